@@ -1,0 +1,69 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+}  // namespace
+
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.showHelp = true;
+        } else if (a == "--frames") {
+            const std::string* v = value("--frames");
+            int n = 0;
+            if (!v || !ParseNumber(*v, n) || n < 0) {
+                if (error.empty()) error = "--frames needs a whole number of frames (0 or more)";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (a == "--data-dir") {
+            const std::string* v = value("--data-dir");
+            if (!v || v->empty()) {
+                if (error.empty()) error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+            o.dataDir = *v;
+        } else if (a == "--seed") {
+            const std::string* v = value("--seed");
+            uint32_t n = 0;
+            if (!v || !ParseNumber(*v, n)) {
+                if (error.empty()) error = "--seed needs a whole number from 0 to 4294967295";
+                return std::nullopt;
+            }
+            o.seed = n;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string UsageText() {
+    return "usage: app [--headless] [--frames N] [--data-dir DIR] [--seed N]\n"
+           "  --headless     run without a window (the default)\n"
+           "  --frames N     stop after N frames\n"
+           "  --data-dir DIR data root (default $XDG_DATA_HOME/playbox)\n"
+           "  --seed N       seed of the shared random source\n";
+}
+
+}  // namespace app

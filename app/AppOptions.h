@@ -1,0 +1,23 @@
+#pragma once
+// Command-line options of the app.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+    bool headless = true;
+    // Stop after this many frames; empty runs until the app quits.
+    std::optional<int> frames;
+    std::string dataDir;
+    std::optional<uint32_t> seed;
+    bool showHelp = false;
+};
+
+// Parses argv; on a bad option returns nullopt and fills `error`.
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string UsageText();
+
+}  // namespace app

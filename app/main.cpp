@@ -1,0 +1,85 @@
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+#include "app/AppOptions.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+// The first scene: empty for now; it ends the app after one frame unless a frame count was given.
+class BootScene : public engine::Behaviour {
+public:
+    bool quitWhenIdle = true;
+
+protected:
+    void Update() override {
+        if (quitWhenIdle) engine::Engine::Current()->Quit();
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = app::ParseOptions(args, error);
+    if (!options) {
+        std::cerr << "app: " << error << "\n" << app::UsageText();
+        return 2;
+    }
+    if (options->showHelp) {
+        std::cout << app::UsageText();
+        return 0;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    engine::EngineOptions eo;
+    eo.dataRoot = options->dataDir.empty() ? engine::Paths::DefaultRoot() : options->dataDir;
+    eo.seed = options->seed;
+    eo.headless = options->headless;
+    engine::Engine engine(eo);
+    engine::Log::Info("app: data root " + engine::Paths::root());
+
+    const bool counted = options->frames.has_value();
+    engine::SceneManager::RegisterScene("Boot", [counted](engine::Scene&) {
+        auto go = engine::GameObject::Create("Boot");
+        go->AddComponent<BootScene>()->quitWhenIdle = !counted;
+    });
+    engine::SceneManager::LoadScene("Boot");
+
+    using Clock = std::chrono::steady_clock;
+    constexpr float kFrame = 1.0f / 60.0f;
+    auto last = Clock::now();
+    int frame = 0;
+    while (!engine.quitRequested() && !g_stop) {
+        if (counted && frame >= *options->frames) break;
+        float dt = kFrame;
+        if (!counted) {
+            // Real time drives the frame; keep to about 60 frames a second.
+            auto now = Clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            if (dt < kFrame) {
+                std::this_thread::sleep_for(std::chrono::duration<float>(kFrame - dt));
+                dt = kFrame;
+                last = Clock::now();
+            }
+        }
+        engine.Step(dt);
+        ++frame;
+    }
+    engine.Quit();
+    engine::Log::Info("app: stopped after " + std::to_string(frame) + " frames");
+    return 0;
+}

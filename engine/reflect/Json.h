@@ -1,0 +1,73 @@
+#pragma once
+// JSON mapping of reflected values over nlohmann's ordered_json, so object keys follow
+// field declaration order (own fields, then inherited).
+//
+//   std::string text = ToJsonText(config);
+//   ShopConfig copy;
+//   std::vector<std::string> failed;
+//   FromJson(Json::parse(text), copy, &failed);
+//
+// Numbers, bools and text map directly; an enum is written as its integer value (or its
+// name with JsonOptions::enumNames) and read from either; a BigInteger is written as a
+// string of digits and read from a string or a JSON number; lists are arrays; maps are
+// objects whose keys are the text of the key; optionals are the value or null; records
+// are objects. Reading leaves missing fields at their current values and ignores unknown
+// keys. A value of the wrong kind, or one that does not fit (1e20 into an int), fails that
+// field alone: it keeps its value, its path ("child.count", "prices[2]", "bonus[gold]")
+// goes to `failedFields`, the other fields are still read, and the result is false.
+// Nothing here logs; callers decide.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/reflect/Reflect.h"
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+struct JsonOptions {
+    // Write enums as member names instead of integers.
+    bool enumNames = false;
+};
+
+// `obj` points at a value of exactly `type` (see MostDerived for polymorphic objects).
+Json ToJson(const TypeInfo& type, const void* obj, const JsonOptions& options = {});
+bool FromJson(const TypeInfo& type, const Json& json, void* obj,
+              std::vector<std::string>* failedFields = nullptr);
+
+// The same for any value type that ValueInfoOf<T>() describes (records, lists, maps, scalars).
+Json ValueToJson(const ValueInfo& info, const void* value, const JsonOptions& options = {});
+bool ValueFromJson(const ValueInfo& info, const Json& json, void* value,
+                   std::vector<std::string>* failedFields = nullptr);
+
+template <class T>
+Json ToJson(const T& value, const JsonOptions& options = {}) {
+    return ValueToJson(ValueInfoOf<T>(), &value, options);
+}
+
+template <class T>
+bool FromJson(const Json& json, T& value, std::vector<std::string>* failedFields = nullptr) {
+    return ValueFromJson(ValueInfoOf<T>(), json, &value, failedFields);
+}
+
+// Compact by default; `pretty` indents by four spaces.
+std::string DumpJson(const Json& json, bool pretty = false);
+// False (and `out` discarded) when `text` is not valid JSON.
+bool ParseJson(std::string_view text, Json& out);
+
+template <class T>
+std::string ToJsonText(const T& value, bool pretty = false, const JsonOptions& options = {}) {
+    return DumpJson(ToJson(value, options), pretty);
+}
+
+// False on malformed text (nothing read) or when any field failed.
+template <class T>
+bool FromJsonText(std::string_view text, T& value, std::vector<std::string>* failedFields = nullptr) {
+    Json json;
+    if (!ParseJson(text, json)) return false;
+    return FromJson(json, value, failedFields);
+}
+
+}  // namespace engine

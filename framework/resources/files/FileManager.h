@@ -1,0 +1,92 @@
+#pragma once
+// FileManager: whole-file text and byte I/O, XXTEA-encrypted text files under the `PLXKey`
+// setting, the 32-byte bundle lead, and folder operations. Paths are absolute.
+//
+//   FileManager::Instance().SaveFile(path, json);           // folder made, file replaced atomically
+//   std::string text = FileManager::Instance().ReadFileText(path);
+//
+// Every write goes to "<file>.tmp" in the same folder, is flushed and then renamed over the
+// file, so a crash leaves the old file or the new one. File-system errors are logged through
+// CLog.Error and answered with a neutral result (false, "", nullopt, an empty list).
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace GameFrame {
+
+class FileManager {
+public:
+    static FileManager& Instance();
+
+    // UTF-8 of the text, encrypted under `PLXKey`, written as the whole file.
+    bool SaveFileByEncrypt(const std::string& path, std::string_view text);
+    // "" when there is no file; nullopt (logged) when it cannot be read or deciphered.
+    std::optional<std::string> ReadFilByEncrypt(const std::string& path);
+    // Nullopt when the bytes do not decipher to a plausible length.
+    std::optional<std::string> DecryptString(std::span<const uint8_t> bytes);
+    // Rewrites the file with 32 zero bytes in front.
+    bool EncryptAssetBundle(const std::string& path);
+
+    // UTF-8 without byte-order mark either way: the default text encoding is UTF-8.
+    bool SaveFile(const std::string& path, std::string_view text, bool utf8 = true);
+    bool SaveBytes(const std::string& path, std::span<const uint8_t> bytes);
+    // Each line followed by "\n".
+    bool SaveAllLines(const std::string& path, const std::vector<std::string>& lines);
+    // Appends the text and "\n" in place (not atomic), creating the file when missing.
+    bool SaveLine(const std::string& path, std::string_view text);
+
+    // "" when there is no file; a leading byte-order mark is skipped.
+    std::string ReadFileText(const std::string& path, bool utf8 = true);
+    std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path);
+    std::optional<std::vector<std::string>> ReadAllLines(const std::string& path);
+
+    bool IsFileExists(const std::string& path);
+    bool IsDirectoryExists(const std::string& path);
+    // 0 when there is no file.
+    int64_t GetFileSize(const std::string& path);
+
+    void DelFile(const std::string& path);
+    void DeleteFile(const std::string& path) { DelFile(path); }
+    // The folder and everything in it.
+    void DelFolder(const std::string& path);
+    // The same, making read-only files writable first.
+    void DelDir(const std::string& path);
+    // Everything inside the folder; the folder itself stays.
+    void DeletDir(const std::string& path);
+    // True when the folder (holding only empty folders) was removed.
+    bool RemoveEmptyDirectory(const std::string& path);
+    // Makes the folder of a file path, deleting a file that stands where the folder belongs.
+    void CheckFileSavePath(const std::string& path);
+    void CheckDirection(const std::string& path);
+
+    void CopyFile(const std::string& source, const std::string& target);
+    void MoveFile(const std::string& source, const std::string& target);
+    void MoveFolder(const std::string& source, const std::string& target);
+
+    // Files directly in `dir` whose extension (FilePathHelper::GetExName) equals / differs from `ext`.
+    std::vector<std::string> GetSubFiles(const std::string& dir, std::string_view ext);
+    std::vector<std::string> GetSubFilesExcept(const std::string& dir, std::string_view ext);
+    // Nullopt when the folder is missing.
+    std::optional<std::vector<std::string>> GetSubFolders(const std::string& dir);
+    // Whole tree, the folder's own files first; compared in lower case; an empty `ext` takes every file.
+    std::optional<std::vector<std::string>> GetAllFiles(const std::string& dir, std::string_view ext);
+    // Whole tree; the extension compared exactly.
+    std::optional<std::vector<std::string>> GetAllFilesExcept(const std::string& dir, std::string_view ext);
+    // Whole tree; `exts` is lower-cased in place.
+    std::optional<std::vector<std::string>> GetAllFilesIncludeList(const std::string& dir,
+                                                                   std::vector<std::string>& exts);
+    std::optional<std::vector<std::string>> GetAllFilesExceptList(const std::string& dir,
+                                                                  std::vector<std::string>& exts);
+
+    // Renames a file that could not be read to "<path>.corrupt-<yyyyMMdd-HHmmss>" (local wall
+    // clock) so that it is never overwritten; the new path, or nullopt when it could not be moved.
+    std::optional<std::string> KeepCorruptFile(const std::string& path);
+
+private:
+    FileManager() = default;
+};
+
+}  // namespace GameFrame

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test with ctest.
+# SANITIZE=1 builds with ASan, LSan and UBSan in build-sanitize/.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/install-deps.sh
+
+if [ "${SANITIZE:-0}" = "1" ]; then
+  BUILD_DIR=build-sanitize
+  EXTRA=(-DSANITIZE=ON -DBUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+else
+  BUILD_DIR=build
+  EXTRA=()
+fi
+WERROR_FLAG=-DWERROR=${WERROR:-OFF}
+
+cmake -S . -B "$BUILD_DIR" -G Ninja "$WERROR_FLAG" "${EXTRA[@]}" >/dev/null
+cmake --build "$BUILD_DIR"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" "$@"

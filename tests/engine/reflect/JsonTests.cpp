@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/reflect/Json.h"
+#include "tests/engine/reflect/ReflectTestTypes.h"
+
+namespace engine {
+namespace {
+
+game::Everything FullRecord() {
+    game::Everything value;
+    value.id = 9;
+    value.note = "base \"quoted\" \u00e9";
+    value.i32 = -2147483647 - 1;
+    value.i64 = 9223372036854775807;
+    value.f = 0.1f;
+    value.d = 1.0 / 3.0;
+    value.flag = true;
+    value.text = "line\nbreak";
+    value.quality = game::Quality::High;
+    value.money = BigInteger::Parse("-123456789012345678901234567890");
+    value.prices = {3, 1, 2};
+    value.inners = {{1, "a"}, {2, "b"}};
+    value.bonus = {{"zeta", 1}, {"alpha", 2}};
+    value.names = {{-1, "minus"}, {10, "ten"}};
+    value.byKey = {{"k", {5, "five"}}};
+    value.maybe = 0;
+    value.maybeInner = game::Inner{7, "seven"};
+    value.inner = {8, "eight"};
+    value.grid = {{"a", "b"}, {}, {"c"}};
+    value.perQuality = {{game::Quality::Mid, 1}};
+    return value;
+}
+
+TEST(Json, RecordWithEveryKindRoundTripsThroughText) {
+    const game::Everything original = FullRecord();
+    for (bool pretty : {false, true}) {
+        for (bool enumNames : {false, true}) {
+            SCOPED_TRACE(std::string(pretty ? "pretty" : "compact") + (enumNames ? ", enum names" : ""));
+            const std::string text = ToJsonText(original, pretty, JsonOptions{enumNames});
+            game::Everything copy;
+            std::vector<std::string> failed;
+            EXPECT_TRUE(FromJsonText(text, copy, &failed)) << text;
+            EXPECT_TRUE(failed.empty());
+            EXPECT_EQ(copy, original) << text;
+        }
+    }
+}
+
+TEST(Json, WritesFieldsInDeclarationOrderWithTheirJsonForms) {
+    game::ShopConfig shop;
+    shop.price = 5;
+    shop.prices = {1, 2};
+    shop.quality = game::Quality::Mid;
+    shop.id = 3;
+    shop.note = "x";
+    EXPECT_EQ(ToJsonText(shop), R"({"price":5,"prices":[1,2],"quality":5,"id":3,"note":"x"})");
+    EXPECT_EQ(ToJson(shop, JsonOptions{true})["quality"], "Mid");
+
+    game::Everything value;
+    value.f = 0.1f;
+    value.money = BigInteger::Pow(10, 30);
+    value.perQuality = {{game::Quality::High, 2}};
+    const Json json = ToJson(value);
+    EXPECT_EQ(json.dump().find("\"i32\""), 1u);
+    EXPECT_EQ(json["f"].dump(), "0.1");
+    EXPECT_EQ(json["money"], "1000000000000000000000000000000");
+    EXPECT_TRUE(json["maybe"].is_null());
+    EXPECT_EQ(json["perQuality"].dump(), R"({"6":2})");
+    EXPECT_EQ(ToJson(value, JsonOptions{true})["perQuality"].dump(), R"({"High":2})");
+}
+
+TEST(Json, MapsKeepTheirOwnOrder) {
+    game::Everything value;
+    value.bonus = {{"zeta", 1}, {"alpha", 2}, {"mid", 3}};
+    EXPECT_EQ(ToJson(value)["bonus"].dump(), R"({"zeta":1,"alpha":2,"mid":3})");
+    game::Everything copy;
+    ASSERT_TRUE(FromJsonText(R"({"bonus":{"b":1,"a":2}})", copy));
+    ASSERT_EQ(copy.bonus.size(), 2u);
+    EXPECT_EQ(copy.bonus.begin()->first, "b");
+}
+
+TEST(Json, MissingFieldsKeepTheirValuesAndUnknownKeysAreIgnored) {
+    game::ShopConfig shop;
+    shop.price = 42;
+    shop.note = "keep";
+    ASSERT_TRUE(FromJsonText(R"({"id": 7, "unknown": [1, 2]})", shop));
+    EXPECT_EQ(shop.id, 7);
+    EXPECT_EQ(shop.price, 42);
+    EXPECT_EQ(shop.note, "keep");
+}
+
+struct ScalarCase {
+    const char* field;
+    const char* json;
+    bool ok;
+};
+
+TEST(Json, ScalarFieldsAcceptOnlyValuesOfTheirKindThatFit) {
+    const ScalarCase cases[] = {
+        {"i32", "2147483647", true},
+        {"i32", "-2147483648", true},
+        {"i32", "2147483648", false},
+        {"i32", "-2147483649", false},
+        {"i32", "1e20", false},
+        {"i32", "5.0", true},
+        {"i32", "5.5", false},
+        {"i32", "\"5\"", false},
+        {"i32", "true", false},
+        {"i32", "null", false},
+        {"i64", "9223372036854775807", true},
+        {"i64", "9223372036854775808", false},
+        {"i64", "-9223372036854775808", true},
+        {"f", "3.5", true},
+        {"f", "1e39", false},
+        {"f", "7", true},
+        {"d", "1e300", true},
+        {"d", "\"1\"", false},
+        {"flag", "false", true},
+        {"flag", "1", false},
+        {"text", "\"t\"", true},
+        {"text", "null", true},
+        {"text", "3", false},
+        {"money", "\"123456789012345678901234567890\"", true},
+        {"money", "\" -42 \"", true},
+        {"money", "18446744073709551615", true},
+        {"money", "1e20", true},
+        {"money", "1.5", false},
+        {"money", "\"12x\"", false},
+        {"money", "[]", false},
+        {"quality", "5", true},
+        {"quality", "\"High\"", true},
+        {"quality", "\"6\"", true},
+        {"quality", "\"high\"", false},
+        {"quality", "1e20", false},
+        {"quality", "2.5", false},
+        {"prices", "[1, 2]", true},
+        {"prices", "{}", false},
+        {"bonus", "{\"a\": 1}", true},
+        {"bonus", "[1]", false},
+        {"maybe", "null", true},
+        {"maybe", "3", true},
+        {"maybe", "\"3\"", false},
+        {"inner", "{\"count\": 1}", true},
+        {"inner", "3", false},
+    };
+    for (const ScalarCase& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.json);
+        game::Everything value;
+        std::vector<std::string> failed;
+        const bool ok = FromJsonText(std::string("{\"") + c.field + "\": " + c.json + "}", value, &failed);
+        EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(failed, c.ok ? std::vector<std::string>{} : std::vector<std::string>{c.field});
+    }
+}
+
+TEST(Json, ABadFieldFailsAloneAndTheRestAreRead) {
+    game::Everything value;
+    value.i32 = 11;
+    value.text = "before";
+    std::vector<std::string> failed;
+    const char* text = R"({
+        "i32": 1e20,
+        "i64": 12,
+        "text": 5,
+        "flag": true,
+        "quality": "High",
+        "money": 123,
+        "prices": [1, "x", 3],
+        "bonus": {"a": 1, "b": 2.5},
+        "names": {"x": "bad key", "2": "two"},
+        "inner": {"count": "no", "label": "kept"},
+        "inners": [{"count": 1}, {"count": 1e10}],
+        "perQuality": {"Mid": 1, "Huge": 2},
+        "id": 4
+    })";
+    EXPECT_FALSE(FromJsonText(text, value, &failed));
+    EXPECT_EQ(failed, (std::vector<std::string>{"i32", "text", "prices[1]", "inners[1].count", "bonus[b]",
+                                                "names[x]", "inner.count", "perQuality[Huge]"}));
+    EXPECT_EQ(value.i32, 11);
+    EXPECT_EQ(value.text, "before");
+    EXPECT_EQ(value.i64, 12);
+    EXPECT_TRUE(value.flag);
+    EXPECT_EQ(value.quality, game::Quality::High);
+    EXPECT_EQ(value.money, 123);
+    EXPECT_EQ(value.prices, (std::vector<int>{1, 0, 3}));
+    EXPECT_EQ(value.bonus.size(), 2u);
+    EXPECT_EQ(value.names, (std::map<int, std::string>{{2, "two"}}));
+    EXPECT_EQ(value.inner, (game::Inner{0, "kept"}));
+    EXPECT_EQ(value.inners.size(), 2u);
+    EXPECT_EQ(value.perQuality, (std::map<game::Quality, int>{{game::Quality::Mid, 1}}));
+    EXPECT_EQ(value.id, 4);
+}
+
+TEST(Json, MalformedTextIsRejectedWithoutChangingTheRecord) {
+    game::ShopConfig shop;
+    shop.price = 3;
+    for (const char* text : {"", "{", "{\"price\": }", "[1,", "not json", "{\"price\": 1} trailing"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(FromJsonText(text, shop));
+        EXPECT_EQ(shop.price, 3);
+    }
+    EXPECT_FALSE(FromJsonText("[1, 2]", shop));
+}
+
+TEST(Json, DynamicFormsWorkFromTheTypeFoundByName) {
+    const TypeInfo* type = TypeRegistry::Find("Game.Config.SaleConfig");
+    ASSERT_NE(type, nullptr);
+    std::shared_ptr<void> object = type->Create();
+    ASSERT_TRUE(FromJson(*type, Json::parse(R"({"discount": 0.25, "price": 8, "id": 2, "note": "n"})"),
+                         object.get()));
+    const auto* sale = static_cast<const game::SaleConfig*>(object.get());
+    EXPECT_EQ(sale->discount, 0.25f);
+    EXPECT_EQ(sale->price, 8);
+    EXPECT_EQ(sale->id, 2);
+    EXPECT_EQ(DumpJson(ToJson(*type, object.get())),
+              R"({"discount":0.25,"price":8,"prices":[],"quality":0,"id":2,"note":"n"})");
+
+    // Through a base pointer, the complete object is what the dynamic forms take.
+    std::shared_ptr<game::BaseConfig> config = type->CreateAs<game::BaseConfig>();
+    config->id = 5;
+    const TypeInfo* runtime = RuntimeTypeOf(*config);
+    ASSERT_EQ(runtime, type);
+    EXPECT_EQ(ToJson(*runtime, MostDerived(config.get()))["id"], 5);
+}
+
+TEST(Json, ValuesOtherThanRecordsMapToo) {
+    const std::vector<game::Inner> list{{1, "a"}};
+    EXPECT_EQ(ToJsonText(list), R"([{"count":1,"label":"a"}])");
+    std::vector<game::Inner> back;
+    EXPECT_TRUE(FromJsonText(R"([{"count":2}])", back));
+    EXPECT_EQ(back, (std::vector<game::Inner>{{2, ""}}));
+    EXPECT_EQ(ToJsonText(game::Quality::Mid), "5");
+    const game::Quality quality = game::Quality::High;
+    EXPECT_EQ(ToJson(TypeOf<game::Quality>(), &quality), 6);
+}
+
+}  // namespace
+}  // namespace engine
