@@ -106,7 +106,7 @@ void Engine::Step(float unscaledDt) {
     }
     AdvanceClock(unscaledDt);
     inFrame_ = true;
-    Input::BeginFrame();
+    Input::BeginFrame(unscaledDt);
     RunSystems(FramePhase::EarlyUpdate);
     RunStarts();
     RunFixedSteps();
@@ -238,12 +238,9 @@ void Engine::UnregisterBehaviour(Behaviour* b) {
         ++nullBehaviours_;
     }
     b->slot_ = -1;
-    for (auto& p : pendingStarts_) {
-        if (p == b) p = nullptr;
-    }
 }
 
-void Engine::QueueStart(Behaviour* b) { pendingStarts_.push_back(b); }
+void Engine::QueueStart(Behaviour* b) { pendingStarts_.push_back(b->weak_from_this()); }
 
 void Engine::CompactBehaviours() {
     if (nullBehaviours_ == 0) return;
@@ -262,10 +259,10 @@ int Engine::behaviourCount() const { return static_cast<int>(behaviours_.size())
 
 void Engine::RunStarts() {
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
-        Behaviour* b = pendingStarts_[i];
-        if (!b || b->started_ || !b->running_) continue;
+        auto keep = pendingStarts_[i].lock();
+        auto* b = static_cast<Behaviour*>(keep.get());
+        if (!b || b->IsDestroyed() || b->started_ || !b->running_) continue;
         b->started_ = true;
-        auto keep = b->shared_from_this();
         try {
             b->Start();
         } catch (const std::exception& ex) {

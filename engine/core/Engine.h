@@ -127,7 +127,8 @@ private:
     EngineOptions options_;
     Clock clock_;
     std::vector<Behaviour*> behaviours_;
-    std::vector<Behaviour*> pendingStarts_;
+    // Weak: a behaviour destroyed before its Start simply drops out.
+    std::vector<std::weak_ptr<Object>> pendingStarts_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<std::function<void()>> posted_;
     std::vector<Timer> timers_;

@@ -111,6 +111,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    friend class Scene;
+    int rootSlot_ = -1;  // index in the scene's root list, kept by Scene
 };
 
 }  // namespace engine
