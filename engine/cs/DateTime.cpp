@@ -16,9 +16,9 @@ constexpr int64_t kMaxMillis = 315537897600000;  // days to year 10000 x millise
 
 constexpr std::array<std::string_view, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                        "Thursday", "Friday", "Saturday"};
-constexpr std::array<std::string_view, 12> kMonthNames = {"January", "February", "March",     "April",
-                                                          "May",     "June",     "July",      "August",
-                                                          "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
 
 const std::array<int, 13>& DaysToMonth(int year) {
     return DateTime::IsLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
@@ -33,31 +33,48 @@ void AppendPadded(std::string& out, int64_t value, int width) {
 // The invariant culture's pattern for a one-letter standard format, or empty.
 std::string_view StandardPattern(char f) {
     switch (f) {
-        case 'd': return "MM/dd/yyyy";
-        case 'D': return "dddd, dd MMMM yyyy";
-        case 't': return "HH:mm";
-        case 'T': return "HH:mm:ss";
-        case 'f': return "dddd, dd MMMM yyyy HH:mm";
-        case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
-        case 'g': return "MM/dd/yyyy HH:mm";
-        case 'G': return "MM/dd/yyyy HH:mm:ss";
+        case 'd':
+            return "MM/dd/yyyy";
+        case 'D':
+            return "dddd, dd MMMM yyyy";
+        case 't':
+            return "HH:mm";
+        case 'T':
+            return "HH:mm:ss";
+        case 'f':
+            return "dddd, dd MMMM yyyy HH:mm";
+        case 'F':
+            return "dddd, dd MMMM yyyy HH:mm:ss";
+        case 'g':
+            return "MM/dd/yyyy HH:mm";
+        case 'G':
+            return "MM/dd/yyyy HH:mm:ss";
         case 'M':
-        case 'm': return "MMMM dd";
+        case 'm':
+            return "MMMM dd";
         case 'Y':
-        case 'y': return "yyyy MMMM";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+        case 'y':
+            return "yyyy MMMM";
+        case 's':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+        case 'u':
+            return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
         case 'o':
-        case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss.fffffff";
+        case 'O':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss.fffffff";
         case 'r':
-        case 'R': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-        default: return {};
+        case 'R':
+            return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+        default:
+            return {};
     }
 }
 
 }  // namespace
 
-DateTime DateTime::FromTicks(int64_t ticks) { return DateTime(std::clamp<int64_t>(ticks, 0, MaxTicks)); }
+DateTime DateTime::FromTicks(int64_t ticks) {
+    return DateTime(std::clamp<int64_t>(ticks, 0, MaxTicks));
+}
 
 bool DateTime::IsLeapYear(int year) {
     if (year < 1 || year > 9999) return false;
@@ -83,7 +100,8 @@ bool DateTime::TryFromParts(DateTime& result, int year, int month, int day, int 
     return true;
 }
 
-DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
+                             int millisecond) {
     DateTime result;
     TryFromParts(result, year, month, day, hour, minute, second, millisecond);
     return result;
@@ -107,10 +125,18 @@ DateTime::YearMonthDay DateTime::Parts() const {
     return {year, month, n - days[month - 1] + 1, n + 1};
 }
 
-int DateTime::Year() const { return Parts().year; }
-int DateTime::Month() const { return Parts().month; }
-int DateTime::Day() const { return Parts().day; }
-int DateTime::DayOfYear() const { return Parts().dayOfYear; }
+int DateTime::Year() const {
+    return Parts().year;
+}
+int DateTime::Month() const {
+    return Parts().month;
+}
+int DateTime::Day() const {
+    return Parts().day;
+}
+int DateTime::DayOfYear() const {
+    return Parts().dayOfYear;
+}
 
 DateTime DateTime::AddTicks(int64_t value) const {
     // Both operands lie in [0, MaxTicks] or anywhere in int64: clamp before adding to stay in range.
@@ -127,10 +153,18 @@ DateTime DateTime::AddMilliseconds(double value) const {
     return AddTicks(static_cast<int64_t>(millis) * TicksPerMillisecond);
 }
 
-DateTime DateTime::AddSeconds(double value) const { return AddMilliseconds(value * 1000); }
-DateTime DateTime::AddMinutes(double value) const { return AddMilliseconds(value * 60000); }
-DateTime DateTime::AddHours(double value) const { return AddMilliseconds(value * 3600000); }
-DateTime DateTime::AddDays(double value) const { return AddMilliseconds(value * 86400000); }
+DateTime DateTime::AddSeconds(double value) const {
+    return AddMilliseconds(value * 1000);
+}
+DateTime DateTime::AddMinutes(double value) const {
+    return AddMilliseconds(value * 60000);
+}
+DateTime DateTime::AddHours(double value) const {
+    return AddMilliseconds(value * 3600000);
+}
+DateTime DateTime::AddDays(double value) const {
+    return AddMilliseconds(value * 86400000);
+}
 
 DateTime DateTime::AddMonths(int months) const {
     const YearMonthDay p = Parts();

@@ -1,8 +1,9 @@
 #pragma once
 // DateTime: a wall-clock instant in 100-ns ticks since 0001-01-01 00:00, with no time zone, as
-// .NET's System.DateTime of unspecified kind (the engine clock hands out local ticks).
+// .NET's System.DateTime with its kind left unset (the engine clock hands out local ticks).
 //   auto d = DateTime::FromParts(2024, 2, 29, 13, 5);
-//   d.AddYears(1).Day() == 28;  d.DayOfWeek() == 4 (Thursday);  d.ToString("yyyy-MM-dd HH:mm") == "2024-02-29 13:05"
+//   d.AddYears(1).Day() == 28;  d.DayOfWeek() == 4 (Thursday);  d.ToString("yyyy-MM-dd HH:mm") == "2024-02-29
+//   13:05"
 // Valid instants run from 0001-01-01 to 9999-12-31 23:59:59.9999999; where .NET throws for a result
 // outside that range, the result is clamped to it.
 #include <compare>
@@ -68,7 +69,9 @@ public:
     DateTime AddYears(int years) const;
 
     TimeSpan operator-(DateTime other) const { return TimeSpan(ticks_ - other.ticks_); }
-    DateTime operator-(TimeSpan value) const { return AddTicks(value.Ticks() == INT64_MIN ? INT64_MAX : -value.Ticks()); }
+    DateTime operator-(TimeSpan value) const {
+        return AddTicks(value.Ticks() == INT64_MIN ? INT64_MAX : -value.Ticks());
+    }
     DateTime operator+(TimeSpan value) const { return AddTicks(value.Ticks()); }
     constexpr auto operator<=>(const DateTime&) const = default;
 

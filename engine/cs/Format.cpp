@@ -11,7 +11,9 @@ namespace {
 // .NET caps the index and the alignment of a format item below one million.
 constexpr int kItemLimit = 1000000;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Reads one item after its '{': "index[,alignment][:format]}". Sets `end` past the closing brace.
 bool ParseItem(std::string_view s, size_t pos, size_t& end, int& index, int& width, std::string& format) {
@@ -89,7 +91,9 @@ bool TryFormatValue(const FormatArg& value, std::string_view format, std::string
         value.value());
 }
 
-std::string ToString(const FormatArg& value) { return ToString(value, {}); }
+std::string ToString(const FormatArg& value) {
+    return ToString(value, {});
+}
 
 std::string ToString(const FormatArg& value, std::string_view format) {
     std::string out;
@@ -125,7 +129,8 @@ std::string FormatList(std::string_view s, std::span<const FormatArg> args) {
         int index = 0, width = 0;
         text.clear();
         const bool ok = ParseItem(s, pos + 1, end, index, width, itemFormat) &&
-                        index < static_cast<int>(args.size()) && TryFormatValue(args[index], itemFormat, text);
+                        index < static_cast<int>(args.size()) &&
+                        TryFormatValue(args[index], itemFormat, text);
         if (!ok) {
             // Copy the bad item up to its closing brace (or the end) and go on after it.
             const size_t close = s.find('}', pos + 1);

@@ -16,13 +16,12 @@ namespace engine::cs {
 
 class FormatArg {
 public:
-    using Value = std::variant<int32_t, int64_t, uint32_t, uint64_t, float, double, bool, char, std::string_view,
-                               DateTime, TimeSpan>;
+    using Value = std::variant<int32_t, int64_t, uint32_t, uint64_t, float, double, bool, char,
+                               std::string_view, DateTime, TimeSpan>;
 
     // Signed types up to 32 bits format as int, wider ones as long; likewise for unsigned.
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T v) : value_(Widen(v)) {}
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T v) : value_(Widen(v)) {}
     FormatArg(bool v) : value_(v) {}
     FormatArg(char v) : value_(v) {}
     FormatArg(float v) : value_(v) {}
@@ -40,11 +39,15 @@ private:
     template <class T>
     static Value Widen(T v) {
         if constexpr (std::is_signed_v<T>) {
-            if constexpr (sizeof(T) <= 4) return static_cast<int32_t>(v);
-            else return static_cast<int64_t>(v);
+            if constexpr (sizeof(T) <= 4)
+                return static_cast<int32_t>(v);
+            else
+                return static_cast<int64_t>(v);
         } else {
-            if constexpr (sizeof(T) <= 4) return static_cast<uint32_t>(v);
-            else return static_cast<uint64_t>(v);
+            if constexpr (sizeof(T) <= 4)
+                return static_cast<uint32_t>(v);
+            else
+                return static_cast<uint64_t>(v);
         }
     }
 

@@ -59,22 +59,38 @@ double Round(double value, int digits, MidpointRounding mode) {
     return Round(value * power, mode) / power;
 }
 
-float Round(float value) { return static_cast<float>(Round(static_cast<double>(value))); }
+float Round(float value) {
+    return static_cast<float>(Round(static_cast<double>(value)));
+}
 
-int32_t RoundToInt(float value) { return TruncToInt32(Round(static_cast<double>(value))); }
-int32_t FloorToInt(float value) { return TruncToInt32(std::floor(static_cast<double>(value))); }
-int32_t CeilToInt(float value) { return TruncToInt32(std::ceil(static_cast<double>(value))); }
+int32_t RoundToInt(float value) {
+    return TruncToInt32(Round(static_cast<double>(value)));
+}
+int32_t FloorToInt(float value) {
+    return TruncToInt32(std::floor(static_cast<double>(value)));
+}
+int32_t CeilToInt(float value) {
+    return TruncToInt32(std::ceil(static_cast<double>(value)));
+}
 
 int32_t ConvertToInt32(double value) {
     bool ok;
     return ConvertToInt32(value, ok);
 }
 
-int32_t ConvertToInt32(double value, bool& ok) { return ConvertRounded<int32_t>(value, ok); }
-int64_t ConvertToInt64(double value, bool& ok) { return ConvertRounded<int64_t>(value, ok); }
+int32_t ConvertToInt32(double value, bool& ok) {
+    return ConvertRounded<int32_t>(value, ok);
+}
+int64_t ConvertToInt64(double value, bool& ok) {
+    return ConvertRounded<int64_t>(value, ok);
+}
 
-int32_t TruncToInt32(double value) { return Trunc<int32_t>(value); }
-int64_t TruncToInt64(double value) { return Trunc<int64_t>(value); }
+int32_t TruncToInt32(double value) {
+    return Trunc<int32_t>(value);
+}
+int64_t TruncToInt64(double value) {
+    return Trunc<int64_t>(value);
+}
 
 float Clamp(float value, float min, float max) {
     if (value < min) return min;
@@ -88,48 +104,82 @@ int32_t Clamp(int32_t value, int32_t min, int32_t max) {
     return value;
 }
 
-float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
-float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
+float InverseLerp(float a, float b, float value) {
+    return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
+}
 
 bool Approximately(float a, float b) {
     const float epsilon = std::numeric_limits<float>::denorm_min();
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), epsilon * 8);
 }
 
-int32_t WrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-int32_t WrapSub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
-int32_t WrapMul(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
-int32_t WrapNeg(int32_t a) { return static_cast<int32_t>(0u - static_cast<uint32_t>(a)); }
-int64_t WrapAdd(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b)); }
-int64_t WrapSub(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b)); }
-int64_t WrapMul(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b)); }
+int32_t WrapAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+int32_t WrapSub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+int32_t WrapMul(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+int32_t WrapNeg(int32_t a) {
+    return static_cast<int32_t>(0u - static_cast<uint32_t>(a));
+}
+int64_t WrapAdd(int64_t a, int64_t b) {
+    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+int64_t WrapSub(int64_t a, int64_t b) {
+    return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
+}
+int64_t WrapMul(int64_t a, int64_t b) {
+    return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
+}
 
 int32_t Div(int32_t a, int32_t b) {
     bool ok;
     return Div(a, b, ok);
 }
-int32_t Div(int32_t a, int32_t b, bool& ok) { return DivChecked(a, b, ok, false); }
+int32_t Div(int32_t a, int32_t b, bool& ok) {
+    return DivChecked(a, b, ok, false);
+}
 int32_t Mod(int32_t a, int32_t b) {
     bool ok;
     return Mod(a, b, ok);
 }
-int32_t Mod(int32_t a, int32_t b, bool& ok) { return DivChecked(a, b, ok, true); }
+int32_t Mod(int32_t a, int32_t b, bool& ok) {
+    return DivChecked(a, b, ok, true);
+}
 int64_t Div(int64_t a, int64_t b) {
     bool ok;
     return Div(a, b, ok);
 }
-int64_t Div(int64_t a, int64_t b, bool& ok) { return DivChecked(a, b, ok, false); }
+int64_t Div(int64_t a, int64_t b, bool& ok) {
+    return DivChecked(a, b, ok, false);
+}
 int64_t Mod(int64_t a, int64_t b) {
     bool ok;
     return Mod(a, b, ok);
 }
-int64_t Mod(int64_t a, int64_t b, bool& ok) { return DivChecked(a, b, ok, true); }
+int64_t Mod(int64_t a, int64_t b, bool& ok) {
+    return DivChecked(a, b, ok, true);
+}
 
-double FMod(double a, double b) { return std::fmod(a, b); }
-float FMod(float a, float b) { return std::fmod(a, b); }
+double FMod(double a, double b) {
+    return std::fmod(a, b);
+}
+float FMod(float a, float b) {
+    return std::fmod(a, b);
+}
 
 }  // namespace engine::cs

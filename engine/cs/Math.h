@@ -5,6 +5,7 @@
 //   Round(2.5) == 2; Round(2.675, 2) == 2.68 (2.675 * 100 is exactly 267.5 in double)
 //   WrapAdd(INT32_MAX, 1) == INT32_MIN; TruncToInt32(3e9) == INT32_MIN; Div(7, 0) == 0
 #include <cstdint>
+#include <type_traits>
 
 namespace engine::cs {
 
@@ -37,6 +38,17 @@ int64_t TruncToInt64(double value);
 // Mathf.Clamp: below `min` gives `min`, else above `max` gives `max` (in that order, for min > max).
 float Clamp(float value, float min, float max);
 int32_t Clamp(int32_t value, int32_t min, int32_t max);
+// Mixed arguments pick the float form when any is floating point, as C# overload resolution does
+// for Mathf.Clamp(x, 0, 1).
+template <class V, class L, class H>
+requires std::is_arithmetic_v<V> && std::is_arithmetic_v<L> && std::is_arithmetic_v<H>
+auto Clamp(V value, L min, H max) {
+    if constexpr (std::is_floating_point_v<V> || std::is_floating_point_v<L> || std::is_floating_point_v<H>) {
+        return Clamp(static_cast<float>(value), static_cast<float>(min), static_cast<float>(max));
+    } else {
+        return Clamp(static_cast<int32_t>(value), static_cast<int32_t>(min), static_cast<int32_t>(max));
+    }
+}
 float Clamp01(float value);
 // Mathf.Lerp clamps t to [0, 1]; LerpUnclamped does not.
 float Lerp(float a, float b, float t);

@@ -133,11 +133,28 @@ NumberBuffer FromDouble(double v, Cut cut, int count, bool tiesAway) {
     return n;
 }
 
+// Digits the way the older runtime the games were written for formats "F", "N", "P", "C" and "E":
+// first 15 significant digits (7 for a float), then rounded half away from zero at the asked
+// position. So 2.675 gives "2.68" at F2 and 2.5 gives "3" at F0.
+NumberBuffer LegacyDigits(double v, bool isSingle, Cut cut, int count) {
+    NumberBuffer n = FromDouble(v, Cut::Significant, isSingle ? 7 : 15, false);
+    if (n.IsZero()) return n;
+    const int keep = cut == Cut::Fixed ? n.scale + count : count;
+    if (keep < 0) {
+        n.digits.clear();
+        return n;
+    }
+    RoundNumber(n, keep);
+    return n;
+}
+
 NumberBuffer ShortestDigits(double v, bool isSingle) {
     char buf[64];
     const double a = std::fabs(v);
-    const auto end = isSingle ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(a), std::chars_format::scientific).ptr
-                              : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific).ptr;
+    const auto end =
+        isSingle
+            ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(a), std::chars_format::scientific).ptr
+            : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific).ptr;
     return ParseCharsOutput(std::string_view(buf, end - buf), std::signbit(v));
 }
 
@@ -211,13 +228,13 @@ void AppendGeneral(std::string& out, const NumberBuffer& n, int maxDigits, char 
     if (scientific) AppendExponent(out, n.scale - 1, expChar, 2, true);
 }
 
-struct Spec {
+struct Specifier {
     char letter = 0;  // 0 for a custom format
     int precision = -1;
 };
 
 // A standard format is one letter and at most two digits; anything else is custom.
-Spec ParseSpec(std::string_view format) {
+Specifier ParseSpecifier(std::string_view format) {
     if (format.empty()) return {'G', -1};
     const char c = format[0];
     const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -230,7 +247,9 @@ Spec ParseSpec(std::string_view format) {
     return {c, precision};
 }
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // "F", "N", "C", "P" and "E" on a buffer that is already rounded (or is exact and gets rounded here).
 bool AppendStandard(std::string& out, NumberBuffer n, char letter, int precision) {
@@ -280,7 +299,8 @@ struct Section {
     int index = 0;
 };
 
-// Section `wanted` (0 positive, 1 negative, 2 zero) of "pos;neg;zero", or the first when it is absent or empty.
+// Section `wanted` (0 positive, 1 negative, 2 zero) of "pos;neg;zero", or the first when it is absent or
+// empty.
 Section FindSection(std::string_view format, int wanted) {
     if (wanted == 0) return {format, 0};
     size_t i = 0;
@@ -470,7 +490,8 @@ void AppendCustom(std::string& out, NumberBuffer n, std::string_view format) {
                     scientific = false;
                 } else {
                     out.push_back(c);
-                    if (i + 1 < text.size() && (text[i + 1] == '+' || text[i + 1] == '-')) out.push_back(text[++i]);
+                    if (i + 1 < text.size() && (text[i + 1] == '+' || text[i + 1] == '-'))
+                        out.push_back(text[++i]);
                     while (i + 1 < text.size() && text[i + 1] == '0') out.push_back(text[++i]);
                 }
                 break;
@@ -482,8 +503,8 @@ void AppendCustom(std::string& out, NumberBuffer n, std::string_view format) {
 }
 
 bool FormatFloating(double v, bool isSingle, std::string_view format, std::string& out) {
-    const Spec spec = ParseSpec(format);
-    const char letter = Upper(spec.letter);
+    const Specifier specifier = ParseSpecifier(format);
+    const char letter = Upper(specifier.letter);
     const bool known = letter == 0 || letter == 'G' || letter == 'R' || letter == 'F' || letter == 'N' ||
                        letter == 'E' || letter == 'P' || letter == 'C';
     if (!known) return false;
@@ -496,7 +517,7 @@ bool FormatFloating(double v, bool isSingle, std::string_view format, std::strin
         return true;
     }
     const int defaultDigits = isSingle ? 7 : 15;
-    const char expChar = spec.letter >= 'a' ? 'e' : 'E';
+    const char expChar = specifier.letter >= 'a' ? 'e' : 'E';
     std::string text;
     switch (letter) {
         case 0:
@@ -509,20 +530,24 @@ bool FormatFloating(double v, bool isSingle, std::string_view format, std::strin
             break;
         }
         case 'G': {
-            const bool byDefault = spec.precision <= 0;
-            const int digits = byDefault ? defaultDigits : spec.precision;
+            const bool byDefault = specifier.precision <= 0;
+            const int digits = byDefault ? defaultDigits : specifier.precision;
             const NumberBuffer n = FromDouble(v, Cut::Significant, digits, byDefault);
             AppendSign(text, n);
             AppendGeneral(text, n, digits, expChar);
             break;
         }
         case 'E':
-            AppendStandard(text, FromDouble(v, Cut::Significant, (spec.precision < 0 ? 6 : spec.precision) + 1, false),
-                           spec.letter, spec.precision);
+            AppendStandard(text,
+                           LegacyDigits(v, isSingle, Cut::Significant,
+                                        (specifier.precision < 0 ? 6 : specifier.precision) + 1),
+                           specifier.letter, specifier.precision);
             break;
         default: {
-            const int decimals = (spec.precision < 0 ? 2 : spec.precision) + (letter == 'P' ? 2 : 0);
-            AppendStandard(text, FromDouble(v, Cut::Fixed, decimals, false), spec.letter, spec.precision);
+            const int decimals =
+                (specifier.precision < 0 ? 2 : specifier.precision) + (letter == 'P' ? 2 : 0);
+            AppendStandard(text, LegacyDigits(v, isSingle, Cut::Fixed, decimals), specifier.letter,
+                           specifier.precision);
             break;
         }
     }
@@ -531,19 +556,20 @@ bool FormatFloating(double v, bool isSingle, std::string_view format, std::strin
 }
 
 bool FormatInteger(uint64_t magnitude, bool negative, int bits, std::string_view format, std::string& out) {
-    const Spec spec = ParseSpec(format);
+    const Specifier specifier = ParseSpecifier(format);
     NumberBuffer n = FromInteger(magnitude, negative);
     std::string text;
-    switch (Upper(spec.letter)) {
+    switch (Upper(specifier.letter)) {
         case 0:
             AppendCustom(text, n, format);
             break;
         case 'G': {
-            const int digits = spec.precision > 0 ? spec.precision : static_cast<int>(n.digits.size());
+            const int digits =
+                specifier.precision > 0 ? specifier.precision : static_cast<int>(n.digits.size());
             RoundNumber(n, digits);
             AppendSign(text, n);
-            if (spec.precision > 0) {
-                AppendGeneral(text, n, digits, spec.letter == 'g' ? 'e' : 'E');
+            if (specifier.precision > 0) {
+                AppendGeneral(text, n, digits, specifier.letter == 'g' ? 'e' : 'E');
             } else {
                 AppendFixed(text, n, 0, false);
             }
@@ -553,7 +579,8 @@ bool FormatInteger(uint64_t magnitude, bool negative, int bits, std::string_view
             AppendSign(text, n);
             std::string digits;
             AppendFixed(digits, n, 0, false);
-            text.append(static_cast<size_t>(std::max(0, spec.precision - static_cast<int>(digits.size()))), '0');
+            text.append(
+                static_cast<size_t>(std::max(0, specifier.precision - static_cast<int>(digits.size()))), '0');
             text.append(digits);
             break;
         }
@@ -563,19 +590,21 @@ bool FormatInteger(uint64_t magnitude, bool negative, int bits, std::string_view
             char buf[17];
             const auto end = std::to_chars(buf, buf + sizeof buf, raw, 16).ptr;
             const int len = static_cast<int>(end - buf);
-            text.append(static_cast<size_t>(std::max(0, spec.precision - len)), '0');
-            for (const char* p = buf; p != end; ++p) text.push_back(spec.letter == 'X' ? Upper(*p) : *p);
+            text.append(static_cast<size_t>(std::max(0, specifier.precision - len)), '0');
+            for (const char* p = buf; p != end; ++p) text.push_back(specifier.letter == 'X' ? Upper(*p) : *p);
             break;
         }
         default:
-            if (!AppendStandard(text, n, spec.letter, spec.precision)) return false;
+            if (!AppendStandard(text, n, specifier.letter, specifier.precision)) return false;
             break;
     }
     out.append(text);
     return true;
 }
 
-uint64_t Magnitude(int64_t v) { return v < 0 ? ~static_cast<uint64_t>(v) + 1 : static_cast<uint64_t>(v); }
+uint64_t Magnitude(int64_t v) {
+    return v < 0 ? ~static_cast<uint64_t>(v) + 1 : static_cast<uint64_t>(v);
+}
 
 }  // namespace
 

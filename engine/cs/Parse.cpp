@@ -8,8 +8,12 @@
 namespace engine::cs {
 namespace {
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // .NET allows white space on both sides and NULs at the end.
 std::string_view TrimNumber(std::string_view s) {
@@ -65,7 +69,8 @@ bool ParseFloating(std::string_view text, Float& result) {
     std::string_view s = TrimNumber(text);
     const std::string_view noSign = s.empty() || (s[0] != '-' && s[0] != '+') ? s : s.substr(1);
     if (EqualsIgnoreCase(noSign, "infinity") || EqualsIgnoreCase(noSign, "\xE2\x88\x9E")) {
-        result = s[0] == '-' ? -std::numeric_limits<Float>::infinity() : std::numeric_limits<Float>::infinity();
+        result =
+            s[0] == '-' ? -std::numeric_limits<Float>::infinity() : std::numeric_limits<Float>::infinity();
         return true;
     }
     if (EqualsIgnoreCase(s, "nan")) {
@@ -135,10 +140,18 @@ T Convert(std::string_view text, bool& ok, Parser parse) {
 
 }  // namespace
 
-bool TryParseInt(std::string_view text, int32_t& result) { return ParseInteger(text, result); }
-bool TryParseLong(std::string_view text, int64_t& result) { return ParseInteger(text, result); }
-bool TryParseFloat(std::string_view text, float& result) { return ParseFloating(text, result); }
-bool TryParseDouble(std::string_view text, double& result) { return ParseFloating(text, result); }
+bool TryParseInt(std::string_view text, int32_t& result) {
+    return ParseInteger(text, result);
+}
+bool TryParseLong(std::string_view text, int64_t& result) {
+    return ParseInteger(text, result);
+}
+bool TryParseFloat(std::string_view text, float& result) {
+    return ParseFloating(text, result);
+}
+bool TryParseDouble(std::string_view text, double& result) {
+    return ParseFloating(text, result);
+}
 
 bool TryParseBool(std::string_view text, bool& result) {
     std::string_view s = text;
@@ -178,9 +191,17 @@ bool ToBool(std::string_view text) {
     return v;
 }
 
-int32_t ConvertToInt32(std::string_view text, bool& ok) { return Convert<int32_t>(text, ok, TryParseInt); }
-int64_t ConvertToInt64(std::string_view text, bool& ok) { return Convert<int64_t>(text, ok, TryParseLong); }
-float ConvertToSingle(std::string_view text, bool& ok) { return Convert<float>(text, ok, TryParseFloat); }
-double ConvertToDouble(std::string_view text, bool& ok) { return Convert<double>(text, ok, TryParseDouble); }
+int32_t ConvertToInt32(std::string_view text, bool& ok) {
+    return Convert<int32_t>(text, ok, TryParseInt);
+}
+int64_t ConvertToInt64(std::string_view text, bool& ok) {
+    return Convert<int64_t>(text, ok, TryParseLong);
+}
+float ConvertToSingle(std::string_view text, bool& ok) {
+    return Convert<float>(text, ok, TryParseFloat);
+}
+double ConvertToDouble(std::string_view text, bool& ok) {
+    return Convert<double>(text, ok, TryParseDouble);
+}
 
 }  // namespace engine::cs

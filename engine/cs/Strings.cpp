@@ -61,7 +61,8 @@ size_t TrimEndLength(std::string_view text, Pred trimmed) {
         const std::string_view head = text.substr(0, end);
         // Step back to the start of the last code point (at most four bytes).
         size_t start = end - 1;
-        while (start > 0 && end - start < 4 && (static_cast<unsigned char>(head[start]) & 0xC0) == 0x80) --start;
+        while (start > 0 && end - start < 4 && (static_cast<unsigned char>(head[start]) & 0xC0) == 0x80)
+            --start;
         size_t next = start;
         char32_t c = DecodeUtf8(head, next);
         if (next != end) {
@@ -82,7 +83,9 @@ std::string TrimWith(std::string_view text, bool start, bool end, Pred trimmed) 
     return std::string(text.substr(from, to - from));
 }
 
-int Utf16Units(char32_t c) { return c > 0xFFFF ? 2 : 1; }
+int Utf16Units(char32_t c) {
+    return c > 0xFFFF ? 2 : 1;
+}
 
 std::string Pad(std::string_view text, int totalWidth, char pad, bool left) {
     const int missing = totalWidth - Utf16Length(text);
@@ -149,7 +152,8 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 bool IsWhiteSpace(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
 }
 
 std::vector<std::string> Split(std::string_view text, char separator, SplitOptions options) {
@@ -162,8 +166,9 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
         AddPart(parts, text, options);
         return parts;
     }
-    return SplitWhere(text, options,
-                      [&](size_t pos) -> size_t { return text.substr(pos, separator.size()) == separator ? separator.size() : 0; });
+    return SplitWhere(text, options, [&](size_t pos) -> size_t {
+        return text.substr(pos, separator.size()) == separator ? separator.size() : 0;
+    });
 }
 
 std::vector<std::string> SplitAny(std::string_view text, std::string_view separators, SplitOptions options) {
@@ -177,9 +182,15 @@ std::vector<std::string> SplitAny(std::string_view text, std::string_view separa
     });
 }
 
-std::string Trim(std::string_view text) { return TrimWith(text, true, true, IsWhiteSpace); }
-std::string TrimStart(std::string_view text) { return TrimWith(text, true, false, IsWhiteSpace); }
-std::string TrimEnd(std::string_view text) { return TrimWith(text, false, true, IsWhiteSpace); }
+std::string Trim(std::string_view text) {
+    return TrimWith(text, true, true, IsWhiteSpace);
+}
+std::string TrimStart(std::string_view text) {
+    return TrimWith(text, true, false, IsWhiteSpace);
+}
+std::string TrimEnd(std::string_view text) {
+    return TrimWith(text, false, true, IsWhiteSpace);
+}
 
 std::string Trim(std::string_view text, std::string_view chars) {
     return TrimWith(text, true, true, [&](char32_t c) { return InSet(chars, c); });
@@ -195,7 +206,8 @@ std::string Replace(std::string_view text, std::string_view oldValue, std::strin
     if (oldValue.empty()) return std::string(text);
     std::string out;
     size_t pos = 0;
-    for (size_t hit; (hit = text.find(oldValue, pos)) != std::string_view::npos; pos = hit + oldValue.size()) {
+    for (size_t hit; (hit = text.find(oldValue, pos)) != std::string_view::npos;
+         pos = hit + oldValue.size()) {
         out.append(text.substr(pos, hit - pos)).append(newValue);
     }
     out.append(text.substr(pos));
@@ -208,9 +220,15 @@ std::string Replace(std::string_view text, char oldChar, char newChar) {
     return out;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
-bool EndsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
-bool Contains(std::string_view text, std::string_view needle) { return text.find(needle) != std::string_view::npos; }
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.starts_with(prefix);
+}
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.ends_with(suffix);
+}
+bool Contains(std::string_view text, std::string_view needle) {
+    return text.find(needle) != std::string_view::npos;
+}
 
 int IndexOf(std::string_view text, std::string_view needle, int start) {
     if (start < 0 || start > static_cast<int>(text.size())) return -1;
@@ -218,14 +236,18 @@ int IndexOf(std::string_view text, std::string_view needle, int start) {
     return hit == std::string_view::npos ? -1 : static_cast<int>(hit);
 }
 
-int IndexOf(std::string_view text, char c, int start) { return IndexOf(text, std::string_view(&c, 1), start); }
+int IndexOf(std::string_view text, char c, int start) {
+    return IndexOf(text, std::string_view(&c, 1), start);
+}
 
 int LastIndexOf(std::string_view text, std::string_view needle) {
     const size_t hit = text.rfind(needle);
     return hit == std::string_view::npos ? -1 : static_cast<int>(hit);
 }
 
-int LastIndexOf(std::string_view text, char c) { return LastIndexOf(text, std::string_view(&c, 1)); }
+int LastIndexOf(std::string_view text, char c) {
+    return LastIndexOf(text, std::string_view(&c, 1));
+}
 
 std::string ToLower(std::string_view text) {
     std::string out(text);
@@ -260,9 +282,13 @@ std::string Join(std::string_view separator, const std::vector<std::string_view>
     return JoinParts(separator, parts);
 }
 
-bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
+bool IsNullOrEmpty(std::string_view text) {
+    return text.empty();
+}
 
-bool IsNullOrWhiteSpace(std::string_view text) { return TrimStartLength(text, IsWhiteSpace) == text.size(); }
+bool IsNullOrWhiteSpace(std::string_view text) {
+    return TrimStartLength(text, IsWhiteSpace) == text.size();
+}
 
 std::string Substring(std::string_view text, int start) {
     return Substring(text, start, static_cast<int>(std::min<size_t>(text.size(), INT32_MAX)));
@@ -300,7 +326,9 @@ std::string Utf16Substring(std::string_view text, int start, int length) {
     return out;
 }
 
-std::string Utf16Substring(std::string_view text, int start) { return Utf16Substring(text, start, INT32_MAX); }
+std::string Utf16Substring(std::string_view text, int start) {
+    return Utf16Substring(text, start, INT32_MAX);
+}
 
 std::u16string Utf8ToUtf16(std::string_view text) {
     std::u16string out;
@@ -323,7 +351,8 @@ std::string Utf16ToUtf8(std::u16string_view text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
         }
         AppendUtf8(out, c);  // a lone surrogate becomes U+FFFD
@@ -331,7 +360,11 @@ std::string Utf16ToUtf8(std::u16string_view text) {
     return out;
 }
 
-std::string PadLeft(std::string_view text, int totalWidth, char pad) { return Pad(text, totalWidth, pad, true); }
-std::string PadRight(std::string_view text, int totalWidth, char pad) { return Pad(text, totalWidth, pad, false); }
+std::string PadLeft(std::string_view text, int totalWidth, char pad) {
+    return Pad(text, totalWidth, pad, true);
+}
+std::string PadRight(std::string_view text, int totalWidth, char pad) {
+    return Pad(text, totalWidth, pad, false);
+}
 
 }  // namespace engine::cs

@@ -23,7 +23,8 @@ constexpr SplitOptions operator|(SplitOptions a, SplitOptions b) {
 }
 
 // String.Split(char): empty parts are kept unless asked otherwise.
-std::vector<std::string> Split(std::string_view text, char separator, SplitOptions options = SplitOptions::None);
+std::vector<std::string> Split(std::string_view text, char separator,
+                               SplitOptions options = SplitOptions::None);
 // String.Split(string): an empty separator does not split.
 std::vector<std::string> Split(std::string_view text, std::string_view separator,
                                SplitOptions options = SplitOptions::None);

@@ -74,7 +74,11 @@ bool FormatCustom(const Parts& p, std::string_view format, std::string& out) {
             case 'm':
             case 's':
                 if (count > 2) return false;
-                AppendPadded(text, c == 'h' ? p.hours : c == 'm' ? p.minutes : p.seconds, static_cast<int>(count));
+                AppendPadded(text,
+                             c == 'h'   ? p.hours
+                             : c == 'm' ? p.minutes
+                                        : p.seconds,
+                             static_cast<int>(count));
                 break;
             case 'f':
             case 'F':
@@ -110,11 +114,21 @@ bool FormatCustom(const Parts& p, std::string_view format, std::string& out) {
 
 }  // namespace
 
-TimeSpan TimeSpan::FromMilliseconds(double value) { return Interval(value, 1); }
-TimeSpan TimeSpan::FromSeconds(double value) { return Interval(value, 1000); }
-TimeSpan TimeSpan::FromMinutes(double value) { return Interval(value, 60000); }
-TimeSpan TimeSpan::FromHours(double value) { return Interval(value, 3600000); }
-TimeSpan TimeSpan::FromDays(double value) { return Interval(value, 86400000); }
+TimeSpan TimeSpan::FromMilliseconds(double value) {
+    return Interval(value, 1);
+}
+TimeSpan TimeSpan::FromSeconds(double value) {
+    return Interval(value, 1000);
+}
+TimeSpan TimeSpan::FromMinutes(double value) {
+    return Interval(value, 60000);
+}
+TimeSpan TimeSpan::FromHours(double value) {
+    return Interval(value, 3600000);
+}
+TimeSpan TimeSpan::FromDays(double value) {
+    return Interval(value, 86400000);
+}
 
 TimeSpan TimeSpan::FromParts(int days, int hours, int minutes, int seconds, int milliseconds) {
     // Every part fits in int64 milliseconds without overflow; only the tick count can overflow.
@@ -128,9 +142,13 @@ TimeSpan TimeSpan::FromParts(int days, int hours, int minutes, int seconds, int 
     return TimeSpan(millis * TicksPerMillisecond);
 }
 
-TimeSpan TimeSpan::Duration() const { return ticks_ == INT64_MIN ? MaxValue() : TimeSpan(ticks_ < 0 ? -ticks_ : ticks_); }
+TimeSpan TimeSpan::Duration() const {
+    return ticks_ == INT64_MIN ? MaxValue() : TimeSpan(ticks_ < 0 ? -ticks_ : ticks_);
+}
 
-TimeSpan TimeSpan::operator-() const { return ticks_ == INT64_MIN ? MaxValue() : TimeSpan(-ticks_); }
+TimeSpan TimeSpan::operator-() const {
+    return ticks_ == INT64_MIN ? MaxValue() : TimeSpan(-ticks_);
+}
 
 TimeSpan TimeSpan::operator+(TimeSpan other) const {
     int64_t result;
