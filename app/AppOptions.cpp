@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "framework/launch/AppGames.h"
+
 namespace app {
 
 namespace {
@@ -50,6 +52,15 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
                 return std::nullopt;
             }
             o.seed = n;
+        } else if (a == "--game") {
+            const std::string* v = value("--game");
+            if (!v || !GameFrame::AppGames::IsGame(*v)) {
+                if (error.empty()) {
+                    error = "--game needs one of the app's games: Proj_Gearloft, Proj_Brov3D, Proj_pemto, DwPuzzle";
+                }
+                return std::nullopt;
+            }
+            o.game = *v;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
@@ -59,11 +70,12 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
 }
 
 std::string UsageText() {
-    return "usage: app [--headless] [--frames N] [--data-dir DIR] [--seed N]\n"
+    return "usage: app [--headless] [--frames N] [--data-dir DIR] [--seed N] [--game NAME]\n"
            "  --headless     run without a window (the default)\n"
            "  --frames N     stop after N frames\n"
            "  --data-dir DIR data root (default $XDG_DATA_HOME/playbox)\n"
-           "  --seed N       seed of the shared random source\n";
+           "  --seed N       seed of the shared random source\n"
+           "  --game NAME    start this game at once (Proj_Gearloft, Proj_Brov3D, Proj_pemto, DwPuzzle)\n";
 }
 
 }  // namespace app

@@ -14,6 +14,8 @@ struct AppOptions {
     std::string dataDir;
     std::optional<uint32_t> seed;
     bool showHelp = false;
+    // Starts this game directly (the launcher's JumpChoiseGame and DefaultGame); empty opens the menu.
+    std::string game;
 };
 
 // Parses argv; on a bad option returns nullopt and fills `error`.

@@ -10,22 +10,35 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "framework/kernel/core/GameConst.h"
+#include "framework/launch/GameCollectionMain.h"
+#include "framework/launch/GameFrameLoad.h"
 
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
-// The first scene: empty for now; it ends the app after one frame unless a frame count was given.
-class BootScene : public engine::Behaviour {
+// Stands in for a scene whose content is not built yet (the menu, a game's root): it logs that
+// the scene was reached and, without a frame count, ends the app.
+class PlaceholderScene : public engine::Behaviour {
 public:
-    bool quitWhenIdle = true;
+    bool quitWhenReached = true;
 
 protected:
     void Update() override {
-        if (quitWhenIdle) engine::Engine::Current()->Quit();
+        if (quitWhenReached) engine::Engine::Current()->Quit();
     }
 };
+
+void RegisterPlaceholder(const std::string& name, bool quitWhenReached) {
+    if (engine::SceneManager::HasScene(name)) return;
+    engine::SceneManager::RegisterScene(name, [name, quitWhenReached](engine::Scene&) {
+        engine::Log::Info("app: scene " + name + " reached (its content is not built yet)");
+        auto go = engine::GameObject::Create(name);
+        go->AddComponent<PlaceholderScene>()->quitWhenReached = quitWhenReached;
+    });
+}
 
 }  // namespace
 
@@ -52,11 +65,18 @@ int main(int argc, char** argv) {
     engine::Log::Info("app: data root " + engine::Paths::root());
 
     const bool counted = options->frames.has_value();
-    engine::SceneManager::RegisterScene("Boot", [counted](engine::Scene&) {
-        auto go = engine::GameObject::Create("Boot");
-        go->AddComponent<BootScene>()->quitWhenIdle = !counted;
+    GameFrame::GameFrameLoad::RegisterScene();
+    RegisterPlaceholder("SampleScene", !counted);
+    RegisterPlaceholder(GameFrame::GameConst::MineGameMainScene, !counted);
+    const std::string game = options->game;
+    // The launcher scene, with the scene-object fields the options set.
+    engine::SceneManager::RegisterScene("GameCollection", [game](engine::Scene&) {
+        auto go = engine::GameObject::Create("GameCollection");
+        auto launcher = go->AddComponent<GameCollection::Main>();
+        launcher->JumpChoiseGame = !game.empty();
+        launcher->DefaultGame = game;
     });
-    engine::SceneManager::LoadScene("Boot");
+    engine::SceneManager::LoadScene("GameCollection");
 
     using Clock = std::chrono::steady_clock;
     constexpr float kFrame = 1.0f / 60.0f;

@@ -8,7 +8,7 @@ PACKAGES=(
   libgmp-dev libssl-dev libpcre2-dev
   nlohmann-json3-dev libpugixml-dev libtsl-ordered-map-dev
   libfmt-dev libutfcpp-dev
-  libcurl4-openssl-dev
+  libcurl4-openssl-dev libpng-dev
 )
 
 missing=()

@@ -18,7 +18,8 @@ const engine::TypeInfo& ModuleBaseType() { return engine::TypeOf<GameFrameModule
 
 void LogPassError(const char* pass, const GameFrameModule& module, const std::exception& ex) {
     const engine::TypeInfo* type = engine::RuntimeTypeOf(module);
-    CLog::Error("GameFrameEntry.", pass, " 模块出错 ", type ? type->FullName() : std::string("?"), ": ", ex.what());
+    CLog::Error(std::string("GameFrameEntry.") + pass + " 模块出错 " + (type ? type->FullName() : std::string("?")) + ": " +
+                ex.what());
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ GameFrameEntry::ModulePtr GameFrameEntry::Find(const engine::TypeInfo& type) {
 GameFrameEntry::ModulePtr GameFrameEntry::CreateModule(const engine::TypeInfo& type) {
     ModulePtr module = type.CreateAs<GameFrameModule>();
     if (!module) throw std::runtime_error("Can not create module '" + type.FullName() + "'.");
-    CLog::LogFrame("创建模块===", type.Name());
+    CLog::LogFrame("创建模块===" + std::string(type.Name()));
     const int priority = module->Priority();
     auto it = moduleList_.begin();
     while (it != moduleList_.end() && (*it)->Priority() >= priority) ++it;
@@ -133,7 +134,7 @@ void GameFrameEntry::ResourcesModuleUpdate(float elapseSeconds, float realElapse
     try {
         GetModule(std::string_view(ResourcesModuleName))->Update(elapseSeconds, realElapseSeconds);
     } catch (const std::exception& ex) {
-        CLog::Error("GameFrameEntry.ResourcesModuleUpdate: ", ex.what());
+        CLog::Error(std::string("GameFrameEntry.ResourcesModuleUpdate: ") + ex.what());
     }
 }
 

@@ -48,7 +48,7 @@ void MsgDispatcher::Dispatch(const std::string& key, const engine::BoxArray* arg
         try {
             handler(args);
         } catch (const std::exception& ex) {
-            CLog::Error("MsgDispatcher: 消息[", key, "]的处理出错: ", ex.what());
+            CLog::Error("MsgDispatcher: 消息[" + key + "]的处理出错: " + ex.what());
             return;
         }
     }

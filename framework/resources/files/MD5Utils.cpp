@@ -17,7 +17,8 @@ std::optional<std::string> MD5Utils::MD5File(const std::string& path, int64_t& s
     std::error_code error;
     const auto length = std::filesystem::file_size(path, error);
     if (error) {
-        CLog::Error("MD5File: cannot read [", path, "]: ", error.message());
+        CLog::Error(std::string("MD5File: cannot read [") + std::string(path) +
+                    "]: " + std::string(error.message()));
         return std::nullopt;
     }
     std::optional<std::string> digest = engine::Crypto::Md5File(path);

@@ -39,7 +39,8 @@ std::optional<std::string> StringTools::GetFirstMatch(std::string_view text, std
     return match.value;
 }
 
-std::optional<std::vector<std::string>> StringTools::GetAllMatchs(std::string_view text, std::string_view pattern) {
+std::optional<std::vector<std::string>> StringTools::GetAllMatchs(std::string_view text,
+                                                                  std::string_view pattern) {
     if (text.empty() || pattern.empty()) return std::nullopt;
     std::vector<engine::RegexMatch> matches = engine::Regex(pattern).Matches(text);
     if (matches.empty()) return std::nullopt;
@@ -81,7 +82,8 @@ std::string StringTools::Format(std::string_view text, const engine::BoxArray& a
     for (size_t i = 0; i < placeholders && i < args.size(); ++i) {
         const std::string item = "{" + std::to_string(i) + "}";
         if (args[i].IsEmpty()) {
-            if (result.find(item) != std::string::npos) CLog::Error("StringTools.Format: argument ", i, " is null");
+            if (result.find(item) != std::string::npos)
+                CLog::Error(std::string("StringTools.Format: argument ") + std::to_string(i) + " is null");
             continue;
         }
         result = engine::cs::Replace(result, item, args[i].ToString());
@@ -159,7 +161,8 @@ bool StringTools::isNeedUpdata(std::string_view first, std::string_view second) 
         int32_t x = 0;
         int32_t y = 0;
         if ((i < a.size() && !ParseVersionPart(a[i], x)) || (i < b.size() && !ParseVersionPart(b[i], y))) {
-            CLog::Error("isNeedUpdata: version [", first, "] or [", second, "] is not a dotted number");
+            CLog::Error(std::string("isNeedUpdata: version [") + std::string(first) + "] or [" +
+                        std::string(second) + "] is not a dotted number");
             return false;
         }
         if (x > y) return true;

@@ -23,8 +23,10 @@ public:
     // Nullopt when either is empty, there is no match, or the match is empty.
     static std::optional<std::string> GetFirstMatch(std::string_view text, std::string_view pattern);
     // Nullopt when either is empty or nothing matches.
-    static std::optional<std::vector<std::string>> GetAllMatchs(std::string_view text, std::string_view pattern);
-    static std::optional<std::vector<std::string>> GetAllMatchs2(std::string_view text, std::string_view pattern) {
+    static std::optional<std::vector<std::string>> GetAllMatchs(std::string_view text,
+                                                                std::string_view pattern);
+    static std::optional<std::vector<std::string>> GetAllMatchs2(std::string_view text,
+                                                                 std::string_view pattern) {
         return GetAllMatchs(text, pattern);
     }
     static std::optional<std::vector<std::string>> Split(std::string_view text, std::string_view pattern);

@@ -36,7 +36,8 @@ std::vector<uint8_t> XXTEAHelper::Encrypt(std::span<const uint8_t> data, std::st
     return Encrypt(data, std::span<const uint8_t>(keyBytes));
 }
 
-std::optional<std::vector<uint8_t>> XXTEAHelper::Decrypt(std::span<const uint8_t> data, std::string_view key) {
+std::optional<std::vector<uint8_t>> XXTEAHelper::Decrypt(std::span<const uint8_t> data,
+                                                         std::string_view key) {
     std::vector<uint8_t> keyBytes = KeyBytes(key);
     return Decrypt(data, std::span<const uint8_t>(keyBytes));
 }
@@ -109,7 +110,8 @@ std::vector<uint32_t> XXTEAHelper::ToUInt32Array(std::span<const uint8_t> data, 
     return result;
 }
 
-std::optional<std::vector<uint8_t>> XXTEAHelper::ToByteArray(std::span<const uint32_t> data, bool includeLength) {
+std::optional<std::vector<uint8_t>> XXTEAHelper::ToByteArray(std::span<const uint32_t> data,
+                                                             bool includeLength) {
     size_t count = data.size() * 4;
     if (includeLength) {
         if (data.empty()) return std::nullopt;

@@ -1,0 +1,35 @@
+#include "engine/assets/ViewBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+ViewBuilder::Function& Installed() {
+    static ViewBuilder::Function builder;
+    return builder;
+}
+}  // namespace
+
+void ViewBuilder::Set(Function builder) { Installed() = std::move(builder); }
+
+bool ViewBuilder::IsSet() { return static_cast<bool>(Installed()); }
+
+Ref<GameObject> ViewBuilder::Build(const nlohmann::json& node, const Ref<Transform>& parent) {
+    auto& builder = Installed();
+    if (!builder) {
+        Log::Error("No view builder is installed; a view cannot become scene objects.");
+        return {};
+    }
+    try {
+        return builder(node, parent);
+    } catch (const std::exception& ex) {
+        Log::Error(std::string("Building a view failed: ") + ex.what());
+        return {};
+    }
+}
+
+void ViewBuilder::ResetForTests() { Installed() = nullptr; }
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/SortingLayer.h"
+#include "engine/ui/UIRuntime.h"
+
+namespace engine::UI {
+
+namespace {
+std::vector<Canvas*>& Enabled() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+}  // namespace
+
+std::string Canvas::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID);
+}
+
+void Canvas::SetSortingLayerName(std::string_view name) {
+    sortingLayerID = SortingLayer::NameToID(name);
+}
+
+void Canvas::SetScaleFactor(float value) {
+    if (value < 1e-4f) return;
+    scaleFactor_ = value;
+    if (isRootCanvas()) ApplyScreenPlacement();
+}
+
+Canvas* Canvas::NearestFor(const GameObject& go) {
+    for (const Transform* t = go.transform().get(); t; t = t->parentRaw()) {
+        const GameObject& owner = *t->gameObject();
+        for (const auto& c : owner.components()) {
+            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->IsAlive() && canvas->enabled()) {
+                return canvas;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool Canvas::isRootCanvas() const {
+    Transform* parent = transform()->parentRaw();
+    return !parent || !NearestFor(*parent->gameObject());
+}
+
+Ref<Canvas> Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (Transform* p = transform()->parentRaw(); p;) {
+        Canvas* c = NearestFor(*p->gameObject());
+        if (!c) break;
+        root = c;
+        p = c->transform()->parentRaw();
+    }
+    return const_cast<Canvas*>(root)->SelfRef<Canvas>();
+}
+
+const Canvas* Canvas::sortingCanvas() const {
+    const Canvas* c = this;
+    while (!c->overrideSorting) {
+        Transform* p = c->transform()->parentRaw();
+        Canvas* up = p ? NearestFor(*p->gameObject()) : nullptr;
+        if (!up) break;
+        c = up;
+    }
+    return c;
+}
+
+int Canvas::effectiveLayerValue() const {
+    return SortingLayer::GetLayerValueFromID(sortingCanvas()->sortingLayerID);
+}
+
+int Canvas::effectiveSortingOrder() const {
+    return sortingCanvas()->sortingOrder;
+}
+
+Ref<RectTransform> Canvas::rectTransform() const {
+    return transform().As<RectTransform>();
+}
+
+Rect Canvas::pixelRect() const {
+    auto rt = rectTransform();
+    if (!rt) return Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    Vector3 c[4];
+    rt->GetWorldCorners(c);
+    return Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
+}
+
+const std::vector<Canvas*>& Canvas::allCanvases() {
+    return Enabled();
+}
+
+void Canvas::ApplyScreenPlacement() {
+    if (renderMode == RenderMode::WorldSpace) return;
+    auto rt = rectTransform();
+    if (!rt) return;
+    float w = static_cast<float>(Screen::width());
+    float h = static_cast<float>(Screen::height());
+    rt->SetAnchorMin(Vector2(0, 0));
+    rt->SetAnchorMax(Vector2(0, 0));
+    rt->SetPivot(Vector2(0.5f, 0.5f));
+    rt->SetSizeDelta(Vector2(w / scaleFactor_, h / scaleFactor_));
+    rt->SetLocalScale(Vector3(scaleFactor_, scaleFactor_, scaleFactor_));
+    rt->SetRotation(Quaternion::identity());
+    rt->SetPosition(Vector3(w / 2, h / 2, 0));
+}
+
+void Canvas::UpdateRootCanvases() {
+    auto list = Enabled();
+    for (Canvas* c : list) {
+        if (c->isRootCanvas()) c->ApplyScreenPlacement();
+    }
+}
+
+void Canvas::OnEnable() {
+    Enabled().push_back(this);
+    UIRuntime::Ensure();
+    if (isRootCanvas()) ApplyScreenPlacement();
+}
+
+void Canvas::OnDisable() {
+    auto& list = Enabled();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+}  // namespace engine::UI

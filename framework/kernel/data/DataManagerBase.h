@@ -1,0 +1,72 @@
+#pragma once
+// DataManagerBase: the saved model of one feature. Its data key is the reflected simple class
+// name; its file is "<MineGameDataPath><DataKey>.txt", XXTEA-encrypted under `encryptKey`.
+//
+//   class PlayerManager : public GameFrame::DataManagerBase {
+//   public:
+//       PlayerData data;
+//       void OnInit() override { data = LoadLocalRecord<PlayerData>(); }
+//       void OnSave() override { SaveLocalData(GameFrame::Json::ToJson(data)); }
+//       void OnRelease() override { data = {}; }
+//       REFLECT(PlayerManager, "Proj_pemto.PlayerManager", GameFrame::DataManagerBase)
+//   };
+//   inline const bool playerManagerDeclared =
+//   GameFrame::DataManagerPool::DeclareModel<PlayerManager>("Proj_pemto");
+#include <functional>
+#include <string>
+
+#include "engine/reflect/Reflect.h"
+#include "framework/kernel/data/DataManagerHelper.h"
+#include "framework/kernel/data/LoginDataLink.h"
+#include "framework/kernel/log/CLog.h"
+#include "framework/resources/json/Json.h"
+
+namespace GameFrame {
+
+class DataManagerBase {
+public:
+    virtual ~DataManagerBase() = default;
+
+    // While false, saving skips the local file (upload only).
+    bool writeLocal = true;
+
+    // The simple reflected class name ("PlayerManager").
+    std::string DataKey() const;
+
+    virtual void OnInit() = 0;
+    virtual void OnSave() = 0;
+    virtual void OnRelease() = 0;
+    // Writes the file (when writeLocal) and uploads for a logged-in real account.
+    virtual void SaveLocalData(const std::string& json);
+    // The decrypted file text, "" when there is none or it cannot be read.
+    virtual std::string ReadLocalData();
+    // Asks the server (logged-in real account) or re-applies the local file.
+    virtual void UpdataData(bool fromServer = true);
+    virtual void UpdateDataCallBack(const std::string& json);
+    // Applies the text and writes it to the file whatever writeLocal says; uploads nothing.
+    void ApplyServerData(const std::string& json);
+
+    // The local record, or a fresh R when there is none. A file that does not parse as R is
+    // moved aside (logged) so that the next save does not destroy it.
+    template <class R>
+    R LoadLocalRecord();
+
+    // The login procedure of the running game, or null when there is none.
+    static inline std::function<LoginDataLink*()> loginProcedureSource;
+
+    REFLECT_ROOT(DataManagerBase, "GameFrame.DataManagerBase")
+
+private:
+    static LoginDataLink* SendingLogin();
+};
+
+template <class R>
+R DataManagerBase::LoadLocalRecord() {
+    const std::string text = ReadLocalData();
+    if (text.empty()) return R{};
+    if (std::optional<R> record = Json::ToObject<R>(text)) return std::move(*record);
+    DataManagerHelper::KeepCorruptLocalData(DataKey(), "does not parse");
+    return R{};
+}
+
+}  // namespace GameFrame

@@ -1,0 +1,132 @@
+#include "framework/kernel/data/DataManagerHelper.h"
+
+#include <span>
+
+#include "engine/cs/Strings.h"
+#include "framework/kernel/core/AppSetting.h"
+#include "framework/kernel/core/GameConst.h"
+#include "framework/kernel/log/CLog.h"
+#include "framework/resources/files/FileManager.h"
+#include "framework/resources/files/GamePath.h"
+#include "framework/resources/files/XXTEAHelper.h"
+
+namespace GameFrame {
+
+namespace {
+
+bool IsPlainName(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name) {
+        const bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string DataManagerHelper::LocalDataPath(const std::string& dataKey) {
+    if (!IsPlainName(dataKey)) {
+        CLog::Error(std::string("DataManagerHelper: data key [") + std::string(dataKey) +
+                    "] is not a plain class name");
+        return {};
+    }
+    GamePath& paths = GamePath::Instance();
+    if (paths.MineGameDataPath().empty()) {
+        CLog::Error(std::string("DataManagerHelper: there is no usable data folder for the running game; [") +
+                    std::string(dataKey) + "] is not saved or read");
+        return {};
+    }
+    std::string path = paths.MineGameDataPath() + dataKey + ".txt";
+    if (!paths.IsInsideRoot(path)) {
+        CLog::Error(std::string("DataManagerHelper: the save file of [") + std::string(dataKey) +
+                    "] would lie outside LocalFile/");
+        return {};
+    }
+    return path;
+}
+
+bool DataManagerHelper::WriteLocalData(const std::string& dataKey, const std::string& json) {
+    const std::string path = LocalDataPath(dataKey);
+    if (path.empty()) {
+        CLog::Error(std::string("存储本地文件发生异常") + "[" + std::string(dataKey) + "]: no save path");
+        return false;
+    }
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(json.data()), json.size());
+    if (!FileManager::Instance().SaveBytes(path, XXTEAHelper::Encrypt(bytes, GameConst::encryptKey()))) {
+        CLog::Error(std::string("存储本地文件发生异常") + "[" + std::string(dataKey) +
+                    "]: the file could not be written; the old file is kept");
+        return false;
+    }
+    return true;
+}
+
+std::string DataManagerHelper::ReadLocalDataFile(const std::string& dataKey) {
+    const std::string path = LocalDataPath(dataKey);
+    if (path.empty()) return {};
+    FileManager& files = FileManager::Instance();
+    std::string text;
+    if (files.IsFileExists(path)) {
+        std::optional<std::vector<uint8_t>> bytes = files.ReadFileBytes(path);
+        std::optional<std::vector<uint8_t>> plain =
+            bytes ? XXTEAHelper::Decrypt(*bytes, GameConst::encryptKey()) : std::nullopt;
+        if (!plain) {
+            KeepCorruptLocalData(dataKey, "cannot be deciphered");
+            return {};
+        }
+        text.assign(plain->begin(), plain->end());
+    }
+    // Sizes only: the path holds the user id and the text is the player's save.
+    CLog::LogFrame(std::string("Login:读取本地数据文件=savePath:[") + std::string(dataKey) + ".txt]  str[" +
+                   std::to_string(text.size()) + " bytes]");
+    return text;
+}
+
+void DataManagerHelper::DeleteLocalData(const std::string& dataKey) {
+    const std::string path = LocalDataPath(dataKey);
+    if (path.empty()) {
+        CLog::Error(std::string("删除本地文件发生异常") + "[" + std::string(dataKey) + "]: no save path");
+        return;
+    }
+    FileManager::Instance().DelFile(path);
+}
+
+void DataManagerHelper::DeleteGameDataDir() {
+    const std::string& game = AppSetting::MineGameName();
+    if (!GamePath::IsKnownGameName(game)) {
+        CLog::Error(std::string("DataManagerHelper.DeleteGameDataDir: [") + std::string(game) +
+                    "] is not a game of this app; nothing is deleted");
+        return;
+    }
+    GamePath& paths = GamePath::Instance();
+    const std::string dir = paths.RootPath() + game;
+    if (!paths.IsInsideRoot(dir)) return;
+    FileManager::Instance().DeletDir(dir);
+}
+
+std::string DataManagerHelper::MakeServerKey(const std::string& dataKey, const std::string& suffix) {
+    return dataKey + "_" + suffix;
+}
+
+std::optional<std::pair<std::string, std::string>> DataManagerHelper::SplitServerKey(
+    const std::string& serverKey) {
+    std::vector<std::string> parts = engine::cs::Split(serverKey, '_');
+    if (parts.size() == 2) return std::make_pair(std::move(parts[0]), std::move(parts[1]));
+    // The key carries a user id, so only its shape is logged.
+    CLog::Error(std::string("服务器上的数据类Key格式错误[") + std::to_string(parts.size()) + " parts]");
+    return std::nullopt;
+}
+
+void DataManagerHelper::KeepCorruptLocalData(const std::string& dataKey, std::string_view why) {
+    const std::string path = LocalDataPath(dataKey);
+    if (path.empty()) return;
+    std::optional<std::string> kept = FileManager::Instance().KeepCorruptFile(path);
+    CLog::Error(
+        std::string("读取本地文件发生异常：") + std::string(dataKey) + ".txt " + std::string(why) +
+        "; it was moved aside as [" +
+        (kept ? kept->substr(path.size() - dataKey.size() - 4) : std::string("(could not be moved)")) +
+        "] and the model starts from its defaults");
+}
+
+}  // namespace GameFrame

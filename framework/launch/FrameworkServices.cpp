@@ -1,0 +1,35 @@
+#include "framework/launch/FrameworkServices.h"
+
+#include "framework/kernel/core/AppSetting.h"
+#include "framework/kernel/core/GameFrameHooks.h"
+#include "framework/kernel/data/DataHooks.h"
+#include "framework/kernel/data/GlobalData.h"
+#include "framework/kernel/lang/LangModule.h"
+#include "framework/resources/files/Utility.h"
+#include "framework/ui/TransitionAnima.h"
+#include "sdk/bridge/AppInfoManager.h"
+#include "sdk/bridge/AppUserManager.h"
+#include "sdk/bridge/PermissionMgr.h"
+#include "sdk/bridge/SDKToolManager.h"
+#include "sdk/services/AdsManager.h"
+
+namespace GameFrame {
+
+void FrameworkServices::Install() {
+    InstallDataHooks();
+    GameFrameHooks& hooks = GameFrameHooks::Current();
+    hooks.hideTransition = [](engine::Action<> onDone) { TransitionAnima::I()->Hide(onDone); };
+    hooks.hideBanner = [] {
+        if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
+    };
+    hooks.isGameHomeVorixEngine = [] { return SDKToolManager::IsGameHomeVorixEngine(); };
+    hooks.tryRequestPermissions = [](int times, float seconds) { PermissionMgr::TryRequestPermissions(times, seconds); };
+    hooks.clearPermissions = [] { PermissionMgr::ClearPermissions(); };
+    hooks.showUpdateDialog = [] { AppUserManager::ShowUpdateDalogStatic(); };
+    LangModule::systemLanguageProvider = [] { return AppInfoManager::GetSystemLanguage(); };
+    AppSetting::platformNameProvider = [] { return AssetBundles::Utility::GetPlatformName().value_or(""); };
+    GlobalData::daysSinceFirstLaunchSource = [] { return SDKToolManager::GetDaysByFirstLaunch(); };
+    GlobalData::isDebugBuildSource = [] { return SDKToolManager::IsDebugVer(); };
+}
+
+}  // namespace GameFrame

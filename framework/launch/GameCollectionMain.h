@@ -1,0 +1,29 @@
+#pragma once
+// GameCollection::Main: the launcher of the first scene. It loads the player store, settles
+// the language, then starts the stored main game (JumpChoiseGame) or opens the menu scene.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "framework/kernel/lang/ELangType.h"
+
+namespace GameCollection {
+
+class Main : public engine::Behaviour {
+public:
+    // Scene-object fields, with their defaults.
+    std::string MineGameMainScene;
+    std::string ChoiseGameScene = "SampleScene";
+    bool JumpChoiseGame = false;
+    std::string DefaultGame;
+    GameFrame::LocalELangLibrary langLibrary = GameFrame::LocalELangLibrary::ZH_CN;
+    GameFrame::ELangType appDefaultLangType = GameFrame::ELangType::ZH_CN;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void OpenMenu();
+};
+
+}  // namespace GameCollection

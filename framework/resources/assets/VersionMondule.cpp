@@ -1,0 +1,10 @@
+#include "framework/resources/assets/VersionMondule.h"
+
+namespace GameFrame {
+
+void VersionMondule::Init() {
+    isInitialized = true;
+    InvokeInitCompleted();
+}
+
+}  // namespace GameFrame

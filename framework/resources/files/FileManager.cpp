@@ -1,0 +1,390 @@
+#include "framework/resources/files/FileManager.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Time.h"
+#include "engine/cs/DateTime.h"
+#include "engine/cs/Strings.h"
+#include "engine/platform/File.h"
+#include "framework/kernel/core/GameConst.h"
+#include "framework/kernel/log/CLog.h"
+#include "framework/resources/files/FilePathHelper.h"
+#include "framework/resources/files/StringTools.h"
+#include "framework/resources/files/XXTEAHelper.h"
+
+namespace fs = std::filesystem;
+
+namespace GameFrame {
+
+namespace {
+
+constexpr size_t kBundleLead = 32;
+
+std::span<const uint8_t> AsBytes(std::string_view text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+std::string StripBom(std::string text) {
+    if (text.size() >= 3 && static_cast<uint8_t>(text[0]) == 0xEF && static_cast<uint8_t>(text[1]) == 0xBB &&
+        static_cast<uint8_t>(text[2]) == 0xBF) {
+        text.erase(0, 3);
+    }
+    return text;
+}
+
+bool Report(std::string_view what, const std::string& path, const std::error_code& error) {
+    if (!error) return true;
+    CLog::Error(std::string("FileManager.") + std::string(what) + " [" + std::string(path) +
+                "]: " + std::string(error.message()));
+    return false;
+}
+
+std::string ListedPath(const fs::path& path) {
+    return StringTools::ChangePathFormat(path.generic_string());
+}
+
+// Lower-cased when asked; nullopt for a file without extension.
+std::optional<std::string> ExtensionOf(const fs::path& file, bool lower) {
+    std::optional<std::string> ext = FilePathHelper::GetExName(ListedPath(file));
+    if (ext && lower) *ext = engine::cs::ToLower(*ext);
+    return ext;
+}
+
+template <class Keep>
+void CollectTree(const fs::path& dir, const Keep& keep, std::vector<std::string>& out) {
+    std::error_code error;
+    std::vector<fs::path> folders;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, error)) {
+        std::error_code kindError;
+        if (entry.is_directory(kindError)) {
+            folders.push_back(entry.path());
+        } else if (entry.is_regular_file(kindError) && keep(entry.path())) {
+            out.push_back(ListedPath(entry.path()));
+        }
+    }
+    Report("GetAllFiles", dir.string(), error);
+    for (const fs::path& folder : folders) CollectTree(folder, keep, out);
+}
+
+template <class Keep>
+std::optional<std::vector<std::string>> ListTree(const std::string& dir, const Keep& keep) {
+    if (!engine::File::DirectoryExists(dir)) return std::nullopt;
+    std::vector<std::string> out;
+    CollectTree(dir, keep, out);
+    return out;
+}
+
+template <class Keep>
+std::vector<std::string> ListFiles(const std::string& dir, const Keep& keep) {
+    std::vector<std::string> out;
+    if (!engine::File::DirectoryExists(dir)) return out;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, error)) {
+        std::error_code kindError;
+        if (entry.is_regular_file(kindError) && keep(entry.path())) out.push_back(ListedPath(entry.path()));
+    }
+    Report("GetSubFiles", dir, error);
+    return out;
+}
+
+void LowerAll(std::vector<std::string>& exts) {
+    for (std::string& ext : exts) ext = engine::cs::ToLower(ext);
+}
+
+bool Contains(const std::vector<std::string>& exts, const std::string& ext) {
+    for (const std::string& each : exts) {
+        if (each == ext) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+FileManager& FileManager::Instance() {
+    static FileManager instance;
+    return instance;
+}
+
+bool FileManager::SaveFileByEncrypt(const std::string& path, std::string_view text) {
+    return SaveBytes(path, XXTEAHelper::Encrypt(AsBytes(text), GameConst::PLXKey()));
+}
+
+std::optional<std::string> FileManager::ReadFilByEncrypt(const std::string& path) {
+    if (!IsFileExists(path)) return std::string();
+    std::optional<std::vector<uint8_t>> bytes = engine::File::ReadAllBytes(path);
+    if (!bytes) {
+        CLog::Error(std::string("FileManager.ReadFilByEncrypt: cannot read [") + std::string(path) + "]");
+        return std::nullopt;
+    }
+    std::optional<std::string> text = DecryptString(*bytes);
+    if (!text)
+        CLog::Error(std::string("FileManager.ReadFilByEncrypt: [") + std::string(path) +
+                    "] is damaged or was written under another key");
+    return text;
+}
+
+std::optional<std::string> FileManager::DecryptString(std::span<const uint8_t> bytes) {
+    std::optional<std::vector<uint8_t>> plain = XXTEAHelper::Decrypt(bytes, GameConst::PLXKey());
+    if (!plain) return std::nullopt;
+    return std::string(plain->begin(), plain->end());
+}
+
+bool FileManager::EncryptAssetBundle(const std::string& path) {
+    std::optional<std::vector<uint8_t>> bytes = engine::File::ReadAllBytes(path);
+    if (!bytes) return false;
+    std::vector<uint8_t> led(kBundleLead, 0);
+    led.insert(led.end(), bytes->begin(), bytes->end());
+    return engine::File::WriteAllBytes(path, led);
+}
+
+bool FileManager::SaveFile(const std::string& path, std::string_view text, bool /*utf8*/) {
+    CheckFileSavePath(path);
+    return engine::File::WriteAllText(path, text);
+}
+
+bool FileManager::SaveBytes(const std::string& path, std::span<const uint8_t> bytes) {
+    CheckFileSavePath(path);
+    return engine::File::WriteAllBytes(path, bytes);
+}
+
+bool FileManager::SaveAllLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    return SaveFile(path, text);
+}
+
+bool FileManager::SaveLine(const std::string& path, std::string_view text) {
+    CheckFileSavePath(path);
+    return engine::File::AppendAllText(path, std::string(text) + "\n");
+}
+
+std::string FileManager::ReadFileText(const std::string& path, bool /*utf8*/) {
+    if (!IsFileExists(path)) return {};
+    std::optional<std::string> text = engine::File::ReadAllText(path);
+    return text ? StripBom(std::move(*text)) : std::string();
+}
+
+std::optional<std::vector<uint8_t>> FileManager::ReadFileBytes(const std::string& path) {
+    if (!IsFileExists(path)) return std::nullopt;
+    return engine::File::ReadAllBytes(path);
+}
+
+std::optional<std::vector<std::string>> FileManager::ReadAllLines(const std::string& path) {
+    if (!IsFileExists(path)) return std::nullopt;
+    std::optional<std::string> text = engine::File::ReadAllText(path);
+    if (!text) return std::nullopt;
+    // File.ReadAllLines: lines end at "\r\n", "\r" or "\n"; a final line end adds no empty line.
+    std::vector<std::string> lines;
+    std::string current;
+    const std::string body = StripBom(std::move(*text));
+    for (size_t i = 0; i < body.size(); ++i) {
+        const char c = body[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(std::move(current));
+            current.clear();
+            if (c == '\r' && i + 1 < body.size() && body[i + 1] == '\n') ++i;
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) lines.push_back(std::move(current));
+    return lines;
+}
+
+bool FileManager::IsFileExists(const std::string& path) {
+    return engine::File::Exists(path);
+}
+
+bool FileManager::IsDirectoryExists(const std::string& path) {
+    return engine::File::DirectoryExists(path);
+}
+
+int64_t FileManager::GetFileSize(const std::string& path) {
+    if (!IsFileExists(path)) return 0;
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    return Report("GetFileSize", path, error) ? static_cast<int64_t>(size) : 0;
+}
+
+void FileManager::DelFile(const std::string& path) {
+    if (IsFileExists(path)) engine::File::Delete(path);
+}
+
+void FileManager::DelFolder(const std::string& path) {
+    if (IsDirectoryExists(path)) engine::File::DeleteDirectory(path);
+}
+
+void FileManager::DelDir(const std::string& path) {
+    if (!IsDirectoryExists(path)) return;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {
+        std::error_code each;
+        if (entry.is_directory(each)) {
+            DelDir(entry.path().string());
+        } else {
+            fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write,
+                            fs::perm_options::add, each);
+            fs::remove(entry.path(), each);
+            Report("DelDir", entry.path().string(), each);
+        }
+    }
+    Report("DelDir", path, error);
+    fs::remove(path, error);
+    Report("DelDir", path, error);
+}
+
+void FileManager::DeletDir(const std::string& path) {
+    if (!IsDirectoryExists(path)) return;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {
+        fs::remove_all(entry.path(), error);
+        if (error) break;
+    }
+    if (error) CLog::Log(std::string("删除文件夹发生异常=") + std::string(error.message()));
+}
+
+bool FileManager::RemoveEmptyDirectory(const std::string& path) {
+    if (path.empty()) {
+        CLog::Error("Directory name is invalid.");
+        return false;
+    }
+    if (!IsDirectoryExists(path)) return false;
+    std::error_code error;
+    int kept = 0;
+    bool hasFiles = false;
+    std::vector<fs::path> folders;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {
+        std::error_code each;
+        if (entry.is_directory(each)) {
+            folders.push_back(entry.path());
+        } else {
+            hasFiles = true;
+        }
+    }
+    if (error) return false;
+    for (const fs::path& folder : folders) {
+        if (!RemoveEmptyDirectory(folder.string())) ++kept;
+    }
+    if (kept > 0 || hasFiles) return false;
+    return fs::remove(path, error) && !error;
+}
+
+void FileManager::CheckFileSavePath(const std::string& path) {
+    size_t cut = path.rfind('/');
+    if (cut == std::string::npos) cut = path.rfind('\\');
+    if (cut == std::string::npos) return;
+    const std::string dir = path.substr(0, cut);
+    if (dir.empty()) return;
+    if (IsFileExists(dir)) engine::File::Delete(dir);
+    CheckDirection(dir);
+}
+
+void FileManager::CheckDirection(const std::string& path) {
+    if (!IsDirectoryExists(path)) engine::File::CreateDirectory(path);
+}
+
+void FileManager::CopyFile(const std::string& source, const std::string& target) {
+    if (!IsFileExists(source)) return;
+    CheckFileSavePath(target);
+    engine::File::Copy(source, target, true);
+}
+
+void FileManager::MoveFile(const std::string& source, const std::string& target) {
+    if (!IsFileExists(source)) return;
+    engine::File::Move(source, target, true);
+}
+
+void FileManager::MoveFolder(const std::string& source, const std::string& target) {
+    if (!IsDirectoryExists(source)) return;
+    std::error_code error;
+    CheckDirection(target);
+    // The target must be empty: remove() refuses a folder with contents.
+    fs::remove(target, error);
+    if (!Report("MoveFolder", target, error)) return;
+    fs::rename(source, target, error);
+    Report("MoveFolder", source, error);
+}
+
+std::vector<std::string> FileManager::GetSubFiles(const std::string& dir, std::string_view ext) {
+    return ListFiles(dir, [&](const fs::path& file) {
+        std::optional<std::string> own = ExtensionOf(file, false);
+        return own && *own == ext;
+    });
+}
+
+std::vector<std::string> FileManager::GetSubFilesExcept(const std::string& dir, std::string_view ext) {
+    return ListFiles(dir, [&](const fs::path& file) {
+        std::optional<std::string> own = ExtensionOf(file, false);
+        return !own || *own != ext;
+    });
+}
+
+std::optional<std::vector<std::string>> FileManager::GetSubFolders(const std::string& dir) {
+    if (!IsDirectoryExists(dir)) return std::nullopt;
+    std::vector<std::string> out;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, error)) {
+        std::error_code each;
+        if (entry.is_directory(each)) out.push_back(ListedPath(entry.path()));
+    }
+    Report("GetSubFolders", dir, error);
+    return out;
+}
+
+std::optional<std::vector<std::string>> FileManager::GetAllFiles(const std::string& dir,
+                                                                 std::string_view ext) {
+    const std::string lower = engine::cs::ToLower(ext);
+    return ListTree(dir, [&](const fs::path& file) {
+        if (lower.empty()) return true;
+        std::optional<std::string> own = ExtensionOf(file, true);
+        return own && *own == lower;
+    });
+}
+
+std::optional<std::vector<std::string>> FileManager::GetAllFilesExcept(const std::string& dir,
+                                                                       std::string_view ext) {
+    return ListTree(dir, [&](const fs::path& file) {
+        std::optional<std::string> own = ExtensionOf(file, false);
+        return !own || *own != ext;
+    });
+}
+
+std::optional<std::vector<std::string>> FileManager::GetAllFilesIncludeList(const std::string& dir,
+                                                                            std::vector<std::string>& exts) {
+    LowerAll(exts);
+    return ListTree(dir, [&](const fs::path& file) {
+        std::optional<std::string> own = ExtensionOf(file, true);
+        return own && Contains(exts, *own);
+    });
+}
+
+std::optional<std::vector<std::string>> FileManager::GetAllFilesExceptList(const std::string& dir,
+                                                                           std::vector<std::string>& exts) {
+    LowerAll(exts);
+    return ListTree(dir, [&](const fs::path& file) {
+        std::optional<std::string> own = ExtensionOf(file, true);
+        return !own || !Contains(exts, *own);
+    });
+}
+
+std::optional<std::string> FileManager::KeepCorruptFile(const std::string& path) {
+    if (!IsFileExists(path)) return std::nullopt;
+    const engine::cs::DateTime now = engine::cs::DateTime::FromTicks(engine::Time::NowTicks());
+    const std::string stem = path + ".corrupt-" + now.ToString("yyyyMMdd-HHmmss");
+    std::string target = stem;
+    for (int n = 1; engine::File::Exists(target) || engine::File::DirectoryExists(target); ++n) {
+        target = stem + "-" + std::to_string(n);
+    }
+    if (!engine::File::Move(path, target)) {
+        CLog::Error(std::string("FileManager.KeepCorruptFile: could not move [") + std::string(path) +
+                    "] aside");
+        return std::nullopt;
+    }
+    return target;
+}
+
+}  // namespace GameFrame

@@ -1,0 +1,463 @@
+#include "framework/resources/json/Json.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/cs/Format.h"
+#include "engine/cs/Strings.h"
+#include "framework/kernel/log/CLog.h"
+#include "framework/resources/json/DataType.h"
+#include "framework/resources/json/JsonHelper.h"
+
+namespace GameFrame {
+
+namespace {
+
+using engine::FieldKind;
+using engine::ValueInfo;
+using ReadResult = Json::ReadResult;
+
+void WriteValue(const ValueInfo& info, const void* value, std::string& out);
+
+void WriteRecord(const engine::TypeInfo& type, const void* record, std::string& out) {
+    out += '{';
+    bool first = true;
+    for (const engine::FieldInfo& field : type.Fields()) {
+        // A field the format cannot carry would leave nothing after its colon: it is left out.
+        if (field.Kind() == FieldKind::Other) continue;
+        if (!first) out += ',';
+        first = false;
+        Json::AppendQuoted(out, field.Name());
+        out += ':';
+        WriteValue(field.Value(), field.Address(record), out);
+    }
+    out += '}';
+}
+
+// Map keys: texts quoted, integers and enums bare, as the reader converts them back.
+void WriteKey(const ValueInfo& info, const void* key, std::string& out) {
+    switch (info.Kind()) {
+        case FieldKind::String:
+            Json::AppendQuoted(out, *static_cast<const std::string*>(key));
+            break;
+        case FieldKind::Enum:
+            out += std::to_string(info.EnumValue(key));
+            break;
+        default:
+            WriteValue(info, key, out);
+            break;
+    }
+}
+
+void WriteValue(const ValueInfo& info, const void* value, std::string& out) {
+    switch (info.Kind()) {
+        case FieldKind::Int32:
+            out += std::to_string(*static_cast<const int32_t*>(value));
+            break;
+        case FieldKind::Int64:
+            out += std::to_string(*static_cast<const int64_t*>(value));
+            break;
+        case FieldKind::Float:
+            out += engine::cs::ToString(*static_cast<const float*>(value));
+            break;
+        case FieldKind::Double:
+            out += engine::cs::ToString(*static_cast<const double*>(value));
+            break;
+        case FieldKind::Bool:
+            out += *static_cast<const bool*>(value) ? "true" : "false";
+            break;
+        case FieldKind::String:
+            Json::AppendQuoted(out, *static_cast<const std::string*>(value));
+            break;
+        case FieldKind::BigInteger:
+            Json::AppendQuoted(out, static_cast<const engine::BigInteger*>(value)->ToString());
+            break;
+        case FieldKind::Enum:
+            out += "{\"value__\":" + std::to_string(info.EnumValue(value)) + "}";
+            break;
+        case FieldKind::List: {
+            out += '[';
+            const ValueInfo& element = *info.Element();
+            const size_t size = info.Size(value);
+            for (size_t i = 0; i < size; ++i) {
+                if (i > 0) out += ',';
+                WriteValue(element, info.At(value, i), out);
+            }
+            out += ']';
+            break;
+        }
+        case FieldKind::Map: {
+            out += '{';
+            const ValueInfo& key = *info.Key();
+            const ValueInfo& element = *info.Element();
+            bool first = true;
+            for (const auto& [k, v] : info.Entries(value)) {
+                if (element.Kind() == FieldKind::Optional && !element.OptionalValue(v)) continue;
+                if (!first) out += ',';
+                first = false;
+                WriteKey(key, k, out);
+                out += ':';
+                WriteValue(element, v, out);
+            }
+            out += '}';
+            break;
+        }
+        case FieldKind::Record:
+            WriteRecord(*info.Type(), value, out);
+            break;
+        case FieldKind::Optional:
+            if (const void* inner = info.OptionalValue(value)) {
+                WriteValue(*info.Element(), inner, out);
+            } else {
+                out += "null";
+            }
+            break;
+        case FieldKind::Other:
+            break;
+    }
+}
+
+void WriteNode(const JsonData* node, std::string& out) {
+    if (!node) {
+        out += "null";
+        return;
+    }
+    const std::string& type = node->type();
+    if (type == DataType::NUMBER) {
+        out += node->ToString();
+    } else if (type == DataType::STRING) {
+        Json::AppendQuoted(out, node->ToString());
+    } else if (type == DataType::BOOL) {
+        out += engine::cs::ToLower(node->ToString());
+    } else if (type == DataType::ARRAY) {
+        out += '[';
+        bool first = true;
+        const std::vector<const JsonData*> elements =
+            node->GetList().value_or(std::vector<const JsonData*>());
+        for (const JsonData* element : elements) {
+            if (!first) out += ',';
+            first = false;
+            WriteNode(element, out);
+        }
+        out += ']';
+    } else if (type == DataType::OBJECT) {
+        out += '{';
+        bool first = true;
+        for (const std::string& key : node->KeyOrder()) {
+            if (!first) out += ',';
+            first = false;
+            Json::AppendQuoted(out, key);
+            out += ':';
+            WriteNode(node->Get(JsonData::Key(key)), out);
+        }
+        out += '}';
+    }
+}
+
+// int.Parse / long.Parse: blanks around, an optional sign, decimal digits only.
+template <class I>
+bool ParseInteger(std::string_view text, I& out) {
+    std::string trimmed = engine::cs::Trim(text);
+    std::string_view body = trimmed;
+    if (!body.empty() && body.front() == '+') body.remove_prefix(1);
+    if (body.empty() || body.front() == '+') return false;
+    I value{};
+    auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (error != std::errc() || end != body.data() + body.size()) return false;
+    out = value;
+    return true;
+}
+
+template <class I>
+bool ReadInteger(const JsonData& node, I& out) {
+    if (node.type() == DataType::NUMBER) {
+        // The token keeps integers beyond a double's 15 digits exact.
+        if (!node.NumberToken().empty() && ParseInteger(node.NumberToken(), out)) return true;
+        const double number = std::get<double>(node.value());
+        if (!std::isfinite(number) || std::trunc(number) != number) return false;
+        if (number < static_cast<double>(std::numeric_limits<I>::min()) ||
+            number >= -static_cast<double>(std::numeric_limits<I>::min())) {
+            return false;
+        }
+        out = static_cast<I>(number);
+        return true;
+    }
+    if (node.type() == DataType::STRING) return ParseInteger(node.ToString(), out);
+    return false;
+}
+
+bool ReadReal(const JsonData& node, double& out) {
+    if (node.type() == DataType::NUMBER) {
+        out = std::get<double>(node.value());
+        return true;
+    }
+    if (node.type() == DataType::STRING) return JsonHelper::ParseNumber(node.ToString(), out);
+    return false;
+}
+
+bool ReadBig(const JsonData& node, engine::BigInteger& out) {
+    if (node.type() == DataType::STRING) return engine::BigInteger::TryParse(node.ToString(), out);
+    if (node.type() != DataType::NUMBER) return false;
+    if (!node.NumberToken().empty() && engine::BigInteger::TryParse(node.NumberToken(), out)) return true;
+    const double number = std::get<double>(node.value());
+    if (!std::isfinite(number) || std::trunc(number) != number) return false;
+    out = engine::BigInteger(number);
+    return true;
+}
+
+ReadResult Fail(const std::string& path, std::vector<std::string>& failed) {
+    failed.push_back(path.empty() ? "(root)" : path);
+    return ReadResult::Failed;
+}
+
+std::string Join(const std::string& path, std::string_view name) {
+    return path.empty() ? std::string(name) : path + "." + std::string(name);
+}
+
+ReadResult ReadRecord(const engine::TypeInfo& type, const JsonData& node, void* record,
+                      const std::string& path, std::vector<std::string>& failed) {
+    if (type.Fields().empty()) return ReadResult::Nothing;
+    for (const engine::FieldInfo& field : type.Fields()) {
+        const JsonData* member = node.Get(JsonData::Key(field.Name()));
+        if (!member || field.IsReadOnly()) continue;
+        const std::string fieldPath = Join(path, field.Name());
+        void* target = field.Address(record);
+        const ValueInfo& info = field.Value();
+        if (info.Kind() == FieldKind::Map && !member->HasMembers()) continue;
+        if (info.Kind() == FieldKind::Record && info.Type()->CanCreate()) {
+            // A nested record is made afresh, as its own constructor makes it.
+            std::shared_ptr<void> fresh = info.Type()->Create();
+            if (Json::ReadValue(info, member, fresh.get(), fieldPath, failed) == ReadResult::Value) {
+                info.Set(target, info.Get(fresh.get()));
+            }
+            continue;
+        }
+        Json::ReadValue(info, member, target, fieldPath, failed);
+    }
+    return ReadResult::Value;
+}
+
+ReadResult ReadList(const ValueInfo& info, const JsonData& node, void* list, const std::string& path,
+                    std::vector<std::string>& failed) {
+    const ValueInfo& element = *info.Element();
+    info.Clear(list);
+    const int32_t count = node.type() == DataType::ARRAY ? node.count() : 0;
+    std::vector<engine::Box> kept;
+    bool dropped = false;
+    for (int32_t i = 0; i < count; ++i) {
+        void* slot = info.Append(list);
+        if (!slot) return Fail(path, failed);
+        const ReadResult result = Json::ReadValue(element, node.Get(JsonData::Key(i)), slot,
+                                                  path + "[" + std::to_string(i) + "]", failed);
+        if (result == ReadResult::Value) {
+            kept.push_back(element.Get(slot));
+        } else {
+            dropped = true;
+        }
+    }
+    if (dropped) {
+        // Elements that gave nothing are left out, so the list is rebuilt from the kept ones.
+        info.Clear(list);
+        for (const engine::Box& box : kept) element.Set(info.Append(list), box);
+    }
+    return ReadResult::Value;
+}
+
+bool KeyBox(const ValueInfo& key, const std::string& text, engine::Box& out) {
+    switch (key.Kind()) {
+        case FieldKind::String:
+            out = engine::Box(text);
+            return true;
+        case FieldKind::Int32: {
+            int32_t number = 0;
+            if (!ParseInteger(text, number)) return false;
+            out = engine::Box(number);
+            return true;
+        }
+        case FieldKind::Int64:
+        case FieldKind::Enum: {
+            int64_t number = 0;
+            if (!ParseInteger(text, number)) return false;
+            out = engine::Box(number);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+ReadResult ReadMap(const ValueInfo& info, const JsonData& node, void* map, const std::string& path,
+                   std::vector<std::string>& failed) {
+    if (!node.HasMembers()) return ReadResult::Nothing;
+    const ValueInfo& key = *info.Key();
+    const ValueInfo& element = *info.Element();
+    info.Clear(map);
+    std::vector<std::pair<engine::Box, engine::Box>> kept;
+    bool dropped = false;
+    const bool isArray = node.type() == DataType::ARRAY;
+    const std::vector<std::string>& keys = node.KeyOrder();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const std::string& text = keys[i];
+        const std::string entryPath = path + "[" + text + "]";
+        // Array elements sit under integer keys, in key order.
+        const JsonData* member =
+            isArray ? node.Get(JsonData::Key(static_cast<int32_t>(i))) : node.Get(JsonData::Key(text));
+        engine::Box keyBox;
+        void* slot = nullptr;
+        if (!KeyBox(key, text, keyBox) || !(slot = info.Insert(map, keyBox))) {
+            Fail(entryPath, failed);
+            dropped = true;
+            continue;
+        }
+        if (Json::ReadValue(element, member, slot, entryPath, failed) == ReadResult::Value) {
+            kept.emplace_back(keyBox, element.Get(slot));
+        } else {
+            dropped = true;
+        }
+    }
+    if (dropped) {
+        info.Clear(map);
+        for (const auto& [k, v] : kept) element.Set(info.Insert(map, k), v);
+    }
+    return ReadResult::Value;
+}
+
+}  // namespace
+
+Json& Json::Instance() {
+    static Json instance;
+    return instance;
+}
+
+std::string Json::ToJson(const JsonData& node) {
+    std::string out;
+    WriteNode(&node, out);
+    return out;
+}
+
+std::string Json::ToJson(const ValueInfo& info, const void* value) {
+    std::string out;
+    WriteValue(info, value, out);
+    return out;
+}
+
+std::unique_ptr<JsonData> Json::ToObject(std::string_view text) {
+    return JsonHelper(RemoveLineBreaks(text)).GetJsonData();
+}
+
+Json::ReadResult Json::ReadValue(const ValueInfo& info, const JsonData* node, void* value,
+                                 const std::string& path, std::vector<std::string>& failed) {
+    if (!node) return ReadResult::Nothing;
+    switch (info.Kind()) {
+        case FieldKind::Int32:
+            return ReadInteger(*node, *static_cast<int32_t*>(value)) ? ReadResult::Value : Fail(path, failed);
+        case FieldKind::Int64:
+            return ReadInteger(*node, *static_cast<int64_t*>(value)) ? ReadResult::Value : Fail(path, failed);
+        case FieldKind::Float: {
+            double number = 0;
+            if (!ReadReal(*node, number)) return Fail(path, failed);
+            if (std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max())
+                return Fail(path, failed);
+            *static_cast<float*>(value) = static_cast<float>(number);
+            return ReadResult::Value;
+        }
+        case FieldKind::Double:
+            return ReadReal(*node, *static_cast<double*>(value)) ? ReadResult::Value : Fail(path, failed);
+        case FieldKind::Bool:
+            *static_cast<bool*>(value) = engine::cs::ToLower(node->ToString()) == "true";
+            return ReadResult::Value;
+        case FieldKind::String:
+            *static_cast<std::string*>(value) = node->ToString();
+            return ReadResult::Value;
+        case FieldKind::BigInteger: {
+            engine::BigInteger number;
+            if (!ReadBig(*node, number)) return Fail(path, failed);
+            *static_cast<engine::BigInteger*>(value) = number;
+            return ReadResult::Value;
+        }
+        case FieldKind::Enum: {
+            // {"value__":N}; anything else is the enum's zero.
+            int64_t number = 0;
+            const JsonData* underlying = node->Get(JsonData::Key(std::string("value__")));
+            if (underlying && !ReadInteger(*underlying, number)) return Fail(path, failed);
+            if (!info.SetEnumValue(value, number)) return Fail(path, failed);
+            return ReadResult::Value;
+        }
+        case FieldKind::List:
+            return ReadList(info, *node, value, path, failed);
+        case FieldKind::Map:
+            return ReadMap(info, *node, value, path, failed);
+        case FieldKind::Record:
+            return ReadRecord(*info.Type(), *node, value, path, failed);
+        case FieldKind::Optional: {
+            const bool wasEmpty = info.OptionalValue(value) == nullptr;
+            void* inner = wasEmpty ? info.Emplace(value) : const_cast<void*>(info.OptionalValue(value));
+            if (!inner) return Fail(path, failed);
+            const ReadResult result = ReadValue(*info.Element(), node, inner, path, failed);
+            if (result != ReadResult::Value && wasEmpty) info.Clear(value);
+            return result;
+        }
+        case FieldKind::Other:
+            break;
+    }
+    return ReadResult::Nothing;
+}
+
+std::string Json::RemoveLineBreaks(std::string_view text) {
+    std::string s(text);
+    s = engine::cs::Replace(s, "\r ", "");
+    s = engine::cs::Replace(s, "\n ", "");
+    s = engine::cs::Replace(s, "\r", "");
+    return engine::cs::Replace(s, "\n", "");
+}
+
+void Json::AppendQuoted(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (byte < 0x20 || byte == 0x7F) {
+                    out += "\\u00";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 0xF];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+void Json::LogFailures(const std::string& typeName, const std::vector<std::string>& failedFields) {
+    std::string names;
+    for (const std::string& name : failedFields) names += (names.empty() ? "" : ", ") + name;
+    CLog::Error(std::string("Json.ToObject<") + std::string(typeName) + ">: could not read " +
+                std::string(names) + " (value does not fit the field); kept the default, read the rest");
+}
+
+}  // namespace GameFrame

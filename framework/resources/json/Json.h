@@ -1,0 +1,80 @@
+#pragma once
+// Json: the framework's own JSON text for reflected records, read through the parse tree of
+// JsonHelper. Writes no blanks; enums are {"value__":N}; big integers are their digits in quotes;
+// texts are escaped (quotes, backslashes, control characters). Fields are the reflected public
+// fields, own before inherited.
+//
+//   std::string text = Json::ToJson(userData);
+//   std::optional<UserData> back = Json::ToObject<UserData>(text);   // nullopt when not JSON
+//
+// Reading never fails as a whole once the text parses: a member whose value does not fit its
+// field (a fraction or an out-of-range number for an integer, text that is not a number) leaves
+// that field as the constructor made it, is logged by name, and the rest is still read.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/reflect/Reflect.h"
+#include "framework/resources/json/JsonData.h"
+
+namespace GameFrame {
+
+class Json {
+public:
+    enum class ReadResult { Value, Nothing, Failed };
+
+    static Json& Instance();
+
+    template <class T>
+    static std::string ToJson(const T& value);
+    static std::string ToJson(const JsonData& node);
+    // `value` points at a value of exactly the type `info` describes.
+    static std::string ToJson(const engine::ValueInfo& info, const void* value);
+
+    // Line breaks removed, then parsed; null when the text is not framework JSON.
+    static std::unique_ptr<JsonData> ToObject(std::string_view text);
+    // Nullopt when the text does not parse, or gives nothing for T (a record without fields,
+    // a map without entries). Paths of fields that could not be read go to `failedFields`.
+    template <class T>
+    static std::optional<T> ToObject(std::string_view text, std::vector<std::string>* failedFields = nullptr);
+
+    // Reads `node` into `value` (of the type `info` describes, freshly constructed for records).
+    static ReadResult ReadValue(const engine::ValueInfo& info, const JsonData* node, void* value,
+                                const std::string& path, std::vector<std::string>& failedFields);
+
+    // Drops "\r " and "\n " pairs, then every remaining '\r' and '\n'.
+    static std::string RemoveLineBreaks(std::string_view text);
+    // The text in double quotes with '"', '\\' and control characters escaped.
+    static void AppendQuoted(std::string& out, std::string_view text);
+
+private:
+    static void LogFailures(const std::string& typeName, const std::vector<std::string>& failedFields);
+};
+
+template <class T>
+std::string Json::ToJson(const T& value) {
+    if constexpr (engine::detail::ReflectedRecord<T> && std::is_polymorphic_v<T>) {
+        if (const engine::TypeInfo* runtime = engine::RuntimeTypeOf(value)) {
+            return ToJson(runtime->Value(), engine::MostDerived(&value));
+        }
+    }
+    return ToJson(engine::ValueInfoOf<T>(), &value);
+}
+
+template <class T>
+std::optional<T> Json::ToObject(std::string_view text, std::vector<std::string>* failedFields) {
+    std::unique_ptr<JsonData> root = ToObject(text);
+    if (!root) return std::nullopt;
+    std::optional<T> value(std::in_place);
+    std::vector<std::string> failed;
+    const ReadResult result = ReadValue(engine::ValueInfoOf<T>(), root.get(), &*value, "", failed);
+    if (!failed.empty()) LogFailures(engine::ValueInfoOf<T>().TypeName(), failed);
+    if (failedFields) *failedFields = failed;
+    if (result != ReadResult::Value) return std::nullopt;
+    return value;
+}
+
+}  // namespace GameFrame

@@ -1,0 +1,279 @@
+#include "framework/resources/json/JsonHelper.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/cs/Strings.h"
+#include "framework/resources/json/DataType.h"
+
+namespace GameFrame {
+
+namespace {
+
+// Ends a parse; GetJsonData turns it into "no tree".
+struct ParseError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool IsBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string TrimBlanks(std::string_view text) {
+    size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return {};
+    size_t end = text.find_last_not_of(' ');
+    return std::string(text.substr(start, end - start + 1));
+}
+
+}  // namespace
+
+bool JsonHelper::ParseNumber(std::string_view token, double& value) {
+    std::string_view body = token;
+    while (!body.empty() && engine::cs::IsWhiteSpace(static_cast<unsigned char>(body.front())))
+        body.remove_prefix(1);
+    while (!body.empty() && engine::cs::IsWhiteSpace(static_cast<unsigned char>(body.back())))
+        body.remove_suffix(1);
+    bool negative = false;
+    if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
+        negative = body.front() == '-';
+        body.remove_prefix(1);
+    }
+    if (body.empty() || body.front() == '+' || body.front() == '-') return false;
+    auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (end != body.data() + body.size()) return false;
+    if (error == std::errc::result_out_of_range) {
+        // Too large or too small for a double: as double.Parse, an infinity or zero.
+        value = std::strtod(std::string(body).c_str(), nullptr);
+    } else if (error != std::errc()) {
+        return false;
+    }
+    if (negative) value = -value;
+    return true;
+}
+
+std::unique_ptr<JsonData> JsonHelper::GetJsonData() {
+    position_ = 0;
+    try {
+        const char first = Next(true);
+        if (atEnd_) return nullptr;
+        if (first == '{') return ParseObject(0);
+        if (first == '[') return ParseArray(0);
+    } catch (const ParseError&) {
+    }
+    return nullptr;
+}
+
+char JsonHelper::Next(bool skipBlanks) {
+    if (position_ >= text_.size()) {
+        atEnd_ = true;
+        current_ = '\0';
+        return current_;
+    }
+    char c = text_[position_++];
+    while (IsBreak(c) || (skipBlanks && c == ' ')) {
+        if (position_ >= text_.size()) throw ParseError("ran past the end while skipping");
+        c = text_[position_++];
+    }
+    atEnd_ = false;
+    current_ = c;
+    return c;
+}
+
+std::unique_ptr<JsonData> JsonHelper::ParseObject(int depth) {
+    if (depth >= kMaxDepth) throw ParseError("nested too deeply");
+    auto node = std::make_unique<JsonData>();
+    node->SetType(DataType::OBJECT);
+    while (!(current_ == '}' && !atEnd_) && position_ < text_.size()) {
+        if (atEnd_) break;
+        if (current_ != ',') {
+            std::optional<std::string> key = ReadKey();
+            if (!key) break;
+            node->SetValue(JsonData::Key(std::move(*key)), ParseValue(depth + 1));
+        }
+        Next(true);
+    }
+    return node;
+}
+
+std::optional<std::string> JsonHelper::ReadKey() {
+    while (!atEnd_ && (current_ == '{' || current_ == ' ')) Next(false);
+    if (!atEnd_ && current_ == '"') {
+        // A quoted key is taken exactly, escapes and all (it may even be empty); whatever
+        // follows it up to ':' is dropped.
+        std::string key = ReadString();
+        Next(false);
+        while (!atEnd_ && current_ != ':' && current_ != '}') Next(false);
+        if (atEnd_ || current_ != ':') return std::nullopt;
+        return key;
+    }
+    // A bare key: everything up to ':' without quotes or braces, trimmed.
+    std::string key;
+    while (!atEnd_ && current_ != ':') {
+        if (current_ == '}') return std::nullopt;
+        if (current_ != '"' && current_ != '{') key += current_;
+        Next(false);
+    }
+    key = TrimBlanks(key);
+    if (atEnd_ || key.empty()) return std::nullopt;
+    return key;
+}
+
+std::unique_ptr<JsonData> JsonHelper::ParseValue(int depth) {
+    const char c = Next(true);
+    if (atEnd_) throw ParseError("a member has no value");
+    if (c == '{') return ParseObject(depth);
+    if (c == '[') return ParseArray(depth);
+    return ParseScalar();
+}
+
+std::unique_ptr<JsonData> JsonHelper::ParseArray(int depth) {
+    if (depth >= kMaxDepth) throw ParseError("nested too deeply");
+    std::vector<std::unique_ptr<JsonData>> nodes;
+    while (true) {
+        const char c = Next(true);
+        if (atEnd_ || c == ']') break;
+        if (c == '{') {
+            nodes.push_back(ParseObject(depth + 1));
+        } else if (c == '[') {
+            nodes.push_back(ParseArray(depth + 1));
+        } else if (c != ',') {
+            if (std::unique_ptr<JsonData> scalar = ParseScalar()) nodes.push_back(std::move(scalar));
+        }
+    }
+    auto node = std::make_unique<JsonData>();
+    node->SetValue(std::move(nodes));
+    return node;
+}
+
+std::unique_ptr<JsonData> JsonHelper::ParseScalar() {
+    const char first = current_;
+    auto node = std::make_unique<JsonData>();
+    if (first == '"') {
+        node->SetScalar(ReadString());
+        return node;
+    }
+    if (first == 't' || first == 'T' || first == 'f' || first == 'F') {
+        const std::string token = std::string(1, first) + ReadToken();
+        node->SetScalar(engine::cs::ToLower(token) == "true");
+        return node;
+    }
+    if (first == 'n' || first == 'N') {
+        ReadToken();
+        return nullptr;
+    }
+    const std::string token = std::string(1, first) + ReadToken();
+    if (token == "}" || token == "]") {
+        StepBack();
+        return nullptr;
+    }
+    double value = 0;
+    if (!ParseNumber(token, value)) throw ParseError("not a number");
+    node->SetScalar(value, TrimBlanks(token));
+    return node;
+}
+
+std::string JsonHelper::ReadString() {
+    std::string text;
+    while (true) {
+        const char c = Next(false);
+        if (atEnd_ || c == '"') break;
+        if (c == '\\') {
+            ReadEscape(text);
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+void JsonHelper::ReadEscape(std::string& out) {
+    if (position_ >= text_.size()) {
+        out += '\\';
+        return;
+    }
+    const char c = text_[position_];
+    switch (c) {
+        case '"':
+            out += '"';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        case '/':
+            out += '/';
+            break;
+        case 'b':
+            out += '\b';
+            break;
+        case 'f':
+            out += '\f';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'u': {
+            auto unitAt = [&](size_t at, char32_t& unit) {
+                if (at + 4 > text_.size()) return false;
+                unit = 0;
+                for (size_t i = at; i < at + 4; ++i) {
+                    const int digit = HexValue(text_[i]);
+                    if (digit < 0) return false;
+                    unit = unit * 16 + static_cast<char32_t>(digit);
+                }
+                return true;
+            };
+            char32_t unit = 0;
+            if (!unitAt(position_ + 1, unit)) {
+                out += '\\';
+                return;
+            }
+            position_ += 5;
+            char32_t low = 0;
+            if (unit >= 0xD800 && unit < 0xDC00 && position_ + 1 < text_.size() && text_[position_] == '\\' &&
+                text_[position_ + 1] == 'u' && unitAt(position_ + 2, low) && low >= 0xDC00 && low < 0xE000) {
+                position_ += 6;
+                unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+            } else if (unit >= 0xD800 && unit < 0xE000) {
+                unit = 0xFFFD;
+            }
+            engine::cs::AppendUtf8(out, unit);
+            return;
+        }
+        default:
+            // Not an escape: the backslash is an ordinary character, as the older files wrote it.
+            out += '\\';
+            return;
+    }
+    ++position_;
+}
+
+std::string JsonHelper::ReadToken() {
+    std::string token;
+    while (true) {
+        const char c = Next(false);
+        if (atEnd_ || c == '"' || c == ',') break;
+        if (c == '}' || c == ']') {
+            StepBack();
+            break;
+        }
+        token += c;
+    }
+    return token;
+}
+
+}  // namespace GameFrame

@@ -1,0 +1,55 @@
+#pragma once
+// JsonHelper: the lenient framework JSON parser, one object per parse.
+//
+//   std::unique_ptr<JsonData> root = JsonHelper(text).GetJsonData();   // null when not JSON
+//
+// It reads what the framework writer writes and the usual hand-written JSON: numbers become
+// doubles (keeping their token), null array elements are dropped, doubled or trailing commas
+// are ignored, a bare key is everything up to its ':' without quotes. Strings understand the escapes
+// \" \\ \/ \b \f \n \r \t and \uXXXX; any other backslash stays as written.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/resources/json/JsonData.h"
+
+namespace GameFrame {
+
+class JsonHelper {
+public:
+    explicit JsonHelper(std::string_view text) : text_(text) {}
+
+    // Null when the text does not start (after blanks) with '{' or '[', runs out while blanks
+    // are skipped, nests deeper than kMaxDepth, or holds a number token that does not parse.
+    std::unique_ptr<JsonData> GetJsonData();
+
+    static constexpr int kMaxDepth = 256;
+
+    // double.Parse of a token: blanks around it, an optional sign, digits, '.', an exponent;
+    // out-of-range magnitudes give an infinity or zero.
+    static bool ParseNumber(std::string_view token, double& value);
+
+private:
+    // Returns the next character ('\0' at the end), skipping line breaks (and blanks when asked).
+    char Next(bool skipBlanks);
+    void StepBack() { --position_; }
+
+    std::unique_ptr<JsonData> ParseObject(int depth);
+    std::unique_ptr<JsonData> ParseArray(int depth);
+    std::unique_ptr<JsonData> ParseValue(int depth);
+    std::unique_ptr<JsonData> ParseScalar();
+    // Nullopt ends the object: no key before its end.
+    std::optional<std::string> ReadKey();
+    std::string ReadString();
+    std::string ReadToken();
+    void ReadEscape(std::string& out);
+
+    std::string_view text_;
+    size_t position_ = 0;
+    // The current character; '\0' once the end is reached.
+    char current_ = '\0';
+    bool atEnd_ = false;
+};
+
+}  // namespace GameFrame

@@ -1,0 +1,62 @@
+#include "framework/launch/GameCollectionMain.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "tests/framework/launch/LaunchTest.h"
+
+namespace GameFrame {
+namespace {
+
+class GameCollectionMainTest : public testing::LaunchTest {
+protected:
+    void Launch(bool jump, const std::string& defaultGame) {
+        auto go = engine::GameObject::Create("GameCollection");
+        auto main = go->AddComponent<GameCollection::Main>();
+        main->JumpChoiseGame = jump;
+        main->DefaultGame = defaultGame;
+        StepFrames(6);
+    }
+};
+
+TEST_F(GameCollectionMainTest, WithoutJumpOpensTheMenuScene) {
+    Launch(false, "DwPuzzle");
+    EXPECT_EQ(menuScenes, 1);
+    EXPECT_EQ(gameScenes, 0);
+    EXPECT_EQ(GameFrameEntry::GameMenuSceneName(), "SampleScene");
+    EXPECT_TRUE(UserDataPrefs::IsLoaded());
+}
+
+TEST_F(GameCollectionMainTest, JumpWithoutStoredGameStoresAndStartsTheDefault) {
+    Launch(true, "Proj_Gearloft");
+    EXPECT_TRUE(log().Contains("本地没有存储主玩发,启动默认值=Proj_Gearloft"));
+    EXPECT_EQ(GlobalData::MineGameMainGame(), "Proj_Gearloft");
+    EXPECT_TRUE(log().Contains("进入到GameFrameLoad场景"));
+    EXPECT_EQ(gameScenes, 1);
+    EXPECT_EQ(menuScenes, 0);
+}
+
+TEST_F(GameCollectionMainTest, JumpPrefersTheStoredGame) {
+    UserDataPrefs::OnInit();
+    GlobalData::SetMineGameMainGame("Proj_Brov3D");
+    Launch(true, "Proj_Gearloft");
+    EXPECT_TRUE(log().Contains("启动本地存储的主玩发=Proj_Brov3D"));
+    EXPECT_EQ(AppSetting::MineGameName(), "Proj_Brov3D");
+}
+
+TEST_F(GameCollectionMainTest, StoredNameOutsideTheAppFallsBackToTheDefault) {
+    UserDataPrefs::OnInit();
+    GlobalData::SetMineGameMainGame("../Evil");
+    Launch(true, "DwPuzzle");
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "../Evil"));
+    EXPECT_EQ(AppSetting::MineGameName(), "DwPuzzle");
+}
+
+TEST_F(GameCollectionMainTest, UnknownDefaultGameOpensTheMenu) {
+    Launch(true, "Nope");
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Nope"));
+    EXPECT_EQ(menuScenes, 1);
+}
+
+}  // namespace
+}  // namespace GameFrame

@@ -1,0 +1,113 @@
+#include "framework/launch/GameFrameLoad.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/resources/assets/ResourcesModule.h"
+#include "framework/ui/UIModule.h"
+#include "tests/framework/launch/LaunchTest.h"
+
+namespace GameFrame {
+namespace {
+
+using engine::LogLevel;
+
+class GameFrameLoadTest : public testing::LaunchTest {};
+
+TEST_F(GameFrameLoadTest, InitialisesTheResourceModulesOnePerFrameThenRequestsTheGameScene) {
+    GlobalData::MineAppName = "DwPuzzle";
+    VisitLoader();
+    StepFrames(1);
+    EXPECT_TRUE(log().Contains("进入到GameFrameLoad场景"));
+    EXPECT_TRUE(log().Contains("AssetbundleModule初始化完成"));
+    EXPECT_FALSE(log().Contains("ResourcesModule初始化完成"));
+    EXPECT_EQ(AppSetting::MineGameName(), "DwPuzzle");
+    StepFrames(1);
+    EXPECT_TRUE(log().Contains("ResourcesModule初始化完成"));
+    EXPECT_FALSE(log().Contains("模块Initialize完成"));
+    EXPECT_FALSE(GameFrameEntry::IsStarted());
+    StepFrames(1);
+    EXPECT_TRUE(log().Contains("模块Initialize完成"));
+    EXPECT_TRUE(GameFrameEntry::IsStarted());
+    StepFrames(1);
+    EXPECT_EQ(gameScenes, 1);
+    std::vector<int> priorities;
+    for (const auto& m : GameFrameEntry::Modules()) priorities.push_back(m->Priority());
+    EXPECT_EQ(priorities, (std::vector<int>{130, 120, 119}));
+}
+
+TEST_F(GameFrameLoadTest, NoGameOfThisAppAsksTheNativeLayerFromTheSecondVisitOn) {
+    GlobalData::EngineType = 2;
+    GlobalData::GameName = "Other";
+    VisitLoader();
+    StepFrames(1);
+    EXPECT_FALSE(GameFrameLoad::IsFirstEnterLoadScene);
+    EXPECT_FALSE(log().Contains("showUnionGameStatic"));
+    VisitLoader();
+    StepFrames(1);
+    EXPECT_TRUE(log().Contains("调用代理层showUnionGameStatic:2,Other"));
+    EXPECT_EQ(gameScenes + menuScenes, 0);
+}
+
+TEST_F(GameFrameLoadTest, MenuReturnGoesToTheMenuSceneOrTheNativeHome) {
+    struct Case {
+        const char* appName;
+        const char* menuScene;
+        int menus;
+        const char* line;
+        LogLevel level;
+    };
+    const Case cases[] = {
+        {"-1", "SampleScene", 0, "调用代理层goUnionGameHomeStatic:", LogLevel::Info},
+        {"0", "SampleScene", 1, "进入到GameFrameLoad场景", LogLevel::Info},
+        {"0", "", 0, "游戏菜单场景是空的", LogLevel::Error},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.appName) + "/" + c.menuScene);
+        menuScenes = 0;
+        log().Clear();
+        GlobalData::MineAppName = c.appName;
+        GameFrameEntry::SetGameMenuSceneName(c.menuScene);
+        GameFrameEntry::SetIsGoGameMenu(true);
+        VisitLoader();
+        StepFrames(2);
+        EXPECT_EQ(menuScenes, c.menus);
+        EXPECT_TRUE(log().Contains(c.level, c.line));
+        EXPECT_EQ(gameScenes, 0);
+    }
+}
+
+TEST_F(GameFrameLoadTest, NativeStartRequestAcceptsOnlyTheAppsGames) {
+    VisitLoader();
+    StepFrames(1);
+    PLXSDKManager::Instance()->OnStartGameRequest("../../etc");
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "../../etc"));
+    EXPECT_EQ(GlobalData::MineAppName, "-1");
+    PLXSDKManager::Instance()->OnStartGameRequest("Proj_pemto");
+    StepFrames(4);
+    EXPECT_EQ(gameScenes, 1);
+    EXPECT_EQ(AppSetting::MineGameName(), "Proj_pemto");
+}
+
+TEST_F(GameFrameLoadTest, PreviousGameIsShutDownAndItsWindowsClosed) {
+    auto ui = GameFrameEntry::GetModule<UIModule>();
+    GlobalData::MineAppName = "DwPuzzle";
+    VisitLoader();
+    EXPECT_EQ(ui->CloseAllCount(), 1);
+    StepFrames(1);
+    EXPECT_EQ(GameFrameEntry::HaveModule<UIModule>(), nullptr);
+}
+
+TEST_F(GameFrameLoadTest, SwitchingGamesRunsTheLoaderAgainWithFreshModules) {
+    GlobalData::MineAppName = "DwPuzzle";
+    VisitLoader();
+    StepFrames(4);
+    auto first = GameFrameEntry::HaveModule<ResourcesModule>();
+    GameFrameEntry::StartGame("Proj_Brov3D", "");
+    StepFrames(5);
+    EXPECT_EQ(gameScenes, 2);
+    EXPECT_NE(GameFrameEntry::HaveModule<ResourcesModule>(), first);
+    EXPECT_EQ(AppSetting::MineGameName(), "Proj_Brov3D");
+}
+
+}  // namespace
+}  // namespace GameFrame
