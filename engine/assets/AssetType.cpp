@@ -14,6 +14,7 @@ std::string_view AssetTypeName(AssetType type) {
         case AssetType::View: return "View";
         case AssetType::Scene: return "Scene";
         case AssetType::Manifest: return "AssetBundleManifest";
+        case AssetType::Template: return "GameObject";
     }
     return "Unknown";
 }

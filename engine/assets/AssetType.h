@@ -34,10 +34,12 @@ enum class AssetType : uint8_t {
     View = 7,
     Scene = 8,
     Manifest = 9,
+    // Asked for, never stored: a scene-object template built from a View entry.
+    Template = 10,
 };
 
 std::string_view AssetTypeName(AssetType type);
-// True for the values a catalogue may hold (every kind but Any).
+// True for the values a catalogue may hold (Text to Manifest).
 bool IsStoredAssetType(uint8_t value);
 
 // The kind a load of T asks for. A scene-object template (GameObject) is built from a view.
@@ -49,7 +51,8 @@ constexpr AssetType AssetTypeOf() {
     else if constexpr (std::is_same_v<T, SpriteAtlas>) return AssetType::SpriteAtlas;
     else if constexpr (std::is_same_v<T, Material>) return AssetType::Material;
     else if constexpr (std::is_same_v<T, AudioClip>) return AssetType::AudioClip;
-    else if constexpr (std::is_same_v<T, ViewAsset> || std::is_same_v<T, GameObject>) return AssetType::View;
+    else if constexpr (std::is_same_v<T, ViewAsset>) return AssetType::View;
+    else if constexpr (std::is_same_v<T, GameObject>) return AssetType::Template;
     else if constexpr (std::is_same_v<T, SceneAsset>) return AssetType::Scene;
     else if constexpr (std::is_same_v<T, AssetBundleManifest>) return AssetType::Manifest;
     else return AssetType::Any;

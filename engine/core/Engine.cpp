@@ -7,6 +7,7 @@
 #include "engine/core/EngineScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
@@ -40,6 +41,7 @@ Engine::~Engine() {
     Input::Reset();
     // Unsaved preferences are dropped, as when the app is killed; Quit() saves them.
     PlayerPrefs::Close();
+    StaticState::ResetAll();
     g_current = previous_;
 }
 

@@ -131,8 +131,15 @@ void SequenceTween::ResetRender() {
 }
 
 void SequenceTween::Render(int loop, double timeInLoop, bool callbacks) {
-    double to = static_cast<double>(EaseFraction(LoopFraction(loop, timeInLoop))) * duration;
-    to = std::clamp(to, 0.0, static_cast<double>(duration));
+    const double length = std::max(0.0f, duration);
+    double to = 0.0;
+    if (ease == Ease::Linear) {
+        // Exact, so items placed on frame boundaries are reached on them.
+        to = std::clamp(timeInLoop, 0.0, length);
+        if (loopType == LoopType::Yoyo && loop % 2 == 1) to = length - to;
+    } else {
+        to = std::clamp(static_cast<double>(EaseFraction(LoopFraction(loop, timeInLoop))) * length, 0.0, length);
+    }
     if (loop != renderedLoop_ && loopType != LoopType::Yoyo) {
         // A new loop starts over: rewind what has played, then play from before time 0.
         MoveTo(0.0, false);

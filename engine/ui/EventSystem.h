@@ -71,7 +71,7 @@ protected:
     void OnDisable() override;
 
 private:
-    PointerEventData& PointerFor(int id, bool& created);
+    std::shared_ptr<PointerEventData> PointerFor(int id, bool& created);
     Ref<GameObject> HitAt(PointerEventData& data) const;
     void ProcessPress(PointerEventData& data, const Ref<GameObject>& current);
     void ProcessRelease(PointerEventData& data, const Ref<GameObject>& current, bool exitAll);
@@ -82,7 +82,8 @@ private:
     void HandlePointerExitAndEnter(PointerEventData& data, const Ref<GameObject>& newEnter);
     void DeselectIfSelectionChanged(const Ref<GameObject>& current);
 
-    std::map<int, std::unique_ptr<PointerEventData>> pointers_;
+    // Shared so a pointer being processed survives a handler that clears the map.
+    std::map<int, std::shared_ptr<PointerEventData>> pointers_;
     Ref<GameObject> selected_;
     std::optional<Vector2> lastTouchPosition_;
     int systemId_ = -1;

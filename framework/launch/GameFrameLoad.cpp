@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "framework/launch/GameFrameLoad.h"
 
 #include "engine/core/GameObject.h"
@@ -107,3 +108,6 @@ void GameFrameLoad::GameFrameInitOver() {
 }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::GameFrameLoad::ResetForTests)

@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "framework/ui/TransitionAnima.h"
 
 #include "engine/core/GameObject.h"
@@ -23,3 +24,6 @@ void TransitionAnima::Show(const engine::Action<>& onDone) {
 }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::TransitionAnima::ResetForTests)

@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "sdk/bridge/PLXSDKManager.h"
 
 #include "engine/core/GameObject.h"
@@ -32,3 +33,5 @@ bool PLXSDKManager::GetSDKOpenFunctionState(SDKOpenFunction function, bool refre
 }
 
 }  // namespace GameFrame
+
+ENGINE_RESET_WITH_ENGINE(GameFrame::PLXSDKManager::ResetForTests)

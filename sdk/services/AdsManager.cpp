@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "sdk/services/AdsManager.h"
 
 namespace GameFrame {
@@ -11,3 +12,6 @@ AdsManager& AdsManager::Create() {
 void AdsManager::ResetForTests() { instance_ = nullptr; }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::AdsManager::ResetForTests)

@@ -1,3 +1,5 @@
+#include "framework/kernel/core/GameConst.h"
+#include "engine/core/StaticState.h"
 #include "framework/kernel/core/AppSetting.h"
 
 #include <algorithm>
@@ -64,3 +66,8 @@ void AppSetting::ResetForTests() {
 }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::AppSetting::ResetForTests)
+
+ENGINE_RESET_WITH_ENGINE(GameFrame::GameConst::ResetForTests)

@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 
 #include <exception>
@@ -236,3 +237,6 @@ void GameFrameEntry::ResetForTests() {
 }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::GameFrameEntry::ResetForTests)

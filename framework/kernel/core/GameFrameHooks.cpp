@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "framework/kernel/core/GameFrameHooks.h"
 
 namespace GameFrame {
@@ -10,3 +11,6 @@ GameFrameHooks& GameFrameHooks::Current() {
 void GameFrameHooks::ResetForTests() { Current() = GameFrameHooks{}; }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::GameFrameHooks::ResetForTests)

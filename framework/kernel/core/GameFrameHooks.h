@@ -19,6 +19,8 @@ struct GameFrameHooks {
     std::function<void(int openHomeUITimes, float gameSeconds)> tryRequestPermissions;
     std::function<void()> clearPermissions;
     std::function<void()> showUpdateDialog;
+    // Whether a pointer at this screen position hits a UI element.
+    std::function<bool(float x, float y)> isPointerOverUI;
     // Drops every touch, multi-touch, scale and key callback of the input manager.
     std::function<void()> clearInputCallbacks;
     // The run-time fields of the framework's global data.

@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "framework/kernel/core/UpdateManager.h"
 
 #include <algorithm>
@@ -119,3 +120,6 @@ void UpdateManager::FixedUpdate() {
 }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::UpdateManager::ResetForTests)

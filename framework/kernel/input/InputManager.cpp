@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "framework/kernel/input/InputManager.h"
 
 #include <algorithm>
@@ -223,3 +224,6 @@ void InputManager::DispatchKeyHold() {
 }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::InputManager::ResetForTests)

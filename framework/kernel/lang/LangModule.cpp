@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "framework/kernel/lang/LangModule.h"
 
 #include <string>
@@ -86,3 +87,6 @@ void LangModule::ResetForTests() {
 }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::LangModule::ResetForTests)

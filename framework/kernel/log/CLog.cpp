@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "framework/kernel/log/CLog.h"
 
 #include <cstdio>
@@ -32,3 +33,6 @@ void CLog::WriteWarning(const std::string& text) { engine::Log::Warning(text); }
 void CLog::WriteError(const std::string& text) { engine::Log::Error(text); }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::CLog::ResetForTests)

@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 
 #include <algorithm>
@@ -348,3 +349,6 @@ void BigNumExtension::ResetForTests() {
 }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::BigNumExtension::ResetForTests)

@@ -8,23 +8,28 @@ namespace GameFrame {
 namespace {
 constexpr int32_t kBig = std::numeric_limits<int32_t>::max();
 constexpr int32_t kSeed = 161803398;
+
+// The runtime's int arithmetic here is unchecked: differences wrap around in 32 bits.
+int32_t WrappingSub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
 }  // namespace
 
 DotNetRandom::DotNetRandom(int32_t seed) {
     const int32_t subtraction = seed == std::numeric_limits<int32_t>::min() ? kBig : std::abs(seed);
-    int32_t mj = kSeed - subtraction;
+    int32_t mj = WrappingSub(kSeed, subtraction);
     seedArray_[55] = mj;
     int32_t mk = 1;
     for (int i = 1; i < 55; ++i) {
         const int ii = (21 * i) % 55;
         seedArray_[ii] = mk;
-        mk = mj - mk;
+        mk = WrappingSub(mj, mk);
         if (mk < 0) mk += kBig;
         mj = seedArray_[ii];
     }
     for (int k = 1; k < 5; ++k) {
         for (int i = 1; i < 56; ++i) {
-            seedArray_[i] -= seedArray_[1 + (i + 30) % 55];
+            seedArray_[i] = WrappingSub(seedArray_[i], seedArray_[1 + (i + 30) % 55]);
             if (seedArray_[i] < 0) seedArray_[i] += kBig;
         }
     }
@@ -35,7 +40,7 @@ int32_t DotNetRandom::InternalSample() {
     if (next >= 56) next = 1;
     int nextp = inextp_ + 1;
     if (nextp >= 56) nextp = 1;
-    int32_t value = seedArray_[next] - seedArray_[nextp];
+    int32_t value = WrappingSub(seedArray_[next], seedArray_[nextp]);
     if (value == kBig) --value;
     if (value < 0) value += kBig;
     seedArray_[next] = value;

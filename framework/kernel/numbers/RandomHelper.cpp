@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "framework/kernel/numbers/RandomHelper.h"
 
 #include "engine/core/Engine.h"
@@ -81,3 +82,6 @@ std::optional<std::vector<int32_t>> RandomHelper::Randoms(int32_t count, int32_t
 }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::RandomHelper::Reset)

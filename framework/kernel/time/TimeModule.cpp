@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "framework/kernel/time/TimeModule.h"
 
 #include <algorithm>
@@ -479,3 +480,6 @@ void TimeModule::ClearAllTimers() {
 }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::TimeModule::ResetForTests)

@@ -1,8 +1,7 @@
-#include "framework/kernel/data/GlobalData.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "framework/kernel/data/GlobalData.h"
 #include "tests/framework/kernel/data/FrameworkStateTest.h"
 
 namespace GameFrame {

@@ -1,9 +1,8 @@
-#include "framework/kernel/data/UserDataPrefs.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/File.h"
 #include "framework/kernel/data/GlobalData.h"
+#include "framework/kernel/data/UserDataPrefs.h"
 #include "tests/framework/kernel/data/FrameworkStateTest.h"
 
 namespace GameFrame {
@@ -92,7 +91,8 @@ TEST_F(UserDataPrefsTest, LaterDuplicatesWinAndEmptyKeysAreDropped) {
     UserDataPrefs::OnInit();
     EXPECT_EQ(UserDataPrefs::GetInt("k"), 2);
     ASSERT_TRUE(UserDataPrefs::OnSave());
-    EXPECT_EQ(File::ReadAllText(Path()), R"({"UserDataList":[{"Key":"k","StrVar":null,"IntVar":2,"FloatVar":0}]})");
+    EXPECT_EQ(File::ReadAllText(Path()),
+              R"({"UserDataList":[{"Key":"k","StrVar":null,"IntVar":2,"FloatVar":0}]})");
 }
 
 TEST_F(UserDataPrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/File.h"
+#include "framework/kernel/data/DataManagerPool.h"
+#include "tests/framework/kernel/data/FrameworkStateTest.h"
+#include "tests/framework/kernel/data/TestModels.h"
+
+namespace GameFrame {
+namespace {
+
+using engine::File;
+using engine::LogLevel;
+
+struct FakeLogin : LoginDataLink {
+    bool realAccount = false;
+    std::vector<std::pair<std::string, std::string>> uploads;
+    std::vector<std::string> requests;
+    bool CanSendDataToServer() const override { return realAccount; }
+    void UploadCloudData(const std::string& dataKey, const std::string& json) override {
+        uploads.emplace_back(dataKey, json);
+    }
+    void RequestCloudData(const std::string& dataKey) override { requests.push_back(dataKey); }
+};
+
+class DataManagerPoolTest : public testing::FrameworkStateTest {
+protected:
+    void SetUp() override {
+        FrameworkStateTest::SetUp();
+        StartGame("Proj_pemto");
+    }
+    void StartGame(const std::string& game) {
+        AppSetting::SetMineGameName(game);
+        UserDataPrefs::OnInit();
+        GamePath::Instance().FindMineGamePath();
+        pool().OnInit();
+    }
+    // The next run of the app, with the same data root.
+    void Restart(const std::string& game = "Proj_pemto") {
+        RestartEngine();
+        ResetAll();
+        StartGame(game);
+    }
+    DataManagerPool& pool() { return DataManagerPool::Instance(); }
+    std::string File(const std::string& key) const {
+        return GamePath::Instance().MineGameDataPath() + key + ".txt";
+    }
+};
+
+TEST_F(DataManagerPoolTest, ModelsOfEveryFieldKindSurviveARestart) {
+    auto player = pool().GetModel<Proj_pemto::PlayerManager>();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->DataKey(), "PlayerManager");
+    player->data.coins = engine::BigInteger::Parse("9876543210987654321098765432109876543210");
+    player->data.lastLogin = 1234567890123456789;
+    player->data.volume = 0.75f;
+    player->data.ratio = 1.0 / 3.0;
+    player->data.noAds = true;
+    player->data.name = "\"Ann\"\n\\x\t名字";
+    player->data.rank = Proj_pemto::Rank::Gold;
+    player->data.stages = {{3, {1, 2}}, {4, {}}};
+    player->data.items = {{"key \"gold\"", 5}};
+    player->data.byChapter[7] = {9, {3}};
+    player->data.current.level = 12;
+    pool().GetModel<Proj_pemto::TaskManager>()->data.done = {"t1", "t,2"};
+    pool().GetModel<Proj_pemto::SkinManager>()->data.done = {"red"};
+    pool().OnRelease();
+    EXPECT_FALSE(pool().GetModel<Proj_pemto::PlayerManager>());
+    for (const char* key : {"PlayerManager", "TaskManager", "SkinManager"})
+        EXPECT_TRUE(File::Exists(File(key)));
+
+    Restart();
+    log().Clear();
+    auto back = pool().GetModel<Proj_pemto::PlayerManager>();
+    ASSERT_TRUE(back);
+    const Proj_pemto::PlayerData& d = back->data;
+    EXPECT_EQ(d.coins.ToString(), "9876543210987654321098765432109876543210");
+    EXPECT_EQ(d.lastLogin, 1234567890123456789);
+    EXPECT_EQ(d.volume, 0.75f);
+    EXPECT_NEAR(d.ratio, 1.0 / 3.0, 1e-15);
+    EXPECT_TRUE(d.noAds);
+    EXPECT_EQ(d.name, "\"Ann\"\n\\x\t名字");
+    EXPECT_EQ(d.rank, Proj_pemto::Rank::Gold);
+    ASSERT_EQ(d.stages.size(), 2u);
+    EXPECT_EQ(d.stages[0].stars, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(d.items.at("key \"gold\""), 5);
+    EXPECT_EQ(d.byChapter.at(7).level, 9);
+    EXPECT_EQ(d.current.level, 12);
+    EXPECT_EQ(pool().GetModel<Proj_pemto::TaskManager>()->data.done, (std::vector<std::string>{"t1", "t,2"}));
+    EXPECT_EQ(pool().GetModel<Proj_pemto::SkinManager>()->data.done, (std::vector<std::string>{"red"}));
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
+TEST_F(DataManagerPoolTest, OnlyTheRunningGamesModelsExist) {
+    EXPECT_FALSE(pool().GetModel<Proj_Gearloft::PlayerManager>());
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "未找到[Proj_Gearloft.PlayerManager]数据管理器"));
+    ASSERT_TRUE(pool().Models());
+    EXPECT_EQ(pool().Models()->size(), 3u);
+    EXPECT_EQ((*pool().Models())[0].first->Name(), "PlayerManager");
+    EXPECT_TRUE(log().Contains("初始化DataManagerPool完成"));
+    DataManagerPool::ResetForTests();
+    EXPECT_FALSE(pool().GetModel<Proj_pemto::PlayerManager>());
+}
+
+TEST_F(DataManagerPoolTest, SameClassNamesOfTwoGamesUseTwoFolders) {
+    pool().GetModel<Proj_pemto::PlayerManager>()->data.name = "pemto";
+    pool().SaveData();
+    Restart("Proj_Gearloft");
+    pool().GetModel<Proj_Gearloft::PlayerManager>()->data.done = {"gear"};
+    pool().SaveData();
+    const std::string root = GamePath::Instance().RootPath();
+    EXPECT_TRUE(File::Exists(root + "Proj_pemto/PlayerManager.txt"));
+    EXPECT_TRUE(File::Exists(root + "Proj_Gearloft/PlayerManager.txt"));
+    Restart();
+    EXPECT_EQ(pool().GetModel<Proj_pemto::PlayerManager>()->data.name, "pemto");
+}
+
+TEST_F(DataManagerPoolTest, OneFailingModelDoesNotStopTheOthersSaving) {
+    pool().GetModel<Proj_pemto::TaskManager>()->failSave = true;
+    pool().GetModel<Proj_pemto::SkinManager>()->data.done = {"blue"};
+    pool().SaveData();
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "disk quota"));
+    EXPECT_TRUE(File::Exists(File("SkinManager")));
+    EXPECT_TRUE(pool().GetModel<Proj_pemto::TaskManager>()->writeLocal);
+}
+
+TEST_F(DataManagerPoolTest, AnUnreadableModelFileIsKeptAsideAndDefaultsUsed) {
+    pool().GetModel<Proj_pemto::PlayerManager>()->data.name = "kept";
+    pool().SaveData();
+    const std::vector<uint8_t> good = *File::ReadAllBytes(File("PlayerManager"));
+    ASSERT_TRUE(File::WriteAllBytes(File("PlayerManager"), std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0x7F}));
+    ASSERT_TRUE(DataManagerHelper::WriteLocalData("TaskManager", "done: a"));
+    SetWallClock(2026, 5, 6, 7, 8, 9);
+    Restart();
+    EXPECT_EQ(pool().GetModel<Proj_pemto::PlayerManager>()->data.name, "player");
+    EXPECT_TRUE(File::Exists(File("PlayerManager") + ".corrupt-20260506-070809"));
+    EXPECT_TRUE(File::Exists(File("TaskManager") + ".corrupt-20260506-070809"));
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "PlayerManager.txt cannot be deciphered"));
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "TaskManager.txt does not parse"));
+    pool().SaveData();
+    EXPECT_EQ(*File::ReadAllBytes(File("PlayerManager") + ".corrupt-20260506-070809"),
+              (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0x7F}));
+    EXPECT_NE(good.size(), 0u);
+}
+
+TEST_F(DataManagerPoolTest, AnInterruptedModelSaveLeavesTheOldFile) {
+    pool().GetModel<Proj_pemto::SkinManager>()->data.done = {"old"};
+    pool().SaveData();
+    ASSERT_TRUE(File::WriteAllText(File("SkinManager") + ".tmp", "half"));
+    Restart();
+    EXPECT_EQ(pool().GetModel<Proj_pemto::SkinManager>()->data.done, (std::vector<std::string>{"old"}));
+}
+
+TEST_F(DataManagerPoolTest, ARealAccountUploadsAndAsksTheServer) {
+    FakeLogin login;
+    DataManagerBase::loginProcedureSource = [&] { return &login; };
+    auto player = pool().GetModel<Proj_pemto::PlayerManager>();
+    player->OnSave();
+    player->UpdataData(true);
+    EXPECT_TRUE(login.uploads.empty());
+    EXPECT_EQ(player->applied, 1);
+
+    login.realAccount = true;
+    File::Delete(File("SkinManager"));
+    pool().SaveData(false);
+    EXPECT_EQ(login.uploads.size(), 3u);
+    EXPECT_FALSE(File::Exists(File("SkinManager")));
+    EXPECT_TRUE(player->writeLocal);
+    pool().SaveModelsToServer({"TaskManager", "Unknown"});
+    EXPECT_EQ(login.uploads.back().first, "TaskManager");
+    EXPECT_FALSE(File::Exists(File("TaskManager")));
+    pool().UpdateModelsByKey({"PlayerManager"});
+    pool().UpdateData();
+    EXPECT_EQ(login.requests,
+              (std::vector<std::string>{"PlayerManager", "PlayerManager", "TaskManager", "SkinManager"}));
+}
+
+TEST_F(DataManagerPoolTest, ServerDataIsAppliedAndWrittenEvenWithoutWriteLocal) {
+    auto player = pool().GetModel<Proj_pemto::PlayerManager>();
+    player->writeLocal = false;
+    pool().OnServerData("PlayerManager", R"({"name":"server","coins":"12"})");
+    player->writeLocal = true;
+    EXPECT_EQ(player->data.name, "server");
+    EXPECT_EQ(DataManagerHelper::ReadLocalDataFile("PlayerManager"), R"({"name":"server","coins":"12"})");
+    EXPECT_FALSE(log().Contains("server\""));
+}
+
+}  // namespace
+}  // namespace GameFrame
