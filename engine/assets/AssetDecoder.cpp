@@ -16,6 +16,8 @@ namespace engine {
 
 namespace {
 
+using nlohmann::json;
+
 std::string AsText(std::span<const uint8_t> bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 bool Floats(const nlohmann::json& node, size_t n, float* out) {
@@ -97,21 +99,25 @@ Ref<Object> DecodeMaterial(const std::string& name, std::span<const uint8_t> byt
         auto it = doc.find(key);
         return it != doc.end() && it->is_object() ? *it : nlohmann::json::object();
     };
-    for (const auto& [k, v] : section("floats").items()) {
+    const json floats = section("floats");
+    for (const auto& [k, v] : floats.items()) {
         if (!v.is_number()) return {};
         mat->SetFloat(k, v.get<float>());
     }
-    for (const auto& [k, v] : section("colors").items()) {
+    const json colors = section("colors");
+    for (const auto& [k, v] : colors.items()) {
         float c[4];
         if (!Floats(v, 4, c)) return {};
         mat->SetColor(k, Color(c[0], c[1], c[2], c[3]));
     }
-    for (const auto& [k, v] : section("vectors").items()) {
+    const json vectors = section("vectors");
+    for (const auto& [k, v] : vectors.items()) {
         float c[4];
         if (!Floats(v, 4, c)) return {};
         mat->SetVector(k, Vector4(c[0], c[1], c[2], c[3]));
     }
-    for (const auto& [k, v] : section("textures").items()) {
+    const json textures = section("textures");
+    for (const auto& [k, v] : textures.items()) {
         if (!v.is_object() || !v.contains("bundle") || !v.contains("asset")) return {};
         std::string bundle = v.value("bundle", std::string());
         std::string asset = v.value("asset", std::string());

@@ -265,10 +265,12 @@ bool ViewContext::ReadRect(const Json& v, Rect& out) {
 }
 
 void ViewBindings::AddProperty(std::string name, PropertySetter set, Matcher matches) {
+    RegisterBuiltIns();
     Properties().push_back({std::move(name), std::move(set), matches});
 }
 
 void ViewBindings::AddEvent(std::string name, EventBinder bind, Matcher matches) {
+    RegisterBuiltIns();
     Events().push_back({std::move(name), std::move(bind), matches});
 }
 

@@ -5,6 +5,7 @@
 #include "framework/kernel/data/DataHooks.h"
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/lang/LangModule.h"
+#include "framework/kernel/time/TimeModule.h"
 #include "framework/resources/files/Utility.h"
 #include "framework/ui/TransitionAnima.h"
 #include "sdk/bridge/AppInfoManager.h"
@@ -30,6 +31,8 @@ void FrameworkServices::Install() {
     AppSetting::platformNameProvider = [] { return AssetBundles::Utility::GetPlatformName().value_or(""); };
     GlobalData::daysSinceFirstLaunchSource = [] { return SDKToolManager::GetDaysByFirstLaunch(); };
     GlobalData::isDebugBuildSource = [] { return SDKToolManager::IsDebugVer(); };
+    // Real-time loop timers stand still while a video plays.
+    TimeModule::SetLookVideoQuery([] { return GlobalData::IsLookVideo(); });
 }
 
 }  // namespace GameFrame

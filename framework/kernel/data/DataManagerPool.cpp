@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "framework/kernel/data/DataManagerPool.h"
 
 #include <exception>
@@ -147,3 +148,6 @@ void DataManagerPool::UpdateModelsByKey(const std::vector<std::string>& dataKeys
 }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::DataManagerPool::ResetForTests)

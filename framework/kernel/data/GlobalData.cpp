@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "framework/kernel/data/GlobalData.h"
 
 #include "engine/core/Time.h"
@@ -151,3 +152,6 @@ void GlobalData::ResetForTests() {
 }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::GlobalData::ResetForTests)

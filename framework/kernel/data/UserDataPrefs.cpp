@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "framework/kernel/data/UserDataPrefs.h"
 
 #include <tsl/ordered_map.h>
@@ -182,3 +183,6 @@ void UserDataPrefs::ResetForTests() {
 }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::UserDataPrefs::ResetForTests)

@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "framework/resources/files/GamePath.h"
 
 #include <array>
@@ -157,3 +158,6 @@ void GamePath::CreateUserFolder(std::string_view userId) {
 }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::GamePath::ResetForTests)

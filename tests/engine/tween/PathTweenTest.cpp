@@ -31,12 +31,14 @@ TEST_F(PathTweenTest, LinearPathMovesAtConstantSpeedThroughItsCorners) {
 TEST_F(PathTweenTest, WaypointCallbacksReportEachPointOnce) {
     auto t = MakeObject();
     std::vector<int> reached;
-    Tween::LocalPath(t, {Vector3(1, 0, 0), Vector3(2, 0, 0), Vector3(3, 0, 0)}, 1.0f)
+    Tween::LocalPath(t, {Vector3(1, 0, 0), Vector3(1.25f, 0, 0), Vector3(3, 0, 0)}, 1.0f)
         .SetEase(Ease::Linear)
         .OnWaypointChange([&](int i) { reached.push_back(i); });
-    StepFrames(1, 0.4f);
-    EXPECT_EQ(reached, (std::vector<int>{0, 1}));
-    StepFrames(1, 0.7f);  // passes two points in one frame
+    StepFrames(1, kStep);
+    EXPECT_EQ(reached, (std::vector<int>{0}));
+    StepFrames(1, kStep);  // passes two points in one frame
+    EXPECT_EQ(reached, (std::vector<int>{0, 1, 2}));
+    StepFrames(2, kStep);
     EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 3}));
 }
 

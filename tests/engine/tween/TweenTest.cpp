@@ -68,7 +68,7 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
     EXPECT_FLOAT_EQ(t->position().x, 0.0f);
     // Moved by other code during the delay: the tween starts from here.
     t->SetPosition(Vector3(6, 0, 0));
-    StepFrames(2, kStep);  // 0.5 s: delay over, tween at 0
+    StepFrames(1, kStep);  // 0.5 s: delay over, tween at 0
     EXPECT_FLOAT_EQ(t->position().x, 6.0f);
     StepFrames(2, kStep);
     EXPECT_FLOAT_EQ(t->position().x, 8.0f);
@@ -85,11 +85,12 @@ TEST_F(TweenTest, LoopTypesPlayEachLoopAsTheyShould) {
     struct Case {
         const char* name;
         LoopType type;
-        float at[6];  // value 0 -> 4 over 1 s, 3 loops, every 0.5 s
+        // Value 0 -> 4 over 1 s, 3 loops, every 0.5 s. A loop boundary shows the next loop's start.
+        float at[6];
     };
     const Case cases[] = {
         {"restart", LoopType::Restart, {2, 0, 2, 0, 2, 4}},
-        {"yoyo", LoopType::Yoyo, {2, 4, 2, 4, 2, 4}},
+        {"yoyo", LoopType::Yoyo, {2, 4, 2, 0, 2, 4}},
         {"incremental", LoopType::Incremental, {2, 4, 6, 8, 10, 12}},
     };
     for (const auto& c : cases) {
@@ -98,10 +99,7 @@ TEST_F(TweenTest, LoopTypesPlayEachLoopAsTheyShould) {
         Tween tw = Value(v, 4.0f, 1.0f).SetEase(Ease::Linear).SetLoops(3, c.type);
         for (int i = 0; i < 6; ++i) {
             StepFrames(2, kStep);
-            // A restart loop boundary shows the next loop's start; its end was passed on the way.
-            float expected = c.at[i];
-            if (c.type == LoopType::Restart && i % 2 == 1 && i < 5) expected = 0.0f;
-            EXPECT_NEAR(v, expected, 1e-5f) << "after " << (i + 1) * 0.5f << " s";
+            EXPECT_NEAR(v, c.at[i], 1e-5f) << "after " << (i + 1) * 0.5f << " s";
         }
         EXPECT_FALSE(tw.IsActive());
     }
