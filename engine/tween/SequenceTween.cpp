@@ -102,15 +102,6 @@ void SequenceTween::Kill(bool silent) {
     }
 }
 
-bool SequenceTween::Contains(const TweenCore* tween) const {
-    for (const auto& item : items_) {
-        if (!item.tween) continue;
-        if (item.tween.get() == tween) return true;
-        if (auto* seq = dynamic_cast<const SequenceTween*>(item.tween.get()); seq && seq->Contains(tween)) return true;
-    }
-    return false;
-}
-
 int SequenceTween::KillNestedOf(const Object* target) {
     int count = 0;
     for (auto& item : items_) {

@@ -20,9 +20,6 @@ class SequenceTween : public TweenCore {
 public:
     SequenceTween();
 
-    // Where the next Append goes, and where the last Append or Join went.
-    double timelineEnd() const { return duration; }
-
     // False (with a logged error) when `tween` cannot be nested: empty, killed,
     // already nested, this sequence or one that contains it, or endless.
     bool Insert(double atTime, const std::shared_ptr<TweenCore>& tween);
@@ -37,7 +34,6 @@ public:
     bool Editable(std::string_view what) const;
 
     void Kill(bool silent = false) override;
-    bool Contains(const TweenCore* tween) const;
     // Kills nested tweens (at any depth) whose target is `target`; returns how many.
     int KillNestedOf(const Object* target);
 

@@ -52,7 +52,7 @@ public:
     Tween() = default;
     explicit Tween(const std::shared_ptr<TweenCore>& core) : core_(core) {}
 
-    // --- Settings; each returns the handle for chaining.
+    // Settings; each returns the handle for chaining.
     Tween& SetEase(Ease ease);
     // Back eases: overshoot; Elastic eases: amplitude (with the default period).
     Tween& SetEase(Ease ease, float overshootOrAmplitude);
@@ -83,7 +83,7 @@ public:
     // Path tweens: the index of each path point reached (0 is the start position).
     Tween& OnWaypointChange(std::function<void(int)> callback);
 
-    // --- Controls.
+    // Controls; a dead or nested tween ignores them (a nested one with a logged warning).
     Tween& Play();
     Tween& Pause();
     // Back to the start (values included) and playing; the delay runs again unless told not to.
@@ -105,7 +105,7 @@ public:
     template <TweenValue T>
     Tween& ChangeValues(T start, T end, float newDuration = -1.0f);
 
-    // --- Queries (a dead handle: false / 0).
+    // Queries (a dead handle: false / 0).
     bool IsActive() const;
     bool IsPlaying() const;
     bool IsComplete() const;
@@ -122,7 +122,7 @@ public:
     // The tween itself while alive, else null. For sequences and tests.
     std::shared_ptr<TweenCore> core() const;
 
-    // --- Transform tweens: the tween's target is the transform.
+    // Transform tweens: the tween's target is the transform.
     static Tween Move(const Ref<Transform>& t, Vector3 end, float duration);
     static Tween MoveX(const Ref<Transform>& t, float end, float duration);
     static Tween MoveY(const Ref<Transform>& t, float end, float duration);
@@ -157,21 +157,21 @@ public:
     static Tween ShakePosition(const Ref<Transform>& t, float duration, float strength = 1.0f, int vibrato = 10,
                                float randomness = 90.0f, bool fadeOut = true);
 
-    // --- UI tweens: the tween's target is the component.
+    // UI tweens: the tween's target is the component.
     // The alpha of the graphic's colour.
     static Tween Fade(const Ref<UI::Graphic>& g, float endAlpha, float duration);
     static Tween Fade(const Ref<UI::CanvasGroup>& group, float endAlpha, float duration);
     static Tween ColorTo(const Ref<UI::Graphic>& g, Color end, float duration);
     static Tween FillAmount(const Ref<UI::Image>& image, float end, float duration);
 
-    // --- Values through a getter and a setter; no target unless SetTarget.
+    // Values through a getter and a setter; no target unless SetTarget.
     template <TweenValue T>
     static Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
                     T end, float duration);
     // Calls `callback` once `delay` seconds have passed (a tween with no value).
     static Tween DelayedCall(float delay, std::function<void()> callback);
 
-    // --- The module.
+    // Operations on all tweens of the running engine.
     // Kills the tweens of `target` (see TweenManager::KillTweensOf); returns how many.
     static int KillTweensOf(const Ref<Object>& target, bool complete = false);
     static int KillAll(bool complete = false);

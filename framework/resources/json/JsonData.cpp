@@ -29,10 +29,9 @@ std::string JsonData::KeyText(const Key& key) {
 }
 
 void JsonData::SetValue(const Key& key, std::unique_ptr<JsonData> node) {
-    members_[key] = std::move(node);
-    std::string text = KeyText(key);
-    if (std::find(keyOrder_.begin(), keyOrder_.end(), text) == keyOrder_.end())
-        keyOrder_.push_back(std::move(text));
+    // Only a new key joins the order list, so building a large node stays linear.
+    bool added = members_.insert_or_assign(key, std::move(node)).second;
+    if (added) keyOrder_.push_back(KeyText(key));
 }
 
 void JsonData::SetValue(std::vector<std::unique_ptr<JsonData>> nodes) {
