@@ -44,6 +44,13 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
                 return std::nullopt;
             }
             o.dataDir = *v;
+        } else if (a == "--streaming-dir") {
+            const std::string* v = value("--streaming-dir");
+            if (!v || v->empty()) {
+                if (error.empty()) error = "--streaming-dir needs a folder";
+                return std::nullopt;
+            }
+            o.streamingDir = *v;
         } else if (a == "--seed") {
             const std::string* v = value("--seed");
             uint32_t n = 0;
@@ -70,12 +77,13 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
 }
 
 std::string UsageText() {
-    return "usage: app [--headless] [--frames N] [--data-dir DIR] [--seed N] [--game NAME]\n"
+    return "usage: app [--headless] [--frames N] [--data-dir DIR] [--seed N] [--game NAME] [--streaming-dir DIR]\n"
            "  --headless     run without a window (the default)\n"
            "  --frames N     stop after N frames\n"
            "  --data-dir DIR data root (default $XDG_DATA_HOME/playbox)\n"
            "  --seed N       seed of the shared random source\n"
-           "  --game NAME    start this game at once (Proj_Gearloft, Proj_Brov3D, Proj_pemto, DwPuzzle)\n";
+           "  --game NAME    start this game at once (Proj_Gearloft, Proj_Brov3D, Proj_pemto, DwPuzzle)\n"
+           "  --streaming-dir DIR  packaged data (default: the folder the build packed)\n";
 }
 
 }  // namespace app

@@ -12,6 +12,8 @@ struct AppOptions {
     // Stop after this many frames; empty runs until the app quits.
     std::optional<int> frames;
     std::string dataDir;
+    // The packaged data (bundles); empty: the folder the build packed.
+    std::string streamingDir;
     std::optional<uint32_t> seed;
     bool showHelp = false;
     // Starts this game directly (the launcher's JumpChoiseGame and DefaultGame); empty opens the menu.

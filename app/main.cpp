@@ -62,7 +62,10 @@ int main(int argc, char** argv) {
     eo.seed = options->seed;
     eo.headless = options->headless;
     engine::Engine engine(eo);
+    engine::Paths::SetStreamingAssetsPath(options->streamingDir.empty() ? std::string(PLAYBOX_STREAMING_DIR)
+                                                                        : options->streamingDir);
     engine::Log::Info("app: data root " + engine::Paths::root());
+    engine::Log::Info("app: packaged data " + engine::Paths::streamingAssetsPath());
 
     const bool counted = options->frames.has_value();
     GameFrame::GameFrameLoad::RegisterScene();

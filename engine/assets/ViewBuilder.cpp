@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/ViewLoader.h"
 
 namespace engine {
 
@@ -18,11 +19,9 @@ bool ViewBuilder::IsSet() { return static_cast<bool>(Installed()); }
 
 Ref<GameObject> ViewBuilder::Build(const nlohmann::json& node, const Ref<Transform>& parent) {
     auto& builder = Installed();
-    if (!builder) {
-        Log::Error("No view builder is installed; a view cannot become scene objects.");
-        return {};
-    }
     try {
+        // Without a builder of its own the app gets the UI toolkit's view loader.
+        if (!builder) return UI::ViewLoader::Instantiate(engine::Json(node), parent);
         return builder(node, parent);
     } catch (const std::exception& ex) {
         Log::Error(std::string("Building a view failed: ") + ex.what());

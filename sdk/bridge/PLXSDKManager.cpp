@@ -2,6 +2,7 @@
 #include "sdk/bridge/PLXSDKManager.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/kernel/core/AppSetting.h"
 #include "framework/kernel/log/CLog.h"
 
 namespace GameFrame {
@@ -24,12 +25,37 @@ void PLXSDKManager::OnStartGameRequest(const std::string& gameName) {
 }
 
 bool PLXSDKManager::GetSDKOpenFunctionState(SDKOpenFunction function, bool refresh) {
+    if (AppSetting::IsIgnoreSDK || !nativeSwitchQuery) return false;
     auto it = switchStates_.find(function);
-    if (it == switchStates_.end() || refresh) {
-        switchStates_[function] = false;
-        return false;
+    if (it != switchStates_.end() && !refresh) return it->second;
+    bool open = nativeSwitchQuery(function);
+    switchStates_[function] = open;
+    return open;
+}
+
+void PLXSDKManager::BindFunctionBtn(SDKOpenFunction function,
+                                    const std::vector<engine::Ref<engine::UI::Button>>& buttons,
+                                    const engine::BoxArray& args) {
+    auto& remembered = functionButtons_[function];
+    auto action = functionActions_.find(function);
+    bool open = GetSDKOpenFunctionState(function, false);
+    for (const auto& button : buttons) {
+        if (!button) {
+            CLog::Error("BindFunctionBtn: 按钮为空, 开关=", function);
+            continue;
+        }
+        remembered.push_back(button);
+        if (action != functionActions_.end() && action->second) {
+            FunctionAction run = action->second;
+            button->onClick += [run, args] { run(args); };
+        }
+        button->gameObject()->SetActive(open);
     }
-    return it->second;
+    std::erase_if(remembered, [](const engine::Ref<engine::UI::Button>& b) { return !b; });
+}
+
+void PLXSDKManager::RegisterFunctionAction(SDKOpenFunction function, FunctionAction action) {
+    functionActions_[function] = std::move(action);
 }
 
 }  // namespace GameFrame

@@ -53,11 +53,11 @@ const char* Reason(int status) {
 // "bytes=a-b", "bytes=a-" or "bytes=-n" against a body of `size` bytes; false when unsatisfiable.
 bool ParseRange(const std::string& header, size_t size, size_t& first, size_t& last) {
     if (header.rfind("bytes=", 0) != 0) return false;
-    std::string spec = header.substr(6);
-    size_t dash = spec.find('-');
+    std::string ranges = header.substr(6);
+    size_t dash = ranges.find('-');
     if (dash == std::string::npos) return false;
-    std::string a = Trim(spec.substr(0, dash));
-    std::string b = Trim(spec.substr(dash + 1));
+    std::string a = Trim(ranges.substr(0, dash));
+    std::string b = Trim(ranges.substr(dash + 1));
     if (a.empty()) {
         if (b.empty()) return false;
         size_t n = std::stoull(b);

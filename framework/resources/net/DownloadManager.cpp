@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "framework/resources/net/DownloadManager.h"
 
 #include <algorithm>
@@ -168,3 +169,6 @@ void DownloadManager::OnDestroy() {
 }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::DownloadManager::ResetForTests)

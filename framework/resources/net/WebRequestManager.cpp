@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "framework/resources/net/WebRequestManager.h"
 
 #include "engine/core/GameObject.h"
@@ -111,3 +112,6 @@ void WebRequestManager::OnDestroy() {
 }
 
 }  // namespace GameFrame
+
+// Process-wide state starts afresh with every engine.
+ENGINE_RESET_WITH_ENGINE(GameFrame::WebRequestManager::ResetForTests)

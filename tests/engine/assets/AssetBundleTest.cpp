@@ -7,6 +7,7 @@
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/ViewAsset.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -209,8 +210,10 @@ TEST_F(AssetBundleTest, UndecodableAssetGivesNothingWithAnError) {
 TEST_F(AssetBundleTest, ViewLoadsAsTemplateThroughTheViewBuilder) {
     PackSample();
     auto b = Open("prefabs/ui/shop.prefab.vorix3d");
-    EXPECT_FALSE(b->LoadAsset<GameObject>("Shop"));
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "No view builder is installed"));
+    // With no builder installed the UI toolkit's view loader builds it.
+    EXPECT_TRUE(b->LoadAsset<GameObject>("Shop"));
+    b->Unload(true);
+    b = Open("prefabs/ui/shop.prefab.vorix3d");
 
     InstallViewBuilder();
     auto tmpl = b->LoadAsset<GameObject>("Shop");

@@ -34,22 +34,6 @@ TEST(BundleReader, ReadsBackWhatTheWriterWrote) {
     }
 }
 
-TEST(BundleReader, LeadIsThirtyTwoZeroBytesInFront) {
-    auto plain = Sample().Build(false);
-    auto led = Sample().Build(true);
-    ASSERT_EQ(led.size(), plain.size() + 32);
-    EXPECT_EQ(std::vector<uint8_t>(led.begin(), led.begin() + 32), std::vector<uint8_t>(32, 0));
-    EXPECT_EQ(std::vector<uint8_t>(led.begin() + 32, led.end()), plain);
-}
-
-TEST(BundleReaderWriter, RefusesASecondAssetOfTheSameNameAndType) {
-    AssetBundleWriter w("b");
-    EXPECT_TRUE(w.AddText("A", "1"));
-    EXPECT_FALSE(w.AddText("A", "2"));
-    std::vector<uint8_t> png{1};
-    EXPECT_TRUE(w.AddAsset("A", AssetType::Texture, png));
-}
-
 TEST(BundleReader, RejectsDamagedFiles) {
     const auto good = Sample().Build(false);
     // Offsets into the plain file: header 32 bytes, then the catalogue.

@@ -1,0 +1,9 @@
+#include "framework/kernel/config/BaseConfig.h"
+
+#include <stdexcept>
+
+namespace GameFrame {
+
+ConfigKey BaseConfig::UniqueID() const { throw std::logic_error("BaseConfig.UniqueID is not implemented"); }
+
+}  // namespace GameFrame

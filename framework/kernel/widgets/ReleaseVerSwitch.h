@@ -1,0 +1,13 @@
+#pragma once
+// ReleaseVerSwitch: keeps a debug-only scene object active in debug builds and hides it in
+// release builds, once, when the object starts.
+#include "engine/core/Behaviour.h"
+
+namespace GameFrame {
+
+class ReleaseVerSwitch : public engine::Behaviour {
+protected:
+    void Start() override;
+};
+
+}  // namespace GameFrame

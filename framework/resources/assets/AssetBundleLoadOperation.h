@@ -1,0 +1,51 @@
+#pragma once
+// AssetBundleLoadOperation: a load in progress of the asset-bundle manager. The manager calls
+// Update once per frame until it answers false; owners poll IsDone and Progress, or await it.
+//
+//   auto op = AssetBundleManager::LoadAssetAsync("data/config.vorix3d", "ItemConfig", AssetType::Text);
+//   co_await AssetBundleLoadOperation::Wait(op);           // in a task
+//   auto text = op->GetAsset<engine::TextAsset>();
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+class AssetBundle;
+}
+
+namespace AssetBundles {
+
+struct LoadedAssetBundle;
+
+class AssetBundleLoadOperation {
+public:
+    virtual ~AssetBundleLoadOperation() = default;
+    // True: poll again next frame.
+    virtual bool Update() = 0;
+    virtual bool IsDone() = 0;
+    virtual float Progress() = 0;
+
+    // A routine that ends once the operation is done (checked at once, then each frame).
+    static engine::Routine Run(std::shared_ptr<AssetBundleLoadOperation> op);
+    // A task that completes once the operation is done; its poll runs on the update manager.
+    static engine::Task<> Wait(std::shared_ptr<AssetBundleLoadOperation> op);
+};
+
+class AssetBundleLoadAssetOperation : public AssetBundleLoadOperation {
+public:
+    // The loaded asset once the request has finished; empty otherwise.
+    virtual engine::Ref<engine::Object> GetAsset() = 0;
+    template <class T>
+    engine::Ref<T> GetAsset() {
+        return GetAsset().template As<T>();
+    }
+};
+
+class AssetBundleLoadBundleOperation : public AssetBundleLoadOperation {
+public:
+    virtual std::shared_ptr<LoadedAssetBundle> GetAssetBundle() = 0;
+};
+
+}  // namespace AssetBundles

@@ -1,0 +1,79 @@
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/UIRuntime.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/UiTestHelpers.h"
+
+namespace engine::UI {
+namespace {
+
+class TextTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        UIRuntime::ResetForTests();
+        auto canvas = engine::testing::ui::CreateCanvas();
+        label = GameObject::CreateUI("Label", canvas->transform())->AddComponent<Text>();
+        label->rectTransform()->SetSizeDelta({200, 100});
+        label->fontSize = 20;
+    }
+    Ref<Text> label;
+};
+
+TEST_F(TextTest, PreferredWidthUsesTheGlyphMetricAndIgnoresMarkup) {
+    struct Case {
+        const char* text;
+        float width;
+    };
+    const Case cases[] = {
+        {"abcd", 40},
+        {"金币", 40},
+        {"<color=#FF0000>+100</color>", 40},
+        {"<b>ab</b>\nabcdef", 60},
+        {"<unknown>", 90},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        label->SetText(c.text);
+        EXPECT_FLOAT_EQ(label->preferredWidth(), c.width);
+    }
+    label->supportRichText = false;
+    label->SetText("<b>a</b>");
+    EXPECT_FLOAT_EQ(label->preferredWidth(), 80);
+    EXPECT_EQ(label->text(), "<b>a</b>");
+}
+
+TEST_F(TextTest, MeshHasOneQuadPerCharacterInQuadOrder) {
+    label->alignment = TextAnchor::UpperLeft;
+    label->SetText("<color=#FF0000>ab</color>\nc");
+    const VertexHelper& vh = label->mesh();
+    ASSERT_EQ(vh.currentVertCount(), 12);
+    ASSERT_EQ(vh.currentIndexCount(), 18);
+    EXPECT_EQ(std::vector<int32_t>(vh.indices().begin(), vh.indices().begin() + 6),
+              (std::vector<int32_t>{0, 1, 2, 2, 3, 0}));
+    // Rect is 200 x 100 around a centred pivot: top-left corner at (-100, 50).
+    EXPECT_EQ(vh.GetVertex(0).position, Vector3(-100, 50, 0));
+    EXPECT_EQ(vh.GetVertex(1).position, Vector3(-90, 50, 0));
+    EXPECT_EQ(vh.GetVertex(2).position, Vector3(-90, 30, 0));
+    EXPECT_EQ(vh.GetVertex(3).position, Vector3(-100, 30, 0));
+    // Second line starts one line height lower.
+    EXPECT_EQ(vh.GetVertex(8).position, Vector3(-100, 30, 0));
+}
+
+TEST_F(TextTest, WrapsAtTheRectWidthAndBestFitShrinks) {
+    label->SetText("aaaaaaaaaaaaaaaaaaaaaaaaa");  // 25 * 10 = 250 > 200
+    EXPECT_EQ(label->LayoutLines(20).size(), 2u);
+    EXPECT_FLOAT_EQ(label->preferredHeight(), 40);
+    label->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+    EXPECT_EQ(label->LayoutLines(20).size(), 1u);
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = 8;
+    label->resizeTextMaxSize = 30;
+    EXPECT_EQ(label->resolvedFontSize(), 16);
+}
+
+}  // namespace
+}  // namespace engine::UI
