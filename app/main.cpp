@@ -13,13 +13,14 @@
 #include "framework/kernel/core/GameConst.h"
 #include "framework/launch/GameCollectionMain.h"
 #include "framework/launch/GameFrameLoad.h"
+#include "framework/launch/GameMenuScene.h"
 
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
-// Stands in for a scene whose content is not built yet (the menu, a game's root): it logs that
+// Stands in for a scene whose content is not built yet (a game's root): it logs that
 // the scene was reached and, without a frame count, ends the app.
 class PlaceholderScene : public engine::Behaviour {
 public:
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
 
     const bool counted = options->frames.has_value();
     GameFrame::GameFrameLoad::RegisterScene();
-    RegisterPlaceholder("SampleScene", !counted);
+    GameFrame::GameMenuScene::RegisterScene();
     RegisterPlaceholder(GameFrame::GameConst::MineGameMainScene, !counted);
     const std::string game = options->game;
     // The launcher scene, with the scene-object fields the options set.
@@ -81,12 +82,24 @@ int main(int argc, char** argv) {
     });
     engine::SceneManager::LoadScene("GameCollection");
 
+    // Headless with no frame count there is no player to wait for: stop once the first
+    // screen that waits for one (the menu or a game's root) has had a few frames.
+    int idleFrom = -1;
+    if (options->headless && !counted) {
+        engine::SceneManager::AddSceneLoaded([&idleFrom, &engine](engine::Scene& scene, engine::LoadSceneMode) {
+            if (scene.name() == "SampleScene" || scene.name() == GameFrame::GameConst::MineGameMainScene) {
+                idleFrom = engine.clock().frameCount;
+            }
+        });
+    }
+
     using Clock = std::chrono::steady_clock;
     constexpr float kFrame = 1.0f / 60.0f;
     auto last = Clock::now();
     int frame = 0;
     while (!engine.quitRequested() && !g_stop) {
         if (counted && frame >= *options->frames) break;
+        if (idleFrom >= 0 && engine.clock().frameCount >= idleFrom + 3) break;
         float dt = kFrame;
         if (!counted) {
             // Real time drives the frame; keep to about 60 frames a second.

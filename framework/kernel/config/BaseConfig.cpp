@@ -4,6 +4,8 @@
 
 namespace GameFrame {
 
-ConfigKey BaseConfig::UniqueID() const { throw std::logic_error("BaseConfig.UniqueID is not implemented"); }
+ConfigKey BaseConfig::UniqueID() const {
+    throw std::logic_error("BaseConfig.UniqueID is not implemented");
+}
 
 }  // namespace GameFrame

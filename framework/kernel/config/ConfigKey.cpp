@@ -7,6 +7,8 @@ const std::string& ConfigKey::Text() const {
     return IsText() ? std::get<std::string>(value_) : empty;
 }
 
-std::string ConfigKey::ToString() const { return IsText() ? Text() : std::to_string(Number()); }
+std::string ConfigKey::ToString() const {
+    return IsText() ? Text() : std::to_string(Number());
+}
 
 }  // namespace GameFrame

@@ -1,5 +1,6 @@
 #include "framework/kernel/config/ConfigRead.h"
 
+#include "engine/assets/TextAsset.h"
 #include "engine/core/StaticState.h"
 #include "framework/kernel/log/CLog.h"
 
@@ -24,7 +25,9 @@ std::optional<std::string> ConfigRead::LoadTableText(const std::string& tableNam
     if (!configRes) {
         CLog::Error("ResourcesInfo为NULL");
     } else {
-        text = configRes->LoadText(tableName);
+        if (engine::Ref<engine::TextAsset> asset = configRes->LoadAsset<engine::TextAsset>(tableName)) {
+            text = asset->text();
+        }
     }
     if (!text) CLog::Error("配置文件不存在" + tableName);
     return text;
@@ -74,7 +77,8 @@ ConfigRead::TextTable ConfigRead::ParseCaretTable(const std::string& tableName, 
     return table;
 }
 
-void ConfigRead::LogBadRow(const std::string& tableName, size_t index, const std::vector<std::string>& fields) {
+void ConfigRead::LogBadRow(const std::string& tableName, size_t index,
+                           const std::vector<std::string>& fields) {
     if (fields.empty() || (fields.size() == 1 && fields.front().empty())) {
         CLog::Error("配置表[" + tableName + "]第" + std::to_string(index) + "行不是JSON对象，已跳过");
         return;

@@ -4,10 +4,9 @@
 // array of rows; rows are keyed by their UniqueID. A game's configuration manager sets
 // configRes once, then reads each table:
 //
-//   ConfigRead::configRes = bundle;
-//   tsl::ordered_map<int, ShopConfig> shops;
-//   ConfigRead::readConfig<ShopConfig>(shops);
-//   co_await ConfigRead::waitLoadComplate();
+//   resources->LoadAsset("Data/Config", [](std::shared_ptr<ResourcesInfo> info) { ConfigRead::configRes =
+//   info; }); tsl::ordered_map<int, ShopConfig> shops; ConfigRead::readConfig<ShopConfig>(shops); co_await
+//   ConfigRead::waitLoadComplate();
 //
 // A dictionary is any map (std::map, unordered_map, tsl::ordered_map) keyed by ConfigKey, an
 // integer or a text, holding T or std::shared_ptr<T>. Problems are logged with CLog::Error and
@@ -26,7 +25,7 @@
 #include "engine/core/Task.h"
 #include "engine/reflect/Json.h"
 #include "framework/kernel/config/BaseConfig.h"
-#include "framework/kernel/config/ConfigTableSource.h"
+#include "framework/resources/assets/ResourcesInfo.h"
 
 namespace GameFrame {
 
@@ -41,7 +40,7 @@ public:
     using TextTable = tsl::ordered_map<std::string, std::string>;
 
     // The configuration bundle; absent until a game's configuration manager sets it.
-    static inline std::shared_ptr<ConfigTableSource> configRes;
+    static inline std::shared_ptr<ResourcesInfo> configRes;
 
     // Counted: adds every row of table T under its key; the first row with a key wins.
     template <ConfigRow T, class Dict>
@@ -192,7 +191,8 @@ std::optional<K> ConfigRead::ToDictKey(const std::string& tableName, const Confi
     } else if constexpr (std::is_same_v<K, std::string>) {
         return key.ToString();
     } else {
-        static_assert(std::is_integral_v<K>, "a table dictionary is keyed by ConfigKey, an integer or a text");
+        static_assert(std::is_integral_v<K>,
+                      "a table dictionary is keyed by ConfigKey, an integer or a text");
         if (key.IsText()) {
             LogKeyMismatch(tableName, key);
             return std::nullopt;

@@ -23,7 +23,17 @@ enum class LocalELangLibrary : int32_t {
     Ge = 512,
     AR = 1024,
 };
-REFLECT_ENUM(LocalELangLibrary, "GameFrame.LocalELangLibrary", ZH_CN, ZH_TW, EN, JA, KO, RU, SP, Fr, Po, Ge, AR)
+REFLECT_ENUM(LocalELangLibrary, "GameFrame.LocalELangLibrary", ZH_CN, ZH_TW, EN, JA, KO, RU, SP, Fr, Po, Ge,
+             AR)
+
+// True for the eleven values of ELangType.
+inline bool IsKnownLangType(int64_t value) {
+    return value >= 0 && value <= static_cast<int64_t>(ELangType::AR);
+}
+// The library flag of a language: 1 shifted left by its value.
+inline LocalELangLibrary LangFlag(ELangType language) {
+    return static_cast<LocalELangLibrary>(1 << static_cast<int32_t>(language));
+}
 
 inline LocalELangLibrary operator|(LocalELangLibrary a, LocalELangLibrary b) {
     return static_cast<LocalELangLibrary>(static_cast<int32_t>(a) | static_cast<int32_t>(b));

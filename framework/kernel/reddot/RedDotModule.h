@@ -9,6 +9,7 @@
 //   GameFrameEntry::GetModule<RedDotModule>()->NotifyAll(3);
 #include <cstdint>
 #include <map>
+#include <type_traits>
 #include <memory>
 #include <vector>
 

@@ -19,6 +19,7 @@ public:
     bool IsDone() override;
     float Progress() override { return m_Request ? m_Request->progress() : 0.0f; }
     engine::Ref<engine::Object> GetAsset() override;
+    using AssetBundleLoadAssetOperation::GetAsset;
 
     const std::string& bundleName() const { return m_AssetBundleName; }
     const std::string& error() const { return m_DownloadingError; }

@@ -4,14 +4,15 @@
 
 namespace AssetBundles {
 
+// Polled with plain frame waits: g++ 12 mishandles temporaries with captures across co_await.
 engine::Routine AssetBundleLoadOperation::Run(std::shared_ptr<AssetBundleLoadOperation> op) {
-    co_await engine::WaitUntil{[op] { return op->IsDone(); }};
+    while (!op->IsDone()) co_await engine::NextFrame{};
 }
 
 namespace {
 
 engine::Routine CompleteWhenDone(std::shared_ptr<AssetBundleLoadOperation> op, engine::TaskCompletionSource<> done) {
-    co_await engine::WaitUntil{[op] { return op->IsDone(); }};
+    while (!op->IsDone()) co_await engine::NextFrame{};
     done.SetResult();
 }
 

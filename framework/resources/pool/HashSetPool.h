@@ -12,7 +12,8 @@ public:
     static std::unordered_set<T>* Get() { return Pool().Get(); }
     static void Release(std::unordered_set<T>* set) { Pool().Release(set); }
     static StackPool<std::unordered_set<T>>& Pool() {
-        static StackPool<std::unordered_set<T>> pool(nullptr, [](std::unordered_set<T>& set) { set.clear(); });
+        static StackPool<std::unordered_set<T>> pool(nullptr,
+                                                     [](std::unordered_set<T>& set) { set.clear(); });
         return pool;
     }
 };

@@ -5,7 +5,8 @@
 
 namespace GameFrame {
 
-ObjectBase::ObjectBase(engine::Ref<engine::Object> target) : ObjectBase(std::string(), std::move(target), false, 0) {}
+ObjectBase::ObjectBase(engine::Ref<engine::Object> target)
+    : ObjectBase(std::string(), std::move(target), false, 0) {}
 
 ObjectBase::ObjectBase(std::string name, engine::Ref<engine::Object> target)
     : ObjectBase(std::move(name), std::move(target), false, 0) {}
@@ -17,7 +18,11 @@ ObjectBase::ObjectBase(std::string name, engine::Ref<engine::Object> target, int
     : ObjectBase(std::move(name), std::move(target), false, priority) {}
 
 ObjectBase::ObjectBase(std::string name, engine::Ref<engine::Object> target, bool locked, int32_t priority)
-    : name_(std::move(name)), target_(std::move(target)), locked_(locked), priority_(priority), lastUseTime_(Now()) {
+    : name_(std::move(name)),
+      target_(std::move(target)),
+      locked_(locked),
+      priority_(priority),
+      lastUseTime_(Now()) {
     if (target_.IsNull()) throw GameFrameException("Target '" + name_ + "' is invalid.");
 }
 
@@ -26,6 +31,8 @@ int32_t ObjectBase::HashCode() {
     return hashCode_;
 }
 
-engine::cs::DateTime ObjectBase::Now() { return engine::cs::DateTime::FromTicks(engine::Time::NowTicks()); }
+engine::cs::DateTime ObjectBase::Now() {
+    return engine::cs::DateTime::FromTicks(engine::Time::NowTicks());
+}
 
 }  // namespace GameFrame

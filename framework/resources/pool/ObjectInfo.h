@@ -9,7 +9,8 @@ namespace GameFrame {
 
 class ObjectInfo {
 public:
-    ObjectInfo(std::string name, bool locked, int32_t priority, engine::cs::DateTime lastUseTime, int32_t spawnCount)
+    ObjectInfo(std::string name, bool locked, int32_t priority, engine::cs::DateTime lastUseTime,
+               int32_t spawnCount)
         : name_(std::move(name)),
           locked_(locked),
           priority_(priority),

@@ -10,8 +10,8 @@
 
 namespace GameFrame {
 
-ObjectPoolCore::ObjectPoolCore(const engine::TypeInfo& objectType, const std::string& name, bool allowMultiSpawn,
-                               int32_t capacity, float expireTime, int32_t priority)
+ObjectPoolCore::ObjectPoolCore(const engine::TypeInfo& objectType, const std::string& name,
+                               bool allowMultiSpawn, int32_t capacity, float expireTime, int32_t priority)
     : objectType_(&objectType),
       fullName_(Utility::Text::GetFullName(objectType, name)),
       allowMultiSpawn_(allowMultiSpawn),
@@ -23,7 +23,9 @@ ObjectPoolCore::ObjectPoolCore(const engine::TypeInfo& objectType, const std::st
     autoReleaseTime_ = 0;
 }
 
-int32_t ObjectPoolCore::CanReleaseCount() const { return static_cast<int32_t>(CollectReleasable().size()); }
+int32_t ObjectPoolCore::CanReleaseCount() const {
+    return static_cast<int32_t>(CollectReleasable().size());
+}
 
 void ObjectPoolCore::SetCapacity(int32_t value) {
     if (value < 0) throw GameFrameException("Capacity is invalid.");
@@ -69,7 +71,8 @@ ObjectPoolCore::Wrapper ObjectPoolCore::Spawn(const std::string& name) {
     return nullptr;
 }
 
-std::list<ObjectPoolCore::PoolEntry>::iterator ObjectPoolCore::FindByTarget(const engine::Ref<engine::Object>& target) {
+std::list<ObjectPoolCore::PoolEntry>::iterator ObjectPoolCore::FindByTarget(
+    const engine::Ref<engine::Object>& target) {
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         if (it->object->Target().get() == target.get()) return it;
     }
@@ -101,7 +104,8 @@ void ObjectPoolCore::UnspawnEntry(PoolEntry& entry) {
 void ObjectPoolCore::Unspawn(const Wrapper& obj) {
     if (!obj) throw GameFrameException("Object is invalid.");
     const auto it = FindByObject(obj.get());
-    if (it == entries_.end()) throw GameFrameException("Can not find target in object pool '" + fullName_ + "'.");
+    if (it == entries_.end())
+        throw GameFrameException("Can not find target in object pool '" + fullName_ + "'.");
     UnspawnEntry(*it);
 }
 
@@ -109,7 +113,8 @@ void ObjectPoolCore::Unspawn(const engine::Ref<engine::Object>& target) {
     if (target.IsNull()) throw GameFrameException("Target is invalid.");
     if (entries_.empty()) return;
     const auto it = FindByTarget(target);
-    if (it == entries_.end()) throw GameFrameException("Can not find target in object pool '" + fullName_ + "'.");
+    if (it == entries_.end())
+        throw GameFrameException("Can not find target in object pool '" + fullName_ + "'.");
     UnspawnEntry(*it);
 }
 
@@ -121,7 +126,8 @@ void ObjectPoolCore::SetLocked(const Wrapper& obj, bool locked) {
 void ObjectPoolCore::SetLocked(const engine::Ref<engine::Object>& target, bool locked) {
     if (target.IsNull()) throw GameFrameException("Target is invalid.");
     const auto it = FindByTarget(target);
-    if (it == entries_.end()) throw GameFrameException("Can not find target in object pool '" + fullName_ + "'.");
+    if (it == entries_.end())
+        throw GameFrameException("Can not find target in object pool '" + fullName_ + "'.");
     Utils::LogForMat("Object pool '{0}' set locked '{1}' to '{2}.",
                      {fullName_, it->object->Name(), locked ? "True" : "False"});
     it->object->SetLocked(locked);
@@ -135,17 +141,24 @@ void ObjectPoolCore::SetPriority(const Wrapper& obj, int32_t priority) {
 void ObjectPoolCore::SetPriority(const engine::Ref<engine::Object>& target, int32_t priority) {
     if (target.IsNull()) throw GameFrameException("Target is invalid.");
     const auto it = FindByTarget(target);
-    if (it == entries_.end()) throw GameFrameException("Can not find target in object pool '" + fullName_ + "'.");
+    if (it == entries_.end())
+        throw GameFrameException("Can not find target in object pool '" + fullName_ + "'.");
     Utils::LogForMat("Object pool '{0}' set priority '{1}' to '{2}.",
                      {fullName_, it->object->Name(), std::to_string(priority)});
     it->object->SetPriority(priority);
 }
 
-void ObjectPoolCore::Release() { Release(Count() - capacity_, &DefaultReleaseFilter); }
+void ObjectPoolCore::Release() {
+    Release(Count() - capacity_, &DefaultReleaseFilter);
+}
 
-void ObjectPoolCore::Release(int32_t toReleaseCount) { Release(toReleaseCount, &DefaultReleaseFilter); }
+void ObjectPoolCore::Release(int32_t toReleaseCount) {
+    Release(toReleaseCount, &DefaultReleaseFilter);
+}
 
-void ObjectPoolCore::Release(const Filter& filter) { Release(Count() - capacity_, filter); }
+void ObjectPoolCore::Release(const Filter& filter) {
+    Release(Count() - capacity_, filter);
+}
 
 void ObjectPoolCore::Release(int32_t toReleaseCount, const Filter& filter) {
     if (!filter) throw GameFrameException("Release object filter callback is invalid.");
@@ -156,7 +169,8 @@ void ObjectPoolCore::Release(int32_t toReleaseCount, const Filter& filter) {
         const double ticks = static_cast<double>(expireTime_) * engine::cs::DateTime::TicksPerSecond;
         const int64_t now = ObjectBase::Now().Ticks();
         // So long an expiry reaches before the first date: nothing can be that old.
-        if (ticks < static_cast<double>(now)) expireLimit = engine::cs::DateTime::FromTicks(now - std::llround(ticks));
+        if (ticks < static_cast<double>(now))
+            expireLimit = engine::cs::DateTime::FromTicks(now - std::llround(ticks));
     }
     std::list<Wrapper> candidates = CollectReleasable();
     std::list<Wrapper> toRelease = filter(candidates, toReleaseCount, expireLimit);

@@ -10,11 +10,11 @@ namespace GameFrame {
 
 namespace {
 
-std::map<const engine::TypeInfo*, std::function<ObjectPoolManager::PoolPtr(const std::string&, bool, int32_t, float,
-                                                                             int32_t)>>&
+std::map<const engine::TypeInfo*,
+         std::function<ObjectPoolManager::PoolPtr(const std::string&, bool, int32_t, float, int32_t)>>&
 Factories() {
-    static std::map<const engine::TypeInfo*,
-                    std::function<ObjectPoolManager::PoolPtr(const std::string&, bool, int32_t, float, int32_t)>>
+    static std::map<const engine::TypeInfo*, std::function<ObjectPoolManager::PoolPtr(
+                                                 const std::string&, bool, int32_t, float, int32_t)>>
         factories;
     return factories;
 }
@@ -65,11 +65,13 @@ std::vector<ObjectPoolManager::PoolPtr> ObjectPoolManager::GetAllObjectPools(boo
     return pools;
 }
 
-ObjectPoolManager::PoolPtr ObjectPoolManager::Create(const engine::TypeInfo* type, const std::string& name, bool multi,
-                                                     int32_t capacity, float expireTime, int32_t priority) {
+ObjectPoolManager::PoolPtr ObjectPoolManager::Create(const engine::TypeInfo* type, const std::string& name,
+                                                     bool multi, int32_t capacity, float expireTime,
+                                                     int32_t priority) {
     const Factory& factory = CheckType(type);
     const std::string key = Utility::Text::GetFullName(*type, name);
-    if (pools_.find(key) != pools_.end()) throw GameFrameException("Already exist object pool '" + key + "'.");
+    if (pools_.find(key) != pools_.end())
+        throw GameFrameException("Already exist object pool '" + key + "'.");
     PoolPtr pool = factory(name, multi, capacity, expireTime, priority);
     pools_.emplace(key, pool);
     return pool;

@@ -61,66 +61,222 @@ public:
 
     // Every parameter list: name "", capacity DefaultCapacity, expire time DefaultExpireTime,
     // priority 0 when left out. A new pool's auto-release interval is its expire time.
-    template <class T> TypedPoolPtr<T> CreateSingleSpawnObjectPool() { return Create<T>("", false, DefaultCapacity, DefaultExpireTime, DefaultPriority); }
-    template <class T> TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name) { return Create<T>(name, false, DefaultCapacity, DefaultExpireTime, DefaultPriority); }
-    template <class T> TypedPoolPtr<T> CreateSingleSpawnObjectPool(int32_t capacity) { return Create<T>("", false, capacity, DefaultExpireTime, DefaultPriority); }
-    template <class T> TypedPoolPtr<T> CreateSingleSpawnObjectPool(float expireTime) { return Create<T>("", false, DefaultCapacity, expireTime, DefaultPriority); }
-    template <class T> TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name, int32_t capacity) { return Create<T>(name, false, capacity, DefaultExpireTime, DefaultPriority); }
-    template <class T> TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name, float expireTime) { return Create<T>(name, false, DefaultCapacity, expireTime, DefaultPriority); }
-    template <class T> TypedPoolPtr<T> CreateSingleSpawnObjectPool(int32_t capacity, float expireTime) { return Create<T>("", false, capacity, expireTime, DefaultPriority); }
-    template <class T> TypedPoolPtr<T> CreateSingleSpawnObjectPool(int32_t capacity, int32_t priority) { return Create<T>("", false, capacity, DefaultExpireTime, priority); }
-    template <class T> TypedPoolPtr<T> CreateSingleSpawnObjectPool(float expireTime, int32_t priority) { return Create<T>("", false, DefaultCapacity, expireTime, priority); }
-    template <class T> TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name, int32_t capacity, float expireTime) { return Create<T>(name, false, capacity, expireTime, DefaultPriority); }
-    template <class T> TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name, int32_t capacity, int32_t priority) { return Create<T>(name, false, capacity, DefaultExpireTime, priority); }
-    template <class T> TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name, float expireTime, int32_t priority) { return Create<T>(name, false, DefaultCapacity, expireTime, priority); }
-    template <class T> TypedPoolPtr<T> CreateSingleSpawnObjectPool(int32_t capacity, float expireTime, int32_t priority) { return Create<T>("", false, capacity, expireTime, priority); }
-    template <class T> TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name, int32_t capacity, float expireTime, int32_t priority) { return Create<T>(name, false, capacity, expireTime, priority); }
+    template <class T>
+    TypedPoolPtr<T> CreateSingleSpawnObjectPool() {
+        return Create<T>("", false, DefaultCapacity, DefaultExpireTime, DefaultPriority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name) {
+        return Create<T>(name, false, DefaultCapacity, DefaultExpireTime, DefaultPriority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateSingleSpawnObjectPool(int32_t capacity) {
+        return Create<T>("", false, capacity, DefaultExpireTime, DefaultPriority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateSingleSpawnObjectPool(float expireTime) {
+        return Create<T>("", false, DefaultCapacity, expireTime, DefaultPriority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name, int32_t capacity) {
+        return Create<T>(name, false, capacity, DefaultExpireTime, DefaultPriority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name, float expireTime) {
+        return Create<T>(name, false, DefaultCapacity, expireTime, DefaultPriority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateSingleSpawnObjectPool(int32_t capacity, float expireTime) {
+        return Create<T>("", false, capacity, expireTime, DefaultPriority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateSingleSpawnObjectPool(int32_t capacity, int32_t priority) {
+        return Create<T>("", false, capacity, DefaultExpireTime, priority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateSingleSpawnObjectPool(float expireTime, int32_t priority) {
+        return Create<T>("", false, DefaultCapacity, expireTime, priority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name, int32_t capacity, float expireTime) {
+        return Create<T>(name, false, capacity, expireTime, DefaultPriority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name, int32_t capacity, int32_t priority) {
+        return Create<T>(name, false, capacity, DefaultExpireTime, priority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name, float expireTime, int32_t priority) {
+        return Create<T>(name, false, DefaultCapacity, expireTime, priority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateSingleSpawnObjectPool(int32_t capacity, float expireTime, int32_t priority) {
+        return Create<T>("", false, capacity, expireTime, priority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name, int32_t capacity, float expireTime,
+                                                int32_t priority) {
+        return Create<T>(name, false, capacity, expireTime, priority);
+    }
 
-    template <class T> TypedPoolPtr<T> CreateMultiSpawnObjectPool() { return Create<T>("", true, DefaultCapacity, DefaultExpireTime, DefaultPriority); }
-    template <class T> TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name) { return Create<T>(name, true, DefaultCapacity, DefaultExpireTime, DefaultPriority); }
-    template <class T> TypedPoolPtr<T> CreateMultiSpawnObjectPool(int32_t capacity) { return Create<T>("", true, capacity, DefaultExpireTime, DefaultPriority); }
-    template <class T> TypedPoolPtr<T> CreateMultiSpawnObjectPool(float expireTime) { return Create<T>("", true, DefaultCapacity, expireTime, DefaultPriority); }
-    template <class T> TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name, int32_t capacity) { return Create<T>(name, true, capacity, DefaultExpireTime, DefaultPriority); }
-    template <class T> TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name, float expireTime) { return Create<T>(name, true, DefaultCapacity, expireTime, DefaultPriority); }
-    template <class T> TypedPoolPtr<T> CreateMultiSpawnObjectPool(int32_t capacity, float expireTime) { return Create<T>("", true, capacity, expireTime, DefaultPriority); }
-    template <class T> TypedPoolPtr<T> CreateMultiSpawnObjectPool(int32_t capacity, int32_t priority) { return Create<T>("", true, capacity, DefaultExpireTime, priority); }
-    template <class T> TypedPoolPtr<T> CreateMultiSpawnObjectPool(float expireTime, int32_t priority) { return Create<T>("", true, DefaultCapacity, expireTime, priority); }
-    template <class T> TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name, int32_t capacity, float expireTime) { return Create<T>(name, true, capacity, expireTime, DefaultPriority); }
-    template <class T> TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name, int32_t capacity, int32_t priority) { return Create<T>(name, true, capacity, DefaultExpireTime, priority); }
-    template <class T> TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name, float expireTime, int32_t priority) { return Create<T>(name, true, DefaultCapacity, expireTime, priority); }
-    template <class T> TypedPoolPtr<T> CreateMultiSpawnObjectPool(int32_t capacity, float expireTime, int32_t priority) { return Create<T>("", true, capacity, expireTime, priority); }
-    template <class T> TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name, int32_t capacity, float expireTime, int32_t priority) { return Create<T>(name, true, capacity, expireTime, priority); }
+    template <class T>
+    TypedPoolPtr<T> CreateMultiSpawnObjectPool() {
+        return Create<T>("", true, DefaultCapacity, DefaultExpireTime, DefaultPriority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name) {
+        return Create<T>(name, true, DefaultCapacity, DefaultExpireTime, DefaultPriority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateMultiSpawnObjectPool(int32_t capacity) {
+        return Create<T>("", true, capacity, DefaultExpireTime, DefaultPriority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateMultiSpawnObjectPool(float expireTime) {
+        return Create<T>("", true, DefaultCapacity, expireTime, DefaultPriority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name, int32_t capacity) {
+        return Create<T>(name, true, capacity, DefaultExpireTime, DefaultPriority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name, float expireTime) {
+        return Create<T>(name, true, DefaultCapacity, expireTime, DefaultPriority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateMultiSpawnObjectPool(int32_t capacity, float expireTime) {
+        return Create<T>("", true, capacity, expireTime, DefaultPriority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateMultiSpawnObjectPool(int32_t capacity, int32_t priority) {
+        return Create<T>("", true, capacity, DefaultExpireTime, priority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateMultiSpawnObjectPool(float expireTime, int32_t priority) {
+        return Create<T>("", true, DefaultCapacity, expireTime, priority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name, int32_t capacity, float expireTime) {
+        return Create<T>(name, true, capacity, expireTime, DefaultPriority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name, int32_t capacity, int32_t priority) {
+        return Create<T>(name, true, capacity, DefaultExpireTime, priority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name, float expireTime, int32_t priority) {
+        return Create<T>(name, true, DefaultCapacity, expireTime, priority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateMultiSpawnObjectPool(int32_t capacity, float expireTime, int32_t priority) {
+        return Create<T>("", true, capacity, expireTime, priority);
+    }
+    template <class T>
+    TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name, int32_t capacity, float expireTime,
+                                               int32_t priority) {
+        return Create<T>(name, true, capacity, expireTime, priority);
+    }
 
     // The same parameter lists with the wrapper type given at run time.
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type) { return Create(type, "", false, DefaultCapacity, DefaultExpireTime, DefaultPriority); }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name) { return Create(type, name, false, DefaultCapacity, DefaultExpireTime, DefaultPriority); }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity) { return Create(type, "", false, capacity, DefaultExpireTime, DefaultPriority); }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, float expireTime) { return Create(type, "", false, DefaultCapacity, expireTime, DefaultPriority); }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name, int32_t capacity) { return Create(type, name, false, capacity, DefaultExpireTime, DefaultPriority); }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name, float expireTime) { return Create(type, name, false, DefaultCapacity, expireTime, DefaultPriority); }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity, float expireTime) { return Create(type, "", false, capacity, expireTime, DefaultPriority); }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity, int32_t priority) { return Create(type, "", false, capacity, DefaultExpireTime, priority); }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, float expireTime, int32_t priority) { return Create(type, "", false, DefaultCapacity, expireTime, priority); }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name, int32_t capacity, float expireTime) { return Create(type, name, false, capacity, expireTime, DefaultPriority); }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name, int32_t capacity, int32_t priority) { return Create(type, name, false, capacity, DefaultExpireTime, priority); }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name, float expireTime, int32_t priority) { return Create(type, name, false, DefaultCapacity, expireTime, priority); }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity, float expireTime, int32_t priority) { return Create(type, "", false, capacity, expireTime, priority); }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name, int32_t capacity, float expireTime, int32_t priority) { return Create(type, name, false, capacity, expireTime, priority); }
+    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type) {
+        return Create(type, "", false, DefaultCapacity, DefaultExpireTime, DefaultPriority);
+    }
+    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name) {
+        return Create(type, name, false, DefaultCapacity, DefaultExpireTime, DefaultPriority);
+    }
+    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity) {
+        return Create(type, "", false, capacity, DefaultExpireTime, DefaultPriority);
+    }
+    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, float expireTime) {
+        return Create(type, "", false, DefaultCapacity, expireTime, DefaultPriority);
+    }
+    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
+                                        int32_t capacity) {
+        return Create(type, name, false, capacity, DefaultExpireTime, DefaultPriority);
+    }
+    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
+                                        float expireTime) {
+        return Create(type, name, false, DefaultCapacity, expireTime, DefaultPriority);
+    }
+    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity, float expireTime) {
+        return Create(type, "", false, capacity, expireTime, DefaultPriority);
+    }
+    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity, int32_t priority) {
+        return Create(type, "", false, capacity, DefaultExpireTime, priority);
+    }
+    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, float expireTime, int32_t priority) {
+        return Create(type, "", false, DefaultCapacity, expireTime, priority);
+    }
+    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
+                                        int32_t capacity, float expireTime) {
+        return Create(type, name, false, capacity, expireTime, DefaultPriority);
+    }
+    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
+                                        int32_t capacity, int32_t priority) {
+        return Create(type, name, false, capacity, DefaultExpireTime, priority);
+    }
+    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
+                                        float expireTime, int32_t priority) {
+        return Create(type, name, false, DefaultCapacity, expireTime, priority);
+    }
+    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity, float expireTime,
+                                        int32_t priority) {
+        return Create(type, "", false, capacity, expireTime, priority);
+    }
+    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
+                                        int32_t capacity, float expireTime, int32_t priority) {
+        return Create(type, name, false, capacity, expireTime, priority);
+    }
 
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type) { return Create(type, "", true, DefaultCapacity, DefaultExpireTime, DefaultPriority); }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name) { return Create(type, name, true, DefaultCapacity, DefaultExpireTime, DefaultPriority); }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity) { return Create(type, "", true, capacity, DefaultExpireTime, DefaultPriority); }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, float expireTime) { return Create(type, "", true, DefaultCapacity, expireTime, DefaultPriority); }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name, int32_t capacity) { return Create(type, name, true, capacity, DefaultExpireTime, DefaultPriority); }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name, float expireTime) { return Create(type, name, true, DefaultCapacity, expireTime, DefaultPriority); }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity, float expireTime) { return Create(type, "", true, capacity, expireTime, DefaultPriority); }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity, int32_t priority) { return Create(type, "", true, capacity, DefaultExpireTime, priority); }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, float expireTime, int32_t priority) { return Create(type, "", true, DefaultCapacity, expireTime, priority); }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name, int32_t capacity, float expireTime) { return Create(type, name, true, capacity, expireTime, DefaultPriority); }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name, int32_t capacity, int32_t priority) { return Create(type, name, true, capacity, DefaultExpireTime, priority); }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name, float expireTime, int32_t priority) { return Create(type, name, true, DefaultCapacity, expireTime, priority); }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity, float expireTime, int32_t priority) { return Create(type, "", true, capacity, expireTime, priority); }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name, int32_t capacity, float expireTime, int32_t priority) { return Create(type, name, true, capacity, expireTime, priority); }
+    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type) {
+        return Create(type, "", true, DefaultCapacity, DefaultExpireTime, DefaultPriority);
+    }
+    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name) {
+        return Create(type, name, true, DefaultCapacity, DefaultExpireTime, DefaultPriority);
+    }
+    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity) {
+        return Create(type, "", true, capacity, DefaultExpireTime, DefaultPriority);
+    }
+    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, float expireTime) {
+        return Create(type, "", true, DefaultCapacity, expireTime, DefaultPriority);
+    }
+    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
+                                       int32_t capacity) {
+        return Create(type, name, true, capacity, DefaultExpireTime, DefaultPriority);
+    }
+    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
+                                       float expireTime) {
+        return Create(type, name, true, DefaultCapacity, expireTime, DefaultPriority);
+    }
+    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity, float expireTime) {
+        return Create(type, "", true, capacity, expireTime, DefaultPriority);
+    }
+    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity, int32_t priority) {
+        return Create(type, "", true, capacity, DefaultExpireTime, priority);
+    }
+    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, float expireTime, int32_t priority) {
+        return Create(type, "", true, DefaultCapacity, expireTime, priority);
+    }
+    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
+                                       int32_t capacity, float expireTime) {
+        return Create(type, name, true, capacity, expireTime, DefaultPriority);
+    }
+    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
+                                       int32_t capacity, int32_t priority) {
+        return Create(type, name, true, capacity, DefaultExpireTime, priority);
+    }
+    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
+                                       float expireTime, int32_t priority) {
+        return Create(type, name, true, DefaultCapacity, expireTime, priority);
+    }
+    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity, float expireTime,
+                                       int32_t priority) {
+        return Create(type, "", true, capacity, expireTime, priority);
+    }
+    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
+                                       int32_t capacity, float expireTime, int32_t priority) {
+        return Create(type, name, true, capacity, expireTime, priority);
+    }
 
     // True when a pool was found; its objects are all released first, in use or not.
     template <class T>
@@ -139,10 +295,11 @@ public:
     template <class T>
     static void RegisterObjectType() {
         static_assert(std::is_base_of_v<ObjectBase, T>, "a pool's wrapper type derives from ObjectBase");
-        AddFactory(engine::TypeOf<T>(), [](const std::string& name, bool multi, int32_t capacity, float expireTime,
-                                           int32_t priority) -> PoolPtr {
-            return std::make_shared<ObjectPool<T>>(name, multi, capacity, expireTime, priority);
-        });
+        AddFactory(engine::TypeOf<T>(),
+                   [](const std::string& name, bool multi, int32_t capacity, float expireTime,
+                      int32_t priority) -> PoolPtr {
+                       return std::make_shared<ObjectPool<T>>(name, multi, capacity, expireTime, priority);
+                   });
     }
 
     REFLECT(ObjectPoolManager, "GameFrame.ObjectPoolManager", GameFrameModule)
@@ -155,8 +312,10 @@ private:
     public:
         using Filter = ReleaseObjectFilterCallback<T>;
 
-        ObjectPool(const std::string& name, bool allowMultiSpawn, int32_t capacity, float expireTime, int32_t priority)
-            : IObjectPool<T>(name), core_(engine::TypeOf<T>(), name, allowMultiSpawn, capacity, expireTime, priority) {}
+        ObjectPool(const std::string& name, bool allowMultiSpawn, int32_t capacity, float expireTime,
+                   int32_t priority)
+            : IObjectPool<T>(name),
+              core_(engine::TypeOf<T>(), name, allowMultiSpawn, capacity, expireTime, priority) {}
 
         const engine::TypeInfo& ObjectType() const override { return core_.ObjectType(); }
         int32_t Count() const override { return core_.Count(); }
@@ -171,7 +330,9 @@ private:
         int32_t Priority() const override { return core_.Priority(); }
         void SetPriority(int32_t value) override { core_.SetPriority(value); }
 
-        void Register(std::shared_ptr<T> obj, bool spawned) override { core_.Register(std::move(obj), spawned); }
+        void Register(std::shared_ptr<T> obj, bool spawned) override {
+            core_.Register(std::move(obj), spawned);
+        }
         bool CanSpawn() const override { return core_.CanSpawn(""); }
         bool CanSpawn(const std::string& name) const override { return core_.CanSpawn(name); }
         std::shared_ptr<T> Spawn() override { return Spawn(""); }
@@ -212,7 +373,8 @@ private:
             return [filter](std::list<ObjectPoolCore::Wrapper>& candidates, int32_t count,
                             engine::cs::DateTime expireTime) {
                 std::list<std::shared_ptr<T>> typed;
-                for (const ObjectPoolCore::Wrapper& c : candidates) typed.push_back(std::static_pointer_cast<T>(c));
+                for (const ObjectPoolCore::Wrapper& c : candidates)
+                    typed.push_back(std::static_pointer_cast<T>(c));
                 std::list<ObjectPoolCore::Wrapper> chosen;
                 for (std::shared_ptr<T>& c : filter(typed, count, expireTime)) chosen.push_back(std::move(c));
                 return chosen;
@@ -227,7 +389,8 @@ private:
         return Utility::Text::GetFullName(engine::TypeOf<T>(), name);
     }
     template <class T>
-    TypedPoolPtr<T> Create(const std::string& name, bool multi, int32_t capacity, float expireTime, int32_t priority) {
+    TypedPoolPtr<T> Create(const std::string& name, bool multi, int32_t capacity, float expireTime,
+                           int32_t priority) {
         RegisterObjectType<T>();
         return std::dynamic_pointer_cast<IObjectPool<T>>(
             Create(&engine::TypeOf<T>(), name, multi, capacity, expireTime, priority));

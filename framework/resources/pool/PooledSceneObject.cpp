@@ -10,7 +10,8 @@ const bool registered = (ObjectPoolManager::RegisterObjectType<PooledSceneObject
 }
 
 PooledSceneObject::PooledSceneObject(std::string name, engine::Ref<engine::Object> asset,
-                                     engine::Ref<engine::GameObject> target, engine::Ref<engine::Transform> poolRoot)
+                                     engine::Ref<engine::GameObject> target,
+                                     engine::Ref<engine::Transform> poolRoot)
     : ObjectBase(std::move(name), engine::Ref<engine::Object>(std::move(target))),
       asset_(std::move(asset)),
       poolRoot_(std::move(poolRoot)) {}
@@ -30,6 +31,8 @@ void PooledSceneObject::NotifyUnspawned() {
     go->transform()->SetParent(poolRoot_ ? poolRoot_ : engine::Ref<engine::Transform>(), false);
 }
 
-void PooledSceneObject::ReleaseTarget() { GlobalEngineAPI::Destroy(Target()); }
+void PooledSceneObject::ReleaseTarget() {
+    GlobalEngineAPI::Destroy(Target());
+}
 
 }  // namespace GameFrame

@@ -13,8 +13,8 @@ namespace GameFrame {
 class PooledSceneObject : public ObjectBase {
 public:
     // `asset` is kept and not used; `poolRoot` may be empty (idle objects go to the scene's top).
-    PooledSceneObject(std::string name, engine::Ref<engine::Object> asset, engine::Ref<engine::GameObject> target,
-                      engine::Ref<engine::Transform> poolRoot);
+    PooledSceneObject(std::string name, engine::Ref<engine::Object> asset,
+                      engine::Ref<engine::GameObject> target, engine::Ref<engine::Transform> poolRoot);
 
     void NotifySpawned() override;
     void NotifyUnspawned() override;

@@ -18,7 +18,8 @@ class StackPool {
 public:
     using Callback = std::function<void(T&)>;
 
-    StackPool(Callback onGet, Callback onRelease) : onGet_(std::move(onGet)), onRelease_(std::move(onRelease)) {}
+    StackPool(Callback onGet, Callback onRelease)
+        : onGet_(std::move(onGet)), onRelease_(std::move(onRelease)) {}
 
     // The pool keeps what it made; an element lives until the pool goes.
     T* Get() {

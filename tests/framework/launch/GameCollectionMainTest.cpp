@@ -15,7 +15,8 @@ protected:
         auto main = go->AddComponent<GameCollection::Main>();
         main->JumpChoiseGame = jump;
         main->DefaultGame = defaultGame;
-        StepFrames(6);
+        // Until a scene (menu or game) is reached, or the launch plainly stopped.
+        StepUntil([&] { return gameScenes + menuScenes > 0; }, 120);
     }
 };
 

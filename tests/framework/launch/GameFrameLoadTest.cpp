@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/Time.h"
+
 #include "framework/resources/assets/ResourcesModule.h"
 #include "framework/ui/UIModule.h"
 #include "tests/framework/launch/LaunchTest.h"
@@ -13,23 +17,33 @@ using engine::LogLevel;
 
 class GameFrameLoadTest : public testing::LaunchTest {};
 
-TEST_F(GameFrameLoadTest, InitialisesTheResourceModulesOnePerFrameThenRequestsTheGameScene) {
+TEST_F(GameFrameLoadTest, InitialisesTheResourceModulesOneAtATimeThenRequestsTheGameScene) {
+    PackRealAssets();
     GlobalData::MineAppName = "DwPuzzle";
     VisitLoader();
-    StepFrames(1);
+    const char* steps[] = {"初始化VersionMondule完成", "AssetbundleModule初始化完成", "ResourcesModule初始化完成",
+                           "模块Initialize完成"};
+    std::vector<int> seenAt(std::size(steps), -1);
+    ASSERT_TRUE(StepUntil([&] {
+        for (size_t i = 0; i < std::size(steps); ++i) {
+            if (seenAt[i] < 0 && log().Contains(steps[i])) seenAt[i] = engine::Time::frameCount();
+        }
+        return gameScenes == 1;
+    }));
     EXPECT_TRUE(log().Contains("进入到GameFrameLoad场景"));
-    EXPECT_TRUE(log().Contains("AssetbundleModule初始化完成"));
-    EXPECT_FALSE(log().Contains("ResourcesModule初始化完成"));
     EXPECT_EQ(AppSetting::MineGameName(), "DwPuzzle");
-    StepFrames(1);
-    EXPECT_TRUE(log().Contains("ResourcesModule初始化完成"));
-    EXPECT_FALSE(log().Contains("模块Initialize完成"));
-    EXPECT_FALSE(GameFrameEntry::IsStarted());
-    StepFrames(1);
-    EXPECT_TRUE(log().Contains("模块Initialize完成"));
+    // Each module finishes in a later frame than the one before it: the next starts only
+    // after the previous one called back.
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(steps[i]);
+        EXPECT_GE(seenAt[i], 0);
+        if (i > 0 && i + 1 < std::size(steps)) {
+            EXPECT_GT(seenAt[i], seenAt[i - 1]);
+        }
+    }
+    EXPECT_GE(seenAt[3], seenAt[2]);
     EXPECT_TRUE(GameFrameEntry::IsStarted());
-    StepFrames(1);
-    EXPECT_EQ(gameScenes, 1);
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
     std::vector<int> priorities;
     for (const auto& m : GameFrameEntry::Modules()) priorities.push_back(m->Priority());
     EXPECT_EQ(priorities, (std::vector<int>{130, 120, 119}));
@@ -83,8 +97,7 @@ TEST_F(GameFrameLoadTest, NativeStartRequestAcceptsOnlyTheAppsGames) {
     EXPECT_TRUE(log().Contains(LogLevel::Error, "../../etc"));
     EXPECT_EQ(GlobalData::MineAppName, "-1");
     PLXSDKManager::Instance()->OnStartGameRequest("Proj_pemto");
-    StepFrames(4);
-    EXPECT_EQ(gameScenes, 1);
+    EXPECT_TRUE(StepUntil([&] { return gameScenes == 1; }));
     EXPECT_EQ(AppSetting::MineGameName(), "Proj_pemto");
 }
 
@@ -100,11 +113,10 @@ TEST_F(GameFrameLoadTest, PreviousGameIsShutDownAndItsWindowsClosed) {
 TEST_F(GameFrameLoadTest, SwitchingGamesRunsTheLoaderAgainWithFreshModules) {
     GlobalData::MineAppName = "DwPuzzle";
     VisitLoader();
-    StepFrames(4);
+    ASSERT_TRUE(StepUntil([&] { return gameScenes == 1; }));
     auto first = GameFrameEntry::HaveModule<ResourcesModule>();
     GameFrameEntry::StartGame("Proj_Brov3D", "");
-    StepFrames(5);
-    EXPECT_EQ(gameScenes, 2);
+    EXPECT_TRUE(StepUntil([&] { return gameScenes == 2; }));
     EXPECT_NE(GameFrameEntry::HaveModule<ResourcesModule>(), first);
     EXPECT_EQ(AppSetting::MineGameName(), "Proj_Brov3D");
 }

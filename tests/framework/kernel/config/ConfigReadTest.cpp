@@ -35,26 +35,18 @@ struct KeylessConfig : BaseConfig {
     REFLECT(KeylessConfig, "GameFrame.Tests.KeylessConfig", BaseConfig, FIELD(id))
 };
 
-class MapSource : public ConfigTableSource {
-public:
-    std::map<std::string, std::string> texts;
-    std::optional<std::string> LoadText(const std::string& assetName) override {
-        const auto it = texts.find(assetName);
-        if (it == texts.end()) return std::nullopt;
-        return it->second;
-    }
-};
-
 class ConfigReadTest : public engine::testing::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        source_ = std::make_shared<MapSource>();
-        ConfigRead::configRes = source_;
+    // Packs the texts into a configuration bundle (with the 32-byte lead) and hands it over.
+    static void Use(const std::map<std::string, std::string>& tables) {
+        engine::AssetBundleWriter writer("data/config.vorix3d");
+        for (const auto& [name, text] : tables) writer.AddText(name, text);
+        auto info = std::make_shared<ResourcesInfo>();
+        info->bundleName = "data/config.vorix3d";
+        info->bundle = engine::AssetBundle::LoadFromMemory(writer.Build(true), 32);
+        ConfigRead::configRes = info;
     }
-    void Put(const std::string& name, const std::string& text) { source_->texts[name] = text; }
-
-    std::shared_ptr<MapSource> source_;
+    static void Put(const std::string& name, const std::string& text) { Use({{name, text}}); }
 };
 
 constexpr const char* kItems = R"([
@@ -90,8 +82,8 @@ TEST_F(ConfigReadTest, ReadConfigAddsToWhatTheDictionaryHolds) {
 }
 
 TEST_F(ConfigReadTest, DictionariesMayHoldSharedRowsUnderAnyKeyKind) {
-    Put("ItemConfig", kItems);
-    Put("WordConfig", R"([{"id": "hello", "text": "你好"}, {"id": "bye", "text": "再见"}])");
+    Use({{"ItemConfig", kItems},
+         {"WordConfig", R"([{"id": "hello", "text": "你好"}, {"id": "bye", "text": "再见"}])"}});
     std::unordered_map<ConfigKey, std::shared_ptr<ItemConfig>> byKey;
     std::map<std::string, ItemConfig> byText;
     tsl::ordered_map<std::string, WordConfig> words;
@@ -132,7 +124,7 @@ TEST_F(ConfigReadTest, ReloadReplacesTheRowsAndIsNotCounted) {
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items.at(5).name, "five");
     EXPECT_EQ(ConfigRead::loadStartedCount(), 0);
-    source_->texts.clear();
+    Use({});
     ConfigRead::ReloadConfig<ItemConfig>(items);
     EXPECT_TRUE(items.empty());
 }
@@ -241,21 +233,19 @@ TEST_F(ConfigReadTest, CaretRecordsWithoutAKeyAreReportedAndRepeatsKeepTheFirst)
 }
 
 TEST_F(ConfigReadTest, AMissingCaretTableGivesNothing) {
+    Use({});
     EXPECT_FALSE(ConfigRead::readConfigB<WordConfig>().has_value());
     EXPECT_TRUE(log().Contains(LogLevel::Error, "配置文件不存在WordConfig"));
     EXPECT_TRUE(ConfigRead::IsLoadComplete());
 }
 
-TEST_F(ConfigReadTest, TablesLoadFromAnEngineBundle) {
-    engine::AssetBundleWriter writer("data/config.vorix3d");
-    writer.AddText("ItemConfig", kItems);
-    ConfigRead::configRes =
-        std::make_shared<BundleTableSource>(engine::AssetBundle::LoadFromMemory(writer.Build(true), 32));
+TEST_F(ConfigReadTest, AnUnloadedBundleReadsAsMissingTables) {
+    Put("ItemConfig", kItems);
+    ConfigRead::configRes->bundle->Unload(true);
     std::map<int, ItemConfig> items;
     ConfigRead::readConfig<ItemConfig>(items);
-    EXPECT_EQ(items.size(), 2u);
-    EXPECT_EQ(ConfigRead::readConfigV<WordConfig>(), nullptr);
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "配置文件不存在WordConfig"));
+    EXPECT_TRUE(items.empty());
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "配置文件不存在ItemConfig"));
 }
 
 }  // namespace

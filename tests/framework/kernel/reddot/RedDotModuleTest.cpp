@@ -84,9 +84,8 @@ protected:
         TriggerLog::answers.clear();
         TriggerLog::asked.clear();
         module = GameFrameEntry::GetModule<RedDotModule>();
-        bool called = false;
-        GameFrameEntry::Initialize(module, [&called] { called = true; });
-        EXPECT_TRUE(called);
+        GameFrameEntry::Initialize(module, [this] { ++initCompletions; });
+        EXPECT_EQ(initCompletions, 1);
         module->Start();
     }
     void TearDown() override {
@@ -100,6 +99,7 @@ protected:
     }
 
     std::shared_ptr<RedDotModule> module;
+    int initCompletions = 0;
 };
 
 TEST_F(RedDotModuleTest, InitLogsAndStartCreatesOnlyTheRunningGamesTriggers) {
