@@ -1,6 +1,7 @@
 #include "framework/launch/FrameworkServices.h"
 
 #include "framework/kernel/core/AppSetting.h"
+#include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/GameFrameHooks.h"
 #include "framework/kernel/data/DataHooks.h"
 #include "framework/kernel/data/GlobalData.h"
@@ -8,6 +9,7 @@
 #include "framework/kernel/time/TimeModule.h"
 #include "framework/resources/files/Utility.h"
 #include "framework/ui/TransitionAnima.h"
+#include "framework/ui/UIModule.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/AppUserManager.h"
 #include "sdk/bridge/PermissionMgr.h"
@@ -28,6 +30,10 @@ void FrameworkServices::Install() {
     hooks.clearPermissions = [] { PermissionMgr::ClearPermissions(); };
     hooks.showUpdateDialog = [] { AppUserManager::ShowUpdateDalogStatic(); };
     LangModule::systemLanguageProvider = [] { return AppInfoManager::GetSystemLanguage(); };
+    // A language change refreshes every localised text and image of the windows.
+    LangModule::refreshLang = [] {
+        if (auto ui = GameFrameEntry::GetModule<UIModule>()) ui->RefreshLang();
+    };
     AppSetting::platformNameProvider = [] { return AssetBundles::Utility::GetPlatformName().value_or(""); };
     GlobalData::daysSinceFirstLaunchSource = [] { return SDKToolManager::GetDaysByFirstLaunch(); };
     GlobalData::isDebugBuildSource = [] { return SDKToolManager::IsDebugVer(); };

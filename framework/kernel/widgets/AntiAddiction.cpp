@@ -8,35 +8,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewBindings.h"
 #include "framework/kernel/core/AppSetting.h"
+#include "framework/kernel/lang/GameFrameWorkLang.h"
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/log/CLog.h"
 
 namespace GameFrame {
 
-namespace {
-
-// Once any check finds a phone that is not a simplified-Chinese phone, none is for the run.
-bool isChinaPhone = true;
-
-// The language module's simplified-Chinese-phone check: system code 1 and the app in ZH_CN.
-bool CheckIsChinaPhone() {
-    int code = LangModule::systemLanguageProvider ? LangModule::systemLanguageProvider() : 0;
-    bool region = code == 1;
-    bool language = LangModule::LangTypeStatic() == ELangType::ZH_CN;
-    engine::Log::Info(std::string("是否为简体地区：") + (region ? "True" : "False") + "是否为简体语言：" +
-                      (language ? "True" : "False"));
-    if (!region || !language) isChinaPhone = false;
-    return isChinaPhone;
-}
-
-// The framework's notice text, in the settled language (only simplified Chinese has one).
-std::string AntiAddictionTips() {
-    if (LangModule::LangTypeStatic() != ELangType::ZH_CN) return "";
-    return "抵制不良游戏,拒绝盗版游戏.注意自我保护,谨防受骗上当.适度游戏益脑,沉迷游戏伤身.合理安排时间,享受健康生活。"
-           "本游戏适合全年龄段用户使用，为了您的健康，请合理控制游戏时间。";
-}
-
-}  // namespace
 
 AntiAddiction::AntiAddiction(const AntiAddiction& other)
     : Behaviour(other),
@@ -61,13 +38,12 @@ void AntiAddiction::RegisterViewBindings() {
 void AntiAddiction::ResetForTests() {
     IsCloseAntiAddiction = false;
     IsShowAntiAddiction = false;
-    isChinaPhone = true;
 }
 
-void AntiAddiction::Awake() { IsCanActive = CheckIsChinaPhone(); }
+void AntiAddiction::Awake() { IsCanActive = LangModule::CheckIsChinaPhone(); }
 
 void AntiAddiction::Start() {
-    txtContent = AntiAddictionTips();
+    txtContent = GameFrameWorkLang::Get(GameFrameWorkLangKey::AntiAddictionTips);
     if (AntiAddictionTxt) {
         AntiAddictionTxtTweener = engine::Tween::AnchorPos(AntiAddictionTxt, engine::Vector2(100, 100), 20.0f);
         AntiAddictionTxtTweener.SetEase(engine::Ease::Linear)

@@ -27,7 +27,7 @@ namespace {
 
 using engine::testing::ui::ClickPath;
 
-const std::filesystem::path kAssets = std::filesystem::path(__FILE__).parent_path() / "../../../assets";
+const std::filesystem::path kAssets = std::filesystem::path(PLAYBOX_SOURCE_DIR) / "assets";
 
 class GameMenuTest : public testing::LaunchTest {
 protected:

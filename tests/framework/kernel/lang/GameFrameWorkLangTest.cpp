@@ -87,8 +87,7 @@ TEST_F(GameFrameWorkLangTest, ThePackagedTableAnswersByKeyInTheSettledLanguage) 
 }
 
 TEST_F(GameFrameWorkLangTest, TheAuthoredTableHoldsEveryRatingTextInEveryColumn) {
-    const auto file = std::filesystem::path(__FILE__).parent_path() /
-                      "../../../../assets/Resources/Config/GFLanguageConfig.json";
+    const auto file = std::filesystem::path(PLAYBOX_SOURCE_DIR) / "assets/Resources/Config/GFLanguageConfig.json";
     const std::optional<std::string> text = engine::File::ReadAllText(file.string());
     ASSERT_TRUE(text) << file;
     std::vector<GFLanguageConfig> rows;

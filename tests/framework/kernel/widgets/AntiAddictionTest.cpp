@@ -35,7 +35,7 @@ protected:
     // The packaged notice object, as the user services load it.
     engine::Ref<AntiAddiction> Load() {
         AntiAddiction::RegisterViewBindings();
-        auto file = std::filesystem::path(__FILE__).parent_path() / "../../../../assets/Resources/AntiAddiction.prefab";
+        auto file = std::filesystem::path(PLAYBOX_SOURCE_DIR) / "assets/Resources/AntiAddiction.prefab";
         auto text = engine::File::ReadAllText(file.string());
         EXPECT_TRUE(text.has_value());
         auto go = engine::UI::ViewLoader::InstantiateText(text.value_or(""), canvas->transform());

@@ -1,0 +1,37 @@
+#include "engine/audio/AudioListener.h"
+
+#include "engine/audio/AudioPlayLog.h"
+#include "engine/core/StaticState.h"
+#include "engine/math/Mathf.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+void AudioListener::SetVolume(float value) {
+    volume_ = Mathf::Clamp01(value);
+}
+
+Ref<AudioListener> AudioListener::Current() {
+    return current_ ? current_ : Ref<AudioListener>();
+}
+
+void AudioListener::ResetForTests() {
+    volume_ = 1.0f;
+    pause_ = false;
+    current_ = nullptr;
+    AudioPlayLog::Clear();
+}
+
+void AudioListener::Awake() {
+    // A scene hears through one ear; a second one is a layout mistake, not a failure.
+    if (current_ && current_.get() != this) Log::Warning("There are 2 audio listeners in the scene.");
+    current_ = SelfRef<AudioListener>();
+}
+
+void AudioListener::OnDestroy() {
+    if (current_.get() == this) current_ = nullptr;
+}
+
+}  // namespace engine
+
+ENGINE_RESET_WITH_ENGINE(engine::AudioListener::ResetForTests);
