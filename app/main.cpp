@@ -14,6 +14,7 @@
 #include "framework/launch/GameCollectionMain.h"
 #include "framework/launch/GameFrameLoad.h"
 #include "framework/launch/GameMenuScene.h"
+#include "native/NativeLayer.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
                                                                         : options->streamingDir);
     engine::Log::Info("app: data root " + engine::Paths::root());
     engine::Log::Info("app: packaged data " + engine::Paths::streamingAssetsPath());
+    // The phone's native layer is played by the stand-in, with settings from the data folder.
+    native::NativeLayer::Install();
 
     const bool counted = options->frames.has_value();
     GameFrame::GameFrameLoad::RegisterScene();

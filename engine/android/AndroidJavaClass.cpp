@@ -6,10 +6,12 @@
 
 namespace engine {
 
-Box AndroidJavaClass::Invoke(const std::string& method, const std::string& resultCode, const BoxArray& args) const {
+Box AndroidJavaClass::Invoke(const std::string& method, const std::string& resultCode,
+                             const BoxArray& args) const {
     std::string signature = AndroidNative::Signature(args, resultCode);
     if (signature.empty()) {
-        Log::Error("AndroidJavaClass: " + className_ + "." + method + " has an argument Java cannot carry; not called");
+        Log::Error("AndroidJavaClass: " + className_ + "." + method +
+                   " has an argument Java cannot carry; not called");
         return {};
     }
     IAndroidNative* native = AndroidNative::Current();

@@ -23,9 +23,9 @@
 namespace engine {
 
 template <class T>
-concept JavaArgument = std::same_as<T, int32_t> || std::same_as<T, int64_t> || std::same_as<T, bool> ||
-                       std::same_as<T, float> || std::same_as<T, std::vector<int32_t>> ||
-                       std::is_convertible_v<const T&, std::string_view>;
+concept JavaArgument =
+    std::same_as<T, int32_t> || std::same_as<T, int64_t> || std::same_as<T, bool> || std::same_as<T, float> ||
+    std::same_as<T, std::vector<int32_t>> || std::is_convertible_v<const T&, std::string_view>;
 
 class AndroidJavaClass {
 public:
@@ -34,10 +34,8 @@ public:
     const std::string& className() const { return className_; }
 
     template <class R = void, class... Args>
-        requires(JavaArgument<std::decay_t<Args>> && ...)
-    R CallStatic(const std::string& method, Args&&... args) const {
-        return CallStaticArgs<R>(method, BoxArray{Box(std::forward<Args>(args))...});
-    }
+    requires(JavaArgument<std::decay_t<Args>>&&...) R CallStatic(const std::string& method, Args&&... args)
+    const { return CallStaticArgs<R>(method, BoxArray{Box(std::forward<Args>(args))...}); }
 
     // The same with arguments already boxed.
     template <class R = void>

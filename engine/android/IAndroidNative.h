@@ -17,8 +17,8 @@ public:
     // A static call bound by class, method and JNI signature ("(Ljava/lang/String;I)Z").
     // The result box holds the result's exact type (std::string for a String, empty for a
     // void method or a null String).
-    virtual Box CallStatic(const std::string& className, const std::string& method, const std::string& signature,
-                           const BoxArray& args) = 0;
+    virtual Box CallStatic(const std::string& className, const std::string& method,
+                           const std::string& signature, const BoxArray& args) = 0;
 };
 
 }  // namespace engine

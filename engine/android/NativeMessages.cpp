@@ -53,7 +53,8 @@ bool Deliver(const Message& message) {
             Log::Error("SendMessage: " + message.objectName + "." + message.method + " failed");
         }
     }
-    if (!received) Log::Warning("SendMessage: \"" + message.objectName + "\" has no receiver " + message.method);
+    if (!received)
+        Log::Warning("SendMessage: \"" + message.objectName + "\" has no receiver " + message.method);
     return received;
 }
 
@@ -74,7 +75,9 @@ int NativeMessages::DeliverPending() {
     return delivered;
 }
 
-size_t NativeMessages::PendingCount() { return Queue().size(); }
+size_t NativeMessages::PendingCount() {
+    return Queue().size();
+}
 
 void NativeMessages::ResetForTests() {
     Queue().clear();

@@ -5,9 +5,13 @@
 #include "framework/kernel/core/GameFrameHooks.h"
 #include "framework/kernel/data/DataHooks.h"
 #include "framework/kernel/data/GlobalData.h"
+#include "framework/kernel/lang/GameFrameWorkLang.h"
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/time/TimeModule.h"
 #include "framework/resources/files/Utility.h"
+#include "framework/ui/ClickIsOverUI.h"
+#include "framework/ui/audio/AudioHooks.h"
+#include "framework/ui/ConfirmTips.h"
 #include "framework/ui/TransitionAnima.h"
 #include "framework/ui/UIModule.h"
 #include "sdk/bridge/AppInfoManager.h"
@@ -30,6 +34,23 @@ void FrameworkServices::Install() {
     hooks.clearPermissions = [] { PermissionMgr::ClearPermissions(); };
     hooks.showUpdateDialog = [] { AppUserManager::ShowUpdateDalogStatic(); };
     LangModule::systemLanguageProvider = [] { return AppInfoManager::GetSystemLanguage(); };
+    hooks.isPointerOverUI = [](float x, float y) {
+        return ClickIsOverUI::Instance().IsPointerOverUIObject(engine::Vector2(x, y));
+    };
+    ConfirmTips::frameworkText = [](GameFrameWorkLangKey key) { return GameFrameWorkLang::Get(key); };
+    ConfirmTips::langText = [](const std::string& key) {
+        auto lang = GameFrameEntry::HaveModule<LangModule>();
+        return lang ? lang->Get(key) : key;
+    };
+    // One-shot sounds play through the native sound player.
+    AudioHooks& audio = AudioHooks::Get();
+    audio.preloadEffect = [](const std::string& paths) { SDKToolManager::PreloadEffect(paths); };
+    audio.playEffect = [](const std::string& path, bool loop, float pitch, float pan, float gain) {
+        return SDKToolManager::PlayEffect(path, loop, pitch, pan, gain);
+    };
+    audio.stopEffect = [](int soundId) { SDKToolManager::StopEffect(soundId); };
+    audio.setEffectsVolume = [](float volume) { SDKToolManager::SetEffectsVolume(volume); };
+    audio.end = [] { SDKToolManager::End(); };
     // A language change refreshes every localised text and image of the windows.
     LangModule::refreshLang = [] {
         if (auto ui = GameFrameEntry::GetModule<UIModule>()) ui->RefreshLang();

@@ -1,26 +1,87 @@
-#include "engine/core/StaticState.h"
 #include "framework/ui/TransitionAnima.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/StaticState.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 
 namespace GameFrame {
 
+namespace {
+
+const engine::Color kClear(0, 0, 0, 0);
+const engine::Color kBlack(0, 0, 0, 1);
+
+}  // namespace
+
 engine::Ref<TransitionAnima> TransitionAnima::I() {
-    if (instance_) return instance_;
-    engine::Ref<engine::GameObject> go = engine::GameObject::Create("TransitionAnima");
-    engine::Object::DontDestroyOnLoad(go);
-    instance_ = go->AddComponent<TransitionAnima>();
+    if (!instance_) CreateTransitionView();
     return instance_;
 }
 
-void TransitionAnima::Hide(const engine::Action<>& onDone) {
-    hidden_ = true;
-    if (onDone) onDone();
+void TransitionAnima::CreateTransitionView() {
+    engine::Ref<engine::GameObject> root = engine::GameObject::CreateUI("TransitionAnimaView");
+    engine::Object::DontDestroyOnLoad(root);
+    auto canvas = root->AddComponent<engine::UI::Canvas>();
+    canvas->renderMode = engine::UI::RenderMode::ScreenSpaceOverlay;
+    canvas->sortingOrder = SortingOrder;
+    engine::Ref<engine::GameObject> img = engine::GameObject::CreateUI("imgObj", root->transform());
+    auto rect = img->transform().As<engine::RectTransform>();
+    rect->SetLocalScale(engine::Vector3(1, 1, 1));
+    rect->SetAnchoredPosition(engine::Vector2(0, 0));
+    rect->SetSizeDelta(engine::Vector2(4000, 4000));
+    // The raycaster works through a canvas of its own object; it draws with the root's order.
+    img->AddComponent<engine::UI::Canvas>();
+    auto raycaster = img->AddComponent<engine::UI::GraphicRaycaster>();
+    auto image = img->AddComponent<engine::UI::Image>();
+    image->SetColor(kClear);
+    instance_ = root->AddComponent<TransitionAnima>();
+    instance_->image_ = image;
+    instance_->raycaster_ = raycaster;
+    transitionState_ = TransitionAnimaType::None;
 }
 
 void TransitionAnima::Show(const engine::Action<>& onDone) {
-    hidden_ = false;
+    if (transitionState_ == TransitionAnimaType::Show) {
+        if (onDone) onDone();
+        return;
+    }
+    transitionState_ = TransitionAnimaType::Show;
+    PlayTransition(true, onDone);
+}
+
+void TransitionAnima::Hide(const engine::Action<>& onDone) {
+    if (transitionState_ == TransitionAnimaType::Hide) {
+        if (onDone) onDone();
+        return;
+    }
+    transitionState_ = TransitionAnimaType::Hide;
+    PlayTransition(false, onDone);
+}
+
+void TransitionAnima::PlayTransition(bool uncover, const engine::Action<>& onDone) {
+    if (!image_ || !raycaster_) {
+        // The view was taken apart under us: switch at once rather than never calling back.
+        if (onDone) onDone();
+        return;
+    }
+    raycaster_->SetEnabled(true);
+    image_->SetEnabled(true);
+    image_->SetColor(uncover ? kBlack : kClear);
+    engine::Ref<TransitionAnima> self = SelfRef<TransitionAnima>();
+    engine::Tween::ColorTo(image_, uncover ? kClear : kBlack, Duration)
+        .SetUpdate(true)
+        .OnComplete([self, uncover, onDone] {
+            if (self) self->OnTransitionEnd(uncover, onDone);
+        });
+}
+
+void TransitionAnima::OnTransitionEnd(bool uncover, const engine::Action<>& onDone) {
     if (onDone) onDone();
+    if (!uncover) return;
+    if (raycaster_) raycaster_->SetEnabled(false);
+    if (image_) image_->SetEnabled(false);
 }
 
 }  // namespace GameFrame

@@ -58,7 +58,7 @@ TEST_F(GameFrameLoadTest, NoGameOfThisAppAsksTheNativeLayerFromTheSecondVisitOn)
     EXPECT_FALSE(log().Contains("showUnionGameStatic"));
     VisitLoader();
     StepFrames(1);
-    EXPECT_TRUE(log().Contains("调用代理层showUnionGameStatic:2,Other"));
+    EXPECT_TRUE(log().Contains("调用代理层showUnionGameStatic:gameType[2]gameName[Other]"));
     EXPECT_EQ(gameScenes + menuScenes, 0);
 }
 

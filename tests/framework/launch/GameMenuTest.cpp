@@ -111,6 +111,8 @@ TEST_F(GameMenuTest, EntriesFollowEveryProcessDataCombination) {
 
 TEST_F(GameMenuTest, ClickingAnEntryStartsTheGameThroughTheLoader) {
     Launch();
+    // The curtain blocks input until its first uncover has finished.
+    StepSeconds(0.5f);
     ASSERT_TRUE(ClickPath("UICanvas/GameMenu/Games/DwPuzzleSingle"));
     EXPECT_TRUE(StepUntil([&] { return gameScenes == 1; }));
     EXPECT_TRUE(log().Contains("进入到GameFrameLoad场景"));
@@ -137,6 +139,7 @@ TEST_F(GameMenuTest, ServiceButtonsShowByTheirSwitches) {
     EXPECT_FALSE(menu->btnUserDeal->gameObject()->activeSelf());
     EXPECT_FALSE(menu->btnArticle->gameObject()->activeSelf());
 
+    StepSeconds(0.5f);  // the curtain's first uncover
     ASSERT_TRUE(ClickPath("UICanvas/GameMenu/Services/btnShare"));
     EXPECT_TRUE(log().Contains("调用代理层share:,"));
     EXPECT_EQ(nativeShares, 1);
@@ -165,6 +168,7 @@ TEST_F(GameMenuTest, BannerShowsOnChinesePhonesAndItsCloseButtonHidesIt) {
     EXPECT_EQ(text->color(), engine::Color(0x72 / 255.0f, 0x81 / 255.0f, 0xDA / 255.0f));
     EXPECT_FALSE(text->text().empty());
 
+    StepSeconds(0.5f);  // the curtain's first uncover
     ASSERT_TRUE(ClickPath("UICanvas/GameMenu/AntiAddiction/btnClose"));
     EXPECT_FALSE(banner->gameObject()->activeSelf());
     EXPECT_TRUE(AntiAddiction::IsCloseAntiAddiction);
@@ -198,7 +202,7 @@ TEST_F(GameMenuTest, EntryComponentsStartTheirGameOrWarn) {
     StepFrames(2);
     EXPECT_FALSE(log().Contains("进入到GameFrameLoad场景"));
     ASSERT_TRUE(ClickPath("Canvas/Tavo"));
-    StepFrames(6);
+    StepSeconds(0.6f);  // the curtain covers before the game starts
     EXPECT_EQ(AppSetting::MineGameName(), "Proj_pemto");
     EXPECT_EQ(GameFrameEntry::GameMenuSceneName(), "EntryScene");
 }

@@ -1,0 +1,48 @@
+#pragma once
+// AudioHooks: what the sound parts need from neighbours that sit above or beside this library:
+// the native sound player of the device-tools facade, the window module's UI camera, the timer
+// module's millisecond countdown and the clip loader. Defaults: no native player (plays give
+// 0), the window module's UI camera (none while the module is not made), a countdown on the engine's real time, clips through LoadHelper::LoadSound.
+//
+//   AudioHooks::Get().playEffect = [](auto& path, bool loop, float pitch, float pan, float gain) {
+//       return SDKToolManager::PlayEffect(path, loop, pitch, pan, gain);
+//   };
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/assets/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+#include "engine/signal/Action.h"
+
+namespace GameFrame {
+
+class AudioHooks {
+public:
+    using CompleteHandler = engine::Action<int32_t>;
+    // Countdown id and whole milliseconds remaining.
+    using TickHandler = engine::Action<int32_t, int32_t>;
+
+    // Native sound player: the comma-terminated path list to preload.
+    std::function<void(const std::string& paths)> preloadEffect;
+    // Native sound id, 0 when the native player is not in use.
+    std::function<int(const std::string& path, bool loop, float pitch, float pan, float gain)> playEffect;
+    std::function<void(int soundId)> stopEffect;
+    std::function<void(float volume)> setEffectsVolume;
+    // The native sound player ends.
+    std::function<void()> end;
+    // The object of the camera that renders the UI, or none.
+    std::function<engine::Ref<engine::GameObject>()> uiCamera;
+    // Id of the countdown, -1 when refused (no completion handler).
+    std::function<int32_t(int32_t milliseconds, CompleteHandler onComplete, TickHandler onTick)> setCountDownByMillisecond;
+    std::function<void(int32_t id)> removeTime;
+    // Completes with the clip, none, or the load's failure.
+    std::function<engine::Task<engine::Ref<engine::AudioClip>>(const std::string& path)> loadSound;
+
+    static AudioHooks& Get();
+    // Back to the defaults.
+    static void Reset();
+};
+
+}  // namespace GameFrame

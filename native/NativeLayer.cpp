@@ -1,0 +1,285 @@
+#include "native/NativeLayer.h"
+
+#include <limits>
+
+#include "engine/android/AndroidNative.h"
+#include "engine/android/NativeMessages.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/File.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/ui/Screen.h"
+#include "native/NativeMethods.h"
+
+namespace native {
+namespace {
+
+char ResultCode(const std::string& signature) {
+    size_t close = signature.rfind(')');
+    if (close == std::string::npos || close + 1 >= signature.size()) return 'V';
+    char code = signature[close + 1];
+    return code == 'L' ? 'S' : code;
+}
+
+// Text that is not UTF-8 is replaced rather than refused.
+std::string Json(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Answers a desktop run needs other than the neutral value: the game home lives in this
+// app, sounds play at full volume, the network is reachable, the screen is the window's.
+std::optional<engine::Box> DocumentedDefault(const std::string& method) {
+    if (method == "getGameHomePageEngineStatic") return engine::Box(int32_t{1});
+    if (method == "getEffectsVolume") return engine::Box(1.0f);
+    if (method == "getNetworkingStateStatic") return engine::Box(int32_t{1});
+    if (method == "getScreenWidth") return engine::Box(int32_t{engine::Screen::width()});
+    if (method == "getScreenHeight") return engine::Box(int32_t{engine::Screen::height()});
+    return std::nullopt;
+}
+
+std::string ResultType(const std::string& signature) {
+    size_t close = signature.rfind(')');
+    return close == std::string::npos ? std::string() : signature.substr(close + 1);
+}
+
+bool Matches(const engine::Box& result, char code) {
+    if (code == 'S') return result.IsEmpty() || result.Is<std::string>();
+    return engine::AndroidNative::TypeCode(result) == std::string(1, code);
+}
+
+engine::Box Neutral(char code) {
+    switch (code) {
+        case 'Z':
+            return engine::Box(false);
+        case 'I':
+            return engine::Box(int32_t{0});
+        case 'J':
+            return engine::Box(int64_t{0});
+        case 'F':
+            return engine::Box(0.0f);
+        default:
+            return {};
+    }
+}
+
+// The settings value as the result type; none when it is of another type or out of range.
+std::optional<engine::Box> FromJson(const nlohmann::json& value, char code) {
+    switch (code) {
+        case 'Z':
+            if (value.is_boolean()) return engine::Box(value.get<bool>());
+            break;
+        case 'I':
+            if (value.is_number_integer()) {
+                int64_t n = value.get<int64_t>();
+                if (n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max()) {
+                    return engine::Box(static_cast<int32_t>(n));
+                }
+            }
+            break;
+        case 'J':
+            if (value.is_number_integer() &&
+                !(value.is_number_unsigned() &&
+                  value.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()))) {
+                return engine::Box(value.get<int64_t>());
+            }
+            break;
+        case 'F':
+            if (value.is_number()) return engine::Box(value.get<float>());
+            break;
+        case 'S':
+            if (value.is_string()) return engine::Box(value.get<std::string>());
+            if (value.is_null()) return engine::Box();
+            break;
+        default:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+NativeLayer::NativeLayer(std::filesystem::path settingsFile) {
+    LoadSettings(settingsFile);
+}
+
+std::filesystem::path NativeLayer::DefaultSettingsPath() {
+    return std::filesystem::path(engine::Paths::persistentDataPath()) / SettingsFileName;
+}
+
+std::shared_ptr<NativeLayer> NativeLayer::Install(std::filesystem::path settingsFile) {
+    auto layer = std::make_shared<NativeLayer>(std::move(settingsFile));
+    engine::AndroidNative::Install(layer);
+    return layer;
+}
+
+void NativeLayer::LoadSettings(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return;
+    std::optional<std::string> text = engine::File::ReadAllText(file);
+    if (!text) {
+        engine::Log::Error("native: cannot read settings " + file.string());
+        return;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (!parsed.is_object()) {
+        engine::Log::Error("native: settings " + file.string() + " are not a JSON object; defaults are used");
+        return;
+    }
+    settings_ = std::move(parsed);
+}
+
+bool NativeLayer::Construct(const std::string& className) {
+    if (!NativeMethods::IsHelperClass(className)) {
+        engine::Log::Error("native: no class " + className);
+        return false;
+    }
+    constructed_.push_back(className);
+    if (constructed_.size() > MaxRecordedCalls) constructed_.pop_front();
+    return true;
+}
+
+engine::Box NativeLayer::CallStatic(const std::string& className, const std::string& method,
+                                    const std::string& signature, const engine::BoxArray& args) {
+    // The signature names the types; the boxes must hold exactly those.
+    if (!NativeMethods::Find(className, method, signature) ||
+        engine::AndroidNative::Signature(args, ResultType(signature)) != signature) {
+        engine::Log::Error("native: no method " + className + "." + method + signature);
+        return {};
+    }
+    Record({className, method, signature, args});
+    char code = ResultCode(signature);
+
+    auto later = laterAnswers_.find(method);
+    if (later != laterAnswers_.end() && !later->second.empty()) {
+        LaterAnswer answer = std::move(later->second.front());
+        later->second.pop_front();
+        Send(answer.callback, std::move(answer.text), answer.delaySeconds);
+    }
+
+    auto handler = handlers_.find(method);
+    if (handler != handlers_.end()) {
+        // A copy: the handler may replace itself.
+        Handler run = handler->second;
+        engine::Box result = run(args);
+        if (code == 'V') return {};
+        if (Matches(result, code)) return result;
+        engine::Log::Error("native: scripted " + method + " answered a " + result.TypeName());
+        return Neutral(code);
+    }
+    if (std::optional<engine::Box> stateful = StatefulAnswer(method, args)) return *stateful;
+    if (code == 'V') return {};
+    return SettingsAnswer(method, code, args);
+}
+
+std::optional<engine::Box> NativeLayer::StatefulAnswer(const std::string& method,
+                                                       const engine::BoxArray& args) {
+    if (method == "copyMsgToClipboard") {
+        clipboard_ = args[0].Get<std::string>();
+        return engine::Box();
+    }
+    if (method == "getClipboardMsg" && clipboard_) return engine::Box(*clipboard_);
+    if (method == "setAppDebugStatic") {
+        appDebug_ = args[0].Get<int32_t>();
+        return engine::Box();
+    }
+    if (method == "getAppDebugStatic" && appDebug_) return engine::Box(*appDebug_);
+    if (method == "setEffectsVolume") {
+        effectsVolume_ = args[0].Get<float>();
+        return engine::Box();
+    }
+    if (method == "getEffectsVolume" && effectsVolume_) return engine::Box(*effectsVolume_);
+    if (method == "setAppChannelId") {
+        appChannelId_ = args[0].Get<int32_t>();
+        return engine::Box();
+    }
+    if (method == "getAppChannelId" && appChannelId_) return engine::Box(*appChannelId_);
+    if (method == "setGameId") {
+        gameId_ = args[0].Get<int32_t>();
+        return engine::Box();
+    }
+    if (method == "playEffect") {
+        int32_t id = nextSoundId_;
+        nextSoundId_ = nextSoundId_ == std::numeric_limits<int32_t>::max() ? 1 : nextSoundId_ + 1;
+        return engine::Box(id);
+    }
+    return std::nullopt;
+}
+
+engine::Box NativeLayer::SettingsAnswer(const std::string& method, char code,
+                                        const engine::BoxArray& args) const {
+    auto it = settings_.find(method);
+    if (it != settings_.end()) {
+        const nlohmann::json* value = &*it;
+        // Per-parameter answers: {"getOnlineConfigParams": {"EnShare": "..."}}.
+        if (value->is_object() && code == 'S' && args.size() == 1 && args[0].Is<std::string>()) {
+            auto entry = value->find(args[0].Get<std::string>());
+            if (entry == value->end()) return {};
+            value = &*entry;
+        }
+        if (std::optional<engine::Box> answer = FromJson(*value, code)) return *answer;
+        engine::Log::Error("native: setting " + method + " has the wrong type; the default is used");
+    }
+    if (std::optional<engine::Box> answer = DocumentedDefault(method)) return *answer;
+    return Neutral(code);
+}
+
+void NativeLayer::Record(NativeCall call) {
+    calls_.push_back(std::move(call));
+    if (calls_.size() > MaxRecordedCalls) calls_.pop_front();
+}
+
+void NativeLayer::SetAnswer(const std::string& method, nlohmann::json value) {
+    settings_[method] = std::move(value);
+}
+
+void NativeLayer::OnCall(const std::string& method, Handler handler) {
+    if (handler) {
+        handlers_[method] = std::move(handler);
+    } else {
+        handlers_.erase(method);
+    }
+}
+
+void NativeLayer::AnswerLater(const std::string& javaMethod, const std::string& callback, std::string text,
+                              float delaySeconds) {
+    laterAnswers_[javaMethod].push_back({callback, std::move(text), delaySeconds});
+}
+
+void NativeLayer::Send(const std::string& method, std::string text, float delaySeconds) {
+    engine::Engine* engine = engine::Engine::Current();
+    if (delaySeconds > 0.0f && engine) {
+        engine->AddTimer(delaySeconds, true, [method, text = std::move(text)]() mutable {
+            engine::NativeMessages::Send(BridgeObjectName, method, std::move(text));
+        });
+        return;
+    }
+    engine::NativeMessages::Send(BridgeObjectName, method, std::move(text));
+}
+
+void NativeLayer::PressBack(const std::string& code) {
+    Send("onBackPressedCallback", Json(nlohmann::json{{"code", code}}));
+}
+
+void NativeLayer::RequestStartGame(const std::string& gameName) {
+    Send("startGameCallback", Json(nlohmann::json{{"gameName", gameName}}));
+}
+
+void NativeLayer::ChangeScreenSize() {
+    Send("notifyScreenSizeChanged",
+         Json(nlohmann::json{{"width", engine::Screen::width()}, {"height", engine::Screen::height()}}));
+}
+
+int NativeLayer::CallCount(const std::string& method) const {
+    int count = 0;
+    for (const NativeCall& call : calls_) count += call.method == method ? 1 : 0;
+    return count;
+}
+
+const NativeCall* NativeLayer::LastCall(const std::string& method) const {
+    for (auto it = calls_.rbegin(); it != calls_.rend(); ++it) {
+        if (it->method == method) return &*it;
+    }
+    return nullptr;
+}
+
+}  // namespace native

@@ -1,0 +1,104 @@
+#pragma once
+// NativeLayer: the stand-in for the phone's native layer. It answers every static method
+// of the five helper classes (NativeMethods): queries from a settings file (JSON, keyed by
+// Java method name; documented defaults for keys absent or of the wrong type), a few calls
+// with their own state (clipboard, app-debug flag, effects volume, sound ids, channel and
+// game ids), and answers that arrive later as text messages to the "PLXSDKManager" object,
+// between frames, in the order sent. It keeps a record of the calls it received, checks
+// each against the method table and grants nothing by itself: what a test wants answered
+// it scripts.
+//
+//   auto native = native::NativeLayer::Install();            // settings from the data folder
+//   native->SetAnswer("getAppChannelId", 3);
+//   native->AnswerLater("showVideoStatic", "afterVideo", R"({"videoFlag":"1","result":"0"})");
+//   native->PressBack("1");                                   // onBackPressedCallback {"code":"1"}
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/android/IAndroidNative.h"
+
+namespace native {
+
+struct NativeCall {
+    std::string className;
+    std::string method;
+    std::string signature;
+    engine::BoxArray args;
+};
+
+class NativeLayer : public engine::IAndroidNative {
+public:
+    static constexpr const char* SettingsFileName = "NativeSettings.json";
+    static constexpr const char* BridgeObjectName = "PLXSDKManager";
+    // Older calls are dropped beyond this many, so a long run does not grow without bound.
+    static constexpr size_t MaxRecordedCalls = 4096;
+
+    // Settings from `settingsFile`; a missing file means every default, a malformed one is
+    // logged and ignored.
+    explicit NativeLayer(std::filesystem::path settingsFile = DefaultSettingsPath());
+    // NativeSettings.json in the persistent data folder.
+    static std::filesystem::path DefaultSettingsPath();
+    // Makes one and installs it as the engine's Java layer.
+    static std::shared_ptr<NativeLayer> Install(std::filesystem::path settingsFile = DefaultSettingsPath());
+
+    bool Construct(const std::string& className) override;
+    engine::Box CallStatic(const std::string& className, const std::string& method,
+                           const std::string& signature, const engine::BoxArray& args) override;
+
+    // Scripting. The answer of a query by Java method name, as a settings value would give it
+    // (for getOnlineConfigParams and getOnlineConfigParamsByAppVer an object of parameters).
+    void SetAnswer(const std::string& method, nlohmann::json value);
+    // A handler that answers the method instead (null result box for void or null String).
+    using Handler = std::function<engine::Box(const engine::BoxArray& args)>;
+    void OnCall(const std::string& method, Handler handler);
+    // Each later call of javaMethod queues one message `callback` with `text`, oldest first.
+    void AnswerLater(const std::string& javaMethod, const std::string& callback, std::string text,
+                     float delaySeconds = 0.0f);
+    // A message to the bridge object, delivered between frames (after delaySeconds of real
+    // time when given).
+    static void Send(const std::string& method, std::string text, float delaySeconds = 0.0f);
+    void PressBack(const std::string& code);
+    void RequestStartGame(const std::string& gameName);
+    void ChangeScreenSize();
+
+    const std::deque<NativeCall>& Calls() const { return calls_; }
+    int CallCount(const std::string& method) const;
+    // The most recent call of the method, or none.
+    const NativeCall* LastCall(const std::string& method) const;
+    void ClearCalls() { calls_.clear(); }
+    const std::deque<std::string>& Constructed() const { return constructed_; }
+
+private:
+    struct LaterAnswer {
+        std::string callback;
+        std::string text;
+        float delaySeconds;
+    };
+
+    void LoadSettings(const std::filesystem::path& file);
+    std::optional<engine::Box> StatefulAnswer(const std::string& method, const engine::BoxArray& args);
+    engine::Box SettingsAnswer(const std::string& method, char resultCode,
+                               const engine::BoxArray& args) const;
+    void Record(NativeCall call);
+
+    nlohmann::json settings_ = nlohmann::json::object();
+    std::map<std::string, Handler> handlers_;
+    std::map<std::string, std::deque<LaterAnswer>> laterAnswers_;
+    std::deque<NativeCall> calls_;
+    std::deque<std::string> constructed_;
+    std::optional<std::string> clipboard_;
+    std::optional<int32_t> appDebug_;
+    std::optional<float> effectsVolume_;
+    std::optional<int32_t> appChannelId_;
+    int32_t gameId_ = 0;
+    int32_t nextSoundId_ = 1;
+};
+
+}  // namespace native

@@ -1,0 +1,77 @@
+#include "framework/ui/ClickIsOverUI.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/InputInjector.h"
+#include "engine/ui/UIRuntime.h"
+#include "framework/kernel/core/GameFrameHooks.h"
+#include "framework/ui/ModelClick.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/UiTestHelpers.h"
+
+namespace GameFrame {
+namespace {
+
+namespace ui = engine::testing::ui;
+
+class ClickIsOverUITest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::UI::UIRuntime::ResetForTests();
+        GameFrameHooks::ResetForTests();
+        first = ui::CreateCanvas("First");
+        ui::CreateImage("Panel", first, {100, 100}, {100, 100});
+        second = ui::CreateCanvas("Second");
+        ui::CreateImage("Badge", second, {400, 400}, {50, 50});
+        engine::UI::UIRuntime::UpdateNow();
+    }
+    void TearDown() override {
+        GameFrameHooks::ResetForTests();
+        EngineTest::TearDown();
+    }
+    engine::Ref<engine::GameObject> first, second;
+};
+
+TEST_F(ClickIsOverUITest, AnyRaycasterOrOnlyTheGivenCanvas) {
+    auto& over = ClickIsOverUI::Instance();
+    EXPECT_TRUE(over.IsPointerOverUIObject({100, 100}));
+    EXPECT_TRUE(over.IsPointerOverUIObject({400, 400}));
+    EXPECT_FALSE(over.IsPointerOverUIObject({700, 50}));
+    auto firstCanvas = first->GetComponent<engine::UI::Canvas>();
+    EXPECT_TRUE(over.IsPointerOverUIObject(firstCanvas, {100, 100}));
+    EXPECT_FALSE(over.IsPointerOverUIObject(firstCanvas, {400, 400}));
+    EXPECT_FALSE(over.IsPointerOverUIObject(engine::Ref<engine::UI::Canvas>(), {100, 100}));
+    EXPECT_EQ(&ClickIsOverUI::Instance(), &over);
+}
+
+TEST_F(ClickIsOverUITest, ModelClickIgnoresTouchesOverTheUIUnlessTold) {
+    GameFrameHooks::Current().isPointerOverUI = [](float x, float y) {
+        return ClickIsOverUI::Instance().IsPointerOverUIObject({x, y});
+    };
+    auto model = engine::GameObject::Create("Plane")->AddComponent<ModelClick>();
+    int clicks = 0;
+    model->clickEvent.push_back([&] { ++clicks; });
+    model->clickEvent.push_back([&] { clicks += 10; });
+    model->MouseDown();
+    EXPECT_EQ(clicks, 11);
+
+    engine::InputInjector::TouchBegin(0, {100, 100});
+    StepFrames(1);
+    model->MouseDown();
+    EXPECT_EQ(clicks, 11);
+    model->needCheck = false;
+    model->MouseDown();
+    EXPECT_EQ(clicks, 22);
+    engine::InputInjector::TouchEnd(0, {100, 100});
+    StepFrames(1);
+
+    model->needCheck = true;
+    engine::InputInjector::TouchBegin(0, {700, 50});
+    StepFrames(1);
+    model->MouseDown();
+    EXPECT_EQ(clicks, 33);
+}
+
+}  // namespace
+}  // namespace GameFrame

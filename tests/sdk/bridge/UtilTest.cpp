@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "sdk/bridge/Util.h"
+#include "tests/support/EngineTest.h"
+
+namespace GameFrame {
+namespace {
+
+class UtilTest : public engine::testing::EngineTest {};
+
+TEST_F(UtilTest, DataParseGivesObjectsOnly) {
+    struct Case {
+        std::optional<std::string> data;
+        bool parsed;
+    };
+    const Case cases[] = {
+        {std::nullopt, false},         {std::string("[1,2]"), false}, {std::string("not json"), false},
+        {std::string("\"x\""), false}, {std::string("{}"), true},     {std::string(R"({"code":"1"})"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data.value_or("<none>"));
+        EXPECT_EQ(Util::DataParse(c.data).has_value(), c.parsed);
+    }
+}
+
+TEST_F(UtilTest, DataParseLogsThePayload) {
+    Util::DataParse(std::nullopt);
+    EXPECT_TRUE(log().Contains("get callback data: "));
+    Util::DataParse(std::string(R"({"a":1})"));
+    EXPECT_TRUE(log().Contains(R"(get callback data: {"a":1})"));
+}
+
+TEST_F(UtilTest, ValuesReadAsText) {
+    auto map = Util::DataParse(
+        std::string(R"({"n":0,"big":12345678901,"neg":-3,"f":1.5,"t":true,"s":"1","z":null,"l":[1]})"));
+    struct Case {
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {{"n", "0"},   {"big", "12345678901"}, {"neg", "-3"},
+                          {"f", "1.5"}, {"t", "True"},          {"s", "1"},
+                          {"z", ""},    {"l", "[1]"},           {"missing", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(Util::GetText(map, c.key), c.text);
+    }
+    EXPECT_EQ(Util::GetText(std::optional<Util::Json>(), "n"), "");
+}
+
+TEST_F(UtilTest, DataParsesKeepsOrderAndEmptiesNonObjects) {
+    auto list = Util::DataParses(std::string(R"([{"orderNo":"a"},5,{"orderNo":"b"}])"));
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(Util::GetText(list[0], "orderNo"), "a");
+    EXPECT_TRUE(list[1].is_object());
+    EXPECT_TRUE(list[1].empty());
+    EXPECT_EQ(Util::GetText(list[2], "orderNo"), "b");
+    EXPECT_TRUE(Util::DataParses(std::string(R"({"orderNo":"a"})")).empty());
+    EXPECT_TRUE(Util::DataParses(std::nullopt).empty());
+    EXPECT_TRUE(Util::DataParses(std::string("[")).empty());
+}
+
+TEST_F(UtilTest, DataParseUserInfoTrimsKeysAndKeepsTheFirst) {
+    auto info = Util::DataParseUserInfo("{userId=12, userName= Tom ,userId=99,flag=,noequals,a=b=c}");
+    EXPECT_EQ(info["userId"], "12");
+    EXPECT_EQ(info["userName"], " Tom ");
+    EXPECT_EQ(info["flag"], "");
+    EXPECT_EQ(info["a"], "b=c");
+    EXPECT_FALSE(info.contains("noequals"));
+    EXPECT_TRUE(Util::DataParseUserInfo("{plain text}").empty());
+    EXPECT_TRUE(Util::DataParseUserInfo("").empty());
+    EXPECT_EQ(Util::DataParseUserInfo("{{k=v}}").at("k"), "v");
+}
+
+}  // namespace
+}  // namespace GameFrame
