@@ -197,6 +197,19 @@ std::optional<engine::Box> NativeLayer::StatefulAnswer(const std::string& method
         gameId_ = args[0].Get<int32_t>();
         return engine::Box();
     }
+    if (answerServerCopies_ && method == "loginUploadUserDataStatic") {
+        const std::string key = args[0].Get<std::string>();
+        serverCopies_[key] = args[1].Get<std::string>();
+        Send("loginUploadUserDataCallback", Json(nlohmann::json{{"code", "1"}, {"key", key}}));
+        return engine::Box();
+    }
+    if (answerServerCopies_ && method == "loginGetUserDataStatic") {
+        const std::string key = args[0].Get<std::string>();
+        auto copy = serverCopies_.find(key);
+        const std::string info = copy == serverCopies_.end() ? "" : copy->second;
+        Send("loginGetUserDataCallback", Json(nlohmann::json{{"code", "1"}, {"key", key}, {"info", info}}));
+        return engine::Box();
+    }
     if (method == "playEffect") {
         int32_t id = nextSoundId_;
         nextSoundId_ = nextSoundId_ == std::numeric_limits<int32_t>::max() ? 1 : nextSoundId_ + 1;
@@ -258,6 +271,16 @@ void NativeLayer::Send(const std::string& method, std::string text, float delayS
 
 void NativeLayer::PressBack(const std::string& code) {
     Send("onBackPressedCallback", Json(nlohmann::json{{"code", code}}));
+}
+
+void NativeLayer::AnswerLogin(const std::string& code, const std::string& userInfo) {
+    Send("loginAppServerCallback", Json(nlohmann::json{{"code", code}, {"userInfo", userInfo}}));
+}
+
+std::optional<std::string> NativeLayer::ServerCopy(const std::string& key) const {
+    auto copy = serverCopies_.find(key);
+    if (copy == serverCopies_.end()) return std::nullopt;
+    return copy->second;
 }
 
 void NativeLayer::RequestStartGame(const std::string& gameName) {

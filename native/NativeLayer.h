@@ -65,6 +65,14 @@ public:
     // time when given).
     static void Send(const std::string& method, std::string text, float delaySeconds = 0.0f);
     void PressBack(const std::string& code);
+    // loginAppServerCallback {"code": code, "userInfo": userInfo}.
+    void AnswerLogin(const std::string& code, const std::string& userInfo);
+    // Server copies of user data by server key. While answered, an upload stores its value and
+    // answers loginUploadUserDataCallback code "1"; a request answers loginGetUserDataCallback
+    // code "1" with the stored copy ("" when there is none). Off at start: nothing answers.
+    void AnswerServerCopies(bool answer) { answerServerCopies_ = answer; }
+    void SetServerCopy(const std::string& key, std::string value) { serverCopies_[key] = std::move(value); }
+    std::optional<std::string> ServerCopy(const std::string& key) const;
     void RequestStartGame(const std::string& gameName);
     void ChangeScreenSize();
 
@@ -98,6 +106,8 @@ private:
     std::optional<float> effectsVolume_;
     std::optional<int32_t> appChannelId_;
     int32_t gameId_ = 0;
+    bool answerServerCopies_ = false;
+    std::map<std::string, std::string> serverCopies_;
     int32_t nextSoundId_ = 1;
 };
 

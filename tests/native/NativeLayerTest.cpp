@@ -19,7 +19,13 @@ public:
         OnMessage("afterVideo", &Bridge::afterVideo);
         OnMessage("onBackPressedCallback", &Bridge::onBackPressedCallback);
         OnMessage("startGameCallback", &Bridge::startGameCallback);
+        OnMessage("loginAppServerCallback", &Bridge::login);
+        OnMessage("loginUploadUserDataCallback", &Bridge::upload);
+        OnMessage("loginGetUserDataCallback", &Bridge::download);
     }
+    void login(const std::string& t) { got.push_back("login " + t); }
+    void upload(const std::string& t) { got.push_back("upload " + t); }
+    void download(const std::string& t) { got.push_back("download " + t); }
     void afterVideo(const std::string& t) { got.push_back("afterVideo " + t); }
     void onBackPressedCallback(const std::string& t) { got.push_back("back " + t); }
     void startGameCallback(const std::string& t) { got.push_back("start " + t); }
@@ -180,6 +186,29 @@ TEST_F(NativeLayerTest, LaterAnswersReachTheBridgeBetweenFramesInOrder) {
     native->RequestStartGame("Proj_pemto");
     StepFrames(1);
     EXPECT_EQ(bridge->got.back(), R"(start {"gameName":"Proj_pemto"})");
+}
+
+TEST_F(NativeLayerTest, ServerCopiesAnswerOnlyWhenScriptedAndKeepUploads) {
+    auto native = Install();
+    auto bridge = engine::GameObject::Create("PLXSDKManager")->AddComponent<Bridge>();
+    G.CallStatic("loginGetUserDataStatic", std::string("K_u1"));
+    StepFrames(1);
+    EXPECT_TRUE(bridge->got.empty());
+
+    native->AnswerServerCopies(true);
+    native->SetServerCopy("GameDataVer_u1", "[]");
+    G.CallStatic("loginUploadUserDataStatic", std::string("K_u1"), std::string("{\"a\":1}"));
+    G.CallStatic("loginGetUserDataStatic", std::string("K_u1"));
+    G.CallStatic("loginGetUserDataStatic", std::string("Missing_u1"));
+    native->AnswerLogin("1", "{id=u1}");
+    StepFrames(1);
+    EXPECT_EQ(native->ServerCopy("K_u1"), std::optional<std::string>("{\"a\":1}"));
+    EXPECT_FALSE(native->ServerCopy("Missing_u1"));
+    ASSERT_EQ(bridge->got.size(), 4u);
+    EXPECT_EQ(bridge->got[0], R"(upload {"code":"1","key":"K_u1"})");
+    EXPECT_EQ(bridge->got[1], R"(download {"code":"1","info":"{\"a\":1}","key":"K_u1"})");
+    EXPECT_EQ(bridge->got[2], R"(download {"code":"1","info":"","key":"Missing_u1"})");
+    EXPECT_EQ(bridge->got[3], R"(login {"code":"1","userInfo":"{id=u1}"})");
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+#include "framework/ui/widgets/SetLast.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace GameFrame {
+
+void SetLast::OnEnable() { transform()->SetAsLastSibling(); }
+
+}  // namespace GameFrame
