@@ -11,6 +11,7 @@
 #include "framework/resources/files/Utility.h"
 #include "framework/ui/ClickIsOverUI.h"
 #include "framework/ui/audio/AudioHooks.h"
+#include "framework/ui/widgets/UILangSource.h"
 #include "framework/ui/ConfirmTips.h"
 #include "framework/ui/TransitionAnima.h"
 #include "framework/ui/UIModule.h"
@@ -51,6 +52,16 @@ void FrameworkServices::Install() {
     audio.stopEffect = [](int soundId) { SDKToolManager::StopEffect(soundId); };
     audio.setEffectsVolume = [](float volume) { SDKToolManager::SetEffectsVolume(volume); };
     audio.end = [] { SDKToolManager::End(); };
+    // Localised texts and images read the running game's language module.
+    UILangSource::Set(
+        [](const std::string& key) {
+            auto lang = GameFrameEntry::GetModule<LangModule>();
+            return lang ? lang->Get(key) : key;
+        },
+        [](const std::string& key) {
+            auto lang = GameFrameEntry::GetModule<LangModule>();
+            return lang ? lang->GetImageData(key) : std::vector<std::string>{};
+        });
     // A language change refreshes every localised text and image of the windows.
     LangModule::refreshLang = [] {
         if (auto ui = GameFrameEntry::GetModule<UIModule>()) ui->RefreshLang();

@@ -1,5 +1,7 @@
 #include "sdk/bridge/TrackingEntryView.h"
 
+#include <memory>
+
 #include "engine/core/Time.h"
 
 namespace GameFrame {
@@ -21,9 +23,11 @@ void TrackingEntryView::Start() {
     nextCheckTime_ = engine::Time::time();
     if (btnOpenIDFA) btnOpenIDFA->onClick += [] { IDFAHelper::OnOpenClicked(); };
     if (btnReceiveAward) {
-        engine::Ref<TrackingEntryView> self = SelfRef<TrackingEntryView>();
+        // Weak: the button belongs to the view's window, so a strong handle would keep both alive.
+        std::weak_ptr<TrackingEntryView> self = SelfRef<TrackingEntryView>().Shared();
         btnReceiveAward->onClick += [self] {
-            if (self) self->OnReceiveClicked();
+            engine::Ref<TrackingEntryView> view(self.lock());
+            if (view) view->OnReceiveClicked();
         };
     }
     RefreshView();

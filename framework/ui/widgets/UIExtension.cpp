@@ -94,7 +94,11 @@ void UIExtension::AddClick(const Ref<Button>& button, std::function<void()> acti
 void UIExtension::AddChange(const Ref<engine::UI::Toggle>& toggle,
                             std::function<void(bool, Ref<engine::UI::Toggle>)> action) {
     if (!toggle || !action) return;
-    toggle->onValueChanged += [action = std::move(action), toggle](bool isOn) { action(isOn, toggle); };
+    // The toggle's own event holds this handler: a held reference would keep the toggle alive.
+    auto* raw = toggle.get();
+    toggle->onValueChanged += [action = std::move(action), raw](bool isOn) {
+        action(isOn, raw->SelfRef<engine::UI::Toggle>());
+    };
 }
 
 void UIExtension::AddChange(const Ref<engine::UI::ScrollRect>& scroll, std::function<void(engine::Vector2)> action) {
