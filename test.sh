@@ -16,8 +16,14 @@ else
 fi
 WERROR_FLAG=-DWERROR=${WERROR:-OFF}
 
+# About 2 GB of memory per compile job (sanitizer builds of template-heavy files are large).
+MEM_KB=$(awk '/MemAvailable/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)
+JOBS=$(( MEM_KB / 2000000 ))
+[ "$JOBS" -lt 2 ] && JOBS=2
+[ "$JOBS" -gt "$(nproc)" ] && JOBS=$(nproc)
+
 cmake -S . -B "$BUILD_DIR" -G Ninja "$WERROR_FLAG" "${EXTRA[@]}" >/dev/null
-cmake --build "$BUILD_DIR"
+cmake --build "$BUILD_DIR" -j "$JOBS"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" "$@"
