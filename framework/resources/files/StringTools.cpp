@@ -1,8 +1,8 @@
 #include "framework/resources/files/StringTools.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "engine/cs/Parse.h"
 #include "engine/cs/Strings.h"
 #include "engine/platform/Regex.h"
 #include "framework/kernel/log/CLog.h"
@@ -13,16 +13,6 @@ namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// int.Parse of one version part: blanks around it and a sign allowed, decimal digits only.
-bool ParseVersionPart(std::string_view text, int32_t& value) {
-    std::string trimmed = engine::cs::Trim(text);
-    std::string_view digits = trimmed;
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    if (digits.empty() || digits.front() == '+') return false;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return error == std::errc() && end == digits.data() + digits.size();
 }
 
 }  // namespace
@@ -160,7 +150,7 @@ bool StringTools::isNeedUpdata(std::string_view first, std::string_view second) 
     for (size_t i = 0; i < count; ++i) {
         int32_t x = 0;
         int32_t y = 0;
-        if ((i < a.size() && !ParseVersionPart(a[i], x)) || (i < b.size() && !ParseVersionPart(b[i], y))) {
+        if ((i < a.size() && !engine::cs::TryParseInt(a[i], x)) || (i < b.size() && !engine::cs::TryParseInt(b[i], y))) {
             CLog::Error(std::string("isNeedUpdata: version [") + std::string(first) + "] or [" +
                         std::string(second) + "] is not a dotted number");
             return false;

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "framework/kernel/core/GameFrameException.h"
-#include "framework/resources/net/AgentHelperFactory.h"
+#include "framework/kernel/core/Helper.h"
 #include "framework/resources/net/HttpDownloadAgentHelper.h"
 
 namespace GameFrame {
@@ -48,7 +48,7 @@ int DownloadManager::AddDownload(const std::string& downloadPath, const std::str
     if (downloadPath.empty()) throw GameFrameException("Download path is invalid.");
     if (downloadUri.empty()) throw GameFrameException("Download uri is invalid.");
     if (TotalAgentCount() < pool_->Capacity() && WaitingTaskCount() >= FreeAgentCount()) {
-        AddDownloadAgentHelper(CreateAgentHelper<HttpDownloadAgentHelper>("HttpDownloadAgentHelper"));
+        AddDownloadAgentHelper(Helper::CreateHelper<HttpDownloadAgentHelper>());
     }
     auto task = DownloadTask::Create(downloadPath, downloadUri, priority, flushSize_, timeout_, userData);
     pool_->AddTask(task);

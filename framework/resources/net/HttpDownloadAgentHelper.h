@@ -13,9 +13,13 @@
 #include "engine/net/WebRequest.h"
 #include "framework/resources/net/DownloadAgentHelperBase.h"
 
+#include "engine/reflect/Reflect.h"
+
 namespace GameFrame {
 
 class HttpDownloadAgentHelper : public DownloadAgentHelperBase {
+    REFLECT(HttpDownloadAgentHelper, "GameFrame.HttpDownloadAgentHelper", void)
+
 public:
     static constexpr int ReceiveBufferSize = 4096;
 

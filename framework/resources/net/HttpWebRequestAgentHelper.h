@@ -7,9 +7,13 @@
 #include "engine/net/WebRequest.h"
 #include "framework/resources/net/WebRequestAgentHelperBase.h"
 
+#include "engine/reflect/Reflect.h"
+
 namespace GameFrame {
 
 class HttpWebRequestAgentHelper : public WebRequestAgentHelperBase {
+    REFLECT(HttpWebRequestAgentHelper, "GameFrame.HttpWebRequestAgentHelper", void)
+
 public:
     void Request(const std::string& webRequestUri, const engine::Box& userData) override;
     void Request(const std::string& webRequestUri, const std::vector<uint8_t>& postData,

@@ -6,7 +6,7 @@
 #include "engine/cs/Format.h"
 #include "framework/kernel/core/GameFrameException.h"
 #include "framework/kernel/log/CLog.h"
-#include "framework/resources/net/AgentHelperFactory.h"
+#include "framework/kernel/core/Helper.h"
 #include "framework/resources/net/HttpWebRequestAgentHelper.h"
 #include "framework/resources/net/WebRequestEventArgs.h"
 
@@ -41,7 +41,7 @@ int WebRequestManager::AddWebRequest(const std::string& webRequestUri, std::opti
                                      int priority, const engine::Box& userData, Callback callback) {
     if (webRequestUri.empty()) throw GameFrameException("无效的web地址");
     if (TotalAgentCount() < pool_->Capacity() && FreeAgentCount() == 0) {
-        AddWebRequestAgentHelper(CreateAgentHelper<HttpWebRequestAgentHelper>("HttpWebRequestAgentHelper"));
+        AddWebRequestAgentHelper(Helper::CreateHelper<HttpWebRequestAgentHelper>());
     }
     auto task = WebRequestTask::Create(webRequestUri, std::move(postData), priority, timeout_, userData,
                                        std::move(callback));
