@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/RegisterGames.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "framework/launch/GameCollectionMain.h"
 #include "framework/launch/GameFrameLoad.h"
 #include "framework/launch/GameMenuScene.h"
+#include "framework/launch/GameRootRegistry.h"
 #include "native/NativeLayer.h"
 
 namespace {
@@ -33,13 +35,11 @@ protected:
     }
 };
 
-void RegisterPlaceholder(const std::string& name, bool quitWhenReached) {
-    if (engine::SceneManager::HasScene(name)) return;
-    engine::SceneManager::RegisterScene(name, [name, quitWhenReached](engine::Scene&) {
-        engine::Log::Info("app: scene " + name + " reached (its content is not built yet)");
-        auto go = engine::GameObject::Create(name);
-        go->AddComponent<PlaceholderScene>()->quitWhenReached = quitWhenReached;
-    });
+// The game scene of a game whose root is not built into the app.
+void PlaceholderRoot(const std::string& name, bool quitWhenReached) {
+    engine::Log::Info("app: scene " + name + " reached (its content is not built yet)");
+    auto go = engine::GameObject::Create(name);
+    go->AddComponent<PlaceholderScene>()->quitWhenReached = quitWhenReached;
 }
 
 }  // namespace
@@ -74,7 +74,10 @@ int main(int argc, char** argv) {
     const bool counted = options->frames.has_value();
     GameFrame::GameFrameLoad::RegisterScene();
     GameFrame::GameMenuScene::RegisterScene();
-    RegisterPlaceholder(GameFrame::GameConst::MineGameMainScene, !counted);
+    app::RegisterGames();
+    GameFrame::GameRootRegistry::RegisterScene([counted](engine::Scene&) {
+        PlaceholderRoot(GameFrame::GameConst::MineGameMainScene, !counted);
+    });
     const std::string game = options->game;
     // The launcher scene, with the scene-object fields the options set.
     engine::SceneManager::RegisterScene("GameCollection", [game](engine::Scene&) {
