@@ -14,9 +14,6 @@ namespace {
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-// Decoded pictures larger than this are refused rather than allocated.
-constexpr png_uint_32 kMaxSide = 16384;
-
 std::vector<uint8_t> EncodeRgba(int width, int height, const std::vector<uint8_t>& rgba) {
     png_image image;
     std::memset(&image, 0, sizeof image);
@@ -50,53 +47,42 @@ Ref<Texture2D> PngCodec::Decode(std::span<const uint8_t> png, std::string name) 
         png_image_free(&image);
         return {};
     }
-    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
-        Log::Error("Texture '" + name + "': PNG size is out of range.");
+    // The header's size is checked before any pixel memory is taken: a few
+    // hundred bytes of PNG may claim gigabytes of pixels.
+    constexpr auto kMax = static_cast<png_uint_32>(Texture2D::kMaxSize);
+    if (image.width == 0 || image.height == 0 || image.width > kMax || image.height > kMax) {
+        Log::Error("Texture '" + name + "': PNG size " + std::to_string(image.width) + " x " +
+                   std::to_string(image.height) + " is outside 1.." + std::to_string(kMax) + "; refused.");
         png_image_free(&image);
         return {};
     }
     image.format = PNG_FORMAT_RGBA;
+    int w = static_cast<int>(image.width);
+    int h = static_cast<int>(image.height);
     std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+    // A negative stride stores the bottom row first, as textures keep their rows.
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), -static_cast<png_int_32>(w) * 4, nullptr)) {
         Log::Error("Texture '" + name + "': PNG decoding failed: " + image.message);
         png_image_free(&image);
         return {};
     }
-    int w = static_cast<int>(image.width);
-    int h = static_cast<int>(image.height);
-    std::vector<Color> pixels(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* row = rgba.data() + static_cast<size_t>(h - 1 - y) * w * 4;
-        for (int x = 0; x < w; ++x) {
-            const uint8_t* p = row + x * 4;
-            pixels[static_cast<size_t>(y) * w + x] = Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
-        }
-    }
     auto tex = Texture2D::Create(w, h, true, std::move(name));
-    tex->SetPixels(pixels);
+    tex->LoadRawTextureData(std::move(rgba));
     return tex;
 }
 
 std::vector<uint8_t> PngCodec::Encode(const Texture2D& texture) {
     int w = texture.width();
     int h = texture.height();
-    const auto& pixels = texture.GetPixels();
-    if (w <= 0 || h <= 0 || pixels.size() != static_cast<size_t>(w) * h) {
+    const auto& data = texture.GetRawTextureData();
+    if (w <= 0 || h <= 0 || data.size() != static_cast<size_t>(w) * h * 4) {
         Log::Error("Texture '" + texture.name() + "' cannot be encoded: it is empty or not readable.");
         return {};
     }
-    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        uint8_t* row = rgba.data() + static_cast<size_t>(h - 1 - y) * w * 4;
-        for (int x = 0; x < w; ++x) {
-            const Color& c = pixels[static_cast<size_t>(y) * w + x];
-            uint8_t* p = row + x * 4;
-            p[0] = ToByte(c.r);
-            p[1] = ToByte(c.g);
-            p[2] = ToByte(c.b);
-            p[3] = ToByte(c.a);
-        }
-    }
+    std::vector<uint8_t> rgba(data.size());
+    size_t rowBytes = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(rgba.data() + static_cast<size_t>(h - 1 - y) * rowBytes, data.data() + y * rowBytes, rowBytes);
     return EncodeRgba(w, h, rgba);
 }
 
