@@ -139,8 +139,11 @@ std::unique_ptr<JsonData> JsonHelper::ParseArray(int depth) {
     if (depth >= kMaxDepth) throw ParseError("nested too deeply");
     std::vector<std::unique_ptr<JsonData>> nodes;
     while (true) {
+        const size_t start = position_;
         const char c = Next(true);
         if (atEnd_ || c == ']') break;
+        // A '}' cannot close an array; reading it as a scalar would step back onto it for ever.
+        if (c == '}') throw ParseError("'}' inside an array");
         if (c == '{') {
             nodes.push_back(ParseObject(depth + 1));
         } else if (c == '[') {
@@ -148,6 +151,8 @@ std::unique_ptr<JsonData> JsonHelper::ParseArray(int depth) {
         } else if (c != ',') {
             if (std::unique_ptr<JsonData> scalar = ParseScalar()) nodes.push_back(std::move(scalar));
         }
+        // Every element consumes text; a step that does not is malformed input, never a loop.
+        if (position_ <= start) throw ParseError("no progress inside an array");
     }
     auto node = std::make_unique<JsonData>();
     node->SetValue(std::move(nodes));

@@ -59,6 +59,15 @@ TEST(JsonHelper, DeepNestingGivesNoTreeInsteadOfOverflowing) {
     EXPECT_TRUE(Reparse(std::string(100, '[') + std::string(100, ']')));
 }
 
+TEST(JsonHelper, AClosingBraceInsideAnArrayEndsInAnError) {
+    const char* cases[] = {"[}]", "[}", "[1}", "[1,}]", R"({"UserDataList":[}]})", R"({"a":[[1,}]]})",
+                           R"([{"a":1}}])"};
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Reparse(text), std::nullopt);
+    }
+}
+
 TEST(JsonHelper, NodesKeepTheirKindsKeysAndTokens) {
     std::unique_ptr<JsonData> root =
         JsonHelper(R"({"a":"x\\n","b":[10,20],"c":12345678901234567890})").GetJsonData();
