@@ -1,5 +1,8 @@
 #include "engine/ui/Material.h"
 
+#include <deque>
+#include <unordered_map>
+
 #include "engine/ui/Texture2D.h"
 
 namespace engine {
@@ -50,6 +53,39 @@ Ref<Texture2D> Material::GetTexture(std::string_view name) const {
 
 void Material::SetTexture(std::string_view name, const Ref<Texture2D>& value) {
     textures_.insert_or_assign(std::string(name), value);
+}
+
+namespace {
+// Ids are indices into `names`; a deque keeps the names' storage stable for the views handed out.
+struct PropertyIds {
+    std::deque<std::string> names;
+    std::unordered_map<std::string_view, int> ids;
+};
+PropertyIds& Ids() {
+    static PropertyIds ids;
+    return ids;
+}
+}  // namespace
+
+int Material::PropertyToID(std::string_view name) {
+    PropertyIds& p = Ids();
+    auto it = p.ids.find(name);
+    if (it != p.ids.end()) return it->second;
+    int id = static_cast<int>(p.names.size());
+    p.names.emplace_back(name);
+    p.ids.emplace(p.names.back(), id);
+    return id;
+}
+
+std::string_view Material::PropertyName(int id) {
+    const PropertyIds& p = Ids();
+    if (id < 0 || id >= static_cast<int>(p.names.size())) return {};
+    return p.names[static_cast<size_t>(id)];
+}
+
+void Material::DisableKeyword(std::string_view keyword) {
+    auto it = keywords_.find(keyword);
+    if (it != keywords_.end()) keywords_.erase(it);
 }
 
 }  // namespace engine
