@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
 #include "engine/platform/Log.h"
+#include "engine/reflect/Json.h"
 
 namespace engine {
 namespace {
@@ -33,6 +34,13 @@ void EnsureDelivery() {
 }
 
 bool Deliver(const Message& message) {
+    // Receivers parse, look up and log the payload by walks that recurse; a payload nested
+    // deeper than any JSON the app reads is refused before it reaches them.
+    if (!JsonDepthWithin(message.text)) {
+        Log::Error("SendMessage: the payload for " + message.objectName + "." + message.method + " nests deeper than " +
+                   std::to_string(kMaxJsonDepth) + " levels; dropped.");
+        return false;
+    }
     Ref<GameObject> target = GameObject::Find(message.objectName);
     if (!target) {
         Log::Warning("SendMessage: no object \"" + message.objectName + "\" for " + message.method);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/platform/Log.h"
+#include "engine/reflect/Json.h"
 
 namespace engine {
 
@@ -25,7 +26,8 @@ AssetBundleManifest::AssetBundleManifest(std::string name, std::vector<BundleInf
     : Object(std::move(name)), bundles_(std::move(bundles)) {}
 
 Ref<AssetBundleManifest> AssetBundleManifest::Parse(std::string name, const std::string& text) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    auto doc = JsonDepthWithin(text) ? nlohmann::json::parse(text, nullptr, false)
+                                     : nlohmann::json(nlohmann::json::value_t::discarded);
     auto fail = [&] {
         Log::Error("AssetBundleManifest '" + name + "' is malformed.");
         return Ref<AssetBundleManifest>();

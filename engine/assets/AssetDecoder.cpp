@@ -9,6 +9,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/ViewAsset.h"
 #include "engine/platform/Log.h"
+#include "engine/reflect/Json.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Sprite.h"
 
@@ -39,6 +40,7 @@ std::optional<Split> SplitJsonAndPng(std::span<const uint8_t> bytes) {
     uint32_t len = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
     if (len > bytes.size() - 4) return std::nullopt;
     auto json = bytes.subspan(4, len);
+    if (!JsonDepthWithin(std::string_view(reinterpret_cast<const char*>(json.data()), json.size()))) return std::nullopt;
     Split s{nlohmann::json::parse(json.begin(), json.end(), nullptr, false), bytes.subspan(4 + len)};
     if (s.meta.is_discarded() || !s.meta.is_object()) return std::nullopt;
     return s;
@@ -91,6 +93,7 @@ Ref<Texture2D> FindTexture(const std::string& bundleName, const std::string& ass
 }
 
 Ref<Object> DecodeMaterial(const std::string& name, std::span<const uint8_t> bytes) {
+    if (!JsonDepthWithin(AsText(bytes))) return {};
     auto doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return {};
     auto mat = Material::Create(doc.value("shader", std::string("UI/Default")));
@@ -146,21 +149,30 @@ std::vector<uint8_t> AssetDecoder::JoinJsonAndPng(const nlohmann::json& meta, st
 Ref<Object> AssetDecoder::Decode(const BundleEntry& entry, std::span<const uint8_t> bytes) {
     const std::string& name = entry.name;
     Ref<Object> result;
-    switch (entry.type) {
-        case AssetType::Text: result = TextAsset::Create(name, std::vector<uint8_t>(bytes.begin(), bytes.end())); break;
-        case AssetType::Texture: result = PngCodec::Decode(bytes, name); break;
-        case AssetType::Sprite: result = DecodeSprite(name, bytes); break;
-        case AssetType::SpriteAtlas: result = DecodeAtlas(name, bytes); break;
-        case AssetType::Material: result = DecodeMaterial(name, bytes); break;
-        case AssetType::AudioClip: result = AudioClip::FromWav(name, bytes); break;
-        case AssetType::View: result = ViewAsset::Parse(name, AsText(bytes)); break;
-        case AssetType::Scene: result = SceneAsset::Parse(name, AsText(bytes)); break;
-        case AssetType::Manifest: result = AssetBundleManifest::Parse(name, AsText(bytes)); break;
-        case AssetType::Any:
-        case AssetType::Template: break;
+    // A stored form is outside input: a member of the wrong type (a number where a name belongs)
+    // throws from the JSON library, and must end this load alone, not the app or a timer.
+    std::string why;
+    try {
+        switch (entry.type) {
+            case AssetType::Text: result = TextAsset::Create(name, std::vector<uint8_t>(bytes.begin(), bytes.end())); break;
+            case AssetType::Texture: result = PngCodec::Decode(bytes, name); break;
+            case AssetType::Sprite: result = DecodeSprite(name, bytes); break;
+            case AssetType::SpriteAtlas: result = DecodeAtlas(name, bytes); break;
+            case AssetType::Material: result = DecodeMaterial(name, bytes); break;
+            case AssetType::AudioClip: result = AudioClip::FromWav(name, bytes); break;
+            case AssetType::View: result = ViewAsset::Parse(name, AsText(bytes)); break;
+            case AssetType::Scene: result = SceneAsset::Parse(name, AsText(bytes)); break;
+            case AssetType::Manifest: result = AssetBundleManifest::Parse(name, AsText(bytes)); break;
+            case AssetType::Any:
+            case AssetType::Template: break;
+        }
+    } catch (const std::exception& e) {
+        result = {};
+        why = std::string(": ") + e.what();
     }
     if (!result) {
-        Log::Error("Asset '" + name + "' (" + std::string(AssetTypeName(entry.type)) + ") could not be decoded.");
+        Log::Error("Asset '" + name + "' (" + std::string(AssetTypeName(entry.type)) + ") could not be decoded" +
+                   (why.empty() ? std::string(".") : why));
     }
     return result;
 }

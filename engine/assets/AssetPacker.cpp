@@ -13,6 +13,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/PngCodec.h"
 #include "engine/assets/SceneAsset.h"
+#include "engine/assets/ViewAsset.h"
 #include "engine/cs/Color.h"
 #include "engine/cs/Strings.h"
 #include "engine/platform/Crypto.h"
@@ -184,8 +185,9 @@ public:
             }
         } else if (ext == ".prefab") {
             c.type = AssetType::View;
-            if (json::parse(text, nullptr, false).is_discarded()) {
-                Error(rel + " is not valid JSON");
+            // What the loader would refuse (malformed, nested too deeply) is refused here.
+            if (!ViewAsset::Parse(rel, text)) {
+                Error(rel + " is not valid JSON or nests too deeply");
                 return std::nullopt;
             }
         } else if (ext == ".vorix") {

@@ -3,6 +3,7 @@
 #include "engine/assets/SceneBuilders.h"
 #include "engine/assets/ViewBuilder.h"
 #include "engine/platform/Log.h"
+#include "engine/reflect/Json.h"
 
 namespace engine {
 
@@ -12,11 +13,12 @@ SceneAsset::SceneAsset(std::string name, std::string builderName, nlohmann::json
 }
 
 Ref<SceneAsset> SceneAsset::Parse(std::string name, const std::string& text) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
     auto fail = [&](const char* why) {
         Log::Error("Scene '" + name + "': " + why);
         return Ref<SceneAsset>();
     };
+    if (!JsonDepthWithin(text)) return fail("nests too deeply.");
+    auto doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object.");
     std::string builder;
     if (auto it = doc.find("builder"); it != doc.end()) {

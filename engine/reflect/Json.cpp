@@ -274,7 +274,33 @@ std::string DumpJson(const Json& json, bool pretty) {
     return json.dump(pretty ? 4 : -1, ' ', false, Json::error_handler_t::replace);
 }
 
+bool JsonDepthWithin(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
 bool ParseJson(std::string_view text, Json& out) {
+    if (!JsonDepthWithin(text)) {
+        out = Json();
+        return false;
+    }
     out = Json::parse(text.begin(), text.end(), nullptr, false);
     if (out.is_discarded()) {
         out = Json();

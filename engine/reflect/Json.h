@@ -52,9 +52,17 @@ bool FromJson(const Json& json, T& value, std::vector<std::string>* failedFields
     return ValueFromJson(ValueInfoOf<T>(), json, &value, failedFields);
 }
 
+// Deepest nesting any JSON text read from outside may have. The JSON library parses
+// without recursion but copies, compares, writes and frees recursively, and so does
+// whatever walks the tree; deeper texts are refused before they are parsed.
+inline constexpr int kMaxJsonDepth = 256;
+// True when the '[' and '{' of `text`, outside strings, nest at most `maxDepth` deep.
+// A single pass that neither parses nor allocates; not a validity check.
+bool JsonDepthWithin(std::string_view text, int maxDepth = kMaxJsonDepth);
+
 // Compact by default; `pretty` indents by four spaces.
 std::string DumpJson(const Json& json, bool pretty = false);
-// False (and `out` discarded) when `text` is not valid JSON.
+// False (and `out` discarded) when `text` is not valid JSON or nests deeper than kMaxJsonDepth.
 bool ParseJson(std::string_view text, Json& out);
 
 template <class T>

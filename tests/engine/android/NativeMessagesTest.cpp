@@ -101,5 +101,18 @@ TEST_F(NativeMessagesTest, ACopiedComponentAnswersForItself) {
     EXPECT_EQ(seen, std::vector<std::string>{"B:x"});
 }
 
+TEST_F(NativeMessagesTest, PayloadsNestedTooDeeplyAreDroppedWithAnError) {
+    GameObject::Create("Bridge")->AddComponent<Receiver>();
+    StepFrames(1);
+    seen.clear();
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string fine = std::string(200, '{') + "\"a\":\"[[[[\"" + std::string(200, '}');
+    NativeMessages::Send("Bridge", "ping", deep);
+    NativeMessages::Send("Bridge", "ping", fine);
+    StepFrames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Bridge:" + fine, "update"}));
+    EXPECT_EQ(log().CountContaining("nests deeper than 256 levels; dropped"), 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -177,6 +177,7 @@ TEST_F(AssetPackerTest, ReportsBadSources) {
     } cases[] = {
         {"Textures/Broken.png", "not a png", "not a readable PNG"},
         {"Prefabs/Broken.prefab", "{", "not valid JSON"},
+        {"Prefabs/Deep.prefab", nullptr, "nests too deeply"},
         {"Scene/Broken.vorix", R"({"objects":{}})", "is not a scene"},
         {"Sounds/Broken.wav", "RIFF", "not a supported WAV"},
         {"Materials/Broken.mat", R"({"textures":{"_MainTex":"../outside.png"}})", "must name a PNG under the game folder"},
@@ -187,7 +188,11 @@ TEST_F(AssetPackerTest, ReportsBadSources) {
         SCOPED_TRACE(c.file);
         std::filesystem::remove_all(assets());
         Write("Proj_Test/Data/Config/Ok.json", "[]");
-        Write(std::string("Proj_Test/") + c.file, c.content);
+        // A view nested thousands deep: valid JSON the loader would refuse.
+        std::string deep;
+        for (int i = 0; i < 5000; ++i) deep += R"({"name":"n","children":[)";
+        for (int i = 0; i < 5000; ++i) deep += "]}";
+        Write(std::string("Proj_Test/") + c.file, c.content ? std::string(c.content) : deep);
         auto report = Pack();
         EXPECT_FALSE(report.ok);
         ASSERT_FALSE(report.errors.empty());

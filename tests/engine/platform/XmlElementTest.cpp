@@ -98,5 +98,19 @@ TEST_F(XmlElementTest, MissingElementAnswersWithDefaults) {
     EXPECT_EQ(log_.errors(), 0);
 }
 
+TEST(XmlInnerText, DeepNestingIsWalkedWithoutRecursion) {
+    // Deep enough to overflow the stack of a recursive walk, even under ASan.
+    constexpr int kDepth = 200000;
+    std::string text;
+    for (int i = 0; i < kDepth; ++i) text += "<a>x";
+    text += "<b>y</b>";
+    for (int i = 0; i < kDepth; ++i) text += "z</a>";
+    auto doc = XmlDocument::Parse(text);
+    ASSERT_TRUE(doc);
+    const std::string inner = doc->Root().InnerText();
+    EXPECT_EQ(inner.size(), 2u * kDepth + 1);
+    EXPECT_EQ(inner.substr(kDepth - 2, 5), "xxyzz");
+}
+
 }  // namespace
 }  // namespace engine
