@@ -15,6 +15,8 @@
 #include "framework/ui/ConfirmTips.h"
 #include "framework/ui/TransitionAnima.h"
 #include "framework/ui/UIModule.h"
+#include "framework/ui/UIViewTypes.h"
+#include "sdk/bridge/BridgeViewTypes.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/AppUserManager.h"
 #include "sdk/bridge/PermissionMgr.h"
@@ -25,6 +27,9 @@ namespace GameFrame {
 
 void FrameworkServices::Install() {
     InstallDataHooks();
+    // Views are built with every framework and bridge component, and find the assets they name.
+    UIViewTypes::InstallViewBuilder();
+    BridgeViewTypes::Register();
     GameFrameHooks& hooks = GameFrameHooks::Current();
     hooks.hideTransition = [](engine::Action<> onDone) { TransitionAnima::I()->Hide(onDone); };
     hooks.hideBanner = [] {

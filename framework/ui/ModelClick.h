@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/signal/Action.h"
 
 namespace GameFrame {
@@ -20,6 +21,8 @@ public:
 
     std::vector<engine::Action<>> clickEvent;
     bool needCheck = true;
+
+    REFLECT(ModelClick, "GameFrame.ModelClick", void, FIELD(needCheck))
 };
 
 }  // namespace GameFrame

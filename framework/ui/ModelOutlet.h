@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/Reflect.h"
 
 namespace GameFrame {
 
@@ -33,6 +34,12 @@ public:
     }
 
     std::vector<ModelOutletInfo> OutletInfos;
+
+    void RemapReferences(const engine::CloneMap& map) override {
+        for (auto& info : OutletInfos) info.node = map.Remap(info.node);
+    }
+
+    REFLECT(ModelOutlet, "GameFrame.ModelOutlet", void)
 
 private:
     std::map<std::string, engine::Ref<engine::Transform>> m_dicOutletInfo;

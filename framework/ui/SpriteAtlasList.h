@@ -5,6 +5,7 @@
 
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/core/Component.h"
+#include "engine/reflect/Reflect.h"
 
 namespace GameFrame {
 
@@ -14,6 +15,8 @@ public:
     SpriteAtlasList(const SpriteAtlasList&) = default;
 
     std::vector<engine::Ref<engine::SpriteAtlas>> AtlasList;
+
+    REFLECT(SpriteAtlasList, "GameFrame.SpriteAtlasList", void)
 };
 
 }  // namespace GameFrame

@@ -1,4 +1,5 @@
 #include "framework/ui/UIModule.h"
+#include "framework/ui/UIViewTypes.h"
 
 #include "engine/core/StaticState.h"
 #include "engine/platform/Log.h"
@@ -30,6 +31,7 @@ void UIModule::Init() {
         return;
     }
     engine::Log::Info("开始加载UIModule");
+    UIViewTypes::Register();
     engine::SortingLayer::Add("UIWindow");
     canvas = engine::GameObject::FindWithTag("GFUICanvas");
     if (!canvas) {

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "sdk/bridge/IDFAHelper.h"
 
@@ -25,6 +26,14 @@ public:
     void OnReceiveClicked();
 
     IdfaAwardState startState() const { return startState_; }
+
+    void RemapReferences(const engine::CloneMap& map) override {
+        btnOpenIDFA = map.Remap(btnOpenIDFA);
+        btnReceiveAward = map.Remap(btnReceiveAward);
+        objReceiveTips = map.Remap(objReceiveTips);
+    }
+
+    REFLECT(TrackingEntryView, "GameFrame.TrackingEntryView", void)
 
 private:
     IdfaAwardState startState_ = IdfaAwardState::NoIDFA;

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace GameFrame {
@@ -40,6 +41,11 @@ public:
     bool showPressed = true;
     float pressedDuration = 0.1f;
     bool IsRepeating = false;
+
+    void RemapReferences(const engine::CloneMap& map) override { tweenTarget = map.Remap(tweenTarget); }
+
+    REFLECT(ButtonScale, "GameFrame.ButtonScale", void, FIELD(showHover), FIELD(hoverDuration), FIELD(showPressed),
+            FIELD(pressedDuration), FIELD(IsRepeating))
 
 private:
     void ScaleTo(const engine::Vector3& target, float duration);

@@ -4,6 +4,7 @@
 #include <any>
 
 #include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/core/GameObject.h"
 #include "engine/signal/Event.h"
 #include "engine/ui/EventHandlers.h"
@@ -40,6 +41,8 @@ public:
 
 private:
     bool isDragging_ = false;
+
+    REFLECT(DragEventListener, "GameFrame.DragEventListener", void)
 };
 
 }  // namespace GameFrame

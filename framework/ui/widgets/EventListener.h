@@ -4,6 +4,7 @@
 //
 //   EventListener::Get(icon)->onClick = [](engine::UI::PointerEventData& e) { ... };
 #include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/core/GameObject.h"
 #include "engine/signal/Event.h"
 #include "engine/ui/EventHandlers.h"
@@ -48,6 +49,8 @@ public:
     BaseDataDelegate onSelect;
     BaseDataDelegate onUpdateSelect;
     AxisDataDelegate onMove;
+
+    REFLECT(EventListener, "GameFrame.EventListener", void)
 };
 
 }  // namespace GameFrame

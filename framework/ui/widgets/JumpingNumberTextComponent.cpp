@@ -29,6 +29,11 @@ void JumpingNumberTextComponent::Awake() {
     if (auto rect = RectOf(numbers_.front())) numberSize_ = rect->rect().size();
 }
 
+void JumpingNumberTextComponent::RemapReferences(const engine::CloneMap& map) {
+    for (auto& label : numbers_) label = map.Remap(label);
+    for (auto& label : unactiveNumbers_) label = map.Remap(label);
+}
+
 void JumpingNumberTextComponent::SetLabels(std::vector<engine::Ref<engine::UI::Text>> numbers,
                                            std::vector<engine::Ref<engine::UI::Text>> unactiveNumbers) {
     numbers_ = std::move(numbers);

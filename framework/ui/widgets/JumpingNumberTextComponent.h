@@ -15,6 +15,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "engine/reflect/Reflect.h"
 
 namespace GameFrame {
 
@@ -36,6 +37,8 @@ public:
     void SetNumber(int v, bool slide);
     void TestChange();
 
+    const std::vector<engine::Ref<engine::UI::Text>>& numbers() const { return numbers_; }
+    const std::vector<engine::Ref<engine::UI::Text>>& unactiveNumbers() const { return unactiveNumbers_; }
     int number() const { return toNumber_; }
     // A value other than the target rolls to it from the value shown.
     void SetNumberValue(int value);
@@ -47,6 +50,10 @@ public:
     bool isJumping() const { return isJumping_; }
 
     std::function<void()> OnComplete;
+
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    REFLECT(JumpingNumberTextComponent, "GameFrame.JumpingNumberTextComponent", void)
 
 private:
     engine::Routine DoJumpNumber();

@@ -3,6 +3,7 @@
 // seconds of scaled game time. A release after a last movement step longer than moveDisCancel
 // pixels, or the pointer leaving, ends the press.
 #include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/signal/Event.h"
 #include "engine/ui/EventHandlers.h"
 
@@ -25,6 +26,8 @@ public:
 
     float durationThreshold = 0.7f;
     float moveDisCancel = 10.0f;
+
+    REFLECT(LongPressEventTrigger, "GameFrame.LongPressEventTrigger", void, FIELD(durationThreshold), FIELD(moveDisCancel))
     engine::Event<> onLongPress;
 
 protected:

@@ -2,6 +2,7 @@
 // LongPressOrClickEventTrigger: a long press raises onLongPress; a press that ends as an
 // ordinary click before that raises onClick instead.
 #include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/signal/Event.h"
 #include "engine/ui/EventHandlers.h"
 
@@ -24,6 +25,8 @@ public:
 
     float durationThreshold = 0.7f;
     float moveDisCancel = 10.0f;
+
+    REFLECT(LongPressOrClickEventTrigger, "GameFrame.LongPressOrClickEventTrigger", void, FIELD(durationThreshold), FIELD(moveDisCancel))
     engine::Event<> onLongPress;
     engine::Event<> onClick;
 

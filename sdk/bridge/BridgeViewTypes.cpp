@@ -1,0 +1,27 @@
+#include "sdk/bridge/BridgeViewTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/ui/ViewBindings.h"
+#include "sdk/bridge/TrackingEntryView.h"
+
+namespace GameFrame {
+
+void BridgeViewTypes::Register() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    using engine::Json;
+    using engine::UI::ViewBindings;
+    using engine::UI::ViewContext;
+    engine::ComponentRegistry::Register<TrackingEntryView>("GameFrame.TrackingEntryView");
+    ViewBindings::RegisterProperty<TrackingEntryView>(
+        "btnOpenIDFA", [](TrackingEntryView& v, const Json& j, const ViewContext& ctx) { return ctx.ReadRef(j, v.btnOpenIDFA); });
+    ViewBindings::RegisterProperty<TrackingEntryView>(
+        "btnReceiveAward",
+        [](TrackingEntryView& v, const Json& j, const ViewContext& ctx) { return ctx.ReadRef(j, v.btnReceiveAward); });
+    ViewBindings::RegisterProperty<TrackingEntryView>(
+        "objReceiveTips",
+        [](TrackingEntryView& v, const Json& j, const ViewContext& ctx) { return ctx.ReadRef(j, v.objReceiveTips); });
+}
+
+}  // namespace GameFrame
