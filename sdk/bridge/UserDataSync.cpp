@@ -1,6 +1,7 @@
 #include "sdk/bridge/UserDataSync.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <nlohmann/json.hpp>
 
@@ -320,7 +321,14 @@ void UserDataSync::BumpDataVersion(const std::string& dataKey) {
         CLog::Error("Login:本地数据版本错误，未找到DataKey[" + dataKey + "]");
         return;
     }
-    localVersions_->at(dataKey).versionNumber += 1;
+    // Versions come from files and the server: one already at the top stays there rather than
+    // wrapping round (a lower number would lose to every other copy).
+    int32_t& version = localVersions_->at(dataKey).versionNumber;
+    if (version == INT32_MAX) {
+        CLog::Error("Login:data version of [" + dataKey + "] is at its largest value; it is kept");
+        return;
+    }
+    version += 1;
     SaveLocalVersions();
 }
 

@@ -228,6 +228,20 @@ TEST_F(UserDataSyncTest, UnusableUserIdSwitchesNothing) {
     EXPECT_TRUE(log().Contains(LogLevel::Error, "Login:用户ID格式错误"));
 }
 
+TEST_F(UserDataSyncTest, AVersionAtTheLargestValueStaysThereInsteadOfOverflowing) {
+    UserDataSync sync;
+    sync.SwitchUser("u1", true, nullptr);
+    sync.OnServerData("GameDataVer_u1", R"([{"dataKey":"CoinManager","versionNumber":2147483647}])");
+    sync.OnServerData("CoinManager_u1", R"({"value":7})");
+    sync.ApplyReceivedData();
+    ASSERT_EQ(sync.localVersions()->at("CoinManager").versionNumber, INT32_MAX);
+    sync.BumpDataVersion("CoinManager");
+    EXPECT_EQ(sync.localVersions()->at("CoinManager").versionNumber, INT32_MAX);
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "is at its largest value"));
+    sync.BumpDataVersion("StarManager");
+    EXPECT_EQ(sync.localVersions()->at("StarManager").versionNumber, 1);
+}
+
 TEST_F(UserDataSyncTest, BumpBeforeAnyLoginOnlyLogs) {
     UserDataSync sync;
     sync.BumpDataVersion("CoinManager");
