@@ -9,6 +9,9 @@ PACKAGES=(
   nlohmann-json3-dev libpugixml-dev libtsl-ordered-map-dev
   libfmt-dev libutfcpp-dev
   libcurl4-openssl-dev libpng-dev
+  libbullet-dev
+  libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev fonts-wqy-microhei
+  libturbojpeg0-dev
 )
 
 missing=()

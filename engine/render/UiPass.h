@@ -1,0 +1,102 @@
+#pragma once
+// UiPass: draws the UI canvases over the frame, in the toolkit's drawing
+// order (UIDrawOrder). Graphics that share a texture, shader and clip state
+// go out in one draw call.
+//
+// Clipping: rect masks (RectMask2D) clip with the scissor box; masks (Mask)
+// write their shape into the stencil buffer, one level per nested mask, and
+// what lies below draws where the stencil holds that level. A canvas group's
+// alpha multiplies into every vertex colour below it.
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Color32.h"
+#include "engine/math/Rect.h"
+#include "engine/render/GlProgram.h"
+
+namespace engine {
+class Material;
+class GameObject;
+}  // namespace engine
+
+namespace engine::UI {
+class Graphic;
+class Image;
+class Text;
+class Mask;
+}  // namespace engine::UI
+
+namespace engine::Render {
+
+class TextureCache;
+class GlyphCache;
+
+struct UiVertex {
+    float x, y;
+    float u, v;
+    uint8_t r, g, b, a;
+};
+
+class UiPass {
+public:
+    UiPass(TextureCache& textures, GlyphCache& glyphs);
+    UiPass(const UiPass&) = delete;
+    UiPass& operator=(const UiPass&) = delete;
+    ~UiPass();
+
+    // With the context current.
+    bool Init();
+    // Draws every canvas into the bound framebuffer of `width` x `height` pixels.
+    void Draw(int width, int height);
+    int drawCalls() const { return drawCalls_; }
+    int graphicsDrawn() const { return graphics_; }
+
+    // The shading a material asks for: 0 plain, 1 grey, 2 light.
+    static int EffectOf(const Material* material);
+
+private:
+    enum class Sampling { Rgba, Alpha };
+    struct State {
+        GLuint texture = 0;
+        Sampling sampling = Sampling::Rgba;
+        int effect = 0;
+        float effectValue = 0;
+        bool clipped = false;
+        Rect clip;
+        bool operator==(const State&) const = default;
+    };
+    struct MaskLevel {
+        const UI::Mask* mask;
+    };
+
+    void Use(const State& state);
+    void Flush();
+    // Appends the triangles of `g` (mesh, tiles, or text), tinted by `alpha`.
+    void AppendGraphic(const UI::Graphic& g, float alpha, const State& base);
+    void AppendMesh(const UI::Graphic& g, float alpha);
+    void AppendTiled(const UI::Image& image, float alpha);
+    void AppendText(const UI::Text& text, float alpha, const State& base);
+    void AppendQuad(const float (&pos)[8], const float (&uv)[8], Color32 c);
+
+    void SyncMasks(const UI::Graphic& g, float alpha, const State& base);
+    void DrawMaskShape(const UI::Mask& mask, float alpha, const State& base, bool increment, bool showColor);
+
+    TextureCache& textures_;
+    GlyphCache& glyphs_;
+    GlProgram program_;
+    GLuint vao_ = 0;
+    GLuint vbo_ = 0;
+    std::vector<UiVertex> vertices_;
+    State state_;
+    bool haveState_ = false;
+    std::vector<MaskLevel> masks_;
+    int drawCalls_ = 0;
+    int graphics_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace engine::Render
