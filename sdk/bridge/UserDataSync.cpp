@@ -174,10 +174,12 @@ void UserDataSync::UploadServerVersions() {
 }
 
 void UserDataSync::OnServerData(const std::string& serverKey, const std::string& value) {
-    if (serverKey.find(VersionDataKey) != std::string::npos) {
+    // The version list of any user; only the current user's counts. User ids may hold '_' or
+    // even the list's own name, so the key is matched from both ends.
+    if (serverKey.rfind(std::string(VersionDataKey) + "_", 0) == 0) {
         if (state_ != DataSyncState::WaitServerDataVer) return;
-        std::optional<std::pair<std::string, std::string>> parts = DataManagerHelper::SplitServerKey(serverKey);
-        if (parts && parts->second == currentUserId_) CompareWithServerVersions(value);
+        if (DataManagerHelper::SplitServerKey(serverKey, currentUserId_) == std::string(VersionDataKey))
+            CompareWithServerVersions(value);
         return;
     }
     receivedKeys_.push_back(serverKey);
@@ -260,9 +262,9 @@ void UserDataSync::ApplyReceivedData() {
         const std::string value = std::move(receivedValues_.front());
         receivedKeys_.pop_front();
         receivedValues_.pop_front();
-        std::optional<std::pair<std::string, std::string>> parts = DataManagerHelper::SplitServerKey(key);
-        if (!parts || parts->second != currentUserId_) continue;
-        const std::string& dataKey = parts->first;
+        std::optional<std::string> part = DataManagerHelper::SplitServerKey(key, currentUserId_);
+        if (!part) continue;
+        const std::string& dataKey = *part;
         DataManagerPool::Instance().OnServerData(dataKey, value);
         SyncVersion(dataKey, true);
         if (state_ == DataSyncState::Syning) {
@@ -279,9 +281,9 @@ void UserDataSync::ApplyReceivedData() {
 }
 
 void UserDataSync::OnUploadConfirmed(const std::string& serverKey) {
-    std::optional<std::pair<std::string, std::string>> parts = DataManagerHelper::SplitServerKey(serverKey);
-    if (!parts) return;
-    const std::string dataKey = parts->first;
+    std::optional<std::string> part = DataManagerHelper::SplitServerKey(serverKey, currentUserId_);
+    if (!part) return;
+    const std::string dataKey = *part;
     SyncVersion(dataKey, false);
     if (state_ != DataSyncState::Syning) return;
     CLog::Log(engine::cs::Format("Login:需要上传的数据个数[{0}] 当前同步数据文件名称[{1}]",

@@ -118,6 +118,16 @@ std::optional<std::pair<std::string, std::string>> DataManagerHelper::SplitServe
     return std::nullopt;
 }
 
+std::optional<std::string> DataManagerHelper::SplitServerKey(const std::string& serverKey,
+                                                            const std::string& userId) {
+    if (userId.empty() || serverKey.size() < userId.size() + 2) return std::nullopt;
+    const size_t cut = serverKey.size() - userId.size() - 1;
+    if (serverKey[cut] != '_' || serverKey.compare(cut + 1, std::string::npos, userId) != 0) return std::nullopt;
+    std::string dataKey = serverKey.substr(0, cut);
+    if (!IsPlainName(dataKey)) return std::nullopt;
+    return dataKey;
+}
+
 void DataManagerHelper::KeepCorruptLocalData(const std::string& dataKey, std::string_view why) {
     const std::string path = LocalDataPath(dataKey);
     if (path.empty()) return;

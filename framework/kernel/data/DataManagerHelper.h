@@ -22,6 +22,10 @@ public:
     static std::string MakeServerKey(const std::string& dataKey, const std::string& suffix);
     // Nullopt (logged) unless the key splits at '_' into exactly two parts.
     static std::optional<std::pair<std::string, std::string>> SplitServerKey(const std::string& serverKey);
+    // The data key of `userId`'s server key: the undoing of MakeServerKey for every data key and
+    // user id that saving accepts, '_' in either included. Nullopt (not logged) for a key that
+    // is not `userId`'s or whose data key is not a plain name.
+    static std::optional<std::string> SplitServerKey(const std::string& serverKey, const std::string& userId);
 
     // The save file of the key, or "" (logged) when the key or the game folder is not usable.
     static std::string LocalDataPath(const std::string& dataKey);

@@ -60,11 +60,12 @@ bool GamePath::IsKnownGameName(std::string_view name) {
 }
 
 bool GamePath::IsValidUserId(std::string_view userId) {
-    if (userId.empty()) return false;
+    // Any one folder name is a usable id (e-mail addresses, dotted ids, any script): refused are
+    // only what could leave or name another folder, and control characters.
+    if (userId.empty() || userId.size() > 255 || userId == "." || userId == "..") return false;
     for (char c : userId) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '-' || c == '_';
-        if (!ok) return false;
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) return false;
     }
     return true;
 }

@@ -27,6 +27,7 @@ public:
     static void SetLoginUserIdSource(std::function<std::string()> source);
 
     static bool IsKnownGameName(std::string_view name);
+    // One safe folder name: not empty, "." or "..", at most 255 bytes, no '/', '\\' or control characters.
     static bool IsValidUserId(std::string_view userId);
     // Whether `path` lies inside RootPath once "." and ".." are resolved.
     bool IsInsideRoot(std::string_view path) const;

@@ -242,6 +242,26 @@ TEST_F(UserDataSyncTest, AVersionAtTheLargestValueStaysThereInsteadOfOverflowing
     EXPECT_EQ(sync.localVersions()->at("StarManager").versionNumber, 1);
 }
 
+TEST_F(UserDataSyncTest, IdsWithDotsAtSignsAndUnderscoresSyncLikeAnyOther) {
+    for (const std::string id : {"player@example.com", "a.b_c", "GameDataVer"}) {
+        SCOPED_TRACE(id);
+        UserDataSync sync;
+        int done = 0;
+        sync.SwitchUser(id, true, [&] { ++done; });
+        ASSERT_EQ(sync.state(), DataSyncState::WaitServerDataVer);
+        EXPECT_FALSE(GamePath::Instance().MineGameDataPath().empty());
+        sync.OnServerData("GameDataVer_" + id, R"([{"dataKey":"CoinManager","versionNumber":3}])");
+        sync.OnServerData("CoinManager_" + id, R"({"value":11})");
+        sync.ApplyReceivedData();
+        EXPECT_EQ(Coins()->data.value, 11);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(sync.localVersions()->at("CoinManager").versionNumber, 3);
+        Coins()->data.value = 0;
+        sync.SwitchUser("", true, nullptr);
+    }
+    EXPECT_FALSE(log().Contains(LogLevel::Error, ""));
+}
+
 TEST_F(UserDataSyncTest, BumpBeforeAnyLoginOnlyLogs) {
     UserDataSync sync;
     sync.BumpDataVersion("CoinManager");

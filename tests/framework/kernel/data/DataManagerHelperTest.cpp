@@ -2,6 +2,7 @@
 
 #include "engine/platform/File.h"
 #include "framework/kernel/data/DataManagerHelper.h"
+#include "framework/resources/files/GamePath.h"
 #include "framework/resources/files/XXTEAHelper.h"
 #include "tests/framework/kernel/data/FrameworkStateTest.h"
 
@@ -81,6 +82,25 @@ TEST_F(DataManagerHelperTest, DeleteGameDataDirEmptiesOnlyTheRunningGamesFolder)
     DataManagerHelper::DeleteGameDataDir();
     EXPECT_TRUE(File::Exists(Root() + "UserData/keep.txt"));
     EXPECT_TRUE(log().Contains(LogLevel::Error, "nothing is deleted"));
+}
+
+TEST_F(DataManagerHelperTest, ServerKeysRoundTripForEveryAcceptedDataKeyAndUserId) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"PlayerManager", "u42"},     {"Player_Manager", "u42"}, {"PlayerManager", "u_42"},
+        {"A_B", "c_d_e"},             {"GameDataVer", "a.b"},    {"X", "player@example.com"},
+        {"CoinManager", "GameDataVer"}, {"K", "_"},
+    };
+    for (const auto& [dataKey, userId] : cases) {
+        SCOPED_TRACE(std::string(dataKey) + " / " + userId);
+        ASSERT_TRUE(GamePath::IsValidUserId(userId));
+        const std::string key = DataManagerHelper::MakeServerKey(dataKey, userId);
+        EXPECT_EQ(DataManagerHelper::SplitServerKey(key, userId), std::optional<std::string>(dataKey));
+        EXPECT_EQ(DataManagerHelper::SplitServerKey(key, std::string(userId) + "x"), std::nullopt);
+    }
+    for (const char* bad : {"", "u42", "_u42", "a.b_u42", "xu42"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(DataManagerHelper::SplitServerKey(bad, "u42"), std::nullopt);
+    }
 }
 
 TEST_F(DataManagerHelperTest, ServerKeysJoinAndSplitAtOneUnderscore) {

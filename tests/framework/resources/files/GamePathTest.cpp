@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
 #include "framework/resources/files/GamePath.h"
@@ -66,9 +68,23 @@ TEST_F(GamePathTest, RefusesGameNamesThatAreNotThisAppsGames) {
     EXPECT_EQ(File::GetDirectories(Root()).size(), 3u);
 }
 
+TEST_F(GamePathTest, AcceptsEveryUserIdThatIsOneFolderName) {
+    AppSetting::SetMineGameName("Proj_Gearloft");
+    for (const char* id : {"a.b", "player@example.com", "名字", "a b", "u_1-2", "...", ".hidden", "a:b"}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(GamePath::IsValidUserId(id));
+        GamePath::SetLoginUserIdSource([id] { return std::string(id); });
+        GamePath::Instance().UpdateMineGamePath();
+        EXPECT_EQ(GamePath::Instance().MineGameDataPath(), Root() + "Proj_Gearloft/" + id + "/");
+        GamePath::Instance().CreateUserFolder(id);
+        EXPECT_TRUE(std::filesystem::is_directory(Root() + "Proj_Gearloft/" + id));
+    }
+    EXPECT_FALSE(GamePath::IsValidUserId(std::string(256, 'a')));
+}
+
 TEST_F(GamePathTest, RefusesUserIdsThatAreNotPlainNames) {
     AppSetting::SetMineGameName("Proj_Gearloft");
-    for (const char* id : {"..", "a/b", "a\\b", "a.b", "../../etc", "名字", "a b"}) {
+    for (const char* id : {"..", ".", "a/b", "a\\b", "../../etc", "a\nb", "a\x7f"}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(GamePath::IsValidUserId(id));
         GamePath::SetLoginUserIdSource([id] { return std::string(id); });
