@@ -47,7 +47,9 @@ public:
     void ApplyServerData(const std::string& json);
 
     // The local record, or a fresh R when there is none. A file that does not parse as R is
-    // moved aside (logged) so that the next save does not destroy it.
+    // moved aside (logged) so that the next save does not destroy it; one that reads only in
+    // part (cut short, values of the wrong type) gives what it holds and is moved aside when
+    // next saved.
     template <class R>
     R LoadLocalRecord();
 
@@ -64,7 +66,14 @@ template <class R>
 R DataManagerBase::LoadLocalRecord() {
     const std::string text = ReadLocalData();
     if (text.empty()) return R{};
-    if (std::optional<R> record = Json::ToObject<R>(text)) return std::move(*record);
+    Json::ReadReport report;
+    if (std::optional<R> record = Json::ToObject<R>(text, report)) {
+        if (!report.clean()) {
+            DataManagerHelper::MarkUncleanLocalData(
+                DataKey(), report.complete ? "holds values that do not fit their fields" : "is cut short");
+        }
+        return std::move(*record);
+    }
     DataManagerHelper::KeepCorruptLocalData(DataKey(), "does not parse");
     return R{};
 }

@@ -1,6 +1,9 @@
 #include "framework/kernel/data/DataManagerHelper.h"
 
+#include <map>
 #include <span>
+
+#include "engine/core/StaticState.h"
 
 #include "engine/cs/Strings.h"
 #include "framework/kernel/core/AppSetting.h"
@@ -13,6 +16,12 @@
 namespace GameFrame {
 
 namespace {
+
+// Save files read uncleanly this run, by path, with the reason: kept aside before a write.
+std::map<std::string, std::string>& UncleanFiles() {
+    static std::map<std::string, std::string> files;
+    return files;
+}
 
 bool IsPlainName(std::string_view name) {
     if (name.empty()) return false;
@@ -52,6 +61,11 @@ bool DataManagerHelper::WriteLocalData(const std::string& dataKey, const std::st
     if (path.empty()) {
         CLog::Error(std::string("存储本地文件发生异常") + "[" + std::string(dataKey) + "]: no save path");
         return false;
+    }
+    if (auto unclean = UncleanFiles().find(path); unclean != UncleanFiles().end()) {
+        const std::string why = unclean->second;
+        UncleanFiles().erase(unclean);
+        KeepCorruptLocalData(dataKey, why);
     }
     const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(json.data()), json.size());
     if (!FileManager::Instance().SaveBytes(path, XXTEAHelper::Encrypt(bytes, GameConst::encryptKey()))) {
@@ -128,6 +142,16 @@ std::optional<std::string> DataManagerHelper::SplitServerKey(const std::string& 
     return dataKey;
 }
 
+void DataManagerHelper::MarkUncleanLocalData(const std::string& dataKey, std::string_view why) {
+    const std::string path = LocalDataPath(dataKey);
+    if (path.empty()) return;
+    UncleanFiles()[path] = std::string(why);
+    CLog::Error(std::string("读取本地文件发生异常：") + std::string(dataKey) + ".txt " + std::string(why) +
+                "; what could be read is used, and the file is kept aside before it is next saved");
+}
+
+void DataManagerHelper::ResetForTests() { UncleanFiles().clear(); }
+
 void DataManagerHelper::KeepCorruptLocalData(const std::string& dataKey, std::string_view why) {
     const std::string path = LocalDataPath(dataKey);
     if (path.empty()) return;
@@ -140,3 +164,5 @@ void DataManagerHelper::KeepCorruptLocalData(const std::string& dataKey, std::st
 }
 
 }  // namespace GameFrame
+
+ENGINE_RESET_WITH_ENGINE(GameFrame::DataManagerHelper::ResetForTests)

@@ -31,6 +31,10 @@ public:
     static std::string LocalDataPath(const std::string& dataKey);
     // Moves the key's file to "<file>.corrupt-<time>" and logs why.
     static void KeepCorruptLocalData(const std::string& dataKey, std::string_view why);
+    // The key's file was read, but not cleanly (cut short, values that did not fit): it stays
+    // in place, and the next write moves it to "<file>.corrupt-<time>" before replacing it.
+    static void MarkUncleanLocalData(const std::string& dataKey, std::string_view why);
+    static void ResetForTests();
 };
 
 }  // namespace GameFrame

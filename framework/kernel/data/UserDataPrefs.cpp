@@ -23,6 +23,8 @@ using Table = tsl::ordered_map<std::string, UserVariable>;
 
 struct Store {
     bool loaded = false;
+    // Why the file on disk did not load cleanly; it is kept aside before the next save.
+    std::string unclean;
     std::unique_ptr<Table> table;
 };
 
@@ -50,12 +52,11 @@ void SetValue(std::string_view key, const Build& build, const Write& write) {
     store.table->insert({std::string(key), build(std::string(key))});
 }
 
-void KeepAside(const std::string& path, std::string_view why) {
+void KeepAside(const std::string& path, std::string_view why, std::string_view then = "the store starts empty") {
     std::optional<std::string> kept = FileManager::Instance().KeepCorruptFile(path);
     CLog::Error(std::string("UserDataPrefs: ") + std::string(GameConst::UserDataFileName) + " " +
                 std::string(why) + "; it was moved to [" +
-                std::string(kept ? *kept : std::string("(could not be moved)")) +
-                "] and the store starts empty");
+                std::string(kept ? *kept : std::string("(could not be moved)")) + "] and " + std::string(then));
 }
 
 void LoadUserData() {
@@ -63,7 +64,8 @@ void LoadUserData() {
     FileManager& files = FileManager::Instance();
     if (!files.IsFileExists(path)) return;
     const std::string text = files.ReadFileText(path, true);
-    std::unique_ptr<JsonData> tree = Json::ToObject(text);
+    bool complete = true;
+    std::unique_ptr<JsonData> tree = Json::ToObject(text, complete);
     const JsonData* list = tree && tree->type() == DataType::OBJECT
                                ? tree->Get(JsonData::Key(std::string("UserDataList")))
                                : nullptr;
@@ -77,6 +79,12 @@ void LoadUserData() {
     if (!failed.empty()) {
         CLog::Error(std::string("UserDataPrefs: ") + std::to_string(failed.size()) + " value(s) of " +
                     std::string(GameConst::UserDataFileName) + " did not fit and kept their defaults");
+        TheStore().unclean = "held values that did not fit";
+    }
+    if (!complete) {
+        CLog::Error(std::string("UserDataPrefs: ") + std::string(GameConst::UserDataFileName) +
+                    " is cut short; the entries before the cut are used");
+        TheStore().unclean = "was cut short";
     }
     Table& table = *TheStore().table;
     for (UserVariable& entry : data.UserDataList) {
@@ -113,6 +121,11 @@ bool UserDataPrefs::OnSave() {
     for (const auto& [key, entry] : *store.table) data.UserDataList.push_back(entry);
     const std::string text = Json::ToJson(data);
     const std::string path = FilePath();
+    if (!store.unclean.empty()) {
+        // The file on disk did not load cleanly: it is kept, not written over.
+        KeepAside(path, store.unclean, "a new one is written");
+        store.unclean.clear();
+    }
     // Only a summary: the store holds the user id and the games' own values.
     engine::Log::Info("保存文件:" + std::string(GameConst::UserDataFileName) + " (" +
                       std::to_string(data.UserDataList.size()) + " keys, " + std::to_string(text.size()) +
@@ -179,6 +192,7 @@ void UserDataPrefs::DeleteAll() {
 void UserDataPrefs::ResetForTests() {
     Store& store = TheStore();
     store.loaded = false;
+    store.unclean.clear();
     store.table.reset();
 }
 

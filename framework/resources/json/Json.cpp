@@ -344,7 +344,16 @@ std::string Json::ToJson(const ValueInfo& info, const void* value) {
 }
 
 std::unique_ptr<JsonData> Json::ToObject(std::string_view text) {
-    return JsonHelper(RemoveLineBreaks(text)).GetJsonData();
+    bool complete = true;
+    return ToObject(text, complete);
+}
+
+std::unique_ptr<JsonData> Json::ToObject(std::string_view text, bool& complete) {
+    const std::string plain = RemoveLineBreaks(text);
+    JsonHelper helper(plain);
+    std::unique_ptr<JsonData> root = helper.GetJsonData();
+    complete = helper.complete();
+    return root;
 }
 
 Json::ReadResult Json::ReadValue(const ValueInfo& info, const JsonData* node, void* value,

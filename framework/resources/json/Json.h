@@ -34,12 +34,27 @@ public:
     // `value` points at a value of exactly the type `info` describes.
     static std::string ToJson(const engine::ValueInfo& info, const void* value);
 
+    // How cleanly a text was read: whole, and every member fitting its field.
+    struct ReadReport {
+        // False when the text ended before its objects and arrays were closed (a cut file).
+        bool complete = true;
+        // Paths of fields whose values did not fit.
+        std::vector<std::string> failedFields;
+        bool clean() const { return complete && failedFields.empty(); }
+    };
+
     // Line breaks removed, then parsed; null when the text is not framework JSON.
     static std::unique_ptr<JsonData> ToObject(std::string_view text);
+    // The same; `complete` tells whether the text ended before the tree was closed.
+    static std::unique_ptr<JsonData> ToObject(std::string_view text, bool& complete);
     // Nullopt when the text does not parse, or gives nothing for T (a record without fields,
     // a map without entries). Paths of fields that could not be read go to `failedFields`.
     template <class T>
     static std::optional<T> ToObject(std::string_view text, std::vector<std::string>* failedFields = nullptr);
+    // The same, saying how cleanly it read: a save that was not read cleanly must not be
+    // overwritten before it is kept aside.
+    template <class T>
+    static std::optional<T> ToObject(std::string_view text, ReadReport& report);
 
     // Reads `node` into `value` (of the type `info` describes, freshly constructed for records).
     static ReadResult ReadValue(const engine::ValueInfo& info, const JsonData* node, void* value,
@@ -66,13 +81,22 @@ std::string Json::ToJson(const T& value) {
 
 template <class T>
 std::optional<T> Json::ToObject(std::string_view text, std::vector<std::string>* failedFields) {
-    std::unique_ptr<JsonData> root = ToObject(text);
+    ReadReport report;
+    std::optional<T> value = ToObject<T>(text, report);
+    if (failedFields) *failedFields = std::move(report.failedFields);
+    return value;
+}
+
+template <class T>
+std::optional<T> Json::ToObject(std::string_view text, ReadReport& report) {
+    report = ReadReport{};
+    std::unique_ptr<JsonData> root = ToObject(text, report.complete);
     if (!root) return std::nullopt;
     std::optional<T> value(std::in_place);
     std::vector<std::string> failed;
     const ReadResult result = ReadValue(engine::ValueInfoOf<T>(), root.get(), &*value, "", failed);
     if (!failed.empty()) LogFailures(engine::ValueInfoOf<T>().TypeName(), failed);
-    if (failedFields) *failedFields = failed;
+    report.failedFields = std::move(failed);
     if (result != ReadResult::Value) return std::nullopt;
     return value;
 }

@@ -62,6 +62,7 @@ bool JsonHelper::ParseNumber(std::string_view token, double& value) {
 
 std::unique_ptr<JsonData> JsonHelper::GetJsonData() {
     position_ = 0;
+    complete_ = true;
     try {
         const char first = Next(true);
         if (atEnd_) return nullptr;
@@ -101,6 +102,7 @@ std::unique_ptr<JsonData> JsonHelper::ParseObject(int depth) {
         }
         Next(true);
     }
+    if (current_ != '}' || atEnd_) complete_ = false;
     return node;
 }
 
@@ -141,7 +143,11 @@ std::unique_ptr<JsonData> JsonHelper::ParseArray(int depth) {
     while (true) {
         const size_t start = position_;
         const char c = Next(true);
-        if (atEnd_ || c == ']') break;
+        if (atEnd_) {
+            complete_ = false;
+            break;
+        }
+        if (c == ']') break;
         // A '}' cannot close an array; reading it as a scalar would step back onto it for ever.
         if (c == '}') throw ParseError("'}' inside an array");
         if (c == '{') {

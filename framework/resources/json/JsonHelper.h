@@ -26,6 +26,10 @@ public:
 
     static constexpr int kMaxDepth = 256;
 
+    // After GetJsonData: false when the text ran out before an object or array it opened was
+    // closed by its own bracket (a file cut short). The tree still holds what was read.
+    bool complete() const { return complete_; }
+
     // double.Parse of a token: blanks around it, an optional sign, digits, '.', an exponent;
     // out-of-range magnitudes give an infinity or zero.
     static bool ParseNumber(std::string_view token, double& value);
@@ -50,6 +54,7 @@ private:
     // The current character; '\0' once the end is reached.
     char current_ = '\0';
     bool atEnd_ = false;
+    bool complete_ = true;
 };
 
 }  // namespace GameFrame

@@ -142,6 +142,31 @@ TEST_F(DataManagerPoolTest, AnUnreadableModelFileIsKeptAsideAndDefaultsUsed) {
     EXPECT_NE(good.size(), 0u);
 }
 
+TEST_F(DataManagerPoolTest, AModelReadOnlyInPartIsKeptAsideBeforeTheNextSave) {
+    const struct {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {R"({"coins":5,"name":"cut","stages":[{"level":1)", "PlayerManager.txt is cut short"},
+        {R"({"coins":5,"name":"typed","volume":"loud"})", "PlayerManager.txt holds values that do not fit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(DataManagerHelper::WriteLocalData("PlayerManager", c.text));
+        const std::vector<uint8_t> stored = *File::ReadAllBytes(File("PlayerManager"));
+        SetWallClock(2026, 5, 6, 7, 8, 9);
+        Restart();
+        EXPECT_EQ(pool().GetModel<Proj_pemto::PlayerManager>()->data.coins.ToString(), "5");
+        EXPECT_TRUE(log().Contains(LogLevel::Error, c.why));
+        EXPECT_EQ(*File::ReadAllBytes(File("PlayerManager")), stored);
+        pool().SaveData();
+        EXPECT_EQ(*File::ReadAllBytes(File("PlayerManager") + ".corrupt-20260506-070809"), stored);
+        pool().SaveData();
+        File::Delete(File("PlayerManager") + ".corrupt-20260506-070809");
+        EXPECT_TRUE(File::GetFiles(File::GetDirectoryName(File("PlayerManager")), "*.corrupt-*").empty());
+    }
+}
+
 TEST_F(DataManagerPoolTest, AnInterruptedModelSaveLeavesTheOldFile) {
     pool().GetModel<Proj_pemto::SkinManager>()->data.done = {"old"};
     pool().SaveData();

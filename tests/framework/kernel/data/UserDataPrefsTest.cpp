@@ -115,6 +115,52 @@ TEST_F(UserDataPrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST_F(UserDataPrefsTest, AClosingBraceInsideTheListEndsTheLoadInsteadOfHanging) {
+    SetWallClock(2026, 1, 2, 3, 4, 5);
+    ASSERT_TRUE(File::WriteAllText(Path(), R"({"UserDataList":[}]})"));
+    UserDataPrefs::OnInit();
+    EXPECT_TRUE(UserDataPrefs::IsLoaded());
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "UserData.txt cannot be parsed"));
+    EXPECT_EQ(File::ReadAllText(Path() + ".corrupt-20260102-030405"), R"({"UserDataList":[}]})");
+}
+
+// A store that reads only in part gives what it holds, and stays on disk untouched until the
+// next save, which first moves it aside.
+TEST_F(UserDataPrefsTest, AStoreReadOnlyInPartIsKeptAsideBeforeTheNextSave) {
+    const struct {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {R"({"UserDataList":[{"Key":"a","StrVar":null,"IntVar":1,"FloatVar":0},{"Key":"b","StrVar":null,"IntVar":2)",
+         "cut short"},
+        {R"({"UserDataList":[{"Key":"a","StrVar":null,"IntVar":1,"FloatVar":0},{"Key":"b","IntVar":"two"}]})",
+         "did not fit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Restart();
+        log().Clear();
+        SetWallClock(2026, 1, 2, 3, 4, 5);
+        ASSERT_TRUE(File::WriteAllText(Path(), c.text));
+        UserDataPrefs::ResetForTests();
+        UserDataPrefs::OnInit();
+        EXPECT_EQ(UserDataPrefs::GetInt("a"), 1);
+        EXPECT_TRUE(log().Contains(LogLevel::Error, c.why));
+        EXPECT_EQ(File::ReadAllText(Path()), c.text);
+        const std::string aside = Path() + ".corrupt-20260102-030405";
+        EXPECT_FALSE(File::Exists(aside));
+        UserDataPrefs::SetInt("c", 3);
+        ASSERT_TRUE(UserDataPrefs::OnSave());
+        EXPECT_EQ(File::ReadAllText(aside), c.text);
+        ASSERT_TRUE(UserDataPrefs::OnSave());
+        EXPECT_EQ(File::GetFiles(File::GetDirectoryName(Path()), "*.corrupt-*").size(), 1u);
+        File::Delete(aside);
+        Restart();
+        EXPECT_EQ(UserDataPrefs::GetInt("a"), 1);
+        EXPECT_EQ(UserDataPrefs::GetInt("c"), 3);
+    }
+}
+
 TEST_F(UserDataPrefsTest, AnInterruptedSaveLeavesTheOldFile) {
     UserDataPrefs::OnInit();
     UserDataPrefs::SetInt("coins", 10);

@@ -68,6 +68,23 @@ TEST(JsonHelper, AClosingBraceInsideAnArrayEndsInAnError) {
     }
 }
 
+TEST(JsonHelper, TellsWhetherTheTextWasCutShort) {
+    const struct {
+        const char* text;
+        bool complete;
+    } cases[] = {
+        {R"({"a":1})", true},          {R"({"a":[1,{"b":2}]} tail)", true}, {"[1,2]", true},
+        {R"({"a":1)", false},          {R"({"a":[1,2)", false},             {R"({"a":{"b":1})", false},
+        {R"([{"a":1},{"b":2})", false}, {R"({"a":"x"})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        JsonHelper helper(c.text);
+        ASSERT_TRUE(helper.GetJsonData());
+        EXPECT_EQ(helper.complete(), c.complete);
+    }
+}
+
 TEST(JsonHelper, NodesKeepTheirKindsKeysAndTokens) {
     std::unique_ptr<JsonData> root =
         JsonHelper(R"({"a":"x\\n","b":[10,20],"c":12345678901234567890})").GetJsonData();
