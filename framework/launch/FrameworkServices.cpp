@@ -21,7 +21,11 @@
 #include "sdk/bridge/AppUserManager.h"
 #include "sdk/bridge/PermissionMgr.h"
 #include "sdk/bridge/SDKToolManager.h"
+#include "framework/kernel/data/DataManagerBase.h"
+#include "framework/kernel/widgets/SDKExtension.h"
+#include "framework/kernel/widgets/VideoBtnViews.h"
 #include "sdk/services/AdsManager.h"
+#include "sdk/services/SdkServices.h"
 
 namespace GameFrame {
 
@@ -33,7 +37,7 @@ void FrameworkServices::Install() {
     GameFrameHooks& hooks = GameFrameHooks::Current();
     hooks.hideTransition = [](engine::Action<> onDone) { TransitionAnima::I()->Hide(onDone); };
     hooks.hideBanner = [] {
-        if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
+        if (AdsManager::Instance()) AdsManager::HideBanner();
     };
     hooks.isGameHomeVorixEngine = [] { return SDKToolManager::IsGameHomeVorixEngine(); };
     hooks.tryRequestPermissions = [](int times, float seconds) { PermissionMgr::TryRequestPermissions(times, seconds); };
@@ -76,6 +80,14 @@ void FrameworkServices::Install() {
     GlobalData::isDebugBuildSource = [] { return SDKToolManager::IsDebugVer(); };
     // Real-time loop timers stand still while a video plays.
     TimeModule::SetLookVideoQuery([] { return GlobalData::IsLookVideo(); });
+    // Ads, purchases and analytics on the bridge object; window reports to analytics.
+    SdkServices::Install();
+    VideoBtnViews::Register();
+    GlobalData::isVideoSwitchOpenSource = [] { return SDKExtension::IsOpen(SDKOpenFunction::AdsVideo); };
+    // A logged-in real account's saves go to the server copy through the registered procedure.
+    DataManagerBase::loginProcedureSource = []() -> LoginDataLink* {
+        return dynamic_cast<LoginDataLink*>(AppUserManager::LoginProcedure());
+    };
 }
 
 }  // namespace GameFrame

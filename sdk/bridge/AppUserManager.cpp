@@ -227,11 +227,12 @@ bool AppUserManager::ShowEvaluate_M() {
         return false;
     }
     if (!AppSetting::IsVersionPackage) {
-        if (showEvaluateWindow) {
-            showEvaluateWindow();
-        } else {
+        if (!showEvaluateWindow) {
+            // No window was shown: reporting success would use up the day's prompt.
             CLog::Error("评价窗口未安装");
+            return false;
         }
+        showEvaluateWindow();
     }
     return true;
 }

@@ -9,7 +9,11 @@ namespace GameFrame {
 
 class PlayStatisticsHolder {
 public:
-    static PlayStatistics& GetRecord();
+    // Inline, so the services below the widgets (analytics) use it without linking them.
+    static PlayStatistics& GetRecord() {
+        if (!record_) record_ = std::make_unique<PlayStatistics>();
+        return *record_;
+    }
     static void ResetForTests() { record_.reset(); }
 
 private:

@@ -1,0 +1,194 @@
+#include "framework/kernel/widgets/ModelVideoBtn.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/log/CLog.h"
+#include "framework/kernel/widgets/SDKExtension.h"
+#include "framework/kernel/widgets/VideoBtnManager.h"
+#include "framework/kernel/widgets/VideoBtnReport.h"
+#include "framework/ui/audio/UIAudioManager.h"
+#include "sdk/services/AdsManager.h"
+
+namespace GameFrame {
+
+ModelVideoBtn::ModelVideoBtn(const ModelVideoBtn& other)
+    : engine::Behaviour(other),
+      IPLXVideoBtn(other),
+      UseThisMousDwon(other.UseThisMousDwon),
+      videoID(other.videoID),
+      IsCanShowAdsVideo(other.IsCanShowAdsVideo),
+      AutoCallBtnShow(other.AutoCallBtnShow) {}
+
+void ModelVideoBtn::LoadRow() {
+    IsCanShowAdsVideo = SDKExtension::IsOpen(SDKOpenFunction::AdsVideo);
+    videoBtnData = VideoBtnManager::GetVideoBtnData(videoID);
+}
+
+void ModelVideoBtn::Awake() {
+    LoadRow();
+    if (!IsCanShowAdsVideo || !videoBtnData || videoBtnData->showType == BtnShowType::Condition) {
+        gameObject()->SetActive(false);
+    }
+}
+
+void ModelVideoBtn::OnEnable() {
+    if (AutoCallBtnShow) VideoBtnShow(true);
+    if (videoBtnData && videoBtnData->showType != BtnShowType::Condition) StartCoroutine(DelayedReadyReport());
+}
+
+void ModelVideoBtn::Start() {
+    if (!IsCanShowAdsVideo || !videoBtnData) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    if (videoBtnData->showType == BtnShowType::Condition) return;
+    if (!subscribed_) {
+        MsgDispatcher::AddEventListener("VideoButtonStatus",
+                                        MsgDispatcher::EventHandler(SelfRef<ModelVideoBtn>(), &ModelVideoBtn::VideoButtonStatus));
+        subscribed_ = true;
+    }
+    SetButtonState(SDKExtension::IsOpen(SDKOpenFunction::VideoIsReady, true) ? BtnState::Active
+                                                                               : BtnState::ActiveNotClick);
+}
+
+void ModelVideoBtn::Unsubscribe() {
+    if (!subscribed_) return;
+    subscribed_ = false;
+    MsgDispatcher::RemoveEventListener("VideoButtonStatus",
+                                       MsgDispatcher::EventHandler(SelfRef<ModelVideoBtn>(), &ModelVideoBtn::VideoButtonStatus));
+}
+
+void ModelVideoBtn::OnDestroy() {
+    BtnOnClick.reset();
+    VideoPlayCallBack.reset();
+    Unsubscribe();
+}
+
+engine::Routine ModelVideoBtn::DelayedReadyReport() {
+    co_await engine::WaitForSeconds{1.0f};
+    CreateVideoReport();
+    if (SDKExtension::IsOpen(SDKOpenFunction::VideoIsReady)) VideoIsReadyReport();
+}
+
+void ModelVideoBtn::CreateVideoReport() {
+    VideoBtnReport::Track(1);
+    btnReportState = BtnReportState::Create;
+}
+
+void ModelVideoBtn::VideoIsReadyReport() {
+    VideoBtnReport::Track(2);
+    btnReportState = BtnReportState::Ready;
+}
+
+void ModelVideoBtn::SetButtonState(BtnState btnState) {
+    btnstate_ = btnState;
+    if (btnState == BtnState::Active) {
+        SetGay(false);
+        if (btnReportState == BtnReportState::Create) VideoIsReadyReport();
+    } else if (btnState == BtnState::ActiveNotClick) {
+        SetGay(true);
+    }
+}
+
+void ModelVideoBtn::VideoBtnShow(bool IsAvailable) {
+    if (videoBtnData) VideoBtnReport::Show(*videoBtnData, IsAvailable);
+}
+
+void ModelVideoBtn::PlayAudio() {
+    if (videoBtnData) UIAudioManager::Instance().Play(AudioCompositeType::Parallel, {videoBtnData->AudioId});
+}
+
+bool ModelVideoBtn::CheckCanShowVideo() {
+    if (!IsCanShowAdsVideo || !videoBtnData) return false;
+    if (videoBtnData->showType != BtnShowType::Condition) return true;
+    CreateVideoReport();
+    const bool ready = SDKExtension::IsOpen(SDKOpenFunction::VideoIsReady, true);
+    gameObject()->SetActive(ready);
+    btnstate_ = ready ? BtnState::Active : BtnState::ActiveNotClick;
+    if (!ready) return false;
+    VideoIsReadyReport();
+    return true;
+}
+
+void ModelVideoBtn::ResetVideoBtnData(int32_t id) {
+    if (id == videoID) {
+        CLog::Log("设置的ID与已有的ID是一样的=[" + std::to_string(id) + "]");
+        return;
+    }
+    videoID = id;
+    LoadRow();
+    if (!IsCanShowAdsVideo || !videoBtnData) gameObject()->SetActive(false);
+}
+
+void ModelVideoBtn::AddVideoBtnEvent(std::function<void(bool)> listener) {
+    if (!BtnOnClick) BtnOnClick = std::make_shared<VideoBtnEvent>();
+    *BtnOnClick += std::move(listener);
+}
+
+void ModelVideoBtn::AddVideoPlayCallBack(std::function<void(bool)> listener) {
+    if (!VideoPlayCallBack) VideoPlayCallBack = std::make_shared<VideoBtnEvent>();
+    *VideoPlayCallBack += std::move(listener);
+}
+
+void ModelVideoBtn::OnMouseUpAsButton() {
+    if (!UseThisMousDwon) return;
+    engine::Log::Info("点击OnMouseDown");
+    ClickVideoBtn();
+}
+
+void ModelVideoBtn::ClickVideoBtn() {
+    if (!IsCanShowAdsVideo || !videoBtnData) return;
+    VideoBtnReport::Click(*videoBtnData);
+    PlayAudio();
+    if (std::shared_ptr<VideoBtnEvent> click = BtnOnClick) click->Invoke(btnstate_ == BtnState::Active);
+    if (btnstate_ != BtnState::Active || !videoBtnData) return;
+    VideoBtnReport::Play(*videoBtnData);
+    engine::Ref<AdsManager> ads = AdsManager::Instance();
+    if (!ads) {
+        CLog::Error("AdsManager不存在,无法播放视频");
+        return;
+    }
+    engine::Ref<ModelVideoBtn> self = SelfRef<ModelVideoBtn>();
+    ads->ShowVide(videoBtnData->videFlag, [self](const std::string& flag, bool success) {
+        if (self) self->VideoCallBack(flag, success);
+    });
+}
+
+void ModelVideoBtn::VideoButtonStatus(const engine::BoxArray* args) {
+    if (!gameObject()) {
+        Unsubscribe();
+        return;
+    }
+    if (!args || args->empty()) return;
+    const std::string status = (*args)[0].Is<std::string>() ? (*args)[0].Get<std::string>() : std::string();
+    if (status == "0") {
+        btnstate_ = BtnState::Hide;
+    } else if (status == "1") {
+        btnstate_ = BtnState::ActiveNotClick;
+        SetGay(true);
+    } else if (status == "2") {
+        SetButtonState(BtnState::Active);
+    }
+}
+
+void ModelVideoBtn::VideoCallBack(const std::string& /*videFlag*/, bool success) {
+    if (videoBtnData && videoBtnData->showType == BtnShowType::MultipleShow) {
+        btnReportState = BtnReportState::None;
+        StartCoroutine(DelayedReadyReport());
+    }
+    if (videoBtnData) {
+        if (success) {
+            ReportVideoPlayOver();
+        } else {
+            VideoBtnReport::Fail(*videoBtnData);
+        }
+    }
+    if (std::shared_ptr<VideoBtnEvent> played = VideoPlayCallBack) played->Invoke(success);
+}
+
+void ModelVideoBtn::ReportVideoPlayOver() {
+    VideoBtnReport::PlayOver(*videoBtnData, [this] { CustomizeReport(); });
+}
+
+}  // namespace GameFrame

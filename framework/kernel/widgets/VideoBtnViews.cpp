@@ -1,0 +1,24 @@
+#include "framework/kernel/widgets/VideoBtnViews.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "framework/kernel/widgets/ModelVideoBtn.h"
+#include "framework/kernel/widgets/PLXVideoBtn.h"
+#include "framework/kernel/widgets/UIVideoBtn.h"
+
+namespace GameFrame {
+namespace {
+
+template <class T>
+void RegisterOnce(const char* fullName) {
+    if (!engine::ComponentRegistry::IsRegistered(fullName)) engine::ComponentRegistry::Register<T>(fullName);
+}
+
+}  // namespace
+
+void VideoBtnViews::Register() {
+    RegisterOnce<UIVideoBtn>("GameFrame.UIVideoBtn");
+    RegisterOnce<ModelVideoBtn>("GameFrame.ModelVideoBtn");
+    RegisterOnce<PLXVideoBtn>("GameFrame.PLXVideoBtn");
+}
+
+}  // namespace GameFrame
