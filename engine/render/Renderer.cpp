@@ -6,6 +6,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/GlyphCache.h"
+#include "engine/render/ScenePass.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiPass.h"
 
@@ -15,6 +16,7 @@ struct Renderer::Impl {
     std::unique_ptr<GpuContext> context;
     TextureCache textures;
     GlyphCache glyphs;
+    std::unique_ptr<ScenePass> scene;
     std::unique_ptr<UiPass> ui;
     GLuint fbo = 0;
     GLuint color = 0;
@@ -26,6 +28,7 @@ struct Renderer::Impl {
     ~Impl() {
         if (!context || !context->MakeCurrent()) return;
         ui.reset();
+        scene.reset();
         if (fbo) glDeleteFramebuffers(1, &fbo);
         if (color) glDeleteRenderbuffers(1, &color);
         if (depthStencil) glDeleteRenderbuffers(1, &depthStencil);
@@ -78,7 +81,8 @@ std::unique_ptr<Renderer> Renderer::Create(std::unique_ptr<GpuContext> context, 
     // Without a font the UI still draws; its text is left out.
     impl.glyphs.Init();
     impl.ui = std::make_unique<UiPass>(impl.textures, impl.glyphs);
-    if (!impl.ui->Init() || !impl.MakeTarget(width, height)) return nullptr;
+    impl.scene = std::make_unique<ScenePass>(impl.textures);
+    if (!impl.ui->Init() || !impl.scene->Init() || !impl.MakeTarget(width, height)) return nullptr;
     return r;
 }
 
@@ -114,6 +118,9 @@ void Renderer::DrawFrame() {
     glClearDepthf(1.0f);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    impl.scene->Draw(impl.width, impl.height);
+    impl.stats.drawCalls += impl.scene->drawCalls();
+    impl.stats.sceneObjects = impl.scene->objectsDrawn();
     impl.ui->Draw(impl.width, impl.height);
     impl.stats.drawCalls += impl.ui->drawCalls();
     impl.stats.uiGraphics = impl.ui->graphicsDrawn();

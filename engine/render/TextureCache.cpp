@@ -23,12 +23,6 @@ GLuint MakeTexture(int width, int height, const uint8_t* rgba) {
     return id;
 }
 
-uint8_t ToByte(float v) {
-    if (!(v > 0.0f)) return 0;
-    if (v >= 1.0f) return 255;
-    return static_cast<uint8_t>(std::lround(v * 255.0f));
-}
-
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -80,20 +74,13 @@ void TextureCache::Prune() {
 GLuint TextureCache::Upload(const Texture2D& texture) {
     const int w = texture.width();
     const int h = texture.height();
-    const auto& pixels = texture.GetPixels();
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384 || pixels.size() != static_cast<size_t>(w) * h) {
+    const auto& rgba = texture.GetRawTextureData();
+    if (w <= 0 || h <= 0 || rgba.size() != static_cast<size_t>(w) * h * 4) {
         Log::Error("render: texture \"" + texture.name() + "\" has no readable pixels (" + std::to_string(w) + "x" +
                    std::to_string(h) + "); it draws as white");
         return 0;
     }
     // Texture rows run from the bottom, as GL's do.
-    std::vector<uint8_t> rgba(pixels.size() * 4);
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        rgba[i * 4 + 0] = ToByte(pixels[i].r);
-        rgba[i * 4 + 1] = ToByte(pixels[i].g);
-        rgba[i * 4 + 2] = ToByte(pixels[i].b);
-        rgba[i * 4 + 3] = ToByte(pixels[i].a);
-    }
     return MakeTexture(w, h, rgba.data());
 }
 

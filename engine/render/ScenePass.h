@@ -1,0 +1,69 @@
+#pragma once
+// ScenePass: draws the scene through every enabled camera, in increasing
+// camera depth: each camera clears its viewport as its clear flags say, then
+// draws the renderers on the layers it sees: opaque meshes first (depth
+// tested), then transparent meshes and sprites back to front (sprites by
+// sorting layer and order first).
+//
+// Shading: a mesh material's "_Color" and "_MainTex" tint and texture it; a
+// lit shader (any but "Unlit/...", "Sprites/...", "UI/..." and particle
+// shaders) adds the scene's main light (the brightest directional light)
+// over an ambient term. Cameras that render into a texture are left out of
+// the screen.
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/GlProgram.h"
+
+namespace engine {
+class Camera;
+class Mesh;
+class Material;
+class Light;
+class Renderer;
+}  // namespace engine
+
+namespace engine::Render {
+
+class TextureCache;
+
+class ScenePass {
+public:
+    explicit ScenePass(TextureCache& textures);
+    ScenePass(const ScenePass&) = delete;
+    ScenePass& operator=(const ScenePass&) = delete;
+    ~ScenePass();
+
+    bool Init();
+    // Draws every camera into the bound framebuffer of `width` x `height`.
+    void Draw(int width, int height);
+    int drawCalls() const { return drawCalls_; }
+    int objectsDrawn() const { return objects_; }
+
+    // Whether the shader of `material` takes the main light.
+    static bool IsLit(const Material* material);
+    static bool IsTransparent(const Material* material);
+
+private:
+    struct GpuMesh {
+        std::weak_ptr<const void> owner;
+        int version = -1;
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei indexCount = 0;
+    };
+    GpuMesh* Upload(const Mesh& mesh);
+    void DrawCamera(const Camera& camera, int width, int height, const std::vector<engine::Renderer*>& renderers,
+                    const Light* sun);
+
+    TextureCache& textures_;
+    GlProgram program_;
+    std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    GLuint quadVao_ = 0, quadVbo_ = 0;
+    int drawCalls_ = 0;
+    int objects_ = 0;
+};
+
+}  // namespace engine::Render
