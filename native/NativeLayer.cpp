@@ -1,10 +1,13 @@
 #include "native/NativeLayer.h"
 
+#include <atomic>
+#include <chrono>
 #include <limits>
 
 #include "engine/android/AndroidNative.h"
 #include "engine/android/NativeMessages.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
@@ -100,6 +103,45 @@ std::optional<engine::Box> FromJson(const nlohmann::json& value, char code) {
 
 NativeLayer::NativeLayer(std::filesystem::path settingsFile) {
     LoadSettings(settingsFile);
+    LoadDefaults();
+    stateFile_ = settingsFile.parent_path() / StateFileName;
+    // Unique per run: the start time, and a counter for layers made in the same millisecond.
+    static std::atomic<int32_t> layers{0};
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+    orderPrefix_ = "SI" + std::to_string(ms) + "-" + std::to_string(layers++) + "-";
+}
+
+void NativeLayer::LoadDefaults() {
+    auto it = settings_.find(StandInKey);
+    if (it == settings_.end()) return;
+    if (!it->is_object()) {
+        engine::Log::Error(std::string("native: setting ") + StandInKey + " is not an object; defaults are used");
+        return;
+    }
+    auto flag = [&](const char* name, bool& value) {
+        auto entry = it->find(name);
+        if (entry == it->end()) return;
+        if (entry->is_boolean()) {
+            value = entry->get<bool>();
+        } else {
+            engine::Log::Error(std::string("native: ") + StandInKey + "." + name + " is not true or false");
+        }
+    };
+    flag("video", defaults_.video);
+    flag("purchase", defaults_.purchase);
+    flag("login", defaults_.login);
+    flag("clock", defaults_.clock);
+    flag("network", defaults_.network);
+    auto delay = it->find("videoDelaySeconds");
+    if (delay != it->end()) {
+        if (delay->is_number() && delay->get<double>() >= 0.0 && delay->get<double>() <= 600.0) {
+            defaults_.videoDelaySeconds = delay->get<float>();
+        } else {
+            engine::Log::Error(std::string("native: ") + StandInKey + ".videoDelaySeconds must be 0 to 600 seconds");
+        }
+    }
 }
 
 std::filesystem::path NativeLayer::DefaultSettingsPath() {
@@ -150,7 +192,8 @@ engine::Box NativeLayer::CallStatic(const std::string& className, const std::str
     char code = ResultCode(signature);
 
     auto later = laterAnswers_.find(method);
-    if (later != laterAnswers_.end() && !later->second.empty()) {
+    const bool answeredLater = later != laterAnswers_.end() && !later->second.empty();
+    if (answeredLater) {
         LaterAnswer answer = std::move(later->second.front());
         later->second.pop_front();
         Send(answer.callback, std::move(answer.text), answer.delaySeconds);
@@ -167,8 +210,115 @@ engine::Box NativeLayer::CallStatic(const std::string& className, const std::str
         return Neutral(code);
     }
     if (std::optional<engine::Box> stateful = StatefulAnswer(method, args)) return *stateful;
+    // A scripted answer or a setting of the method wins over the stand-in's default.
+    if (!answeredLater && !settings_.contains(method)) {
+        if (std::optional<engine::Box> standIn = DefaultAnswer(method, args)) {
+            return code == 'V' ? engine::Box() : *standIn;
+        }
+    }
     if (code == 'V') return {};
     return SettingsAnswer(method, code, args);
+}
+
+std::string NativeLayer::NextOrderId() {
+    return orderPrefix_ + std::to_string(nextOrder_++);
+}
+
+std::string NativeLayer::OrderList(bool (*keep)(const StandInOrder&)) const {
+    nlohmann::json list = nlohmann::json::array();
+    for (const StandInOrder& order : orders_) {
+        if (!keep(order)) continue;
+        list.push_back({{"orderNo", order.orderNo},
+                        {"prodId", order.prodId},
+                        {"platStatus", order.platStatus},
+                        {"clientStatus", order.clientStatus}});
+    }
+    return Json(list);
+}
+
+int32_t NativeLayer::DaysByFirstLaunch() {
+    constexpr int64_t ticksPerDay = engine::Time::TicksPerSecond * 86400;
+    const int64_t today = engine::Time::NowTicks() / ticksPerDay;
+    int64_t firstDay = today;
+    bool stored = false;
+    if (std::optional<std::string> text = engine::File::ReadAllText(stateFile_)) {
+        nlohmann::json state = nlohmann::json::parse(*text, nullptr, false);
+        if (state.is_object() && state.contains("firstLaunchDay") && state["firstLaunchDay"].is_number_integer()) {
+            firstDay = state["firstLaunchDay"].get<int64_t>();
+            stored = true;
+        }
+    }
+    if (!stored) engine::File::WriteAllText(stateFile_, Json(nlohmann::json{{"firstLaunchDay", firstDay}}));
+    // A clock set back before the first launch counts as day 0.
+    const int64_t days = today - firstDay;
+    return days < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(days, std::numeric_limits<int32_t>::max()));
+}
+
+std::optional<engine::Box> NativeLayer::DefaultAnswer(const std::string& method, const engine::BoxArray& args) {
+    if (defaults_.video) {
+        if (method == "isShowVideoStatic" || method == "isVideoReadyStatic") return engine::Box(true);
+        if (method == "showVideoStatic") {
+            const std::string flag = std::to_string(args[0].Get<int32_t>());
+            Send("afterVideo", Json(nlohmann::json{{"videoFlag", flag}, {"result", "0"}}), defaults_.videoDelaySeconds);
+            // The next video is ready at once.
+            Send("setVideoButtonStatus", Json(nlohmann::json{{"status", "2"}}), defaults_.videoDelaySeconds);
+            return engine::Box();
+        }
+    }
+    if (defaults_.purchase) {
+        if (method == "isSupportPayStatic") return engine::Box(true);
+        if (method == "newOrderInfoByGameStatic") {
+            StandInOrder order{NextOrderId(), args[0].Get<std::string>(), "1", "0"};
+            orders_.push_back(order);
+            Send("startNewOrderCallback", Json(nlohmann::json{{"orderId", order.orderNo}}));
+            Send("platSucceedCallback", Json(nlohmann::json{{"orderId", order.orderNo}}));
+            return engine::Box();
+        }
+        if (method == "buySuccessCallBackFormUserStatic" || method == "fixOrderResultByPlatStatic") {
+            const std::string orderId = args[0].Get<std::string>();
+            for (StandInOrder& order : orders_) {
+                if (order.orderNo == orderId) order.clientStatus = "1";
+            }
+            return engine::Box();
+        }
+        if (method == "getFailedOrdersByPlatStatic") {
+            Send("getFailedOrdersByPlatCallback",
+                 OrderList([](const StandInOrder& o) { return o.platStatus == "1" && o.clientStatus == "0"; }));
+            return engine::Box();
+        }
+        if (method == "getFixOrdersByPlatStatic") {
+            Send("getFixOrdersByPlatCallback", "[]");
+            return engine::Box();
+        }
+        if (method == "startRestoreStatic") {
+            Send("startRestoreStaticCallback", OrderList([](const StandInOrder& o) { return o.clientStatus == "1"; }));
+            return engine::Box();
+        }
+    }
+    if (defaults_.login) {
+        if (method == "loginServerStateStatic") return engine::Box(loginState_);
+        if (method == "loginGetCurrentUserInfo") {
+            return engine::Box(std::string("{userId=guest,userName=Guest,nickName=Guest,type=0}"));
+        }
+        if (method == "loginAppServerStatic") {
+            // A guest ("TouristLogin") answered with success.
+            loginState_ = 3;
+            Send("loginAppServerCallback",
+                 Json(nlohmann::json{{"code", "0"}, {"userInfo", "{userId=guest,userName=Guest,nickName=Guest,type=0}"}}));
+            return engine::Box();
+        }
+    }
+    if (defaults_.clock) {
+        if (method == "getDaysByFirstLaunch") return engine::Box(DaysByFirstLaunch());
+        if (method == "getDurationTimeStatic") {
+            return engine::Box(static_cast<int32_t>(engine::Time::realtimeSinceStartupAsDouble()));
+        }
+    }
+    if (defaults_.network) {
+        if (method == "getNetworkingStateStatic") return engine::Box(int32_t{1});
+        if (method == "isWifi") return engine::Box(true);
+    }
+    return std::nullopt;
 }
 
 std::optional<engine::Box> NativeLayer::StatefulAnswer(const std::string& method,

@@ -4,9 +4,16 @@
 // Java method name; documented defaults for keys absent or of the wrong type), a few calls
 // with their own state (clipboard, app-debug flag, effects volume, sound ids, channel and
 // game ids), and answers that arrive later as text messages to the "PLXSDKManager" object,
-// between frames, in the order sent. It keeps a record of the calls it received, checks
-// each against the method table and grants nothing by itself: what a test wants answered
-// it scripts.
+// between frames, in the order sent. It keeps a record of the calls it received and checks
+// each against the method table.
+//
+// So that a desktop run never waits on a phone, it plays along by default (each switch in
+// the settings' "standIn" object, or through defaults()): a video finishes with success after
+// a short delay and the button reports ready; a purchase runs its whole order flow with order
+// ids unique to the run (new order, success; the polls and restore answer from its order
+// book); login answers success with a guest user; the days since first launch and the run
+// time follow the engine's clock; the network is on. Anything a test scripts (OnCall,
+// AnswerLater, SetAnswer or a settings key of the method) wins over the default.
 //
 //   auto native = native::NativeLayer::Install();            // settings from the data folder
 //   native->SetAnswer("getAppChannelId", 3);
@@ -21,10 +28,29 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/android/IAndroidNative.h"
 
 namespace native {
+
+// The stand-in's default behaviours.
+struct StandInDefaults {
+    bool video = true;
+    float videoDelaySeconds = 1.0f;
+    bool purchase = true;
+    bool login = true;
+    bool clock = true;
+    bool network = true;
+};
+
+// One order of the stand-in's order book, as the order lists carry it.
+struct StandInOrder {
+    std::string orderNo;
+    std::string prodId;
+    std::string platStatus;
+    std::string clientStatus;
+};
 
 struct NativeCall {
     std::string className;
@@ -76,6 +102,15 @@ public:
     void RequestStartGame(const std::string& gameName);
     void ChangeScreenSize();
 
+    StandInDefaults& defaults() { return defaults_; }
+    // Every default behaviour off: only scripted answers and settings remain.
+    void DisableDefaults() { defaults_ = StandInDefaults{false, 0.0f, false, false, false, false}; }
+    const std::vector<StandInOrder>& Orders() const { return orders_; }
+    // The settings file's name of the defaults object.
+    static constexpr const char* StandInKey = "standIn";
+    // Where the stand-in keeps the day of the first launch, beside the settings.
+    static constexpr const char* StateFileName = "NativeState.json";
+
     const std::deque<NativeCall>& Calls() const { return calls_; }
     int CallCount(const std::string& method) const;
     // The most recent call of the method, or none.
@@ -95,6 +130,12 @@ private:
     engine::Box SettingsAnswer(const std::string& method, char resultCode,
                                const engine::BoxArray& args) const;
     void Record(NativeCall call);
+    void LoadDefaults();
+    // The default behaviour of a call nothing scripted; none when there is no default.
+    std::optional<engine::Box> DefaultAnswer(const std::string& method, const engine::BoxArray& args);
+    std::string NextOrderId();
+    std::string OrderList(bool (*keep)(const StandInOrder&)) const;
+    int32_t DaysByFirstLaunch();
 
     nlohmann::json settings_ = nlohmann::json::object();
     std::map<std::string, Handler> handlers_;
@@ -109,6 +150,12 @@ private:
     bool answerServerCopies_ = false;
     std::map<std::string, std::string> serverCopies_;
     int32_t nextSoundId_ = 1;
+    StandInDefaults defaults_;
+    std::filesystem::path stateFile_;
+    std::vector<StandInOrder> orders_;
+    std::string orderPrefix_;
+    int32_t nextOrder_ = 1;
+    int32_t loginState_ = 0;
 };
 
 }  // namespace native

@@ -427,6 +427,31 @@ fs::path AssetPacker::GameOutputFolder(const PackOptions& options, std::string_v
     return options.outputRoot / options.platform / FolderNameFor(gameName);
 }
 
+namespace {
+
+// Loose packaged files go to the streaming root unchanged.
+void CopyLooseFiles(const PackOptions& o, PackReport& report) {
+    const fs::path root = o.assetsRoot / AssetPacker::kStreamingAssetsFolder;
+    if (!File::DirectoryExists(root)) return;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const fs::path relative = it->path().lexically_relative(root);
+        const fs::path target = o.outputRoot / relative;
+        std::optional<std::vector<uint8_t>> bytes = File::ReadAllBytes(it->path());
+        if (!bytes || !File::CreateDirectory(target.parent_path()) || !File::WriteAllBytes(target, *bytes)) {
+            report.ok = false;
+            report.errors.push_back("cannot copy " + it->path().generic_string() + " to " + target.generic_string());
+        }
+    }
+    if (ec) {
+        report.ok = false;
+        report.errors.push_back("cannot list " + root.generic_string() + ": " + ec.message());
+    }
+}
+
+}  // namespace
+
 PackReport AssetPacker::Pack(const PackOptions& o) {
     PackReport report;
     auto fail = [&](std::string message) {
@@ -443,7 +468,9 @@ PackReport AssetPacker::Pack(const PackOptions& o) {
     if (games.empty()) {
         for (const auto& dir : File::GetDirectories(o.assetsRoot)) {
             std::string name = File::GetFileName(dir);
-            if (name != kResourcesFolder && !name.empty() && name.front() != '.') games.push_back(name);
+            if (name != kResourcesFolder && name != kStreamingAssetsFolder && !name.empty() && name.front() != '.') {
+                games.push_back(name);
+            }
         }
     }
     std::set<std::string> folders;
@@ -456,6 +483,7 @@ PackReport AssetPacker::Pack(const PackOptions& o) {
     }
     for (const auto& g : games) PackGame(o, g, report);
     PackResources(o, report);
+    CopyLooseFiles(o, report);
     if (!report.ok) return report;
 
     std::string map;

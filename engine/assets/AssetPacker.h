@@ -7,7 +7,9 @@
 //   o.encryptNameMap = [](std::string_view plain) { return Encrypt(plain); };
 //   PackReport r = AssetPacker::Pack(o);        // r.ok, r.errors
 //
-// Input: assetsRoot/<Game>/... per game, and assetsRoot/Resources/... for the packaged resources.
+// Input: assetsRoot/<Game>/... per game, assetsRoot/Resources/... for the packaged resources, and
+// assetsRoot/StreamingAssets/... for loose packaged files, copied as they are (sub-folders kept)
+// to outputRoot ("StreamingAssets/ProductConfigs.xml" -> "outputRoot/ProductConfigs.xml").
 // Output (P = platform folder, F = the game's folder name from the asset-name map):
 //   outputRoot/P/buildpackege            the asset-name map "<Game>|F" lines, enciphered
 //   outputRoot/P/F/ABFiles.txt           version manifest: header, then name|file|MD5|size|version
@@ -66,6 +68,7 @@ public:
     static constexpr const char* kManifestAsset = "AssetBundleManifest";
     static constexpr const char* kRulesFile = "bundles.json";
     static constexpr const char* kResourcesFolder = "Resources";
+    static constexpr const char* kStreamingAssetsFolder = "StreamingAssets";
 
     static PackReport Pack(const PackOptions& options);
 
