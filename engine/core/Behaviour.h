@@ -16,6 +16,9 @@
 
 namespace engine {
 
+class Collider;
+class Collision;
+
 class Behaviour : public Component {
 public:
     Behaviour() = default;
@@ -46,6 +49,24 @@ protected:
     virtual void OnDestroy() {}
 
 public:
+    // Physics contacts, delivered after each physics step to the behaviours of
+    // both objects (also to disabled ones, so a contact can enable a behaviour).
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(const Ref<Collider>& /*other*/) {}
+    virtual void OnTriggerStay(const Ref<Collider>& /*other*/) {}
+    virtual void OnTriggerExit(const Ref<Collider>& /*other*/) {}
+    // Pointer (mouse or first touch) on the object's collider, seen through the main camera.
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseOver() {}
+    virtual void OnMouseExit() {}
+    virtual void OnMouseDown() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnMouseUp() {}
+    // Released over the same collider it was pressed on.
+    virtual void OnMouseUpAsButton() {}
+
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}

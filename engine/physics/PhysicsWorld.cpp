@@ -1,0 +1,1059 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/PointerEvents.h"
+#include "engine/platform/Log.h"
+
+namespace engine::physics {
+
+namespace {
+
+btVector3 ToBt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
+Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
+btQuaternion ToBt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.x(), q.y(), q.z(), q.w()); }
+
+// Exact comparison: a pose written back must read as unchanged, and any change by code must show.
+bool Same(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+bool Same(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof(Quaternion)) == 0; }
+
+std::weak_ptr<PhysicsWorld>& CurrentWorld() {
+    static std::weak_ptr<PhysicsWorld> world;
+    return world;
+}
+
+PhysicsObject* ObjectOf(const btCollisionObject* obj) {
+    return obj ? static_cast<PhysicsObject*>(obj->getUserPointer()) : nullptr;
+}
+
+bool IsTriggerObject(const PhysicsObject& o) {
+    return o.kind == PhysicsObject::Kind::Trigger ||
+           (o.kind == PhysicsObject::Kind::Static && !o.colliders.empty() && o.colliders[0]->isTrigger);
+}
+
+bool IsDynamicBody(const PhysicsObject& o) { return o.kind == PhysicsObject::Kind::Body && !o.kinematic; }
+
+// Surfaces combine by the two colliders' materials; Bullet asks for each new contact point.
+bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int /*partId0*/, int index0,
+                      const btCollisionObjectWrapper* w1, int /*partId1*/, int index1) {
+    static const PhysicMaterial defaults;
+    PhysicsObject* o0 = ObjectOf(w0->getCollisionObject());
+    PhysicsObject* o1 = ObjectOf(w1->getCollisionObject());
+    Collider* c0 = o0 ? o0->ColliderAt(index0) : nullptr;
+    Collider* c1 = o1 ? o1->ColliderAt(index1) : nullptr;
+    const PhysicMaterial& m0 = c0 && c0->sharedMaterial ? *c0->sharedMaterial : defaults;
+    const PhysicMaterial& m1 = c1 && c1->sharedMaterial ? *c1->sharedMaterial : defaults;
+    cp.m_combinedFriction = PhysicMaterial::Combine(m0.dynamicFriction, m0.frictionCombine, m1.dynamicFriction,
+                                                    m1.frictionCombine);
+    cp.m_combinedRestitution =
+        PhysicMaterial::Combine(m0.bounciness, m0.bounceCombine, m1.bounciness, m1.bounceCombine);
+    return true;
+}
+
+// A behaviour other than the physics components themselves, which could receive contact callbacks.
+bool HasReceivers(const GameObject& go) {
+    for (const auto& c : go.components()) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (b && !dynamic_cast<Collider*>(b) && !dynamic_cast<Rigidbody*>(b)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Collider* PhysicsObject::ColliderAt(int childIndex) const {
+    if (colliders.empty()) return nullptr;
+    if (colliders.size() == 1 || childIndex < 0 || childIndex >= static_cast<int>(colliders.size())) {
+        return colliders[0];
+    }
+    return colliders[static_cast<size_t>(childIndex)];
+}
+
+// Which pairs Bullet may look at: parts of one body never touch each other, the
+// layer matrix and ignored pairs hold, and a pair needs something to report or solve.
+struct PairFilter : btOverlapFilterCallback {
+    explicit PairFilter(PhysicsWorld* w) : world(w) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        auto* oa = ObjectOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+        auto* ob = ObjectOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+        if (!oa || !ob) return true;
+        if (oa->body && oa->body == ob->body) return false;
+        bool trigger = IsTriggerObject(*oa) || IsTriggerObject(*ob);
+        if (trigger ? (!oa->body && !ob->body) : (!IsDynamicBody(*oa) && !IsDynamicBody(*ob))) return false;
+        if (!Settings().Collide(oa->layer, ob->layer)) return false;
+        if (!world->ignoredPairs_.empty()) {
+            for (const Collider* a : oa->colliders) {
+                for (const Collider* b : ob->colliders) {
+                    if (world->ignoredPairs_.count({std::min(a, b), std::max(a, b)})) return false;
+                }
+            }
+        }
+        return true;
+    }
+    PhysicsWorld* world;
+};
+
+struct PhysicsWorld::PairState {
+    Ref<Collider> a, b;
+    Vector3 relativeVelocity;
+    bool trigger = false;
+};
+
+struct PhysicsWorld::ContactEvent {
+    enum class Type { Enter, Stay, Exit } type = Type::Enter;
+    bool trigger = false;
+    Ref<Collider> a, b;
+    Vector3 relativeVelocity;  // of b relative to a
+    Vector3 impulse;           // on a
+    struct Point {
+        Vector3 point, normalOnA;  // normal points from b towards a
+        float separation;
+    };
+    std::vector<Point> points;
+};
+
+PhysicsWorld::PhysicsWorld() {
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get());
+    filter_ = std::make_unique<PairFilter>(this);
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    gContactAddedCallback = &CombineMaterials;
+    SetGravity(Settings().gravity);
+    SetBounceThreshold(Settings().bounceThreshold);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& o : objects_) {
+        RemoveFromWorld(*o);
+        for (Collider* c : o->colliders) c->object_ = nullptr;
+        if (o->kind == PhysicsObject::Kind::Body && o->body) o->body->object_ = nullptr;
+    }
+    objects_.clear();
+    // Bullet's callback is process-wide; it must not outlive the objects it reads.
+    if (CurrentWorld().expired() && gContactAddedCallback == &CombineMaterials) gContactAddedCallback = nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Get(bool create) {
+    if (auto w = CurrentWorld().lock()) return w.get();
+    if (!create) return nullptr;
+    Engine* engine = Engine::Current();
+    if (!engine) {
+        Log::Error("Physics: no running engine; colliders and bodies need one.");
+        return nullptr;
+    }
+    auto world = std::make_shared<PhysicsWorld>();
+    CurrentWorld() = world;
+    // The engine's systems own the world, so it goes with the engine.
+    engine->AddSystem(FramePhase::FixedUpdate, [world] { world->FixedStep(); });
+    engine->AddSystem(FramePhase::EarlyUpdate, [world] { PointerEvents::Update(); });
+    return world.get();
+}
+
+PhysicsObject* PhysicsWorld::NewObject(PhysicsObject::Kind kind) {
+    auto o = std::make_unique<PhysicsObject>();
+    o->kind = kind;
+    objects_.push_back(std::move(o));
+    return objects_.back().get();
+}
+
+void PhysicsWorld::DestroyObject(PhysicsObject* o) {
+    RemoveFromWorld(*o);
+    for (Collider* c : o->colliders) {
+        if (c->object_ == o) c->object_ = nullptr;
+    }
+    auto it = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
+    if (it != objects_.end()) objects_.erase(it);
+}
+
+Rigidbody* PhysicsWorld::OwnerBodyOf(const Collider& c) const {
+    for (Transform* t = c.transform().get(); t; t = t->parentRaw()) {
+        GameObject* go = t->gameObject().get();
+        if (!go) continue;
+        for (const auto& comp : go->components()) {
+            auto* rb = dynamic_cast<Rigidbody*>(comp.get());
+            if (rb && rb->object_ && rb->isActiveAndEnabled()) return rb;
+        }
+    }
+    return nullptr;
+}
+
+PhysicsObject* PhysicsWorld::ObjectOfBody(const Rigidbody* rb) const { return rb ? rb->object_ : nullptr; }
+
+void PhysicsWorld::AddCollider(Collider* c) {
+    if (c->object_) return;
+    Rigidbody* owner = OwnerBodyOf(*c);
+    if (owner && !c->isTrigger) {
+        PhysicsObject* body = owner->object_;
+        body->colliders.push_back(c);
+        c->object_ = body;
+        Rebuild(*body);
+        return;
+    }
+    PhysicsObject* o = NewObject(owner ? PhysicsObject::Kind::Trigger : PhysicsObject::Kind::Static);
+    o->colliders.push_back(c);
+    o->body = owner;
+    c->object_ = o;
+    Rebuild(*o);
+}
+
+void PhysicsWorld::RemoveCollider(Collider* c) {
+    PhysicsObject* o = c->object_;
+    int32_t id = c->GetInstanceID();
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+        it = (it->first.first == id || it->first.second == id) ? contacts_.erase(it) : std::next(it);
+    }
+    ForgetIgnoredPairsOf(c);
+    if (!o) return;
+    c->object_ = nullptr;
+    if (o->kind == PhysicsObject::Kind::Body) {
+        o->colliders.erase(std::remove(o->colliders.begin(), o->colliders.end(), c), o->colliders.end());
+        Rebuild(*o);
+    } else {
+        o->colliders.clear();
+        DestroyObject(o);
+    }
+}
+
+void PhysicsWorld::Reattach(const std::vector<Collider*>& colliders) {
+    for (Collider* c : colliders) {
+        if (c->IsAlive() && c->isActiveAndEnabled()) AddCollider(c);
+    }
+}
+
+void PhysicsWorld::AddBody(Rigidbody* rb) {
+    if (rb->object_) return;
+    PhysicsObject* o = NewObject(PhysicsObject::Kind::Body);
+    o->body = rb;
+    rb->object_ = o;
+    Rebuild(*o);
+    // Colliders below that were static (or rode a body further up) now move with this one.
+    std::vector<Collider*> moved;
+    for (const auto& c : rb->GetComponentsInChildren<Collider>()) {
+        if (c->object_ && OwnerBodyOf(*c) == rb && c->object_->body != rb) moved.push_back(c.get());
+    }
+    for (Collider* c : moved) RemoveCollider(c);
+    Reattach(moved);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* rb) {
+    PhysicsObject* o = rb->object_;
+    if (!o) return;
+    // Keep the velocities, so a body enabled again resumes its motion.
+    if (btRigidBody* r = o->rigid()) {
+        rb->velocity_ = FromBt(r->getLinearVelocity());
+        rb->angularVelocity_ = FromBt(r->getAngularVelocity());
+    }
+    std::vector<Collider*> colliders = o->colliders;
+    std::vector<Collider*> riders;
+    for (const auto& other : objects_) {
+        if (other->kind == PhysicsObject::Kind::Trigger && other->body == rb) riders.push_back(other->colliders[0]);
+    }
+    rb->object_ = nullptr;
+    for (Collider* c : colliders) {
+        int32_t id = c->GetInstanceID();
+        for (auto it = contacts_.begin(); it != contacts_.end();) {
+            it = (it->first.first == id || it->first.second == id) ? contacts_.erase(it) : std::next(it);
+        }
+    }
+    o->colliders.clear();
+    for (Collider* c : colliders) c->object_ = nullptr;
+    DestroyObject(o);
+    for (Collider* c : riders) RemoveCollider(c);
+    colliders.insert(colliders.end(), riders.begin(), riders.end());
+    Reattach(colliders);
+}
+
+void PhysicsWorld::BuildShape(PhysicsObject& o) {
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<btTransform> locals;
+    o.keys.clear();
+    const bool dynamicBody = o.kind == PhysicsObject::Kind::Body && !o.body->isKinematic;
+    for (Collider* c : o.colliders) {
+        Transform* ct = c->transform().get();
+        Vector3 scale = ct->lossyScale();
+        o.keys.push_back(c->Key(scale));
+        Vector3 center;
+        std::unique_ptr<btCollisionShape> shape(c->CreateShape(scale, center));
+        if (shape && dynamicBody && shape->isConcave()) {
+            Log::Error("MeshCollider on '" + c->gameObject()->name() +
+                       "': a non-convex mesh cannot move with a dynamic body; set convex. Ignored.");
+            shape.reset();
+        }
+        if (!shape) shape = std::make_unique<btEmptyShape>();
+        // The shape's place in the object: its collider's pose relative to the object, plus the centre.
+        btTransform local;
+        if (ct == o.transform) {
+            local.setIdentity();
+            local.setOrigin(ToBt(center));
+        } else {
+            Quaternion rel = Quaternion::Inverse(o.transform->rotation()) * ct->rotation();
+            Vector3 offset = o.transform->InverseTransformPoint(ct->TransformPoint(Vector3::zero()));
+            Vector3 lossy = o.transform->lossyScale();
+            offset = Vector3::Scale(offset, lossy);
+            local.setRotation(ToBt(rel));
+            local.setOrigin(ToBt(offset + rel * center));
+        }
+        locals.push_back(local);
+        shapes.push_back(std::move(shape));
+    }
+    o.owned.clear();
+    if (shapes.empty()) {
+        o.root = std::make_unique<btEmptyShape>();
+    } else if (shapes.size() == 1 && locals[0] == btTransform::getIdentity()) {
+        // A lone shape at the origin is used directly: a compound costs time in every contact.
+        o.root = std::move(shapes[0]);
+    } else {
+        auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(shapes.size()));
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            compound->addChildShape(locals[i], shapes[i].get());
+            o.owned.push_back(std::move(shapes[i]));
+        }
+        o.root = std::move(compound);
+    }
+}
+
+void PhysicsWorld::Rebuild(PhysicsObject& o) {
+    bool hadObject = static_cast<bool>(o.object);
+    btVector3 keepLinear(0, 0, 0), keepAngular(0, 0, 0);
+    if (btRigidBody* r = o.rigid()) {
+        keepLinear = r->getLinearVelocity();
+        keepAngular = r->getAngularVelocity();
+    }
+    RemoveFromWorld(o);
+    // The old shapes stay alive until the object no longer points at them.
+    std::unique_ptr<btCollisionShape> oldRoot = std::move(o.root);
+    std::vector<std::unique_ptr<btCollisionShape>> oldOwned = std::move(o.owned);
+    if (o.kind == PhysicsObject::Kind::Body) {
+        o.transform = o.body->transform().get();
+    } else {
+        o.transform = o.colliders.empty() ? nullptr : o.colliders[0]->transform().get();
+    }
+    if (!o.transform) return;
+    BuildShape(o);
+    if (!o.object) {
+        if (o.kind == PhysicsObject::Kind::Body) {
+            btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, o.root.get(), btVector3(1, 1, 1));
+            o.object = std::make_unique<btRigidBody>(info);
+            keepLinear = ToBt(o.body->velocity_);
+            keepAngular = ToBt(o.body->angularVelocity_);
+        } else {
+            o.object = std::make_unique<btCollisionObject>();
+        }
+        o.object->setUserPointer(&o);
+    }
+    o.object->setCollisionShape(o.root.get());
+    int flags = o.object->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (o.kind == PhysicsObject::Kind::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
+    if (o.kind == PhysicsObject::Kind::Trigger) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (IsTriggerObject(o)) {
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    } else {
+        flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    }
+    o.object->setCollisionFlags(flags);
+    o.layer = o.transform->gameObject()->layer();
+    o.lastPosition = o.transform->position();
+    o.lastRotation = o.transform->rotation();
+    btTransform pose(ToBt(o.lastRotation), ToBt(o.lastPosition));
+    o.object->setWorldTransform(pose);
+    o.object->setInterpolationWorldTransform(pose);
+    o.applied = PhysicsObject::Applied{};
+    if (o.kind == PhysicsObject::Kind::Body) {
+        ApplySettings(o);
+        btRigidBody* r = o.rigid();
+        r->setLinearVelocity(keepLinear);
+        r->setAngularVelocity(keepAngular);
+    }
+    InsertIntoWorld(o);
+    if (hadObject) Wake(o);
+    o.needsRebuild = false;
+}
+
+void PhysicsWorld::InsertIntoWorld(PhysicsObject& o) {
+    if (o.inWorld || !o.object) return;
+    const int group = btBroadphaseProxy::DefaultFilter;
+    const int mask = btBroadphaseProxy::AllFilter;
+    if (btRigidBody* r = o.rigid()) {
+        world_->addRigidBody(r, group, mask);
+        // Adding gives every body the world's gravity; one without gravity keeps none.
+        if (!o.body->useGravity) r->setGravity(btVector3(0, 0, 0));
+    } else {
+        world_->addCollisionObject(o.object.get(), group, mask);
+    }
+    o.inWorld = true;
+}
+
+void PhysicsWorld::RemoveFromWorld(PhysicsObject& o) {
+    if (!o.inWorld) return;
+    if (btRigidBody* r = o.rigid()) {
+        world_->removeRigidBody(r);
+    } else {
+        world_->removeCollisionObject(o.object.get());
+    }
+    o.inWorld = false;
+}
+
+void PhysicsWorld::ApplySettings(PhysicsObject& o) {
+    Rigidbody& rb = *o.body;
+    btRigidBody* r = o.rigid();
+    auto& a = o.applied;
+    if (rb.isKinematic != o.kinematic) {
+        // A body changing kind leaves and re-enters the world, so Bullet files it anew.
+        bool was = o.inWorld;
+        RemoveFromWorld(o);
+        o.kinematic = rb.isKinematic;
+        int flags = r->getCollisionFlags();
+        if (o.kinematic) {
+            r->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+            r->setActivationState(DISABLE_DEACTIVATION);
+            r->setLinearVelocity(btVector3(0, 0, 0));
+            r->setAngularVelocity(btVector3(0, 0, 0));
+        } else {
+            r->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+            r->forceActivationState(ACTIVE_TAG);
+        }
+        a.mass = -1;
+        if (was) InsertIntoWorld(o);
+    }
+    float mass = o.kinematic ? 0.0f : std::max(rb.mass, 1e-7f);
+    if (mass != a.mass) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0.0f) {
+            if (o.root->getShapeType() == EMPTY_SHAPE_PROXYTYPE) {
+                inertia = btVector3(1, 1, 1) * (0.1f * mass);
+            } else {
+                o.root->calculateLocalInertia(mass, inertia);
+            }
+        }
+        r->setMassProps(mass, inertia);
+        r->updateInertiaTensor();
+        a.mass = mass;
+    }
+    const float dt = Time::fixedDeltaTime();
+    if (rb.drag != a.drag || rb.angularDrag != a.angularDrag) {
+        // Bullet scales velocity by (1 - d)^dt each step; this d gives 1 / (1 + drag * dt) per step.
+        auto damping = [dt](float drag) {
+            if (!(drag > 0.0f) || !(dt > 0.0f)) return 0.0f;
+            return std::clamp(1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt), 0.0f, 1.0f);
+        };
+        r->setDamping(damping(rb.drag), damping(rb.angularDrag));
+        a.drag = rb.drag;
+        a.angularDrag = rb.angularDrag;
+    }
+    if (rb.sleepThreshold != a.sleep) {
+        // Energy per unit mass e = v^2 / 2, so the speed threshold is sqrt(2e).
+        float v = std::sqrt(std::max(0.0f, 2.0f * rb.sleepThreshold));
+        r->setSleepingThresholds(v, v);
+        a.sleep = rb.sleepThreshold;
+    }
+    if (rb.constraints != a.constraints) {
+        int c = rb.constraints;
+        r->setLinearFactor(btVector3(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1,
+                                     c & FreezePositionZ ? 0 : 1));
+        r->setAngularFactor(btVector3(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1,
+                                      c & FreezeRotationZ ? 0 : 1));
+        // Motion already under way along a frozen axis stops.
+        r->setLinearVelocity(r->getLinearVelocity() * r->getLinearFactor());
+        r->setAngularVelocity(r->getAngularVelocity() * r->getAngularFactor());
+        a.constraints = c;
+    }
+    int ccd = rb.collisionDetectionMode == CollisionDetectionMode::Discrete ? 0 : 1;
+    if (ccd != a.ccd) {
+        if (ccd) {
+            // Continuous detection starts once a step moves the body more than half its smallest size.
+            btVector3 lo, hi;
+            o.root->getAabb(btTransform::getIdentity(), lo, hi);
+            btVector3 half = (hi - lo) * 0.5f;
+            float smallest = std::max(1e-3f, std::min(half.x(), std::min(half.y(), half.z())));
+            r->setCcdMotionThreshold(smallest * 0.5f);
+            r->setCcdSweptSphereRadius(smallest * 0.8f);
+        } else {
+            r->setCcdMotionThreshold(0);
+            r->setCcdSweptSphereRadius(0);
+        }
+        a.ccd = ccd;
+    }
+    int gravity = rb.useGravity ? 1 : 0;
+    if (gravity != a.gravity) {
+        int flags = r->getFlags();
+        if (gravity) {
+            r->setFlags(flags & ~BT_DISABLE_WORLD_GRAVITY);
+            r->setGravity(ToBt(Settings().gravity));
+        } else {
+            r->setFlags(flags | BT_DISABLE_WORLD_GRAVITY);
+            r->setGravity(btVector3(0, 0, 0));
+        }
+        a.gravity = gravity;
+        Wake(o);
+    }
+}
+
+void PhysicsWorld::Wake(PhysicsObject& o) {
+    if (btRigidBody* r = o.rigid()) {
+        if (!o.kinematic) r->activate(true);
+    }
+}
+
+void PhysicsWorld::PushPose(PhysicsObject& o) {
+    btCollisionObject* obj = o.object.get();
+    if (o.hasPendingMove) {
+        o.hasPendingMove = false;
+        btTransform target(ToBt(o.pendingRotation), ToBt(o.pendingPosition));
+        obj->setWorldTransform(target);
+        // A dynamic body is placed; a kinematic one keeps its previous pose as the start of the sweep.
+        if (!o.kinematic) obj->setInterpolationWorldTransform(target);
+        Wake(o);
+        world_->updateSingleAabb(obj);
+        return;
+    }
+    Vector3 p = o.transform->position();
+    Quaternion q = o.transform->rotation();
+    if (Same(p, o.lastPosition) && Same(q, o.lastRotation)) return;
+    o.lastPosition = p;
+    o.lastRotation = q;
+    btTransform pose(ToBt(q), ToBt(p));
+    obj->setWorldTransform(pose);
+    obj->setInterpolationWorldTransform(pose);
+    Wake(o);
+    world_->updateSingleAabb(obj);
+}
+
+void PhysicsWorld::Sync() {
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        PhysicsObject& o = *objects_[i];
+        if (!o.transform) continue;
+        bool rebuild = o.needsRebuild;
+        for (size_t k = 0; !rebuild && k < o.colliders.size(); ++k) {
+            Collider* c = o.colliders[k];
+            rebuild = !(c->Key(c->transform()->lossyScale()) == o.keys[k]) ||
+                      (o.kind == PhysicsObject::Kind::Body && c->isTrigger) ||
+                      (o.kind != PhysicsObject::Kind::Body && IsTriggerObject(o) != c->isTrigger);
+        }
+        if (rebuild) {
+            // A collider that became a trigger (or stopped being one) changes objects.
+            std::vector<Collider*> moving;
+            if (o.kind == PhysicsObject::Kind::Body) {
+                for (Collider* c : o.colliders) {
+                    if (c->isTrigger) moving.push_back(c);
+                }
+            } else if (o.kind == PhysicsObject::Kind::Trigger && !o.colliders[0]->isTrigger) {
+                moving.push_back(o.colliders[0]);
+            }
+            if (!moving.empty()) {
+                for (Collider* c : moving) RemoveCollider(c);
+                Reattach(moving);
+                i = static_cast<size_t>(-1);  // the list changed: look again from the start
+                continue;
+            }
+            Rebuild(o);
+        }
+        if (o.kind == PhysicsObject::Kind::Body) ApplySettings(o);
+        int layer = o.transform->gameObject()->layer();
+        if (layer != o.layer) {
+            o.layer = layer;
+            if (o.inWorld) world_->refreshBroadphaseProxy(o.object.get());
+        }
+        PushPose(o);
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    for (const auto& op : objects_) {
+        PhysicsObject& o = *op;
+        btRigidBody* r = o.rigid();
+        // Kinematic bodies only move here when MovePosition / MoveRotation placed them.
+        if (!r || (!o.kinematic && !r->isActive())) continue;
+        if (!o.kinematic) {
+            float maxW = o.body->maxAngularVelocity;
+            btVector3 w = r->getAngularVelocity();
+            if (maxW >= 0.0f && w.length2() > maxW * maxW) r->setAngularVelocity(w * (maxW / w.length()));
+        }
+        const btTransform& t = r->getWorldTransform();
+        Vector3 p = FromBt(t.getOrigin());
+        Quaternion q = FromBt(t.getRotation());
+        Transform* tr = o.transform;
+        if (!Same(q, o.lastRotation)) tr->SetRotation(q);
+        if (!Same(p, o.lastPosition)) tr->SetPosition(p);
+        // Read back what the transform holds, so only a later change by code counts as a move.
+        o.lastPosition = tr->parentRaw() ? tr->position() : p;
+        o.lastRotation = tr->parentRaw() ? tr->rotation() : q;
+    }
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (stepping_) {
+        Log::Error("Physics: a step was asked for during a step; ignored.");
+        return;
+    }
+    if (!(dt > 0.0f)) return;
+    stepping_ = true;
+    Sync();
+    for (const auto& o : objects_) {
+        if (btRigidBody* r = o->rigid()) o->velocityBefore = FromBt(r->getLinearVelocity());
+    }
+    world_->stepSimulation(dt, 0, dt);
+    WriteBack();
+    std::vector<ContactEvent> events;
+    CollectContacts(events);
+    stepping_ = false;
+    Dispatch(events);
+}
+
+void PhysicsWorld::FixedStep() {
+    if (!Settings().autoSimulation) return;
+    Step(Time::fixedDeltaTime());
+}
+
+void PhysicsWorld::CollectContacts(std::vector<ContactEvent>& events) {
+    std::map<PairKey, PairState> current;
+    std::map<PairKey, size_t> eventOf;
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const int n = m->getNumContacts();
+        if (n == 0) continue;
+        PhysicsObject* oa = ObjectOf(m->getBody0());
+        PhysicsObject* ob = ObjectOf(m->getBody1());
+        if (!oa || !ob) continue;
+        const bool trigger = IsTriggerObject(*oa) || IsTriggerObject(*ob);
+        // Triggers report overlap; solid contacts count from the contact offset in.
+        const float touch = trigger ? 0.0f : 0.01f;
+        int touching = 0;
+        for (int k = 0; k < n; ++k) touching += m->getContactPoint(k).getDistance() <= touch ? 1 : 0;
+        if (touching == 0) continue;
+        const btManifoldPoint& first = m->getContactPoint(0);
+        Collider* ca = oa->ColliderAt(first.m_index0);
+        Collider* cb = ob->ColliderAt(first.m_index1);
+        if (!ca || !cb) continue;
+        // Only pairs somebody listens to are tracked: receivers may sit on either collider's object or body.
+        auto listens = [](Collider* c) {
+            if (HasReceivers(*c->gameObject())) return true;
+            PhysicsObject* o = c->physicsObject();
+            return o && o->body && o->body->gameObject().get() != c->gameObject().get() &&
+                   HasReceivers(*o->body->gameObject());
+        };
+        if (!listens(ca) && !listens(cb)) continue;
+        bool swap = ca->GetInstanceID() > cb->GetInstanceID();
+        PairKey key = swap ? PairKey{cb->GetInstanceID(), ca->GetInstanceID()}
+                           : PairKey{ca->GetInstanceID(), cb->GetInstanceID()};
+        // As the bodies met: the velocities from before the solver separated them.
+        auto velocityOf = [](PhysicsObject* o) {
+            PhysicsObject* body = o->body ? o->body->physicsObject() : nullptr;
+            return body ? body->velocityBefore : Vector3::zero();
+        };
+        Vector3 rel = velocityOf(ob) - velocityOf(oa);
+        auto found = eventOf.find(key);
+        ContactEvent* ev;
+        if (found == eventOf.end()) {
+            ContactEvent e;
+            e.type = contacts_.count(key) ? ContactEvent::Type::Stay : ContactEvent::Type::Enter;
+            e.trigger = trigger;
+            e.a = ca->SelfRef<Collider>();
+            e.b = cb->SelfRef<Collider>();
+            e.relativeVelocity = rel;
+            eventOf[key] = events.size();
+            events.push_back(std::move(e));
+            current[key] = PairState{events.back().a, events.back().b, rel, trigger};
+        }
+        ev = &events[eventOf[key]];
+        if (trigger) continue;
+        // Points are kept as seen from the event's first collider.
+        bool flip = ev->a.get() != ca;
+        for (int k = 0; k < n; ++k) {
+            const btManifoldPoint& p = m->getContactPoint(k);
+            if (p.getDistance() > touch) continue;
+            Vector3 point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
+            Vector3 normal = FromBt(p.m_normalWorldOnB);  // from b towards a
+            if (flip) normal = normal * -1.0f;
+            ev->points.push_back({point, normal, p.getDistance()});
+            ev->impulse += normal * p.getAppliedImpulse();
+        }
+    }
+    for (const auto& [key, state] : contacts_) {
+        if (current.count(key)) continue;
+        ContactEvent e;
+        e.type = ContactEvent::Type::Exit;
+        e.trigger = state.trigger;
+        e.a = state.a;
+        e.b = state.b;
+        e.relativeVelocity = state.relativeVelocity;
+        events.push_back(std::move(e));
+    }
+    contacts_ = std::move(current);
+}
+
+namespace {
+
+bool Live(const Ref<Collider>& c) { return c && c->isActiveAndEnabled(); }
+
+// Calls `call` on every behaviour of the object, by index, so callbacks may add or destroy components.
+template <class Call>
+void EachBehaviour(const Ref<GameObject>& go, const Ref<Collider>& self, Call call) {
+    if (!go) return;
+    for (size_t i = 0; i < go->components().size(); ++i) {
+        std::shared_ptr<Component> keep = go->components()[i];
+        auto* b = dynamic_cast<Behaviour*>(keep.get());
+        if (!b || !b->IsAlive()) continue;
+        if (!go || !Live(self)) return;
+        call(*b);
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::Dispatch(std::vector<ContactEvent>& events) {
+    using Type = ContactEvent::Type;
+    for (ContactEvent& ev : events) {
+        for (int side = 0; side < 2; ++side) {
+            const Ref<Collider>& self = side == 0 ? ev.a : ev.b;
+            const Ref<Collider>& other = side == 0 ? ev.b : ev.a;
+            // Enter and Stay need both sides live; Exit only needs the receiver.
+            if (!Live(self) || (ev.type != Type::Exit && !Live(other))) continue;
+            Ref<GameObject> go = self->gameObject();
+            Ref<Rigidbody> selfBody = self->attachedRigidbody();
+            Ref<GameObject> bodyGo = selfBody && selfBody->gameObject().get() != go.get() ? selfBody->gameObject()
+                                                                                         : Ref<GameObject>();
+            if (ev.trigger) {
+                auto call = [&](Behaviour& b) {
+                    if (ev.type == Type::Enter) b.OnTriggerEnter(other);
+                    if (ev.type == Type::Stay) b.OnTriggerStay(other);
+                    if (ev.type == Type::Exit) b.OnTriggerExit(other);
+                };
+                EachBehaviour(go, self, call);
+                EachBehaviour(bodyGo, self, call);
+                continue;
+            }
+            Collision col;
+            col.collider = other;
+            col.rigidbody = other ? other->attachedRigidbody() : Ref<Rigidbody>();
+            col.gameObject = other ? other->gameObject() : Ref<GameObject>();
+            col.transform = other ? other->transform() : Ref<Transform>();
+            const float sign = side == 0 ? 1.0f : -1.0f;
+            col.relativeVelocity = ev.relativeVelocity * sign;
+            col.impulse = ev.impulse * sign;
+            for (const auto& p : ev.points) {
+                col.contacts.push_back({p.point, p.normalOnA * sign, self, other, p.separation});
+            }
+            auto call = [&](Behaviour& b) {
+                if (ev.type == Type::Enter) b.OnCollisionEnter(col);
+                if (ev.type == Type::Stay) b.OnCollisionStay(col);
+                if (ev.type == Type::Exit) b.OnCollisionExit(col);
+            };
+            EachBehaviour(go, self, call);
+            EachBehaviour(bodyGo, self, call);
+        }
+    }
+}
+
+void PhysicsWorld::SetGravity(const Vector3& g) {
+    world_->setGravity(ToBt(g));
+    for (const auto& o : objects_) {
+        if (o->rigid() && o->body->useGravity) Wake(*o);
+    }
+}
+
+void PhysicsWorld::SetBounceThreshold(float v) { world_->getSolverInfo().m_restitutionVelocityThreshold = v; }
+
+void PhysicsWorld::RefilterAll() {
+    for (const auto& o : objects_) {
+        if (o->inWorld) world_->refreshBroadphaseProxy(o->object.get());
+    }
+}
+
+void PhysicsWorld::ForgetIgnoredPairsOf(Collider* c) {
+    for (auto it = ignoredPairs_.begin(); it != ignoredPairs_.end();) {
+        it = (it->first == c || it->second == c) ? ignoredPairs_.erase(it) : std::next(it);
+    }
+}
+
+void PhysicsWorld::SetIgnored(const Collider* a, const Collider* b, bool ignore) {
+    std::pair<const Collider*, const Collider*> key{std::min(a, b), std::max(a, b)};
+    if (ignore) {
+        ignoredPairs_.insert(key);
+    } else {
+        ignoredPairs_.erase(key);
+    }
+    for (const Collider* c : {a, b}) {
+        if (c->object_ && c->object_->inWorld) world_->refreshBroadphaseProxy(c->object_->object.get());
+    }
+}
+
+bool PhysicsWorld::Accepts(const btCollisionObject* obj, int mask, bool triggers) const {
+    PhysicsObject* o = ObjectOf(obj);
+    if (!o || !o->transform) return false;
+    if (!triggers && IsTriggerObject(*o)) return false;
+    // A body's colliders are filtered one by one when hit; the body passes if any could.
+    if (o->kind == PhysicsObject::Kind::Body) {
+        for (const Collider* c : o->colliders) {
+            if ((mask >> c->gameObject()->layer()) & 1) return true;
+        }
+        return false;
+    }
+    return (mask >> o->layer) & 1;
+}
+
+RaycastHit PhysicsWorld::MakeHit(const btCollisionObject* obj, int childIndex, const btVector3& point,
+                                 const btVector3& normal, float distance) const {
+    RaycastHit hit;
+    PhysicsObject* o = ObjectOf(obj);
+    Collider* c = o ? o->ColliderAt(childIndex) : nullptr;
+    if (c) hit.collider = c->SelfRef<Collider>();
+    hit.point = FromBt(point);
+    hit.normal = FromBt(normal.length2() > 0 ? normal.normalized() : normal);
+    hit.distance = distance;
+    return hit;
+}
+
+namespace {
+// The longest ray handed to Bullet: longer ones lose precision without reaching anything more.
+constexpr float kMaxRay = 1.0e5f;
+
+int ChildIndexOf(const btCollisionObject* obj, const btCollisionWorld::LocalShapeInfo* info) {
+    if (!info || !obj || obj->getCollisionShape()->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return -1;
+    return info->m_triangleIndex;
+}
+}  // namespace
+
+std::vector<RaycastHit> PhysicsWorld::RayHits(const Ray& ray, float maxDistance, int mask, bool triggers,
+                                              bool nearestOnly) {
+    if (Settings().autoSyncTransforms) Sync();
+    std::vector<RaycastHit> hits;
+    float length = std::min(maxDistance, kMaxRay);
+    if (!(length > 0.0f) || ray.direction.sqrMagnitude() == 0.0f) return hits;
+    btVector3 from = ToBt(ray.origin), to = ToBt(ray.GetPoint(length));
+
+    struct Callback : btCollisionWorld::RayResultCallback {
+        const PhysicsWorld* self;
+        int mask;
+        bool triggers, nearestOnly;
+        btVector3 from, to;
+        float length;
+        std::vector<RaycastHit>* out;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return self->Accepts(static_cast<btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+            int child = ChildIndexOf(r.m_collisionObject, r.m_localShapeInfo);
+            PhysicsObject* o = ObjectOf(r.m_collisionObject);
+            Collider* c = o ? o->ColliderAt(child) : nullptr;
+            if (!c || !((mask >> c->gameObject()->layer()) & 1)) return m_closestHitFraction;
+            btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                                  : r.m_collisionObject->getWorldTransform().getBasis() *
+                                                        r.m_hitNormalLocal;
+            RaycastHit hit = self->MakeHit(r.m_collisionObject, child, from.lerp(to, r.m_hitFraction), normal,
+                                           r.m_hitFraction * length);
+            m_collisionObject = r.m_collisionObject;
+            if (nearestOnly) {
+                m_closestHitFraction = r.m_hitFraction;
+                out->assign(1, hit);
+                return r.m_hitFraction;
+            }
+            // One hit per collider: the nearest.
+            for (auto& h : *out) {
+                if (h.collider.get() == hit.collider.get()) {
+                    if (hit.distance < h.distance) h = hit;
+                    return m_closestHitFraction;
+                }
+            }
+            out->push_back(hit);
+            return m_closestHitFraction;
+        }
+    } cb;
+    cb.self = this;
+    cb.mask = mask;
+    cb.triggers = triggers;
+    cb.nearestOnly = nearestOnly;
+    cb.from = from;
+    cb.to = to;
+    cb.length = length;
+    cb.out = &hits;
+    world_->rayTest(from, to, cb);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::Overlap(const Vector3& center, float radius, int mask, bool triggers) {
+    if (Settings().autoSyncTransforms) Sync();
+    std::vector<Ref<Collider>> out;
+    if (!(radius >= 0.0f)) return out;
+    btSphereShape sphere(std::max(radius, 1e-6f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+
+    struct Callback : btCollisionWorld::ContactResultCallback {
+        const PhysicsWorld* self;
+        int mask;
+        bool triggers;
+        std::set<const Collider*> found;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return self->Accepts(static_cast<btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+        }
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                                 const btCollisionObjectWrapper* w1, int, int index1) override {
+            if (cp.getDistance() > 0.0f) return 0;
+            // The probe may be either side.
+            bool probeFirst = ObjectOf(w0->getCollisionObject()) == nullptr;
+            const btCollisionObjectWrapper* w = probeFirst ? w1 : w0;
+            int index = probeFirst ? index1 : index0;
+            PhysicsObject* o = ObjectOf(w->getCollisionObject());
+            if (!o) return 0;
+            int child = w->getCollisionObject()->getCollisionShape()->getShapeType() == COMPOUND_SHAPE_PROXYTYPE
+                            ? index
+                            : -1;
+            Collider* c = o->ColliderAt(child);
+            if (c && ((mask >> c->gameObject()->layer()) & 1)) found.insert(c);
+            return 0;
+        }
+    } cb;
+    cb.self = this;
+    cb.mask = mask;
+    cb.triggers = triggers;
+    world_->contactTest(&probe, cb);
+    for (const auto& o : objects_) {
+        for (Collider* c : o->colliders) {
+            if (cb.found.count(c)) out.push_back(c->SelfRef<Collider>());
+        }
+    }
+    return out;
+}
+
+bool PhysicsWorld::Sweep(const Ray& ray, float radius, float maxDistance, int mask, bool triggers,
+                         RaycastHit& hit) {
+    if (Settings().autoSyncTransforms) Sync();
+    float length = std::min(maxDistance, kMaxRay);
+    if (!(length > 0.0f) || !(radius > 0.0f) || ray.direction.sqrMagnitude() == 0.0f) return false;
+    btSphereShape sphere(radius);
+    btTransform from(btQuaternion::getIdentity(), ToBt(ray.origin));
+    btTransform to(btQuaternion::getIdentity(), ToBt(ray.GetPoint(length)));
+
+    struct Callback : btCollisionWorld::ConvexResultCallback {
+        const PhysicsWorld* self;
+        int mask;
+        bool triggers;
+        float length;
+        bool found = false;
+        RaycastHit best;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return self->Accepts(static_cast<btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+            if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+            int child = ChildIndexOf(r.m_hitCollisionObject, r.m_localShapeInfo);
+            PhysicsObject* o = ObjectOf(r.m_hitCollisionObject);
+            Collider* c = o ? o->ColliderAt(child) : nullptr;
+            if (!c || !((mask >> c->gameObject()->layer()) & 1)) return m_closestHitFraction;
+            btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                                  : r.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                        r.m_hitNormalLocal;
+            m_closestHitFraction = r.m_hitFraction;
+            best = self->MakeHit(r.m_hitCollisionObject, child, r.m_hitPointLocal, normal, r.m_hitFraction * length);
+            found = true;
+            return r.m_hitFraction;
+        }
+    } cb;
+    cb.self = this;
+    cb.mask = mask;
+    cb.triggers = triggers;
+    cb.length = length;
+    world_->convexSweepTest(&sphere, from, to, cb);
+    if (cb.found) hit = cb.best;
+    return cb.found;
+}
+
+bool PhysicsWorld::RaySingle(const Collider& c, const Ray& ray, float maxDistance, RaycastHit& hit) {
+    if (Settings().autoSyncTransforms) Sync();
+    PhysicsObject* o = c.object_;
+    float length = std::min(maxDistance, kMaxRay);
+    if (!o || !o->object || !(length > 0.0f)) return false;
+    btVector3 from = ToBt(ray.origin), to = ToBt(ray.GetPoint(length));
+    struct Callback : btCollisionWorld::RayResultCallback {
+        const PhysicsObject* o;
+        const Collider* target;
+        int child = -1;
+        btVector3 normal;
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+            int index = ChildIndexOf(r.m_collisionObject, r.m_localShapeInfo);
+            if (o->ColliderAt(index) != target || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+            m_closestHitFraction = r.m_hitFraction;
+            m_collisionObject = r.m_collisionObject;
+            child = index;
+            normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                        : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            return r.m_hitFraction;
+        }
+    } cb;
+    cb.o = o;
+    cb.target = &c;
+    btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+    btCollisionWorld::rayTestSingle(fromT, toT, o->object.get(), o->root.get(), o->object->getWorldTransform(), cb);
+    if (!cb.hasHit()) return false;
+    hit = MakeHit(o->object.get(), cb.child, from.lerp(to, cb.m_closestHitFraction), cb.normal,
+                  cb.m_closestHitFraction * length);
+    return true;
+}
+
+Bounds PhysicsWorld::BoundsOf(const Collider& c) {
+    if (Settings().autoSyncTransforms && !stepping_) Sync();
+    PhysicsObject* o = c.object_;
+    if (!o || !o->object) return Bounds(c.transform()->position(), Vector3::zero());
+    btVector3 lo, hi;
+    const btTransform& pose = o->object->getWorldTransform();
+    if (o->root->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+        auto* compound = static_cast<btCompoundShape*>(o->root.get());
+        for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+            if (o->ColliderAt(i) != &c) continue;
+            compound->getChildShape(i)->getAabb(pose * compound->getChildTransform(i), lo, hi);
+            break;
+        }
+    } else {
+        o->root->getAabb(pose, lo, hi);
+    }
+    Bounds b;
+    b.SetMinMax(FromBt(lo), FromBt(hi));
+    return b;
+}
+
+uint64_t PhysicsWorld::StateHash() const {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const btVector3& v, int n) {
+        for (int i = 0; i < n; ++i) {
+            float f = v[i];
+            uint32_t bits;
+            std::memcpy(&bits, &f, sizeof bits);
+            for (int k = 0; k < 4; ++k) {
+                h ^= (bits >> (8 * k)) & 0xFFu;
+                h *= 1099511628211ull;
+            }
+        }
+    };
+    for (const auto& o : objects_) {
+        btRigidBody* r = o->rigid();
+        if (!r) continue;
+        const btTransform& t = r->getWorldTransform();
+        mix(t.getOrigin(), 3);
+        btQuaternion q = t.getRotation();
+        mix(btVector3(q.x(), q.y(), q.z()), 3);
+        mix(btVector3(q.w(), 0, 0), 1);
+        mix(r->getLinearVelocity(), 3);
+        mix(r->getAngularVelocity(), 3);
+    }
+    return h;
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,143 @@
+#pragma once
+// PhysicsWorld: the Bullet world behind the physics components (internal to
+// engine/physics). One per engine, made when the first collider or body is
+// enabled and stepped by a fixed-update system of that engine.
+//
+// Each rigid body is one Bullet body whose shape holds its solid colliders
+// (a compound when there are several or they are offset). Each static
+// collider, and each trigger collider, is one collision object of its own.
+// Objects keep the order they were added in, which is the order Bullet
+// steps them, so a replay of the same calls gives the same results.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine::physics {
+
+struct PhysicsObject {
+    enum class Kind { Static, Body, Trigger };
+    Kind kind = Kind::Static;
+    std::unique_ptr<btCollisionObject> object;  // a btRigidBody for Body
+    std::unique_ptr<btCollisionShape> root;
+    std::vector<std::unique_ptr<btCollisionShape>> owned;  // children of a compound root
+    // Static and Trigger: one collider. Body: its solid colliders, in compound child order.
+    std::vector<Collider*> colliders;
+    std::vector<Collider::ShapeKey> keys;
+    std::vector<Vector3> childOffsets;  // relative pose baked into the compound
+    Rigidbody* body = nullptr;          // Body: its body; Trigger: the body it rides on
+    Transform* transform = nullptr;     // whose pose the object takes
+    Vector3 lastPosition;               // the transform's pose as last pushed or written back
+    Quaternion lastRotation;
+    int layer = 0;
+    bool kinematic = false;
+    bool inWorld = false;
+    bool needsRebuild = true;
+    bool hasPendingMove = false;
+    Vector3 velocityBefore;  // linear velocity before the current step, for contact reports
+    Vector3 pendingPosition;
+    Quaternion pendingRotation;
+    // Settings last applied to the Bullet body, so only changes are pushed.
+    struct Applied {
+        float mass = -1, drag = -1, angularDrag = -1, sleep = -1, maxAngular = -1;
+        int constraints = -1;
+        int ccd = -1;
+        int gravity = -1;
+    } applied;
+
+    btRigidBody* rigid() const { return kind == Kind::Body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
+    // The collider a contact or hit names by its compound child index.
+    Collider* ColliderAt(int childIndex) const;
+};
+
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The running engine's world; made (and hooked to the engine's fixed step) when `create`.
+    static PhysicsWorld* Get(bool create);
+
+    void AddCollider(Collider* c);
+    void RemoveCollider(Collider* c);
+    void AddBody(Rigidbody* rb);
+    void RemoveBody(Rigidbody* rb);
+
+    // Rebuilds changed shapes and pushes settings and transforms moved by code.
+    void Sync();
+    // One step: sync, simulate, write transforms back, deliver contact callbacks.
+    void Step(float dt);
+    void FixedStep();
+
+    void SetGravity(const Vector3& g);
+    void SetBounceThreshold(float v);
+    // Re-evaluates the pair filter of every object (after the collision matrix changed).
+    void RefilterAll();
+    void ForgetIgnoredPairsOf(Collider* c);
+    void SetIgnored(const Collider* a, const Collider* b, bool ignore);
+
+    // Queries; the hits are filtered by layer mask and trigger rule.
+    std::vector<RaycastHit> RayHits(const Ray& ray, float maxDistance, int mask, bool triggers, bool nearestOnly);
+    std::vector<Ref<Collider>> Overlap(const Vector3& center, float radius, int mask, bool triggers);
+    bool Sweep(const Ray& ray, float radius, float maxDistance, int mask, bool triggers, RaycastHit& hit);
+    bool RaySingle(const Collider& c, const Ray& ray, float maxDistance, RaycastHit& hit);
+    Bounds BoundsOf(const Collider& c);
+
+    uint64_t StateHash() const;
+    int objectCount() const { return static_cast<int>(objects_.size()); }
+    bool stepping() const { return stepping_; }
+
+    // Body state reads and writes for Rigidbody.
+    void Wake(PhysicsObject& o);
+    // Pushes the Rigidbody's settings to Bullet now (also done before every step).
+    void ApplySettings(PhysicsObject& o);
+
+private:
+    struct ContactEvent;
+    struct PairState;
+    using PairKey = std::pair<int32_t, int32_t>;
+
+    PhysicsObject* NewObject(PhysicsObject::Kind kind);
+    void DestroyObject(PhysicsObject* o);
+    void Rebuild(PhysicsObject& o);
+    void BuildShape(PhysicsObject& o);
+    void InsertIntoWorld(PhysicsObject& o);
+    void RemoveFromWorld(PhysicsObject& o);
+    void PushPose(PhysicsObject& o);
+    void WriteBack();
+    void CollectContacts(std::vector<ContactEvent>& events);
+    void Dispatch(std::vector<ContactEvent>& events);
+    Rigidbody* OwnerBodyOf(const Collider& c) const;
+    PhysicsObject* ObjectOfBody(const Rigidbody* rb) const;
+    void Reattach(const std::vector<Collider*>& colliders);
+    bool Accepts(const btCollisionObject* obj, int mask, bool triggers) const;
+    RaycastHit MakeHit(const btCollisionObject* obj, int childIndex, const btVector3& point, const btVector3& normal,
+                       float distance) const;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+    std::vector<std::unique_ptr<PhysicsObject>> objects_;
+    std::map<PairKey, PairState> contacts_;
+    std::set<std::pair<const Collider*, const Collider*>> ignoredPairs_;
+    bool stepping_ = false;
+    friend struct PairFilter;
+};
+
+}  // namespace engine::physics
