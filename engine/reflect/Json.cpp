@@ -48,6 +48,7 @@ private:
         switch (info.Kind()) {
             case FieldKind::Int32:
             case FieldKind::Int64:
+            case FieldKind::Integer:
             case FieldKind::Float:
             case FieldKind::Double:
                 return json.is_number() && info.Set(value, NumberBox(json));
@@ -194,6 +195,14 @@ Json ValueToJson(const ValueInfo& info, const void* value, const JsonOptions& op
             int64_t number = 0;
             info.Get(value).TryConvert(number);
             return number;
+        }
+        case FieldKind::Integer: {
+            const Box box = info.Get(value);
+            int64_t number = 0;
+            if (box.TryConvert(number)) return number;
+            uint64_t large = 0;
+            box.TryConvert(large);
+            return large;
         }
         case FieldKind::Float:
             return FloatForJson(*static_cast<const float*>(value));

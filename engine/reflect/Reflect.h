@@ -118,6 +118,11 @@ constexpr FieldKind ScalarKindOf() {
         return FieldKind::Int32;
     } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T> && sizeof(T) == 8) {
         return FieldKind::Int64;
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, char> && !std::is_same_v<T, wchar_t> &&
+                         !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> &&
+                         !std::is_same_v<T, char32_t>) {
+        // Plain char is text; other integers (int8_t, uint16_t, uint32_t, ...) are numbers.
+        return FieldKind::Integer;
     } else if constexpr (std::is_same_v<T, float>) {
         return FieldKind::Float;
     } else if constexpr (std::is_same_v<T, double>) {
@@ -297,6 +302,12 @@ std::string TypeNameOf() {
         return "int";
     } else if constexpr (kind == FieldKind::Int64) {
         return "long";
+    } else if constexpr (kind == FieldKind::Integer) {
+        if constexpr (std::is_signed_v<T>) {
+            return sizeof(T) == 1 ? "sbyte" : "short";
+        } else {
+            return sizeof(T) == 1 ? "byte" : sizeof(T) == 2 ? "ushort" : sizeof(T) == 4 ? "uint" : "ulong";
+        }
     } else if constexpr (kind == FieldKind::Float) {
         return "float";
     } else if constexpr (kind == FieldKind::Double) {

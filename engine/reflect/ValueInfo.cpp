@@ -35,6 +35,8 @@ std::string_view ToString(FieldKind kind) {
             return "Record";
         case FieldKind::Optional:
             return "Optional";
+        case FieldKind::Integer:
+            return "Integer";
         case FieldKind::Other:
             return "Other";
     }

@@ -30,6 +30,9 @@ enum class FieldKind {
     Map,
     Record,
     Optional,
+    // Any other whole-number type: 8- and 16-bit, and every unsigned one. Read and written
+    // through a Box, which checks the range.
+    Integer,
     Other
 };
 

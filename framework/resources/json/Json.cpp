@@ -59,6 +59,9 @@ void WriteValue(const ValueInfo& info, const void* value, std::string& out) {
         case FieldKind::Int64:
             out += std::to_string(*static_cast<const int64_t*>(value));
             break;
+        case FieldKind::Integer:
+            out += info.Get(value).ToString();
+            break;
         case FieldKind::Float:
             out += engine::cs::ToString(*static_cast<const float*>(value));
             break;
@@ -364,6 +367,18 @@ Json::ReadResult Json::ReadValue(const ValueInfo& info, const JsonData* node, vo
             return ReadInteger(*node, *static_cast<int32_t*>(value)) ? ReadResult::Value : Fail(path, failed);
         case FieldKind::Int64:
             return ReadInteger(*node, *static_cast<int64_t*>(value)) ? ReadResult::Value : Fail(path, failed);
+        case FieldKind::Integer: {
+            // Read as the widest integer of its sign; the field's own set checks the range.
+            int64_t number = 0;
+            uint64_t large = 0;
+            if (ReadInteger(*node, number)) {
+                return info.Set(value, engine::Box(number)) ? ReadResult::Value : Fail(path, failed);
+            }
+            if (ReadInteger(*node, large)) {
+                return info.Set(value, engine::Box(large)) ? ReadResult::Value : Fail(path, failed);
+            }
+            return Fail(path, failed);
+        }
         case FieldKind::Float: {
             double number = 0;
             if (!ReadReal(*node, number)) return Fail(path, failed);

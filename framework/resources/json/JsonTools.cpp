@@ -9,6 +9,7 @@ std::string_view JsonTools::GetDataType(const engine::ValueInfo& type) {
     switch (type.Kind()) {
         case FieldKind::Int32:
         case FieldKind::Int64:
+        case FieldKind::Integer:
         case FieldKind::Float:
         case FieldKind::Double:
             return DataType::NUMBER;

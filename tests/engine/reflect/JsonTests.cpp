@@ -237,5 +237,40 @@ TEST(Json, ValuesOtherThanRecordsMapToo) {
     EXPECT_EQ(ToJson(TypeOf<game::Quality>(), &quality), 6);
 }
 
+struct SmallInts {
+    int8_t i8 = 0;
+    int16_t i16 = 0;
+    uint8_t u8 = 0;
+    uint16_t u16 = 0;
+    uint32_t u32 = 0;
+    uint64_t u64 = 0;
+    REFLECT_ROOT(SmallInts, "Test.Engine.SmallInts", FIELD(i8), FIELD(i16), FIELD(u8), FIELD(u16), FIELD(u32),
+                 FIELD(u64))
+};
+
+TEST(JsonMapping, SmallAndUnsignedIntegersAreWrittenAndReadAsNumbers) {
+    SmallInts v;
+    v.i8 = -128;
+    v.i16 = 32767;
+    v.u8 = 200;
+    v.u16 = 65535;
+    v.u32 = 4294967295u;
+    v.u64 = 18446744073709551615ull;
+    const std::string text = ToJsonText(v);
+    EXPECT_EQ(text, R"({"i8":-128,"i16":32767,"u8":200,"u16":65535,"u32":4294967295,"u64":18446744073709551615})");
+    SmallInts back;
+    ASSERT_TRUE(FromJsonText(text, back));
+    EXPECT_EQ(back.i8, -128);
+    EXPECT_EQ(back.i16, 32767);
+    EXPECT_EQ(back.u8, 200);
+    EXPECT_EQ(back.u32, 4294967295u);
+    EXPECT_EQ(back.u64, 18446744073709551615ull);
+
+    SmallInts wrong;
+    std::vector<std::string> failed;
+    EXPECT_FALSE(FromJsonText(R"({"u8":256,"i8":-129,"u16":-1,"u32":"7"})", wrong, &failed));
+    EXPECT_EQ(failed, (std::vector<std::string>{"i8", "u8", "u16", "u32"}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -191,5 +191,52 @@ TEST(Json, TreeWriterGivesTheTreeBack) {
     EXPECT_EQ(Json::ToJson(*tree), R"({"k":[1,"s",false],"n":null})");
 }
 
+struct SmallInts {
+    int8_t i8 = 0;
+    int16_t i16 = 0;
+    uint8_t u8 = 0;
+    uint16_t u16 = 0;
+    uint32_t u32 = 0;
+    uint64_t u64 = 0;
+    std::vector<uint8_t> bytes;
+    REFLECT_ROOT(SmallInts, "Test.SmallInts", FIELD(i8), FIELD(i16), FIELD(u8), FIELD(u16), FIELD(u32), FIELD(u64),
+                 FIELD(bytes))
+};
+
+TEST(Json, SmallAndUnsignedIntegersAreSavedAndReadAsNumbers) {
+    SmallInts v;
+    v.i8 = -128;
+    v.i16 = -32768;
+    v.u8 = 255;
+    v.u16 = 65535;
+    v.u32 = 4294967295u;
+    v.u64 = 18446744073709551615ull;
+    v.bytes = {0, 7, 255};
+    const std::string text = Json::ToJson(v);
+    EXPECT_EQ(text,
+              R"({"i8":-128,"i16":-32768,"u8":255,"u16":65535,"u32":4294967295,"u64":18446744073709551615,)"
+              R"("bytes":[0,7,255]})");
+    std::optional<SmallInts> back = Json::ToObject<SmallInts>(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->i8, -128);
+    EXPECT_EQ(back->i16, -32768);
+    EXPECT_EQ(back->u8, 255);
+    EXPECT_EQ(back->u16, 65535);
+    EXPECT_EQ(back->u32, 4294967295u);
+    EXPECT_EQ(back->u64, 18446744073709551615ull);
+    EXPECT_EQ(back->bytes, (std::vector<uint8_t>{0, 7, 255}));
+}
+
+TEST(Json, SmallIntegersOutOfRangeFailThatFieldAlone) {
+    engine::testing::LogCapture log;
+    std::vector<std::string> failed;
+    std::optional<SmallInts> back =
+        Json::ToObject<SmallInts>(R"({"i8":128,"u8":-1,"u16":65536,"u32":"12","u64":-5,"i16":1.5})", &failed);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(failed, (std::vector<std::string>{"i8", "i16", "u8", "u16", "u64"}));
+    EXPECT_EQ(back->u32, 12u);
+    EXPECT_EQ(back->i8, 0);
+}
+
 }  // namespace
 }  // namespace GameFrame

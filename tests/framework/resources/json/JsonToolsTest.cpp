@@ -24,7 +24,9 @@ TEST(JsonTools, ClassifiesReflectedTypes) {
         {ValueInfoOf<testing::Slot>(), "object"},
         {ValueInfoOf<testing::Quality>(), "object"},
         {ValueInfoOf<std::optional<int32_t>>(), "number"},
-        {ValueInfoOf<int16_t>(), "other"},
+        {ValueInfoOf<int16_t>(), "number"},
+        {ValueInfoOf<uint64_t>(), "number"},
+        {ValueInfoOf<char>(), "other"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type.TypeName());
