@@ -1,6 +1,8 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 
 #include "framework/launch/AppGames.h"
 
@@ -48,6 +50,12 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             const std::string* v = value("--streaming-dir");
             if (!v || v->empty()) {
                 if (error.empty()) error = "--streaming-dir needs a folder";
+                return std::nullopt;
+            }
+            // A missing folder would start the app with no games to load; say so instead.
+            std::error_code ec;
+            if (!std::filesystem::is_directory(*v, ec)) {
+                error = "--streaming-dir '" + *v + "' is not a folder (it does not exist or is a file)";
                 return std::nullopt;
             }
             o.streamingDir = *v;
