@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/XmlDocument.h"
 #include "framework/kernel/core/AppSetting.h"
 #include "framework/kernel/core/MsgDispatcher.h"
@@ -34,7 +35,8 @@ std::string LedgerKey() {
 
 // Reads the packaged file a frame later, as a fetch of the packaged assets would answer.
 engine::Routine LoadProductConfigs(std::function<void(const std::optional<std::string>&)> done) {
-    const std::string path = AppSetting::StreamingAssetsPath() + "/" + IapProcedureBase::ProductConfigsFile;
+    // The table is one file for all games, at the root of the packaged assets.
+    const std::string path = engine::Paths::streamingAssetsPath() + "/" + IapProcedureBase::ProductConfigsFile;
     CLog::LogFrame("加载商品配置表=" + path);
     co_await engine::NextFrame{};
     std::optional<std::string> bytes = engine::File::ReadAllText(path);
