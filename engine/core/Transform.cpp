@@ -65,6 +65,7 @@ void Transform::SetParent(const Ref<Transform>& newParent, bool worldPositionSta
         auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
         localScale_ = Vector3(div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z));
     }
+    ++changeCount_;
     gameObject_->RefreshActiveInHierarchy();
 }
 
@@ -147,6 +148,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    ++changeCount_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -176,6 +178,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
         SetRotation(r * rotation());
     } else {
         localRotation_ = localRotation_ * r;
+        ++changeCount_;
     }
 }
 
@@ -200,6 +203,7 @@ void Transform::AdoptHierarchyOf(Transform& old) {
     old.children_.clear();
     old.parent_ = nullptr;
     for (auto& c : children_) c->parent_ = this;
+    ++changeCount_;
 }
 
 void Transform::RemoveChildLink(Transform* child) {

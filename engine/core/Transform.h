@@ -1,6 +1,7 @@
 #pragma once
 // Transform: placement of a scene object and its place in the hierarchy.
 // Children are kept in sibling order; the parent owns them.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -42,13 +43,22 @@ public:
     const std::vector<std::shared_ptr<Transform>>& children() const { return children_; }
 
     virtual Vector3 localPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    virtual void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        ++changeCount_;
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        ++changeCount_;
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        ++changeCount_;
+    }
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -77,12 +87,21 @@ public:
     void AdoptHierarchyOf(Transform& old);
     void RemoveChildLink(Transform* child);
     void AddChildLink(std::shared_ptr<Transform> child, int index = -1);
-    void SetParentRaw(Transform* p) { parent_ = p; }
+    void SetParentRaw(Transform* p) {
+        parent_ = p;
+        ++changeCount_;
+    }
+
+    // Grows whenever any transform's placement or parent changes, so a cache of
+    // world poses (the physics world's) can tell at once that nothing moved.
+    static uint64_t changeCount() { return changeCount_; }
 
 protected:
     Vector3 localPosition_ = Vector3(0, 0, 0);
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3(1, 1, 1);
+
+    static inline uint64_t changeCount_ = 0;
 
 private:
     Transform* parent_ = nullptr;

@@ -281,11 +281,13 @@ void PhysicsWorld::BuildShape(PhysicsObject& o) {
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<btTransform> locals;
     o.keys.clear();
+    o.colliderTransforms.clear();
     const bool dynamicBody = o.kind == PhysicsObject::Kind::Body && !o.body->isKinematic;
     for (Collider* c : o.colliders) {
         Transform* ct = c->transform().get();
         Vector3 scale = ct->lossyScale();
         o.keys.push_back(c->Key(scale));
+        o.colliderTransforms.push_back(ct);
         Vector3 center;
         std::unique_ptr<btCollisionShape> shape(c->CreateShape(scale, center));
         if (shape && dynamicBody && shape->isConcave()) {
@@ -343,6 +345,7 @@ void PhysicsWorld::Rebuild(PhysicsObject& o) {
         o.transform = o.colliders.empty() ? nullptr : o.colliders[0]->transform().get();
     }
     if (!o.transform) return;
+    o.gameObject = o.transform->gameObject().get();
     BuildShape(o);
     if (!o.object) {
         if (o.kind == PhysicsObject::Kind::Body) {
@@ -365,7 +368,7 @@ void PhysicsWorld::Rebuild(PhysicsObject& o) {
         flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     }
     o.object->setCollisionFlags(flags);
-    o.layer = o.transform->gameObject()->layer();
+    o.layer = o.gameObject->layer();
     o.lastPosition = o.transform->position();
     o.lastRotation = o.transform->rotation();
     btTransform pose(ToBt(o.lastRotation), ToBt(o.lastPosition));
@@ -539,7 +542,7 @@ void PhysicsWorld::Sync() {
         bool rebuild = o.needsRebuild;
         for (size_t k = 0; !rebuild && k < o.colliders.size(); ++k) {
             Collider* c = o.colliders[k];
-            rebuild = !(c->Key(c->transform()->lossyScale()) == o.keys[k]) ||
+            rebuild = !(c->Key(o.colliderTransforms[k]->lossyScale()) == o.keys[k]) ||
                       (o.kind == PhysicsObject::Kind::Body && c->isTrigger) ||
                       (o.kind != PhysicsObject::Kind::Body && IsTriggerObject(o) != c->isTrigger);
         }
@@ -562,13 +565,20 @@ void PhysicsWorld::Sync() {
             Rebuild(o);
         }
         if (o.kind == PhysicsObject::Kind::Body) ApplySettings(o);
-        int layer = o.transform->gameObject()->layer();
+        int layer = o.gameObject->layer();
         if (layer != o.layer) {
             o.layer = layer;
             if (o.inWorld) world_->refreshBroadphaseProxy(o.object.get());
         }
         PushPose(o);
     }
+    syncedAt_ = Transform::changeCount();
+}
+
+void PhysicsWorld::SyncForQuery() {
+    // Shape fields and settings changed by code wait for the next step; moves never do.
+    if (Transform::changeCount() == syncedAt_) return;
+    Sync();
 }
 
 void PhysicsWorld::WriteBack() {
@@ -607,6 +617,8 @@ void PhysicsWorld::Step(float dt) {
     }
     world_->stepSimulation(dt, 0, dt);
     WriteBack();
+    // The transforms now hold what the world holds.
+    syncedAt_ = Transform::changeCount();
     std::vector<ContactEvent> events;
     CollectContacts(events);
     stepping_ = false;
@@ -796,6 +808,7 @@ bool PhysicsWorld::Accepts(const btCollisionObject* obj, int mask, bool triggers
     PhysicsObject* o = ObjectOf(obj);
     if (!o || !o->transform) return false;
     if (!triggers && IsTriggerObject(*o)) return false;
+    // Layers are read live: a layer changed since the last step already counts.
     // A body's colliders are filtered one by one when hit; the body passes if any could.
     if (o->kind == PhysicsObject::Kind::Body) {
         for (const Collider* c : o->colliders) {
@@ -803,7 +816,7 @@ bool PhysicsWorld::Accepts(const btCollisionObject* obj, int mask, bool triggers
         }
         return false;
     }
-    return (mask >> o->layer) & 1;
+    return (mask >> o->gameObject->layer()) & 1;
 }
 
 RaycastHit PhysicsWorld::MakeHit(const btCollisionObject* obj, int childIndex, const btVector3& point,
@@ -830,7 +843,7 @@ int ChildIndexOf(const btCollisionObject* obj, const btCollisionWorld::LocalShap
 
 std::vector<RaycastHit> PhysicsWorld::RayHits(const Ray& ray, float maxDistance, int mask, bool triggers,
                                               bool nearestOnly) {
-    if (Settings().autoSyncTransforms) Sync();
+    if (Settings().autoSyncTransforms) SyncForQuery();
     std::vector<RaycastHit> hits;
     float length = std::min(maxDistance, kMaxRay);
     if (!(length > 0.0f) || ray.direction.sqrMagnitude() == 0.0f) return hits;
@@ -888,7 +901,7 @@ std::vector<RaycastHit> PhysicsWorld::RayHits(const Ray& ray, float maxDistance,
 }
 
 std::vector<Ref<Collider>> PhysicsWorld::Overlap(const Vector3& center, float radius, int mask, bool triggers) {
-    if (Settings().autoSyncTransforms) Sync();
+    if (Settings().autoSyncTransforms) SyncForQuery();
     std::vector<Ref<Collider>> out;
     if (!(radius >= 0.0f)) return out;
     btSphereShape sphere(std::max(radius, 1e-6f));
@@ -935,7 +948,7 @@ std::vector<Ref<Collider>> PhysicsWorld::Overlap(const Vector3& center, float ra
 
 bool PhysicsWorld::Sweep(const Ray& ray, float radius, float maxDistance, int mask, bool triggers,
                          RaycastHit& hit) {
-    if (Settings().autoSyncTransforms) Sync();
+    if (Settings().autoSyncTransforms) SyncForQuery();
     float length = std::min(maxDistance, kMaxRay);
     if (!(length > 0.0f) || !(radius > 0.0f) || ray.direction.sqrMagnitude() == 0.0f) return false;
     btSphereShape sphere(radius);
@@ -977,7 +990,7 @@ bool PhysicsWorld::Sweep(const Ray& ray, float radius, float maxDistance, int ma
 }
 
 bool PhysicsWorld::RaySingle(const Collider& c, const Ray& ray, float maxDistance, RaycastHit& hit) {
-    if (Settings().autoSyncTransforms) Sync();
+    if (Settings().autoSyncTransforms) SyncForQuery();
     PhysicsObject* o = c.object_;
     float length = std::min(maxDistance, kMaxRay);
     if (!o || !o->object || !(length > 0.0f)) return false;
@@ -1009,7 +1022,7 @@ bool PhysicsWorld::RaySingle(const Collider& c, const Ray& ray, float maxDistanc
 }
 
 Bounds PhysicsWorld::BoundsOf(const Collider& c) {
-    if (Settings().autoSyncTransforms && !stepping_) Sync();
+    if (Settings().autoSyncTransforms && !stepping_) SyncForQuery();
     PhysicsObject* o = c.object_;
     if (!o || !o->object) return Bounds(c.transform()->position(), Vector3::zero());
     btVector3 lo, hi;

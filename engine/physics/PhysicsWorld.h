@@ -35,9 +35,11 @@ struct PhysicsObject {
     // Static and Trigger: one collider. Body: its solid colliders, in compound child order.
     std::vector<Collider*> colliders;
     std::vector<Collider::ShapeKey> keys;
+    std::vector<Transform*> colliderTransforms;  // parallel to colliders, for the per-step checks
     std::vector<Vector3> childOffsets;  // relative pose baked into the compound
     Rigidbody* body = nullptr;          // Body: its body; Trigger: the body it rides on
     Transform* transform = nullptr;     // whose pose the object takes
+    GameObject* gameObject = nullptr;   // the transform's object
     Vector3 lastPosition;               // the transform's pose as last pushed or written back
     Quaternion lastRotation;
     int layer = 0;
@@ -78,6 +80,8 @@ public:
 
     // Rebuilds changed shapes and pushes settings and transforms moved by code.
     void Sync();
+    // Before a query: Sync, unless no transform anywhere changed since the last one.
+    void SyncForQuery();
     // One step: sync, simulate, write transforms back, deliver contact callbacks.
     void Step(float dt);
     void FixedStep();
@@ -137,6 +141,7 @@ private:
     std::map<PairKey, PairState> contacts_;
     std::set<std::pair<const Collider*, const Collider*>> ignoredPairs_;
     bool stepping_ = false;
+    uint64_t syncedAt_ = ~0ull;  // Transform::changeCount() when the world last matched the transforms
     friend struct PairFilter;
 };
 
