@@ -3,6 +3,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/JpegCodec.h"
 #include "engine/assets/PngCodec.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -155,7 +156,7 @@ Ref<Object> AssetDecoder::Decode(const BundleEntry& entry, std::span<const uint8
     try {
         switch (entry.type) {
             case AssetType::Text: result = TextAsset::Create(name, std::vector<uint8_t>(bytes.begin(), bytes.end())); break;
-            case AssetType::Texture: result = PngCodec::Decode(bytes, name); break;
+            case AssetType::Texture: result = JpegCodec::IsJpeg(bytes) ? JpegCodec::Decode(bytes, name) : PngCodec::Decode(bytes, name); break;
             case AssetType::Sprite: result = DecodeSprite(name, bytes); break;
             case AssetType::SpriteAtlas: result = DecodeAtlas(name, bytes); break;
             case AssetType::Material: result = DecodeMaterial(name, bytes); break;
