@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
 #include "engine/reflect/Reflect.h"
@@ -79,6 +81,37 @@ void BM_LoadModel1MB(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_LoadModel1MB)->Unit(benchmark::kMillisecond);
+
+// The same 1 MB text read into the same records, ours beside the peer library.
+void BM_JsonToObject1MB(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    const std::string text = GameFrame::Json::ToJson(MakeModel());
+    for (auto _ : state) {
+        auto back = GameFrame::Json::ToObject<BigModel>(text);
+        benchmark::DoNotOptimize(back);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_JsonToObject1MB)->Unit(benchmark::kMillisecond);
+
+void from_json(const nlohmann::json& j, Row& r) {
+    r.id = j.at("id").get<int>();
+    r.name = j.at("name").get<std::string>();
+    r.value = j.at("value").get<double>();
+    r.counts = j.at("counts").get<std::vector<int>>();
+}
+
+void from_json(const nlohmann::json& j, BigModel& m) { m.rows = j.at("rows").get<std::vector<Row>>(); }
+
+void BM_PeerNlohmannToRecords1MB(benchmark::State& state) {
+    const std::string text = GameFrame::Json::ToJson(MakeModel());
+    for (auto _ : state) {
+        BigModel back = nlohmann::json::parse(text).get<BigModel>();
+        benchmark::DoNotOptimize(back);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_PeerNlohmannToRecords1MB)->Unit(benchmark::kMillisecond);
 
 std::vector<uint8_t> Payload() {
     std::vector<uint8_t> bytes(1 << 20);

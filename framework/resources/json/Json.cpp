@@ -160,10 +160,18 @@ void WriteNode(const JsonData* node, std::string& out) {
 }
 
 // int.Parse / long.Parse: blanks around, an optional sign, decimal digits only.
+bool IsAsciiBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 template <class I>
 bool ParseInteger(std::string_view text, I& out) {
-    std::string trimmed = engine::cs::Trim(text);
-    std::string_view body = trimmed;
+    // Trimming decodes the text as UTF-16 would; only a token with blank or non-ASCII ends needs it.
+    std::string trimmed;
+    std::string_view body = text;
+    auto plainEnd = [](char c) { return !IsAsciiBlank(c) && static_cast<unsigned char>(c) < 0x80; };
+    if (!text.empty() && !(plainEnd(text.front()) && plainEnd(text.back()))) {
+        trimmed = engine::cs::Trim(text);
+        body = trimmed;
+    }
     if (!body.empty() && body.front() == '+') body.remove_prefix(1);
     if (body.empty() || body.front() == '+') return false;
     I value{};
@@ -210,58 +218,78 @@ bool ReadBig(const JsonData& node, engine::BigInteger& out) {
     return true;
 }
 
-ReadResult Fail(const std::string& path, std::vector<std::string>& failed) {
-    failed.push_back(path.empty() ? "(root)" : path);
+// Where a value sits ("rows[3].name"); its text is only made when a value fails, so reading
+// a large file builds no path strings.
+struct Path {
+    enum class Part { Root, Field, Entry };
+    const Path* parent = nullptr;
+    Part part = Part::Root;
+    // The root's text, a field name, or an entry's key text ("" for a list index).
+    std::string_view text;
+    int32_t index = 0;
+
+    std::string Text() const {
+        if (part == Part::Root) return std::string(text);
+        std::string out = parent->Text();
+        if (part == Part::Field) return out.empty() ? std::string(text) : out + "." + std::string(text);
+        return out + "[" + (text.empty() ? std::to_string(index) : std::string(text)) + "]";
+    }
+};
+
+ReadResult Fail(const Path& path, std::vector<std::string>& failed) {
+    std::string text = path.Text();
+    failed.push_back(text.empty() ? "(root)" : std::move(text));
     return ReadResult::Failed;
 }
 
-std::string Join(const std::string& path, std::string_view name) {
-    return path.empty() ? std::string(name) : path + "." + std::string(name);
-}
+ReadResult ReadAt(const ValueInfo& info, const JsonData* node, void* value, const Path& path,
+                  std::vector<std::string>& failed);
 
-ReadResult ReadRecord(const engine::TypeInfo& type, const JsonData& node, void* record,
-                      const std::string& path, std::vector<std::string>& failed) {
+ReadResult ReadRecord(const engine::TypeInfo& type, const JsonData& node, void* record, const Path& path,
+                      std::vector<std::string>& failed) {
     if (type.Fields().empty()) return ReadResult::Nothing;
     for (const engine::FieldInfo& field : type.Fields()) {
-        const JsonData* member = node.Get(JsonData::Key(field.Name()));
+        const JsonData* member = node.Get(std::string_view(field.Name()));
         if (!member || field.IsReadOnly()) continue;
-        const std::string fieldPath = Join(path, field.Name());
+        const Path fieldPath{&path, Path::Part::Field, field.Name()};
         void* target = field.Address(record);
         const ValueInfo& info = field.Value();
         if (info.Kind() == FieldKind::Map && !member->HasMembers()) continue;
         if (info.Kind() == FieldKind::Record && info.Type()->CanCreate()) {
             // A nested record is made afresh, as its own constructor makes it.
             std::shared_ptr<void> fresh = info.Type()->Create();
-            if (Json::ReadValue(info, member, fresh.get(), fieldPath, failed) == ReadResult::Value) {
+            if (ReadAt(info, member, fresh.get(), fieldPath, failed) == ReadResult::Value) {
                 info.Set(target, info.Get(fresh.get()));
             }
             continue;
         }
-        Json::ReadValue(info, member, target, fieldPath, failed);
+        ReadAt(info, member, target, fieldPath, failed);
     }
     return ReadResult::Value;
 }
 
-ReadResult ReadList(const ValueInfo& info, const JsonData& node, void* list, const std::string& path,
+ReadResult ReadList(const ValueInfo& info, const JsonData& node, void* list, const Path& path,
                     std::vector<std::string>& failed) {
     const ValueInfo& element = *info.Element();
     info.Clear(list);
     const int32_t count = node.type() == DataType::ARRAY ? node.count() : 0;
-    std::vector<engine::Box> kept;
+    std::vector<bool> gave(static_cast<size_t>(count), true);
     bool dropped = false;
     for (int32_t i = 0; i < count; ++i) {
         void* slot = info.Append(list);
         if (!slot) return Fail(path, failed);
-        const ReadResult result = Json::ReadValue(element, node.Get(JsonData::Key(i)), slot,
-                                                  path + "[" + std::to_string(i) + "]", failed);
-        if (result == ReadResult::Value) {
-            kept.push_back(element.Get(slot));
-        } else {
+        const Path at{&path, Path::Part::Entry, {}, i};
+        if (ReadAt(element, node.Get(JsonData::Key(i)), slot, at, failed) != ReadResult::Value) {
+            gave[static_cast<size_t>(i)] = false;
             dropped = true;
         }
     }
     if (dropped) {
         // Elements that gave nothing are left out, so the list is rebuilt from the kept ones.
+        std::vector<engine::Box> kept;
+        for (int32_t i = 0; i < count; ++i) {
+            if (gave[static_cast<size_t>(i)]) kept.push_back(element.Get(info.At(list, static_cast<size_t>(i))));
+        }
         info.Clear(list);
         for (const engine::Box& box : kept) element.Set(info.Append(list), box);
     }
@@ -291,7 +319,7 @@ bool KeyBox(const ValueInfo& key, const std::string& text, engine::Box& out) {
     }
 }
 
-ReadResult ReadMap(const ValueInfo& info, const JsonData& node, void* map, const std::string& path,
+ReadResult ReadMap(const ValueInfo& info, const JsonData& node, void* map, const Path& path,
                    std::vector<std::string>& failed) {
     if (!node.HasMembers()) return ReadResult::Nothing;
     const ValueInfo& key = *info.Key();
@@ -303,7 +331,7 @@ ReadResult ReadMap(const ValueInfo& info, const JsonData& node, void* map, const
     const std::vector<std::string>& keys = node.KeyOrder();
     for (size_t i = 0; i < keys.size(); ++i) {
         const std::string& text = keys[i];
-        const std::string entryPath = path + "[" + text + "]";
+        const Path entryPath{&path, Path::Part::Entry, text};
         // Array elements sit under integer keys, in key order.
         const JsonData* member =
             isArray ? node.Get(JsonData::Key(static_cast<int32_t>(i))) : node.Get(JsonData::Key(text));
@@ -314,7 +342,7 @@ ReadResult ReadMap(const ValueInfo& info, const JsonData& node, void* map, const
             dropped = true;
             continue;
         }
-        if (Json::ReadValue(element, member, slot, entryPath, failed) == ReadResult::Value) {
+        if (ReadAt(element, member, slot, entryPath, failed) == ReadResult::Value) {
             kept.emplace_back(keyBox, element.Get(slot));
         } else {
             dropped = true;
@@ -352,8 +380,13 @@ std::unique_ptr<JsonData> Json::ToObject(std::string_view text) {
 }
 
 std::unique_ptr<JsonData> Json::ToObject(std::string_view text, bool& complete) {
-    const std::string plain = RemoveLineBreaks(text);
-    JsonHelper helper(plain);
+    // Saved files hold no line breaks (texts escape them), so most texts are parsed as they are.
+    std::string plain;
+    if (text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos) {
+        plain = RemoveLineBreaks(text);
+        text = plain;
+    }
+    JsonHelper helper(text);
     std::unique_ptr<JsonData> root = helper.GetJsonData();
     complete = helper.complete();
     return root;
@@ -361,6 +394,13 @@ std::unique_ptr<JsonData> Json::ToObject(std::string_view text, bool& complete) 
 
 Json::ReadResult Json::ReadValue(const ValueInfo& info, const JsonData* node, void* value,
                                  const std::string& path, std::vector<std::string>& failed) {
+    return ReadAt(info, node, value, Path{nullptr, Path::Part::Root, path}, failed);
+}
+
+namespace {
+
+ReadResult ReadAt(const ValueInfo& info, const JsonData* node, void* value, const Path& path,
+                  std::vector<std::string>& failed) {
     if (!node) return ReadResult::Nothing;
     switch (info.Kind()) {
         case FieldKind::Int32:
@@ -404,7 +444,7 @@ Json::ReadResult Json::ReadValue(const ValueInfo& info, const JsonData* node, vo
         case FieldKind::Enum: {
             // {"value__":N}; anything else is the enum's zero.
             int64_t number = 0;
-            const JsonData* underlying = node->Get(JsonData::Key(std::string("value__")));
+            const JsonData* underlying = node->Get(std::string_view("value__"));
             if (underlying && !ReadInteger(*underlying, number)) return Fail(path, failed);
             if (!info.SetEnumValue(value, number)) return Fail(path, failed);
             return ReadResult::Value;
@@ -419,7 +459,7 @@ Json::ReadResult Json::ReadValue(const ValueInfo& info, const JsonData* node, vo
             const bool wasEmpty = info.OptionalValue(value) == nullptr;
             void* inner = wasEmpty ? info.Emplace(value) : const_cast<void*>(info.OptionalValue(value));
             if (!inner) return Fail(path, failed);
-            const ReadResult result = ReadValue(*info.Element(), node, inner, path, failed);
+            const ReadResult result = ReadAt(*info.Element(), node, inner, path, failed);
             if (result != ReadResult::Value && wasEmpty) info.Clear(value);
             return result;
         }
@@ -428,6 +468,8 @@ Json::ReadResult Json::ReadValue(const ValueInfo& info, const JsonData* node, vo
     }
     return ReadResult::Nothing;
 }
+
+}  // namespace
 
 std::string Json::RemoveLineBreaks(std::string_view text) {
     std::string s(text);

@@ -139,7 +139,8 @@ std::unique_ptr<JsonData> JsonHelper::ParseValue(int depth) {
 
 std::unique_ptr<JsonData> JsonHelper::ParseArray(int depth) {
     if (depth >= kMaxDepth) throw ParseError("nested too deeply");
-    std::vector<std::unique_ptr<JsonData>> nodes;
+    auto node = std::make_unique<JsonData>();
+    node->SetValue(std::vector<std::unique_ptr<JsonData>>());
     while (true) {
         const size_t start = position_;
         const char c = Next(true);
@@ -151,17 +152,15 @@ std::unique_ptr<JsonData> JsonHelper::ParseArray(int depth) {
         // A '}' cannot close an array; reading it as a scalar would step back onto it for ever.
         if (c == '}') throw ParseError("'}' inside an array");
         if (c == '{') {
-            nodes.push_back(ParseObject(depth + 1));
+            node->AppendElement(ParseObject(depth + 1));
         } else if (c == '[') {
-            nodes.push_back(ParseArray(depth + 1));
+            node->AppendElement(ParseArray(depth + 1));
         } else if (c != ',') {
-            if (std::unique_ptr<JsonData> scalar = ParseScalar()) nodes.push_back(std::move(scalar));
+            if (std::unique_ptr<JsonData> scalar = ParseScalar()) node->AppendElement(std::move(scalar));
         }
         // Every element consumes text; a step that does not is malformed input, never a loop.
         if (position_ <= start) throw ParseError("no progress inside an array");
     }
-    auto node = std::make_unique<JsonData>();
-    node->SetValue(std::move(nodes));
     return node;
 }
 
@@ -181,20 +180,33 @@ std::unique_ptr<JsonData> JsonHelper::ParseScalar() {
         ReadToken();
         return nullptr;
     }
-    const std::string token = std::string(1, first) + ReadToken();
+    std::string token(1, first);
+    ReadTokenInto(token);
     if (token == "}" || token == "]") {
         StepBack();
         return nullptr;
     }
     double value = 0;
     if (!ParseNumber(token, value)) throw ParseError("not a number");
-    node->SetScalar(value, TrimBlanks(token));
+    if (token.front() == ' ' || token.back() == ' ') token = TrimBlanks(token);
+    node->SetScalar(value, std::move(token));
     return node;
 }
 
 std::string JsonHelper::ReadString() {
     std::string text;
     while (true) {
+        // Plain runs are copied whole; quotes, escapes and line breaks go one by one below.
+        size_t end = position_;
+        while (end < text_.size()) {
+            const char c = text_[end];
+            if (c == '"' || c == '\\' || IsBreak(c)) break;
+            ++end;
+        }
+        if (end > position_) {
+            text.append(text_.data() + position_, end - position_);
+            position_ = end;
+        }
         const char c = Next(false);
         if (atEnd_ || c == '"') break;
         if (c == '\\') {
@@ -275,7 +287,25 @@ void JsonHelper::ReadEscape(std::string& out) {
 
 std::string JsonHelper::ReadToken() {
     std::string token;
+    ReadTokenInto(token);
+    return token;
+}
+
+void JsonHelper::ReadTokenInto(std::string& token) {
     while (true) {
+        size_t end = position_;
+        while (end < text_.size()) {
+            const char c = text_[end];
+            if (c == '"' || c == ',' || c == '}' || c == ']' || IsBreak(c)) break;
+            ++end;
+        }
+        if (end > position_) {
+            // The run's last character stays the current one, as reading it singly would leave it.
+            token.append(text_.data() + position_, end - position_);
+            current_ = text_[end - 1];
+            atEnd_ = false;
+            position_ = end;
+        }
         const char c = Next(false);
         if (atEnd_ || c == '"' || c == ',') break;
         if (c == '}' || c == ']') {
@@ -284,7 +314,6 @@ std::string JsonHelper::ReadToken() {
         }
         token += c;
     }
-    return token;
 }
 
 }  // namespace GameFrame

@@ -47,6 +47,8 @@ private:
     std::optional<std::string> ReadKey();
     std::string ReadString();
     std::string ReadToken();
+    // Appends the token's characters to `out`.
+    void ReadTokenInto(std::string& out);
     void ReadEscape(std::string& out);
 
     std::string_view text_;
