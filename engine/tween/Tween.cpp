@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/anim/AnimationCurve.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -108,6 +110,15 @@ Tween& Tween::SetEase(Ease ease, float amplitude, float period) {
         c->period = period;
     }
     return *this;
+}
+
+Tween& Tween::SetEase(const AnimationCurve& curve) {
+    if (curve.length() == 0) {
+        Log::Error("Tween SetEase: the animation curve has no keys; the ease is unchanged.");
+        return *this;
+    }
+    float span = curve[curve.length() - 1].time;
+    return SetEase([curve, span](float t) { return curve.Evaluate(t * span); });
 }
 
 Tween& Tween::SetEase(EaseFunction curve) {

@@ -36,6 +36,8 @@
 
 namespace engine {
 
+class AnimationCurve;
+
 namespace UI {
 class Graphic;
 class CanvasGroup;
@@ -59,6 +61,8 @@ public:
     // Elastic eases: amplitude and period (a fraction of the duration).
     Tween& SetEase(Ease ease, float amplitude, float period);
     Tween& SetEase(EaseFunction curve);
+    // Eases by the curve over its own time span: progress p reads the curve at p times its last key's time.
+    Tween& SetEase(const AnimationCurve& curve);
     // Seconds before the tween starts; negative only makes sense inside a sequence.
     Tween& SetDelay(float seconds);
     // loops -1 loops without end; 0 counts as 1.
