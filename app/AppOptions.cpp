@@ -29,6 +29,28 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         };
         if (a == "--headless") {
             o.headless = true;
+            o.window = false;
+        } else if (a == "--window") {
+            o.window = true;
+            o.headless = false;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("--screenshot");
+            if (!v || v->empty()) {
+                if (error.empty()) error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            o.screenshot = *v;
+        } else if (a == "--size") {
+            const std::string* v = value("--size");
+            size_t x = v ? v->find('x') : std::string::npos;
+            int w = 0, h = 0;
+            if (!v || x == std::string::npos || !ParseNumber(v->substr(0, x), w) || !ParseNumber(v->substr(x + 1), h) ||
+                w < 16 || h < 16 || w > 8192 || h > 8192) {
+                if (error.empty()) error = "--size needs a screen size WxH, each from 16 to 8192 (e.g. 720x1280)";
+                return std::nullopt;
+            }
+            o.screenWidth = w;
+            o.screenHeight = h;
         } else if (a == "--help" || a == "-h") {
             o.showHelp = true;
         } else if (a == "--frames") {
@@ -85,8 +107,11 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
 }
 
 std::string UsageText() {
-    return "usage: app [--headless] [--frames N] [--data-dir DIR] [--seed N] [--game NAME] [--streaming-dir DIR]\n"
+    return "usage: app [--headless | --window] [--screenshot FILE] [--size WxH] [--frames N] [--data-dir DIR] [--seed N] [--game NAME] [--streaming-dir DIR]\n"
            "  --headless     run without a window (the default)\n"
+           "  --window       play in a window until it is closed\n"
+           "  --screenshot FILE  write what the last frame shows as a PNG (no display needed)\n"
+           "  --size WxH     screen size in pixels (default 720x1280)\n"
            "  --frames N     stop after N frames\n"
            "  --data-dir DIR data root (default $XDG_DATA_HOME/playbox)\n"
            "  --seed N       seed of the shared random source\n"

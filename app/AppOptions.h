@@ -16,6 +16,13 @@ struct AppOptions {
     std::string streamingDir;
     std::optional<uint32_t> seed;
     bool showHelp = false;
+    // Opens a window and runs until it is closed.
+    bool window = false;
+    // Writes what the last frame shows to this PNG file (offscreen when there is no window).
+    std::string screenshot;
+    // The screen in pixels, for the window and the screenshot.
+    int screenWidth = 720;
+    int screenHeight = 1280;
     // Starts this game directly (the launcher's JumpChoiseGame and DefaultGame); empty opens the menu.
     std::string game;
 };

@@ -11,6 +11,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/GameWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Screen.h"
 #include "framework/kernel/core/GameConst.h"
 #include "framework/launch/GameCollectionMain.h"
 #include "framework/launch/GameFrameLoad.h"
@@ -68,6 +71,25 @@ int main(int argc, char** argv) {
                                                                         : options->streamingDir);
     engine::Log::Info("app: data root " + engine::Paths::root());
     engine::Log::Info("app: packaged data " + engine::Paths::streamingAssetsPath());
+    // Drawing only with a window or a screenshot to take; headless draws nothing.
+    std::unique_ptr<engine::Render::GameWindow> window;
+    std::unique_ptr<engine::Render::Renderer> offscreen;
+    if (options->window || !options->screenshot.empty()) {
+        engine::Screen::SetResolution(options->screenWidth, options->screenHeight);
+    }
+    if (options->window) {
+        window = engine::Render::GameWindow::Open(options->screenWidth, options->screenHeight, "Playbox");
+        if (!window) {
+            std::cerr << "app: no window could be opened (see the log above); try --screenshot FILE without a display\n";
+            return 1;
+        }
+    } else if (!options->screenshot.empty()) {
+        offscreen = engine::Render::Renderer::CreateOffscreen(options->screenWidth, options->screenHeight);
+        if (!offscreen) {
+            std::cerr << "app: no offscreen drawing device (see the log above)\n";
+            return 1;
+        }
+    }
     // The phone's native layer is played by the stand-in, with settings from the data folder.
     native::NativeLayer::Install();
 
@@ -100,7 +122,7 @@ int main(int argc, char** argv) {
     }
 
     using Clock = std::chrono::steady_clock;
-    constexpr float kFrame = 1.0f / 60.0f;
+    const float kFrame = window ? 1.0f / static_cast<float>(window->refreshRate()) : 1.0f / 60.0f;
     auto last = Clock::now();
     int frame = 0;
     while (!engine.quitRequested() && !g_stop) {
@@ -118,8 +140,16 @@ int main(int argc, char** argv) {
                 last = Clock::now();
             }
         }
+        if (window && !window->PumpEvents()) break;
         engine.Step(dt);
+        if (window) window->DrawAndPresent();
         ++frame;
+    }
+    if (!options->screenshot.empty()) {
+        engine::Render::Renderer& renderer = window ? window->renderer() : *offscreen;
+        if (!window) renderer.DrawFrame();
+        if (!renderer.ReadPixels().SavePng(options->screenshot)) return 1;
+        engine::Log::Info("app: screenshot written to " + options->screenshot);
     }
     engine.Quit();
     engine::Log::Info("app: stopped after " + std::to_string(frame) + " frames");

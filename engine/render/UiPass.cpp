@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/IMeshModifier.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Material.h"
@@ -42,7 +43,8 @@ void main() {
 )";
 
 // uSampling 1 reads coverage from the red channel (the glyph atlas).
-// uEffect 1 greys the colour (disabled looks), 2 brightens it by uEffectValue.
+// uEffect 1 greys the colour by uEffectValue (0..1) and tints the grey with
+// uMarkColor (disabled looks); 2 multiplies it by uEffectValue (highlights).
 // uAlphaClip drops clear pixels, so a mask's sprite shape reaches the stencil.
 const char* kFragment = R"(#version 300 es
 precision mediump float;
@@ -52,6 +54,7 @@ uniform sampler2D uTex;
 uniform int uSampling;
 uniform int uEffect;
 uniform float uEffectValue;
+uniform vec3 uMarkColor;
 uniform float uAlphaClip;
 out vec4 outColor;
 void main() {
@@ -60,9 +63,9 @@ void main() {
     vec4 c = t * vColor;
     if (uEffect == 1) {
         float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));
-        c.rgb = vec3(g);
+        c.rgb = mix(c.rgb, vec3(g) * uMarkColor, clamp(uEffectValue, 0.0, 1.0));
     } else if (uEffect == 2) {
-        c.rgb = min(c.rgb * (1.0 + uEffectValue), vec3(1.0));
+        c.rgb = min(c.rgb * uEffectValue, vec3(1.0));
     }
     if (c.a < uAlphaClip) discard;
     outColor = c;
@@ -240,6 +243,18 @@ int UiPass::EffectOf(const Material* material) {
     return 0;
 }
 
+void UiPass::SetEffect(const Material* material, State& state) {
+    state.effect = EffectOf(material);
+    state.effectValue = 0;
+    state.mark = Color::white();
+    if (state.effect == 1) {
+        state.effectValue = material->HasProperty("_GrayAmount") ? material->GetFloat("_GrayAmount") : 1.0f;
+        if (material->HasProperty("_MarkColor")) state.mark = material->GetColor("_MarkColor");
+    } else if (state.effect == 2) {
+        state.effectValue = material->HasProperty("_Bright") ? material->GetFloat("_Bright") : 1.5f;
+    }
+}
+
 void UiPass::Draw(int width, int height) {
     drawCalls_ = 0;
     graphics_ = 0;
@@ -283,10 +298,7 @@ void UiPass::Draw(int width, int height) {
 
         const float alpha = GroupAlpha(g->transform().get());
         State base;
-        base.effect = EffectOf(g->material.get());
-        if (g->material && base.effect == 2) {
-            base.effectValue = g->material->HasProperty("_Brightness") ? g->material->GetFloat("_Brightness") : 0.3f;
-        }
+        SetEffect(g->material.get(), base);
         base.clipped = ClipRect(g->transform().get(), base.clip);
         if (base.clipped && (base.clip.width <= 0 || base.clip.height <= 0)) continue;
 
@@ -345,7 +357,7 @@ void UiPass::DrawMaskShape(const UI::Mask& mask, float alpha, const State& base,
     auto graphic = mask.gameObject()->GetComponent<UI::Graphic>();
     State shape = base;
     if (graphic && graphic->isActiveAndEnabled()) {
-        shape.effect = EffectOf(graphic->material.get());
+        SetEffect(graphic->material.get(), shape);
         AppendGraphic(*graphic, alpha, shape);
     } else if (auto rt = mask.transform().As<RectTransform>()) {
         // No graphic: the mask's rectangle is its shape.
@@ -369,6 +381,7 @@ void UiPass::Use(const State& state) {
     glUniform1i(program_.Uniform("uSampling"), state.sampling == Sampling::Alpha ? 1 : 0);
     glUniform1i(program_.Uniform("uEffect"), state.effect);
     glUniform1f(program_.Uniform("uEffectValue"), state.effectValue);
+    glUniform3f(program_.Uniform("uMarkColor"), state.mark.r, state.mark.g, state.mark.b);
     if (state.clipped) {
         glEnable(GL_SCISSOR_TEST);
         const int x0 = static_cast<int>(std::floor(state.clip.xMin()));
@@ -424,17 +437,7 @@ void UiPass::AppendGraphic(const UI::Graphic& g, float alpha, const State& base)
 }
 
 void UiPass::AppendMesh(const UI::Graphic& g, float alpha) {
-    const UI::VertexHelper& vh = g.mesh();
-    const Matrix4x4 m = g.transform()->localToWorldMatrix();
-    const auto& verts = vh.vertices();
-    const auto& idx = vh.indices();
-    for (int32_t i : idx) {
-        if (i < 0 || static_cast<size_t>(i) >= verts.size()) continue;
-        const UI::UIVertex& v = verts[static_cast<size_t>(i)];
-        Vector3 p = m.MultiplyPoint3x4(v.position);
-        Color32 c = Tint(v.color, alpha);
-        vertices_.push_back({p.x, p.y, v.uv0.x, v.uv0.y, c.r, c.g, c.b, c.a});
-    }
+    AppendVertices(g.mesh(), g.transform()->localToWorldMatrix(), alpha);
 }
 
 void UiPass::AppendTiled(const UI::Image& image, float alpha) {
@@ -564,8 +567,6 @@ void UiPass::AppendText(const UI::Text& text, float alpha, const State& base) {
     const int row = UI::AnchorRow(text.alignment);
     const int column = UI::AnchorColumn(text.alignment);
     float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + total / 2 : r.yMin() + total;
-    const Matrix4x4 m = text.transform()->localToWorldMatrix();
-
     // Outline and shadow copies go under the letters, in a darker colour.
     struct Pass {
         float dx, dy;
@@ -580,6 +581,9 @@ void UiPass::AppendText(const UI::Text& text, float alpha, const State& base) {
     passes.push_back({0, 0, false});
     const Color32 effectColor = ToColor32(Color(0, 0, 0, 0.5f * text.color().a));
 
+    // Glyph quads in the text's local space, so mesh effects on the object
+    // (shadows, outlines, gradients) change them as they change any graphic's mesh.
+    UI::VertexHelper vh;
     for (const Pass& pass : passes) {
         float lineTop = top;
         for (const auto& line : lines) {
@@ -594,18 +598,40 @@ void UiPass::AppendText(const UI::Text& text, float alpha, const State& base) {
                 if (gl.width > 0 && gl.height > 0) {
                     const float x0 = x + gl.left + pass.dx, x1 = x0 + gl.width;
                     const float y1 = baseline + gl.top + pass.dy, y0 = y1 - gl.height;
-                    Vector3 tl = m.MultiplyPoint3x4(Vector3(x0, y1, 0)), tr = m.MultiplyPoint3x4(Vector3(x1, y1, 0));
-                    Vector3 br = m.MultiplyPoint3x4(Vector3(x1, y0, 0)), bl = m.MultiplyPoint3x4(Vector3(x0, y0, 0));
-                    const float pos[8] = {tl.x, tl.y, tr.x, tr.y, br.x, br.y, bl.x, bl.y};
-                    const float uv[8] = {gl.uvMin.x, gl.uvMin.y, gl.uvMax.x, gl.uvMin.y,
-                                         gl.uvMax.x, gl.uvMax.y, gl.uvMin.x, gl.uvMax.y};
                     Color32 c = pass.effect ? effectColor : chars[k].color;
-                    AppendQuad(pos, uv, Tint(c, alpha));
+                    UI::UIVertex quad[4];
+                    quad[0].position = Vector3(x0, y1, 0);
+                    quad[0].uv0 = gl.uvMin;
+                    quad[1].position = Vector3(x1, y1, 0);
+                    quad[1].uv0 = Vector2(gl.uvMax.x, gl.uvMin.y);
+                    quad[2].position = Vector3(x1, y0, 0);
+                    quad[2].uv0 = gl.uvMax;
+                    quad[3].position = Vector3(x0, y0, 0);
+                    quad[3].uv0 = Vector2(gl.uvMin.x, gl.uvMax.y);
+                    for (auto& v : quad) v.color = c;
+                    vh.AddUIVertexQuad(quad);
                 }
                 x += gl.advance;
             }
             lineTop -= lineHeight;
         }
+    }
+    auto components = text.gameObject()->components();
+    for (const auto& comp : components) {
+        if (!comp->IsAlive()) continue;
+        if (auto* modifier = dynamic_cast<UI::IMeshModifier*>(comp.get())) modifier->ModifyMesh(vh);
+    }
+    AppendVertices(vh, text.transform()->localToWorldMatrix(), alpha);
+}
+
+void UiPass::AppendVertices(const UI::VertexHelper& vh, const Matrix4x4& m, float alpha) {
+    const auto& verts = vh.vertices();
+    for (int32_t i : vh.indices()) {
+        if (i < 0 || static_cast<size_t>(i) >= verts.size()) continue;
+        const UI::UIVertex& v = verts[static_cast<size_t>(i)];
+        Vector3 p = m.MultiplyPoint3x4(v.position);
+        Color32 c = Tint(v.color, alpha);
+        vertices_.push_back({p.x, p.y, v.uv0.x, v.uv0.y, c.r, c.g, c.b, c.a});
     }
 }
 

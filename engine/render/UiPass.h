@@ -14,7 +14,9 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/VertexHelper.h"
 #include "engine/render/GlProgram.h"
 
 namespace engine {
@@ -54,7 +56,8 @@ public:
     int drawCalls() const { return drawCalls_; }
     int graphicsDrawn() const { return graphics_; }
 
-    // The shading a material asks for: 0 plain, 1 grey, 2 light.
+    // The shading a material asks for by its shader's name: 0 plain, 1 grey
+    // ("UI/Gray", "UI/MarkGray"), 2 light ("UI/Light").
     static int EffectOf(const Material* material);
 
 private:
@@ -64,6 +67,7 @@ private:
         Sampling sampling = Sampling::Rgba;
         int effect = 0;
         float effectValue = 0;
+        Color mark = Color::white();
         bool clipped = false;
         Rect clip;
         bool operator==(const State&) const = default;
@@ -72,6 +76,8 @@ private:
         const UI::Mask* mask;
     };
 
+    // The effect and its parameters ("_GrayAmount", "_MarkColor", "_Bright") from the material.
+    static void SetEffect(const Material* material, State& state);
     void Use(const State& state);
     void Flush();
     // Appends the triangles of `g` (mesh, tiles, or text), tinted by `alpha`.
@@ -80,6 +86,8 @@ private:
     void AppendTiled(const UI::Image& image, float alpha);
     void AppendText(const UI::Text& text, float alpha, const State& base);
     void AppendQuad(const float (&pos)[8], const float (&uv)[8], Color32 c);
+    // The triangles of `vh`, placed by `m` and tinted by `alpha`.
+    void AppendVertices(const UI::VertexHelper& vh, const Matrix4x4& m, float alpha);
 
     void SyncMasks(const UI::Graphic& g, float alpha, const State& base);
     void DrawMaskShape(const UI::Mask& mask, float alpha, const State& base, bool increment, bool showColor);

@@ -100,3 +100,15 @@ bool Near(const Render::PixelImage& image, int x, int y, uint32_t rgb, int toler
 }
 
 }  // namespace engine::testing
+
+// Mesa's EGL and software rasterizer keep allocations for the life of the
+// process; LeakSanitizer is told to ignore what those libraries hold (and
+// only those), so leaks in our own code still fail the tests.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libEGL_mesa.so\n"
+           "leak:libgallium\n"
+           "leak:swrast_dri.so\n"
+           "leak:libLLVM\n"
+           "leak:libglapi.so\n"
+           "leak:libGLX_mesa.so\n";
+}

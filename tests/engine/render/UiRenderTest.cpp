@@ -7,6 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/IMeshModifier.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Material.h"
@@ -144,10 +145,13 @@ TEST_F(UiRenderTest, MasksClipWhatLiesBelowThem) {
     EXPECT_TRUE(Near(shot, 100, 8, 0xFFFFFF));
 }
 
-TEST_F(UiRenderTest, GroupAlphaAndGreyMaterial) {
-    MakeRenderer(100, 50);
+TEST_F(UiRenderTest, GroupAlphaAndGreyAndLightMaterials) {
+    MakeRenderer(150, 50);
     auto canvas = ui::CreateCanvas("Canvas");
-    ImageAt(canvas, "Back", {50, 25}, {100, 50}, Color::black());
+    ImageAt(canvas, "Back", {75, 25}, {150, 50}, Color::black());
+    auto light = ImageAt(canvas, "Light", {125, 25}, {40, 40}, Color(0.4f, 0.4f, 0.2f, 1));
+    light->material = Material::Create("UI/Light");
+    light->material->SetFloat("_Bright", 1.5f);
     auto faded = ImageAt(canvas, "Faded", {25, 25}, {40, 40}, Color::white());
     faded->gameObject()->AddComponent<UI::CanvasGroup>()->SetAlpha(0.5f);
     auto grey = ImageAt(canvas, "Grey", {75, 25}, {40, 40}, Color::red());
@@ -155,6 +159,7 @@ TEST_F(UiRenderTest, GroupAlphaAndGreyMaterial) {
     auto shot = Shoot();
     EXPECT_TRUE(Near(shot, 25, 25, 0x808080, 2)) << std::hex << Rgb(shot, 25, 25);
     EXPECT_TRUE(Near(shot, 75, 25, 0x4C4C4C, 2)) << std::hex << Rgb(shot, 75, 25);
+    EXPECT_TRUE(Near(shot, 125, 25, 0x99994C, 2)) << std::hex << Rgb(shot, 125, 25);
 }
 
 TEST_F(UiRenderTest, TextShowsChineseAndLatinInItsColours) {
@@ -187,6 +192,35 @@ TEST_F(UiRenderTest, TextShowsChineseAndLatinInItsColours) {
         }
     }
     EXPECT_LT(lastRed, firstWhite);
+}
+
+// A mesh effect on a label (as shadows, outlines and gradients are) changes the glyphs drawn.
+class TintToGreen : public Behaviour, public UI::IMeshModifier {
+public:
+    void ModifyMesh(UI::VertexHelper& vh) override {
+        for (int i = 0; i < vh.currentVertCount(); ++i) {
+            UI::UIVertex v = vh.GetVertex(i);
+            v.color = Color32(0, 255, 0, v.color.a);
+            vh.SetVertex(i, v);
+        }
+    }
+};
+
+TEST_F(UiRenderTest, MeshEffectsReachTheGlyphs) {
+    MakeRenderer(120, 40);
+    auto canvas = ui::CreateCanvas("Canvas");
+    auto text = TextAt(canvas, "Label", {60, 20}, {120, 40}, "Go 开始", 28);
+    text->gameObject()->AddComponent<TintToGreen>();
+    auto shot = Shoot();
+    int green = 0, white = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            green += Rgb(shot, x, y) == 0x00FF00;
+            white += Rgb(shot, x, y) == 0xFFFFFF;
+        }
+    }
+    EXPECT_GT(green, 30);
+    EXPECT_EQ(white, 0);
 }
 
 TEST_F(UiRenderTest, BrokenTextureDrawsWhiteWithAnError) {
