@@ -1,0 +1,107 @@
+#include "games/dwpuzzle/Procedures.h"
+
+#include "engine/core/SceneManager.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/core/UpdateManager.h"
+#include "framework/kernel/data/GlobalData.h"
+#include "framework/kernel/data/UserDataPrefs.h"
+#include "framework/kernel/log/CLog.h"
+#include "framework/kernel/time/TimeModule.h"
+#include "framework/ui/UIModule.h"
+#include "games/dwpuzzle/AnalyticsBridge.h"
+#include "games/dwpuzzle/ConfigMgr.h"
+#include "games/dwpuzzle/LevelControl.h"
+#include "games/dwpuzzle/MineGameMain.h"
+#include "games/dwpuzzle/PreLoadControl.h"
+#include "games/dwpuzzle/SkinControl.h"
+#include "games/dwpuzzle/ui/MainFun_2UI.h"
+
+namespace DwPuzzle {
+
+using GameFrame::CLog;
+using GameFrame::GameFrameEntry;
+
+void ProcedurePreLoad::OnInit(GameFrame::ProcedureOwner* fsm) {
+    ProcedureBase::OnInit(fsm);
+    m_ProcedureOwner = fsm;
+}
+
+void ProcedurePreLoad::OnEnter(GameFrame::ProcedureOwner* fsm) {
+    ProcedureBase::OnEnter(fsm);
+    AnalyticsBridge::SetFirstInterstTimes(static_cast<float>(ConfigMgr::Instance().Setting().InsertAdShowSpanTime));
+    PreLoad();
+}
+
+void ProcedurePreLoad::PreLoad() {
+    CLog::LogByColor(engine::Color::green(), "预加载完成");
+    PreLoadControl::I().LoadSkinSprite();
+    ChangeState<ProcedureStarGame>(m_ProcedureOwner);
+}
+
+void ProcedureStarGame::OnInit(GameFrame::ProcedureOwner* fsm) {
+    ProcedureBase::OnInit(fsm);
+    m_ProcedureOwner = fsm;
+}
+
+void ProcedureStarGame::OnEnter(GameFrame::ProcedureOwner* fsm) {
+    ProcedureBase::OnEnter(fsm);
+    GameFrame::MsgDispatcher::AddEventListener(
+        "ReadyExitGame", GameFrame::MsgDispatcher::EventHandler(this, &ProcedureStarGame::ReadyExitGame));
+    if (auto timers = GameFrameEntry::HaveModule<GameFrame::TimeModule>()) {
+        GameTimer = timers->AddLoopTimer(30, true, [this](int step) { ReportGameTimes(step); }, true, false);
+    }
+    AnalyticsBridge::StartGameModel("None");
+    MineGameMain::EnterGame = true;
+    GameFrame::GlobalData::CheckNewDay();
+    GameFrame::UpdateManager::Instance()->StartCoroutine(StarGame());
+}
+
+engine::Routine ProcedureStarGame::StarGame() {
+    auto& level = LevelControl::I();
+    if (level.IsFirstEnterGame()) {
+        level.SetIsFirstEnterGame(false);
+        GameFrame::UserDataPrefs::SetInt("GF_Vibration", 0);
+        GameFrame::UserDataPrefs::SetFloat("SoundGameVolume", 0);
+        GameFrame::UserDataPrefs::SetFloat("MusicGameVolume", 0);
+    }
+    CLog::LogByColor(engine::Color::green(), "显示主UI");
+    while (!PreLoadControl::I().bgSprites.count(SkinControl::I().CurUseBgSkinId())) co_await engine::NextFrame{};
+    AnalyticsBridge::StartGameModel("LevelModel");
+    if (auto ui = GameFrameEntry::HaveModule<GameFrame::UIModule>()) ui->Show<MainFun_2UI>();
+}
+
+void ProcedureStarGame::ReportGameTimes(int times) { AnalyticsBridge::ReportGamePlayTime(times); }
+
+void ProcedureStarGame::ReadyExitGame(const engine::BoxArray*) {
+    GameFrame::MsgDispatcher::SendMessage("MineGameExitLogic");
+    ChangeState<ProcedureExitGame>(m_ProcedureOwner);
+}
+
+void ProcedureStarGame::OnLeave(GameFrame::ProcedureOwner* fsm, bool isShutdown) {
+    if (auto timers = GameFrameEntry::HaveModule<GameFrame::TimeModule>(); timers && GameTimer >= 0)
+        timers->RemoveLoopTimer(GameTimer);
+    GameTimer = -1;
+    GameFrame::MsgDispatcher::RemoveEventListener(
+        "ReadyExitGame", GameFrame::MsgDispatcher::EventHandler(this, &ProcedureStarGame::ReadyExitGame));
+    ProcedureBase::OnLeave(fsm, isShutdown);
+}
+
+void ProcedureStarGame::GotoTestScene() { engine::SceneManager::LoadScene("MineGameTest"); }
+
+void ProcedureExitGame::OnInit(GameFrame::ProcedureOwner* fsm) {
+    ProcedureBase::OnInit(fsm);
+    m_ProcedureOwner = fsm;
+}
+
+void ProcedureExitGame::OnEnter(GameFrame::ProcedureOwner* fsm) {
+    ProcedureBase::OnEnter(fsm);
+    ExitGame();
+}
+
+void ProcedureExitGame::ExitGame() {
+    GameFrame::UserDataPrefs::OnSave();
+    GameFrame::MsgDispatcher::SendMessage("ExitGame");
+}
+
+}  // namespace DwPuzzle

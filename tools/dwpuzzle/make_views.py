@@ -1,0 +1,380 @@
+#!/usr/bin/env python3
+"""Writes the water-sort game's window views (assets/DwPuzzle/Prefabs/UI/MainMenu/*.prefab) as
+view JSON: named objects with real sizes, colours and texts, and each view's outlet list."""
+import json
+import os
+import sys
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else "assets/DwPuzzle/Prefabs/UI/MainMenu"
+
+
+def rect(size=None, pos=None, amin=None, amax=None, pivot=None):
+    r = {}
+    if amin is not None:
+        r["anchorMin"] = amin
+    if amax is not None:
+        r["anchorMax"] = amax
+    if pivot is not None:
+        r["pivot"] = pivot
+    if size is not None:
+        r["sizeDelta"] = size
+    if pos is not None:
+        r["anchoredPosition"] = pos
+    return r
+
+
+STRETCH = rect([0, 0], [0, 0], [0, 0], [1, 1])
+
+
+def node(name, r=None, comps=None, children=None, active=True, outlets=None):
+    n = {"name": name}
+    if not active:
+        n["active"] = False
+    if r:
+        n["rect"] = r
+    if comps:
+        n["components"] = comps
+    if children:
+        n["children"] = children
+    if outlets:
+        n["outlets"] = outlets
+    return n
+
+
+def image(color="#FFFFFF", raycast=True, **fields):
+    f = {"color": color}
+    if not raycast:
+        f["raycastTarget"] = False
+    f.update(fields)
+    return {"type": "Image", "fields": f}
+
+
+def text(value, size=40, color="#FFFFFF", align="MiddleCenter"):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "alignment": align}}
+
+
+def label(value, size=40, color="#FFFFFF", name="Text"):
+    return node(name, STRETCH, [text(value, size, color)])
+
+
+def button(name, size, pos, color, caption=None, caption_size=40, caption_color="#FFFFFF", active=True, extra=None,
+           amin=None, amax=None):
+    children = [label(caption, caption_size, caption_color)] if caption else []
+    if extra:
+        children += extra
+    return node(name, rect(size, pos, amin, amax), [image(color), {"type": "Button", "fields": {"targetGraphic": "."}}],
+                children, active)
+
+
+def video_button(name, size, pos, color, caption, video_id, extra=None):
+    # The framework's rewarded-video button; its row of the video-button table is set here.
+    children = [label(caption, 36)] if caption else []
+    if extra:
+        children += extra
+    return node(name, rect(size, pos), [image(color), {"type": "GameFrame.UIVideoBtn",
+                                                      "fields": {"targetGraphic": ".", "videoID": video_id}}], children)
+
+
+def write(name, root, outlets):
+    root["outlets"] = [{"name": o, "type": t, "object": p} for o, t, p in outlets]
+    os.makedirs(OUT, exist_ok=True)
+    with open(os.path.join(OUT, name + ".prefab"), "w", encoding="utf-8") as f:
+        json.dump(root, f, ensure_ascii=False, indent=1)
+
+
+def cup_template():
+    c = []
+    c.append(node("imgInsides", rect([136, 330], [0, -50], [0.5, 1], [0.5, 1], [0.5, 1]), [image("#FFFFFF40", False)]))
+    water = node("imgWater", rect([128, 70], [0, 0], [0, 0], [0, 0], [0.5, 1]),
+                 [image("#FFFFFF", False, type="Filled", fillMethod="Vertical", fillOrigin=0)],
+                 [node("surface", rect([128, 4], [0, 0], [0, 1], [1, 1], [0.5, 1]))], active=False)
+    c.append(node("colors", rect([136, 330], [0, -50], [0.5, 1], [0.5, 1], [0.5, 1]), None, [water]))
+    c.append(node("imgCube", rect([160, 400], [0, 0], [0.5, 1], [0.5, 1], [0.5, 1]), [image("#FFFFFFFF", False)]))
+    c.append(node("imgMiddleLine ", rect([12, 300], [0, 60], [0.5, 1], [0.5, 1], [0.5, 0]), [image("#FFFFFF", False)],
+                  active=False))
+    c.append(node("imgLeftLine", rect([10, 260], [-80, 0], [0.5, 1], [0.5, 1], [0.5, 1]), [image("#FFFFFF", False)],
+                  active=False))
+    c.append(node("imgRightLine", rect([10, 260], [80, 0], [0.5, 1], [0.5, 1], [0.5, 1]), [image("#FFFFFF", False)],
+                  active=False))
+    c.append(node("imgPushWave", rect([128, 16], [0, 0]), [{"type": "RawImage", "enabled": False, "fields": {"raycastTarget": False}},
+                                                          {"type": "DwPuzzle.Wave", "fields": {"waveType": "push"}}]))
+    c.append(node("imgReceiveWave", rect([128, 16], [0, 0]), [{"type": "RawImage", "enabled": False, "fields": {"raycastTarget": False}},
+                                                             {"type": "DwPuzzle.Wave", "fields": {"waveType": "receive"}}]))
+    outlets = [("colors", "GameObject", "colors"), ("imgMiddleLine ", "Image", "imgMiddleLine "),
+               ("imgLeftLine", "Image", "imgLeftLine"), ("imgRightLine", "Image", "imgRightLine"),
+               ("imgPushWave", "DwPuzzle.Wave", "imgPushWave"), ("imgReceiveWave", "DwPuzzle.Wave", "imgReceiveWave"),
+               ("imgInsides", "RectTransform", "imgInsides"), ("imgWater", "Image", "imgWater"), ("imgCube", "Image", "imgCube")]
+    n = node("CupItem", rect([160, 400], [0, 0], [0.5, 0.5], [0.5, 0.5], [0.5, 1]), [image("#FFFFFF00")], c, active=False)
+    n["outlets"] = [{"name": o, "type": t, "object": p} for o, t, p in outlets]
+    return n
+
+
+def main_fun():
+    top = node("objTop", rect([0, 220], [0, 0], [0, 1], [1, 1], [0.5, 1]), None, [
+        node("texLevel", rect([600, 100], [0, -110]), [text("第1关", 64, "#000000")]),
+        button("btnBackMenu", [140, 100], [-440, -110], "#37474F", "菜单", 36),
+        button("btnSetting", [140, 100], [440, -110], "#37474F", "设置", 36),
+        button("btnSkin", [140, 100], [280, -110], "#6A1B9A", "皮肤", 36),
+        button("btnRestart", [140, 100], [-280, -110], "#00897B", "重来", 36),
+    ])
+    rows = []
+    for i, y in enumerate([260, -240]):
+        rows.append(node(f"line{i}", rect([1000, 420], [0, y]), [
+            {"type": "HorizontalLayoutGroup", "fields": {"spacing": -60, "childAlignment": "UpperCenter",
+                                                         "childForceExpandWidth": False, "childForceExpandHeight": False}}],
+            active=False))
+    middle = node("objMiddle", rect([1000, 1100], [0, 40]), None, rows)
+    bottom = node("objBottom", rect([0, 260], [0, 0], [0, 0], [1, 0], [0.5, 0]), None, [
+        button("btnRevocation", [200, 140], [-300, 130], "#1565C0", "撤销", 40,
+               extra=[node("textRevoNum", rect([60, 60], [80, 50]), [text("3", 36)])]),
+        node("objRevAD", rect([200, 140], [-300, 130]), None, [
+            video_button("imgRevADIcon", [200, 140], [0, 0], "#EF6C00", "视频撤销", 1,
+                         extra=[node("texRvoADNum", rect([80, 60], [70, 50]), [text("+3", 32)])])], active=False),
+        node("objAddCupPare", rect([200, 140], [300, 130]), None, [
+            video_button("btnAddCup ", [200, 140], [0, 0], "#2E7D32", "加杯子", 2)]),
+        node("imgAddCupGray", rect([200, 140], [300, 130]), [image("#9E9E9E")], [label("加杯子", 40, "#EEEEEE")],
+             active=False),
+        node("addBtnMask", rect([220, 160], [300, 130]), [image("#00000060")], active=False),
+    ])
+    challenge = node("objChallenge", rect([240, 120], [-400, -300], [0.5, 1], [0.5, 1]), None, [
+        button("btnEnterChallenge", [240, 120], [0, 0], "#C62828", "每日挑战", 36),
+        button("btnExitChallenge", [240, 120], [0, 0], "#4E342E", "退出挑战", 36, active=False),
+    ], active=False)
+    tip = node("objTip", STRETCH, [image("#000000A0")], [
+        node("panel", rect([760, 460], [0, 0]), [image("#FFFFFF")], [
+            node("texTip", rect([680, 160], [0, 100]), [text("确定退出挑战吗？", 44, "#333333")]),
+            button("btnCancel", [260, 110], [-170, -120], "#9E9E9E", "取消", 40),
+            button("btnOk", [260, 110], [170, -120], "#E53935", "确定", 40),
+            button("btnExitTip", [80, 80], [340, 190], "#607D8B", "X", 40),
+        ])], active=False)
+
+    def field(name, pos, value):
+        return node(name, rect([260, 80], pos), [image("#FFFFFF"),
+                                                 {"type": "InputField", "fields": {"text": value, "textComponent": "Text"}}],
+                    [label(value, 32, "#000000")])
+    test = node("objTest", rect([700, 300], [0, 500], [0.5, 0], [0.5, 0]), [image("#000000B0")], [
+        field("testInputF", [-200, 80], "1"),
+        button("btnSkip", [160, 80], [40, 80], "#455A64", "跳关", 32),
+        field("testSpeedRatio", [-200, -40], "2"),
+        button("btnCoinAdd", [160, 80], [40, -40], "#455A64", "+金币", 32),
+        button("btnUnlockAllSkin", [200, 80], [240, -40], "#455A64", "全皮肤", 32),
+    ], active=False)
+    root = node("MainFun_2UI", STRETCH, None, [
+        node("imgBG", STRETCH, [image("#FFFFFF", False)]), middle, top, bottom, challenge, cup_template(), test, tip])
+    outlets = [("texLevel", "Text", "objTop/texLevel"), ("btnRestart", "Button", "objTop/btnRestart"),
+               ("objMiddle", "GameObject", "objMiddle"), ("objTest", "GameObject", "objTest"),
+               ("testInputF", "InputField", "objTest/testInputF"), ("btnSkip", "Button", "objTest/btnSkip"),
+               ("btnBackMenu", "Button", "objTop/btnBackMenu"), ("CupItem", "UIOutlet", "CupItem"),
+               ("btnRevocation", "Button", "objBottom/btnRevocation"),
+               ("textRevoNum", "Text", "objBottom/btnRevocation/textRevoNum"),
+               ("imgRevADIcon", "UIVideoBtn", "objBottom/objRevAD/imgRevADIcon"),
+               ("texRvoADNum", "Text", "objBottom/objRevAD/imgRevADIcon/texRvoADNum"),
+               ("objRevAD", "GameObject", "objBottom/objRevAD"),
+               ("btnAddCup ", "UIVideoBtn", "objBottom/objAddCupPare/btnAddCup "),
+               ("imgAddCupGray", "Image", "objBottom/imgAddCupGray"), ("objAddCupPare", "GameObject", "objBottom/objAddCupPare"),
+               ("imgBG", "Image", "imgBG"), ("btnSkin", "Button", "objTop/btnSkin"),
+               ("btnUnlockAllSkin", "Button", "objTest/btnUnlockAllSkin"), ("objTop", "GameObject", "objTop"),
+               ("addBtnMask", "Image", "objBottom/addBtnMask"), ("btnSetting", "Button", "objTop/btnSetting"),
+               ("testSpeedRatio", "InputField", "objTest/testSpeedRatio"), ("btnCoinAdd", "Button", "objTest/btnCoinAdd"),
+               ("btnEnterChallenge", "Button", "objChallenge/btnEnterChallenge"),
+               ("btnExitChallenge", "Button", "objChallenge/btnExitChallenge"), ("objChallenge", "GameObject", "objChallenge"),
+               ("objTip", "GameObject", "objTip"), ("btnCancel", "Button", "objTip/panel/btnCancel"),
+               ("btnOk", "Button", "objTip/panel/btnOk"), ("btnExitTip", "Button", "objTip/panel/btnExitTip")]
+    write("MainFun_2UI", root, outlets)
+
+
+def popup_panel(size, color="#FFFFFF"):
+    return node("panel", rect(size, [0, 0]), [image(color)])
+
+
+def game_settle():
+    panel = popup_panel([840, 900])
+    panel["children"] = [
+        node("imgLig", rect([600, 600], [0, 200]), [image("#FFF59D80", False)]),
+        node("texTitle", rect([700, 120], [0, 360]), [text("过关！", 72, "#FF8F00")]),
+        node("texPassCoinNum", rect([400, 100], [0, 180]), [text("+0", 64, "#F9A825")]),
+        node("objGetMoreCoinAD", rect([560, 150], [0, -20]), None, [
+            video_button("btnGetMoreCoin", [560, 150], [0, 0], "#43A047", "", 3, extra=[
+                node("texRatio", rect([300, 80], [-90, 0]), [text("3倍领取", 44)]),
+                node("texMoreCoin", rect([200, 80], [160, 0]), [text("0", 44, "#FFEB3B")])])]),
+        button("btnGetMoreCoinNoAD", [560, 150], [0, -200], "#7CB342", None, active=False, extra=[
+            node("texRatioNoAD", rect([300, 80], [-90, 0]), [text("", 44)]),
+            node("texMoreCoinNoAD", rect([200, 80], [160, 0]), [text("", 44)])]),
+        node("texContinue", rect([500, 100], [0, -360]), [text("点击继续", 48, "#757575"),
+                                                         {"type": "Button", "fields": {"targetGraphic": "."}}]),
+    ]
+    # The tap target of the continue text needs a graphic that takes rays.
+    panel["children"][-1]["components"][0]["fields"]["raycastTarget"] = True
+    root = node("GameSettleUI", STRETCH, [image("#000000A0")], [panel])
+    outlets = [("texContinue", "Text", "panel/texContinue"), ("texPassCoinNum", "Text", "panel/texPassCoinNum"),
+               ("btnGetMoreCoinNoAD", "Button", "panel/btnGetMoreCoinNoAD"),
+               ("btnGetMoreCoin", "UIVideoBtn", "panel/objGetMoreCoinAD/btnGetMoreCoin"),
+               ("texRatioNoAD", "Text", "panel/btnGetMoreCoinNoAD/texRatioNoAD"),
+               ("texMoreCoinNoAD", "Text", "panel/btnGetMoreCoinNoAD/texMoreCoinNoAD"),
+               ("texRatio", "Text", "panel/objGetMoreCoinAD/btnGetMoreCoin/texRatio"),
+               ("texMoreCoin", "Text", "panel/objGetMoreCoinAD/btnGetMoreCoin/texMoreCoin"),
+               ("objGetMoreCoinAD", "GameObject", "panel/objGetMoreCoinAD"), ("imgLig", "Image", "panel/imgLig")]
+    write("GameSettleUI", root, outlets)
+
+
+def setting():
+    panel = popup_panel([800, 1000])
+    panel["children"] = [
+        node("texTitle", rect([600, 100], [0, 420]), [text("设置", 64, "#333333")]),
+        button("btnSoundSwift", [560, 130], [0, 240], "#1E88E5", "声音", 44, extra=[
+            node("imgSoundOff", rect([80, 80], [220, 0]), [image("#E53935", False)], active=False)]),
+        button("btnVibraSwift", [560, 130], [0, 80], "#1E88E5", "震动", 44, extra=[
+            node("imgVibraOff", rect([80, 80], [220, 0]), [image("#E53935", False)], active=False)]),
+        button("btnSkin", [560, 130], [0, -80], "#6A1B9A", "皮肤", 44),
+        button("btnHome", [260, 120], [-150, -240], "#546E7A", "返回菜单", 40),
+        button("btnContinue", [260, 120], [150, -240], "#43A047", "继续", 40),
+        node("InformationFlowRoot", rect([700, 160], [0, -400]), None, [
+            node("PictureRect", rect([300, 140], [-180, 0])), node("FooterRect", rect([360, 140], [170, 0]))]),
+    ]
+    root = node("SettingUI", STRETCH, [image("#000000A0")], [panel])
+    outlets = [("InformationFlowRoot", "RectTransform", "panel/InformationFlowRoot"),
+               ("btnContinue", "Button", "panel/btnContinue"), ("btnHome", "Button", "panel/btnHome"),
+               ("btnSoundSwift", "Button", "panel/btnSoundSwift"), ("imgSoundOff", "Image", "panel/btnSoundSwift/imgSoundOff"),
+               ("btnVibraSwift", "Button", "panel/btnVibraSwift"), ("imgVibraOff", "Image", "panel/btnVibraSwift/imgVibraOff"),
+               ("btnSkin", "Button", "panel/btnSkin")]
+    write("SettingUI", root, outlets)
+
+
+def home():
+    root = node("HomeUI", STRETCH, [image("#4FA3E0")], [
+        node("texTitle", rect([900, 200], [0, 500]), [text("水排序", 120)]),
+        button("btnStart", [500, 160], [0, -200], "#43A047", "开始游戏", 56),
+        node("imgOnceTip", rect([300, 80], [0, -60]), [image("#FFFFFF30", False)]),
+        button("btnShare", [200, 100], [-360, -700], "#1E88E5", "分享", 36),
+        button("btnFeedBack", [200, 100], [-120, -700], "#1E88E5", "反馈", 36),
+        button("btnGDPR", [200, 100], [120, -700], "#1E88E5", "GDPR", 36),
+        button("btnArticle", [200, 100], [360, -700], "#1E88E5", "版号", 36),
+        button("btnPivacy", [220, 80], [-200, -840], "#00000000", "隐私政策", 32),
+        node("and", rect([80, 80], [0, -840]), [text("和", 32)]),
+        button("btnUserDeal", [220, 80], [200, -840], "#00000000", "用户协议", 32),
+    ])
+    outlets = [(n, "Button", n) for n in ["btnShare", "btnFeedBack", "btnPivacy", "btnUserDeal", "btnArticle", "btnStart", "btnGDPR"]]
+    outlets += [("and", "Text", "and"), ("imgOnceTip", "Image", "imgOnceTip")]
+    write("HomeUI", root, outlets)
+
+
+def skin():
+    cell = node("SkinItem", rect([220, 220], [0, 0]), [image("#FFFFFF00")], [
+        node("imgLockBg", STRETCH, [image("#616161", False)]),
+        node("imgUnlocktBg", STRETCH, [image("#FFFFFF", False)]),
+        node("imgSkinIcon", rect([160, 160], [0, 0]), [image("#FFFFFF", False)]),
+        node("imgLockFlag", rect([80, 80], [0, 0]), [image("#212121", False)], [label("锁", 40)]),
+        node("imgUseFlag", rect([60, 60], [70, -70]), [image("#43A047", False)], [label("✓", 36)]),
+    ], active=False)
+    cell["outlets"] = [{"name": n, "type": "Image", "object": n} for n in
+                       ["imgLockBg", "imgSkinIcon", "imgUseFlag", "imgLockFlag", "imgUnlocktBg"]]
+    fly = node("objFlyCoins ", rect([100, 100], [0, -600]), None,
+               [node(f"coin{i}", rect([60, 60], [0, 0]), [image("#FFC107", False)]) for i in range(6)])
+    root = node("SkinUI", STRETCH, None, [
+        node("imgBg", STRETCH, [image("#FFFFFF", False)]),
+        node("texTitle", rect([600, 120], [0, -120], [0.5, 1], [0.5, 1]), [text("皮肤", 64, "#000000")]),
+        button("btnBack", [140, 100], [-440, -120], "#37474F", "返回", 36, amin=[0.5, 1], amax=[0.5, 1]),
+        node("objCoin", rect([320, 100], [340, -120], [0.5, 1], [0.5, 1]), [image("#00000060")], [
+            node("imgTopCoinIcon", rect([70, 70], [-110, 0]), [image("#FFC107", False)]),
+            node("texCoinNum", rect([200, 80], [40, 0]), [text("0", 44), {"type": "ContentSizeFitter"}])]),
+        node("tabs", rect([900, 140], [0, -300], [0.5, 1], [0.5, 1]), None, [
+            button("btnCupSkinLable", [420, 120], [-220, 0], "#90A4AE", "杯子", 44, extra=[
+                node("imgCupSkinSelectIcon", rect([60, 60], [-150, 0]), [image("#FFFFFF", False)])]),
+            node("imgCupSkinSelect", rect([420, 12], [-220, -66]), [image("#FFEB3B", False)]),
+            button("btnBgSkinLable", [420, 120], [220, 0], "#90A4AE", "背景", 44, extra=[
+                node("imgBgSkinSelectIcon", rect([60, 60], [-150, 0]), [image("#FFFFFF", False)])]),
+            button("imgBgSkinSelect", [420, 12], [220, -66], "#FFEB3B"),
+        ]),
+        node("skinContent", rect([900, 760], [0, 80]), [
+            {"type": "GridLayoutGroup", "fields": {"cellSize": [220, 220], "spacing": [40, 40], "childAlignment": "UpperCenter"}}]),
+        cell,
+        node("objBottom", rect([900, 360], [0, -640]), None, [
+            button("btnRandomUnlock", [420, 150], [-220, 60], "#E53935", "随机解锁", 44, extra=[
+                node("texNeedCoinNum", rect([200, 60], [0, -50]), [text("200", 36, "#FFEB3B")])]),
+            node("objAddIconADPare", rect([420, 150], [220, 60]), None, [
+                video_button("btnAddIconAD", [420, 150], [0, 0], "#43A047", "看视频", 4, extra=[
+                    node("imgCoinIcon ", rect([50, 50], [-150, -40]), [image("#FFC107", False)]),
+                    node("texAddCoinNum", rect([200, 60], [20, -45]), [text("+50", 36, "#FFEB3B")])])]),
+            node("btnAddIconADGray", rect([420, 150], [220, 60]), [image("#9E9E9E")], [
+                node("texTimeDown", rect([300, 80], [0, 0]), [text("01:05", 44)])], active=False),
+        ]),
+        fly,
+    ])
+    outlets = [("btnBack", "Button", "btnBack"), ("texCoinNum", "Text", "objCoin/texCoinNum"),
+               ("texNeedCoinNum", "Text", "objBottom/btnRandomUnlock/texNeedCoinNum"),
+               ("btnCupSkinLable", "Button", "tabs/btnCupSkinLable"), ("btnBgSkinLable", "Button", "tabs/btnBgSkinLable"),
+               ("imgCupSkinSelect", "Image", "tabs/imgCupSkinSelect"), ("imgBgSkinSelect", "Button", "tabs/imgBgSkinSelect"),
+               ("skinContent", "GameObject", "skinContent"), ("SkinItem", "UIOutlet", "SkinItem"),
+               ("btnRandomUnlock", "Button", "objBottom/btnRandomUnlock"),
+               ("btnAddIconAD", "UIVideoBtn", "objBottom/objAddIconADPare/btnAddIconAD"),
+               ("texAddCoinNum", "Text", "objBottom/objAddIconADPare/btnAddIconAD/texAddCoinNum"),
+               ("texTimeDown", "Text", "objBottom/btnAddIconADGray/texTimeDown"), ("objFlyCoins ", "GameObject", "objFlyCoins "),
+               ("imgBg", "Image", "imgBg"), ("imgCoinIcon ", "Image", "objBottom/objAddIconADPare/btnAddIconAD/imgCoinIcon "),
+               ("imgCupSkinSelectIcon", "Image", "tabs/btnCupSkinLable/imgCupSkinSelectIcon"),
+               ("imgBgSkinSelectIcon", "Image", "tabs/btnBgSkinLable/imgBgSkinSelectIcon"),
+               ("texTitle", "Text", "texTitle"), ("imgTopCoinIcon", "Image", "objCoin/imgTopCoinIcon"),
+               ("btnAddIconADGray", "Button", "objBottom/btnAddIconADGray"),
+               ("objAddIconADPare", "GameObject", "objBottom/objAddIconADPare")]
+    write("SkinUI", root, outlets)
+
+
+def unlock():
+    panel = popup_panel([700, 800])
+    panel["children"] = [node("texTitle", rect([600, 100], [0, 300]), [text("解锁新皮肤", 56, "#333333")]),
+                         node("imgSkinIcon", rect([300, 300], [0, 40]), [image("#FFFFFF", False)]),
+                         button("btnGet", [360, 130], [0, -280], "#43A047", "收下", 48)]
+    root = node("UnlockUI", STRETCH, [image("#000000A0")], [panel])
+    write("UnlockUI", root, [("imgSkinIcon", "Image", "panel/imgSkinIcon"), ("btnGet", "Button", "panel/btnGet")])
+
+
+def challenge():
+    gift = node("GiftItem", rect([200, 260], [0, 0]), None, [
+        node("imgGiftCloseIcon", rect([140, 140], [0, 40]), [image("#FFFFFF", False)]),
+        node("imgGiftOpenIcon", rect([140, 140], [0, 40]), [image("#FFFFFF", False)], active=False),
+        node("texNum", rect([80, 60], [0, 40]), [text("1", 40, "#333333")]),
+        node("imgSelect", rect([60, 60], [60, 100]), [image("#43A047", False)], active=False),
+        node("texCoinNum", rect([180, 60], [0, -80]), [text("0", 36, "#F9A825")]),
+    ], active=False)
+    gift["outlets"] = [{"name": n, "type": t, "object": n} for n, t in
+                       [("imgGiftCloseIcon", "Image"), ("imgGiftOpenIcon", "Image"), ("texNum", "Text"),
+                        ("imgSelect", "Image"), ("texCoinNum", "Text")]]
+    panel = popup_panel([900, 900])
+    panel["children"] = [
+        node("texTitle", rect([700, 100], [0, 360]), [text("每日挑战", 64, "#C62828")]),
+        node("imgPro", rect([700, 24], [0, 60]), [image("#E0E0E0", False)], [
+            node("imgProValue", STRETCH, [image("#FFB300", False, type="Filled", fillMethod="Horizontal")])]),
+        node("objPro", rect([780, 280], [0, 60]), [
+            {"type": "HorizontalLayoutGroup", "fields": {"spacing": 90, "childAlignment": "MiddleCenter",
+                                                         "childForceExpandWidth": False, "childForceExpandHeight": False}}]),
+        gift,
+        button("btnStart", [400, 140], [0, -260], "#C62828", "开始挑战", 48),
+        button("btnExit", [90, 90], [400, 400], "#607D8B", "X", 40),
+    ]
+    root = node("ChallengeLevelUI", STRETCH, None, [node("imgMask", STRETCH, [image("#000000A0")]), panel])
+    write("ChallengeLevelUI", root, [("imgPro", "RectTransform", "panel/imgPro"), ("imgProValue", "Image", "panel/imgPro/imgProValue"),
+                                     ("objPro", "GameObject", "panel/objPro"), ("GiftItem", "UIOutlet", "panel/GiftItem"),
+                                     ("btnExit", "Button", "panel/btnExit"), ("btnStart", "Button", "panel/btnStart"),
+                                     ("imgMask", "Image", "imgMask")])
+    panel = popup_panel([800, 860])
+    panel["children"] = [
+        node("imgLig", rect([560, 560], [0, 140]), [image("#FFF59D80", False)]),
+        node("texTitle", rect([600, 100], [0, 340]), [text("挑战成功", 64, "#C62828")]),
+        node("imgIcon", rect([220, 220], [0, 120]), [image("#FFFFFF", False)]),
+        node("texCoinNum", rect([300, 90], [0, -60]), [text("+0", 56, "#F9A825")]),
+        button("btnContinue", [400, 140], [0, -260], "#43A047", "继续", 48),
+        button("btnBack", [400, 140], [0, -260], "#546E7A", "返回", 48, active=False),
+    ]
+    root = node("ChallengeSucceedUI", STRETCH, [image("#000000A0")], [panel])
+    write("ChallengeSucceedUI", root, [("imgLig", "Image", "panel/imgLig"), ("btnContinue", "Button", "panel/btnContinue"),
+                                       ("btnBack", "Button", "panel/btnBack"), ("imgIcon", "Image", "panel/imgIcon"),
+                                       ("texCoinNum", "Text", "panel/texCoinNum")])
+
+
+def guide():
+    root = node("GuideUI", STRETCH, None, [
+        node("imgHand", rect([120, 120], [0, 0]), [image("#FFCC80", False)], [label("☝", 72, "#5D4037")])])
+    write("GuideUI", root, [("imgHand", "Image", "imgHand")])
+
+
+for make in (main_fun, game_settle, setting, home, skin, unlock, challenge, guide):
+    make()
