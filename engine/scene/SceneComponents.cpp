@@ -3,9 +3,12 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
+#include "engine/scene/LineRenderer.h"
 #include "engine/scene/MeshFilter.h"
 #include "engine/scene/MeshRenderer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/TrailRenderer.h"
 
 namespace engine {
 
@@ -18,6 +21,9 @@ void RegisterSceneComponents() {
     ComponentRegistry::Register<MeshFilter>("engine.MeshFilter");
     ComponentRegistry::Register<MeshRenderer>("engine.MeshRenderer");
     ComponentRegistry::Register<SpriteRenderer>("engine.SpriteRenderer");
+    ComponentRegistry::Register<LineRenderer>("engine.LineRenderer");
+    ComponentRegistry::Register<TrailRenderer>("engine.TrailRenderer");
+    ComponentRegistry::Register<ParticleSystem>("engine.ParticleSystem");
 }
 
 // Registered at start-up too, so a view naming one of them works without an explicit call.

@@ -1,0 +1,60 @@
+#pragma once
+// QualitySettings: the engine's render quality switches as the drawing back
+// end reads them. (The framework keeps its own table of quality levels; this
+// is the engine's side, in namespace engine.)
+//
+//   QualitySettings::SetVSyncCount(0);
+//   QualitySettings::SetAntiAliasing(4);
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class ShadowQuality { Disable, HardOnly, All };
+enum class ShadowResolution { Low, Medium, High, VeryHigh };
+
+class QualitySettings {
+public:
+    QualitySettings() = delete;
+
+    // 0: no wait for the display; 1..4 frames per vertical blank. Other values clamp.
+    static int vSyncCount();
+    static void SetVSyncCount(int value);
+    // 0, 2, 4 or 8 samples; other values round down to one of them.
+    static int antiAliasing();
+    static void SetAntiAliasing(int value);
+    static ShadowQuality shadows();
+    static void SetShadows(ShadowQuality value);
+    static ShadowResolution shadowResolution();
+    static void SetShadowResolution(ShadowResolution value);
+    static float shadowDistance();
+    static void SetShadowDistance(float value);
+    static int pixelLightCount();
+    static void SetPixelLightCount(int value);
+    // 0 full-size textures, 1 half, 2 quarter, 3 eighth.
+    static int masterTextureLimit();
+    static void SetMasterTextureLimit(int value);
+    static float lodBias();
+    static void SetLodBias(float value);
+
+    // Named levels; switching applies nothing else headless beyond the index.
+    static const std::vector<std::string>& names();
+    static int GetQualityLevel();
+    static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
+
+    static void Reset();
+};
+
+// Application: the app-wide settings the engine exposes.
+class Application {
+public:
+    Application() = delete;
+    // Frames per second the app loop aims at; -1 (the default) runs at the platform's rate.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int value);
+    static bool runInBackground();
+    static void SetRunInBackground(bool value);
+    static void Reset();
+};
+
+}  // namespace engine
