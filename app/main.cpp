@@ -9,6 +9,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/scene/SceneComponents.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/GameWindow.h"
@@ -94,6 +97,10 @@ int main(int argc, char** argv) {
     native::NativeLayer::Install();
 
     const bool counted = options->frames.has_value();
+    // Scene, physics and animation components, so views and scenes can name them.
+    engine::RegisterSceneComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterAnimComponents();
     GameFrame::GameFrameLoad::RegisterScene();
     GameFrame::GameMenuScene::RegisterScene();
     app::RegisterGames();

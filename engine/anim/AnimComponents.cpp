@@ -2,7 +2,9 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/ViewBindings.h"
 
 namespace engine {
 
@@ -12,6 +14,19 @@ void RegisterAnimComponents() {
     done = true;
     ComponentRegistry::Register<Animator>("engine.Animator");
     ComponentRegistry::Register<Animation>("engine.Animation");
+    // A controller by the name of its text asset.
+    UI::ViewBindings::RegisterProperty<Animator>("controller", [](Animator& a, const Json& v, const UI::ViewContext& ctx) {
+        if (v.is_null()) {
+            a.SetRuntimeAnimatorController({});
+            return true;
+        }
+        Ref<TextAsset> text;
+        if (!ctx.ReadAsset(v, "TextAsset", text)) return false;
+        auto controller = AnimatorController::Parse(text->name(), text->text());
+        if (!controller) return false;
+        a.SetRuntimeAnimatorController(controller);
+        return true;
+    });
 }
 
 namespace {

@@ -36,10 +36,8 @@ PhysicsObject* ObjectOf(const btCollisionObject* obj) {
     return obj ? static_cast<PhysicsObject*>(obj->getUserPointer()) : nullptr;
 }
 
-bool IsTriggerObject(const PhysicsObject& o) {
-    return o.kind == PhysicsObject::Kind::Trigger ||
-           (o.kind == PhysicsObject::Kind::Static && !o.colliders.empty() && o.colliders[0]->isTrigger);
-}
+// As built: a collider's trigger flag changed by code takes effect at the next sync.
+bool IsTriggerObject(const PhysicsObject& o) { return o.trigger; }
 
 bool IsDynamicBody(const PhysicsObject& o) { return o.kind == PhysicsObject::Kind::Body && !o.kinematic; }
 
@@ -359,6 +357,8 @@ void PhysicsWorld::Rebuild(PhysicsObject& o) {
         o.object->setUserPointer(&o);
     }
     o.object->setCollisionShape(o.root.get());
+    o.trigger = o.kind == PhysicsObject::Kind::Trigger ||
+                (o.kind == PhysicsObject::Kind::Static && !o.colliders.empty() && o.colliders[0]->isTrigger);
     int flags = o.object->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (o.kind == PhysicsObject::Kind::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
     if (o.kind == PhysicsObject::Kind::Trigger) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -807,7 +807,10 @@ void PhysicsWorld::SetIgnored(const Collider* a, const Collider* b, bool ignore)
 bool PhysicsWorld::Accepts(const btCollisionObject* obj, int mask, bool triggers) const {
     PhysicsObject* o = ObjectOf(obj);
     if (!o || !o->transform) return false;
-    if (!triggers && IsTriggerObject(*o)) return false;
+    // The trigger flag is read live, so a query right after a change already honours it.
+    if (!triggers && o->kind != PhysicsObject::Kind::Body && !o->colliders.empty() && o->colliders[0]->isTrigger) {
+        return false;
+    }
     // Layers are read live: a layer changed since the last step already counts.
     // A body's colliders are filtered one by one when hit; the body passes if any could.
     if (o->kind == PhysicsObject::Kind::Body) {

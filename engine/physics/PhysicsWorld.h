@@ -44,6 +44,7 @@ struct PhysicsObject {
     Quaternion lastRotation;
     int layer = 0;
     bool kinematic = false;
+    bool trigger = false;  // built as a trigger (no contact response)
     bool inWorld = false;
     bool needsRebuild = true;
     bool hasPendingMove = false;

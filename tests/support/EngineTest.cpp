@@ -1,7 +1,10 @@
 #include "tests/support/EngineTest.h"
 
+#include "engine/anim/AnimComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/scene/SceneComponents.h"
 
 namespace engine::testing {
 
@@ -27,6 +30,10 @@ void EngineTest::SetUp() {
     options.dataRoot = dataRoot_->str();
     options.seed = kSeed;
     engine_ = std::make_unique<Engine>(options);
+    // As the app does at start-up: views in tests may name scene, physics and animation components.
+    RegisterSceneComponents();
+    RegisterPhysicsComponents();
+    RegisterAnimComponents();
     SetWallClock(2026, 6, 1, 12, 0, 0);
 }
 
