@@ -89,6 +89,25 @@ void BM_RaycastOneClick(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastOneClick)->Unit(benchmark::kMicrosecond);
 
+// The first click after something moved: the kept drawing order is collected again.
+void BM_RaycastFirstClickAfterAMove(benchmark::State& state) {
+    Engine engine;
+    Screen screen;
+    engine.Step(1.0f / 60);
+    std::vector<UI::RaycastResult> hits;
+    Vector2 point = UI::RectTransformUtility::ScreenCenter(*screen.cells[999]->transform().As<RectTransform>());
+    auto moved = screen.cells[5]->transform().As<RectTransform>();
+    float x = 0;
+    for (auto _ : state) {
+        moved->SetAnchoredPosition(Vector2(x += 0.001f, 0));
+        hits.clear();
+        UI::EventSystem::current()->RaycastAll(point, hits);
+        benchmark::DoNotOptimize(hits.data());
+    }
+    state.counters["hits"] = static_cast<double>(hits.size());
+}
+BENCHMARK(BM_RaycastFirstClickAfterAMove)->Unit(benchmark::kMicrosecond);
+
 // The same frame without the UI, as the floor.
 void BM_EmptyFrame(benchmark::State& state) {
     Engine engine;

@@ -31,18 +31,21 @@ Vector2 RectTransform::offsetMax() const {
 }
 
 void RectTransform::SetOffsetMin(const Vector2& v) {
+    ++changeCount_;
     Vector2 max = offsetMax();
     sizeDelta_ = Vector2(max.x - v.x, max.y - v.y);
     anchoredPosition_ = Vector2(v.x + sizeDelta_.x * pivot_.x, v.y + sizeDelta_.y * pivot_.y);
 }
 
 void RectTransform::SetOffsetMax(const Vector2& v) {
+    ++changeCount_;
     Vector2 min = offsetMin();
     sizeDelta_ = Vector2(v.x - min.x, v.y - min.y);
     anchoredPosition_ = Vector2(min.x + sizeDelta_.x * pivot_.x, min.y + sizeDelta_.y * pivot_.y);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    ++changeCount_;
     Rect pr = ParentRect();
     if (axis == 0) {
         sizeDelta_.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
@@ -66,6 +69,7 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(const Vector3& p) {
+    ++changeCount_;
     Vector2 ref = AnchorReference();
     anchoredPosition_ = Vector2(p.x - ref.x, p.y - ref.y);
     localPosition_.z = p.z;

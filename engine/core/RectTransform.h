@@ -14,15 +14,30 @@ public:
     RectTransform(const RectTransform&) = default;
 
     Vector2 anchorMin() const { return anchorMin_; }
-    void SetAnchorMin(const Vector2& v) { anchorMin_ = v; }
+    void SetAnchorMin(const Vector2& v) {
+        anchorMin_ = v;
+        ++changeCount_;
+    }
     Vector2 anchorMax() const { return anchorMax_; }
-    void SetAnchorMax(const Vector2& v) { anchorMax_ = v; }
+    void SetAnchorMax(const Vector2& v) {
+        anchorMax_ = v;
+        ++changeCount_;
+    }
     Vector2 pivot() const { return pivot_; }
-    void SetPivot(const Vector2& v) { pivot_ = v; }
+    void SetPivot(const Vector2& v) {
+        pivot_ = v;
+        ++changeCount_;
+    }
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(const Vector2& v) { sizeDelta_ = v; }
+    void SetSizeDelta(const Vector2& v) {
+        sizeDelta_ = v;
+        ++changeCount_;
+    }
     Vector2 anchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(const Vector2& v) { anchoredPosition_ = v; }
+    void SetAnchoredPosition(const Vector2& v) {
+        anchoredPosition_ = v;
+        ++changeCount_;
+    }
 
     // Edges relative to the anchors: offsetMin = lower-left, offsetMax = upper-right.
     Vector2 offsetMin() const;

@@ -107,6 +107,9 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    // Sibling order is drawing order: caches of it watch these counts.
+    ++changeCount_;
+    ++hierarchyChangeCount_;
     auto self = std::static_pointer_cast<Transform>(shared_from_this());
     if (parent_) {
         Transform* p = parent_;

@@ -90,11 +90,15 @@ public:
     void SetParentRaw(Transform* p) {
         parent_ = p;
         ++changeCount_;
+        ++hierarchyChangeCount_;
     }
 
-    // Grows whenever any transform's placement or parent changes, so a cache of
-    // world poses (the physics world's) can tell at once that nothing moved.
+    // Grows whenever any transform's placement, parent or sibling order changes, so
+    // a cache of world poses (the physics world's) or of the UI drawing order can
+    // tell at once that nothing moved.
     static uint64_t changeCount() { return changeCount_; }
+    // Grows only when a parent or a sibling order changes (the UI drawing order's key).
+    static uint64_t hierarchyChangeCount() { return hierarchyChangeCount_; }
 
 protected:
     Vector3 localPosition_ = Vector3(0, 0, 0);
@@ -102,6 +106,7 @@ protected:
     Vector3 localScale_ = Vector3(1, 1, 1);
 
     static inline uint64_t changeCount_ = 0;
+    static inline uint64_t hierarchyChangeCount_ = 0;
 
 private:
     Transform* parent_ = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/SortingLayer.h"
+#include "engine/ui/UIDrawOrder.h"
 #include "engine/ui/UIRuntime.h"
 
 namespace engine::UI {
@@ -116,12 +117,14 @@ void Canvas::UpdateRootCanvases() {
 }
 
 void Canvas::OnEnable() {
+    UIDrawOrder::MarkChanged();
     Enabled().push_back(this);
     UIRuntime::Ensure();
     if (isRootCanvas()) ApplyScreenPlacement();
 }
 
 void Canvas::OnDisable() {
+    UIDrawOrder::MarkChanged();
     auto& list = Enabled();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }

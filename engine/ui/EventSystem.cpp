@@ -68,11 +68,18 @@ void EventSystem::OnDisable() {
 
 void EventSystem::RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>& out) const {
     out.clear();
-    auto order = UIDrawOrder::Collect();
+    const std::vector<DrawEntry>& order = UIDrawOrder::Current();
+    // Neighbouring entries share their canvas: its raycaster is looked up once per run.
+    Canvas* lastCanvas = nullptr;
+    Ref<GraphicRaycaster> raycaster;
     for (size_t i = order.size(); i-- > 0;) {
         const DrawEntry& e = order[i];
         if (!e.graphic->raycastTarget || !e.canvas) continue;
-        auto raycaster = e.canvas->GetComponent<GraphicRaycaster>();
+        if (UIDrawOrder::Misses(e, screenPoint)) continue;
+        if (e.canvas != lastCanvas) {
+            lastCanvas = e.canvas;
+            raycaster = e.canvas->GetComponent<GraphicRaycaster>();
+        }
         if (!raycaster || !raycaster->isActiveAndEnabled()) continue;
         if (raycaster->ignoreReversedGraphics) {
             Vector3 s = e.graphic->transform()->lossyScale();

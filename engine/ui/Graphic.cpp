@@ -27,7 +27,7 @@ Ref<Canvas> Graphic::canvas() const {
 }
 
 int Graphic::depth() const {
-    auto order = UIDrawOrder::Collect();
+    const auto& order = UIDrawOrder::Current();
     for (size_t i = 0; i < order.size(); ++i) {
         if (order[i].graphic == this) return static_cast<int>(i);
     }
@@ -107,10 +107,12 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) const {
 
 void Graphic::OnEnable() {
     SetVerticesDirty();
+    UIDrawOrder::MarkChanged();
 }
 
 void Graphic::OnDisable() {
     SetVerticesDirty();
+    UIDrawOrder::MarkChanged();
 }
 
 }  // namespace engine::UI

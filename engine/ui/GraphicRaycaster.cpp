@@ -28,10 +28,11 @@ const std::vector<GraphicRaycaster*>& GraphicRaycaster::all() {
 void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<RaycastResult>& out) const {
     Canvas* own = canvas();
     if (!own || !isActiveAndEnabled()) return;
-    auto order = UIDrawOrder::Collect();
+    const std::vector<DrawEntry>& order = UIDrawOrder::Current();
     for (size_t i = order.size(); i-- > 0;) {
         const DrawEntry& e = order[i];
         if (e.canvas != own || !e.graphic->raycastTarget) continue;
+        if (UIDrawOrder::Misses(e, screenPoint)) continue;
         if (ignoreReversedGraphics) {
             Vector3 s = e.graphic->transform()->lossyScale();
             if (s.x * s.y < 0) continue;

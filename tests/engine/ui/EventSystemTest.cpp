@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RectTransform.h"
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -113,6 +114,42 @@ TEST_F(EventSystemTest, HitsTheTopmostCanvasBySortingLayerThenOrder) {
         Object::DestroyImmediate(a);
         Object::DestroyImmediate(b);
     }
+}
+
+// The drawing order is kept between raycasts: every change that moves, hides, re-orders or
+// re-sorts a graphic within one frame must show in the very next raycast.
+TEST_F(EventSystemTest, KeptDrawOrderFollowsEveryChangeWithinAFrame) {
+    auto canvas = CreateCanvas("Main");
+    auto a = CreateImage("A", canvas, kCenter, {100, 100});
+    EXPECT_EQ(TopHit(kCenter), "A");
+    auto b = CreateImage("B", canvas, kCenter, {100, 100});
+    EXPECT_EQ(TopHit(kCenter), "B") << "a graphic added after the last raycast";
+    b->transform()->SetAsFirstSibling();
+    EXPECT_EQ(TopHit(kCenter), "A") << "sibling order changed";
+    a->transform().As<RectTransform>()->SetAnchoredPosition(Vector2(300, 300));
+    EXPECT_EQ(TopHit(kCenter), "B") << "moved away by its anchored position";
+    a->transform().As<RectTransform>()->SetAnchoredPosition(Vector2(540, 960));
+    a->transform().As<RectTransform>()->SetSizeDelta(Vector2(0.5f, 0.5f));
+    EXPECT_EQ(TopHit(kCenter + Vector2(20, 0)), "B") << "shrunk by its size";
+    a->GetComponent<Image>()->raycastPadding = Vector4(-40, -40, -40, -40);
+    EXPECT_EQ(TopHit(kCenter + Vector2(20, 0)), "A") << "grown by a negative padding";
+    a->SetActive(false);
+    EXPECT_EQ(TopHit(kCenter), "B") << "deactivated";
+    a->SetActive(true);
+    a->GetComponent<Image>()->raycastPadding = Vector4();
+    a->transform().As<RectTransform>()->SetSizeDelta(Vector2(100, 100));
+    EXPECT_EQ(TopHit(kCenter), "A");
+    auto top = CreateCanvas("Top");
+    auto c = CreateImage("C", top, kCenter, {100, 100});
+    top->GetComponent<Canvas>()->sortingOrder = -5;
+    EXPECT_EQ(TopHit(kCenter), "A") << "a canvas sorted below";
+    top->GetComponent<Canvas>()->sortingOrder = 5;
+    EXPECT_EQ(TopHit(kCenter), "C") << "the same canvas sorted above";
+    Object::DestroyImmediate(c);
+    EXPECT_EQ(TopHit(kCenter), "A") << "destroyed at once";
+    top->transform()->SetParent(a->transform(), true);
+    Object::DestroyImmediate(a);
+    EXPECT_EQ(TopHit(kCenter), "B") << "destroyed with a canvas below it";
 }
 
 TEST_F(EventSystemTest, NestedOverrideCanvasNeedsItsOwnRaycaster) {
