@@ -1,10 +1,14 @@
 #include "engine/anim/Animation.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
@@ -44,6 +48,69 @@ float WrapTime(float time, float length, WrapMode mode) {
 
 Ref<AnimationClip> AnimationClip::Create(std::string name, float length) {
     return Ref<AnimationClip>(std::make_shared<AnimationClip>(std::move(name), length));
+}
+
+Ref<AnimationClip> AnimationClip::Parse(std::string name, std::string_view json) {
+    auto fail = [&name](const std::string& why) {
+        Log::Error("AnimationClip '" + name + "' is not valid: " + why + ".");
+        return Ref<AnimationClip>();
+    };
+    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    if (!doc.is_object()) return fail("the text is not a JSON object");
+    auto clip = Create(name, 1.0f);
+    if (auto it = doc.find("length"); it != doc.end()) {
+        if (!it->is_number() || it->get<float>() < 0.0f) return fail("\"length\" must be a number of seconds");
+        clip->length = it->get<float>();
+    }
+    if (auto it = doc.find("wrapMode"); it != doc.end()) {
+        std::string w = it->is_string() ? it->get<std::string>() : std::string();
+        if (w == "Default") clip->wrapMode = WrapMode::Default;
+        else if (w == "Once" || w == "Clamp") clip->wrapMode = WrapMode::Once;
+        else if (w == "Loop") clip->wrapMode = WrapMode::Loop;
+        else if (w == "PingPong") clip->wrapMode = WrapMode::PingPong;
+        else if (w == "ClampForever") clip->wrapMode = WrapMode::ClampForever;
+        else return fail("unknown wrap mode \"" + w + "\"");
+    }
+    if (auto it = doc.find("curves"); it != doc.end()) {
+        if (!it->is_object()) return fail("\"curves\" must map properties to key lists");
+        for (const auto& [property, keys] : it->items()) {
+            if (!keys.is_array()) return fail("the keys of \"" + property + "\" are not a list");
+            std::vector<Keyframe> frames;
+            for (const auto& k : keys) {
+                if (!k.is_array() || k.size() < 2 || k.size() > 4) return fail("a key of \"" + property + "\" is not [time, value, in?, out?]");
+                float f[4] = {0, 0, 0, 0};
+                for (size_t i = 0; i < k.size(); ++i) {
+                    if (!k[i].is_number()) return fail("a key of \"" + property + "\" holds a non-number");
+                    f[i] = k[i].get<float>();
+                }
+                frames.emplace_back(f[0], f[1], f[2], f[3]);
+            }
+            if (!clip->SetCurve(property, AnimationCurve(std::move(frames)))) return {};
+        }
+    }
+    if (auto it = doc.find("events"); it != doc.end()) {
+        if (!it->is_array()) return fail("\"events\" must be a list");
+        for (const auto& e : *it) {
+            if (!e.is_object() || !e.contains("function") || !e["function"].is_string()) return fail("an event has no function name");
+            AnimationEventInfo ev;
+            ev.time = e.value("time", 0.0f);
+            ev.functionName = e["function"].get<std::string>();
+            ev.stringParameter = e.value("string", std::string());
+            ev.floatParameter = e.value("float", 0.0f);
+            ev.intParameter = e.value("int", 0);
+            clip->AddEvent(ev);
+        }
+    }
+    return clip;
+}
+
+Ref<AnimationClip> AnimationClip::Load(AssetBundle& bundle, std::string_view assetName) {
+    auto text = bundle.LoadAsset<TextAsset>(assetName);
+    if (!text) {
+        Log::Error("AnimationClip '" + std::string(assetName) + "' is not in bundle '" + bundle.name() + "'.");
+        return {};
+    }
+    return Parse(std::string(assetName), text->text());
 }
 
 bool AnimationClip::SetCurve(std::string_view property, AnimationCurve curve) {

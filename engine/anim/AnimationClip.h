@@ -18,11 +18,19 @@
 
 namespace engine {
 
+class AssetBundle;
+
 class AnimationClip : public Object {
 public:
     AnimationClip() = default;
     explicit AnimationClip(std::string name, float length = 1.0f) : Object(std::move(name)), length(length) {}
     static Ref<AnimationClip> Create(std::string name, float length = 1.0f);
+    // A clip stored as a JSON text asset:
+    //   {"length": 1, "wrapMode": "Loop", "curves": {"localPosition.y": [[time, value, in, out], ...]},
+    //    "events": [{"time": 0.5, "function": "OnStep", "string": "", "float": 0, "int": 0}]}
+    // Empty, with a logged error, when malformed.
+    static Ref<AnimationClip> Parse(std::string name, std::string_view json);
+    static Ref<AnimationClip> Load(AssetBundle& bundle, std::string_view assetName);
 
     float length = 1.0f;
     // Default keeps the Animation's own wrap mode.

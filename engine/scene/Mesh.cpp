@@ -1,8 +1,13 @@
 #include "engine/scene/Mesh.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
 
@@ -167,6 +172,78 @@ Ref<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
         mesh->SetTriangles(std::move(t));
     }
     return mesh;
+}
+
+Ref<Mesh> Mesh::Parse(std::string name, std::string_view json) {
+    auto fail = [&name](const std::string& why) {
+        Log::Error("Mesh '" + name + "' is not valid: " + why + ".");
+        return Ref<Mesh>();
+    };
+    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    if (!doc.is_object()) return fail("the text is not a JSON object");
+    // Reads a list of n-number rows; false when the shape is wrong.
+    auto rows = [&doc](const char* key, size_t n, std::vector<std::array<float, 4>>& out) {
+        auto it = doc.find(key);
+        if (it == doc.end()) return true;
+        if (!it->is_array()) return false;
+        for (const auto& row : *it) {
+            if (!row.is_array() || row.size() != n) return false;
+            std::array<float, 4> v{0, 0, 0, 1};
+            for (size_t i = 0; i < n; ++i) {
+                if (!row[i].is_number()) return false;
+                v[i] = row[i].get<float>();
+            }
+            out.push_back(v);
+        }
+        return true;
+    };
+    std::vector<std::array<float, 4>> verts, normals, uv, colors;
+    if (!rows("vertices", 3, verts) || verts.empty()) return fail("\"vertices\" must be a list of [x, y, z]");
+    if (!rows("normals", 3, normals)) return fail("\"normals\" must be a list of [x, y, z]");
+    if (!rows("uv", 2, uv)) return fail("\"uv\" must be a list of [u, v]");
+    if (!rows("colors", 4, colors)) return fail("\"colors\" must be a list of [r, g, b, a]");
+    auto tri = doc.find("triangles");
+    if (tri == doc.end() || !tri->is_array()) return fail("\"triangles\" must be a list of indices");
+    std::vector<int> triangles;
+    for (const auto& i : *tri) {
+        if (!i.is_number_integer()) return fail("\"triangles\" must be a list of indices");
+        triangles.push_back(i.get<int>());
+    }
+    if (triangles.size() % 3 != 0) return fail("the triangle indices are not a multiple of 3");
+    for (int i : triangles) {
+        if (i < 0 || i >= static_cast<int>(verts.size())) return fail("triangle index " + std::to_string(i) + " has no vertex");
+    }
+    for (auto* list : {&normals, &uv, &colors}) {
+        if (!list->empty() && list->size() != verts.size()) return fail("a per-vertex list has another length than the vertices");
+    }
+    auto mesh = Create(std::move(name));
+    std::vector<Vector3> v;
+    for (const auto& r : verts) v.emplace_back(r[0], r[1], r[2]);
+    mesh->SetVertices(std::move(v));
+    mesh->SetTriangles(std::move(triangles));
+    if (normals.empty()) {
+        mesh->RecalculateNormals();
+    } else {
+        std::vector<Vector3> n;
+        for (const auto& r : normals) n.emplace_back(r[0], r[1], r[2]);
+        mesh->SetNormals(std::move(n));
+    }
+    std::vector<Vector2> t;
+    for (const auto& r : uv) t.emplace_back(r[0], r[1]);
+    mesh->SetUV(std::move(t));
+    std::vector<Color> c;
+    for (const auto& r : colors) c.emplace_back(r[0], r[1], r[2], r[3]);
+    mesh->SetColors(std::move(c));
+    return mesh;
+}
+
+Ref<Mesh> Mesh::Load(AssetBundle& bundle, std::string_view assetName) {
+    auto text = bundle.LoadAsset<TextAsset>(assetName);
+    if (!text) {
+        Log::Error("Mesh '" + std::string(assetName) + "' is not in bundle '" + bundle.name() + "'.");
+        return {};
+    }
+    return Parse(std::string(assetName), text->text());
 }
 
 bool Mesh::CheckPerVertex(size_t size, const char* what) const {

@@ -8,6 +8,7 @@
 //   m->SetTriangles({0, 1, 2});
 //   m->RecalculateNormals();
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -18,6 +19,8 @@
 #include "engine/reflect/Reflect.h"
 
 namespace engine {
+
+class AssetBundle;
 
 enum class PrimitiveType { Sphere, Capsule, Cylinder, Cube, Plane, Quad };
 REFLECT_ENUM(PrimitiveType, "engine.PrimitiveType", Sphere, Capsule, Cylinder, Cube, Plane, Quad)
@@ -31,6 +34,12 @@ public:
     // facing -z, plane 10 x 10 facing up, cylinder 1 across and 2 high, capsule
     // 1 across and 2 high; all centred at the origin.
     static Ref<Mesh> CreatePrimitive(PrimitiveType type);
+    // A mesh stored as a JSON text asset: {"vertices": [[x, y, z], ...], "triangles": [i, ...],
+    // "normals": [[x, y, z], ...], "uv": [[u, v], ...], "colors": [[r, g, b, a], ...]} (all but the
+    // first two optional; normals are computed when absent). Empty, with a logged error, when malformed.
+    static Ref<Mesh> Parse(std::string name, std::string_view json);
+    // The mesh stored as the text asset `assetName` of an open bundle.
+    static Ref<Mesh> Load(AssetBundle& bundle, std::string_view assetName);
 
     const std::vector<Vector3>& vertices() const { return vertices_; }
     const std::vector<Vector3>& normals() const { return normals_; }

@@ -168,6 +168,25 @@ TEST_F(AnimatorTest, LegacyAnimationPlaysClipsWithWrapModes) {
     EXPECT_FALSE(bob->SetCurve("color.r", AnimationCurve()));
 }
 
+TEST_F(AnimatorTest, ClipsParseFromText) {
+    auto clip = AnimationClip::Parse("door", R"({"length": 2, "wrapMode": "PingPong",
+        "curves": {"localEulerAngles.y": [[0, 0], [2, 90, 45, 45]]},
+        "events": [{"time": 1, "function": "OnHalfway", "int": 3}]})");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->wrapMode, WrapMode::PingPong);
+    ASSERT_EQ(clip->curves().size(), 1u);
+    EXPECT_FLOAT_EQ(clip->curves()[0].second.Evaluate(2), 90.0f);
+    ASSERT_EQ(clip->events.size(), 1u);
+    auto anim = animator->gameObject()->AddComponent<Animation>();
+    anim->AddClip(clip, "door");
+    anim->Play("door");
+    StepFrames(60, 0.02f);
+    EXPECT_EQ(listener->halfway, std::vector<int>{3});
+    EXPECT_FALSE(AnimationClip::Parse("bad", R"({"wrapMode": "Sometimes"})"));
+    EXPECT_FALSE(AnimationClip::Parse("bad", R"({"curves": {"alpha": [[0, 1]]}})"));
+    EXPECT_FALSE(AnimationClip::Parse("bad", R"({"curves": {"localScale.x": [[0]]}})"));
+}
+
 TEST_F(AnimatorTest, TweenEasesByACurveOverItsTimeSpan) {
     auto go = GameObject::Create("Mover");
     // The curve spans 2 units of its own time; halfway through the tween reads it at 1.

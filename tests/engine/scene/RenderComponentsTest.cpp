@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -96,6 +98,20 @@ TEST_F(RenderComponentsTest, MeshesAndBounds) {
     bad->SetTriangles({0, 1, 2});
     EXPECT_TRUE(bad->triangles().empty());
     EXPECT_TRUE(log().Contains(LogLevel::Error, "outside the 2 vertices"));
+}
+
+TEST_F(RenderComponentsTest, MeshesParseFromText) {
+    auto m = Mesh::Parse("tri", R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0,1,2],
+                                    "uv": [[0,0],[1,0],[0,1]]})");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->vertexCount(), 3);
+    EXPECT_EQ(m->normals().size(), 3u);  // computed
+    EXPECT_NEAR(std::fabs(m->normals()[0].z), 1.0f, 1e-5f);
+    const char* bad[] = {"[]", R"({"vertices": [[0,0]], "triangles": []})",
+                         R"({"vertices": [[0,0,0]], "triangles": [0,0,1]})",
+                         R"({"vertices": [[0,0,0]], "triangles": [0,0,0], "uv": [[0,0],[1,1]]})"};
+    for (const char* text : bad) EXPECT_FALSE(Mesh::Parse("bad", text)) << text;
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "Mesh 'bad' is not valid"));
 }
 
 TEST_F(RenderComponentsTest, SpriteRendererSizeFollowsSpriteAndFlips) {
