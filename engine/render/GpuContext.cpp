@@ -26,7 +26,6 @@ public:
     ~EglOffscreenContext() override {
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display_, context_);
-        eglTerminate(display_);
     }
     bool MakeCurrent() override {
         return eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) == EGL_TRUE;
@@ -50,6 +49,29 @@ EGLDisplay OpenDisplay() {
     return eglGetDisplay(EGL_DEFAULT_DISPLAY);
 }
 
+// One display for the process, initialised on first use and never
+// terminated: terminating unloads Mesa's driver, and each later context would
+// load it again (and leave what the driver keeps for the process unnamed).
+EGLDisplay SharedDisplay(std::string& error) {
+    static EGLDisplay display = EGL_NO_DISPLAY;
+    static std::string failure;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        EGLDisplay d = OpenDisplay();
+        EGLint major = 0, minor = 0;
+        if (d == EGL_NO_DISPLAY) {
+            failure = "no EGL display (is libegl-mesa0 installed?)";
+        } else if (!eglInitialize(d, &major, &minor)) {
+            failure = "EGL display could not be initialised (error " + std::to_string(eglGetError()) + ")";
+        } else {
+            display = d;
+        }
+    }
+    error = failure;
+    return display;
+}
+
 }  // namespace
 
 const std::string& GpuContext::lastError() {
@@ -57,16 +79,10 @@ const std::string& GpuContext::lastError() {
 }
 
 std::unique_ptr<GpuContext> GpuContext::CreateOffscreen() {
-    EGLDisplay display = OpenDisplay();
-    if (display == EGL_NO_DISPLAY) return Fail("no EGL display (is libegl-mesa0 installed?)");
-    EGLint major = 0, minor = 0;
-    if (!eglInitialize(display, &major, &minor)) {
-        return Fail("EGL display could not be initialised (error " + std::to_string(eglGetError()) + ")");
-    }
-    if (!eglBindAPI(EGL_OPENGL_ES_API)) {
-        eglTerminate(display);
-        return Fail("EGL has no OpenGL ES API");
-    }
+    std::string error;
+    EGLDisplay display = SharedDisplay(error);
+    if (display == EGL_NO_DISPLAY) return Fail(error);
+    if (!eglBindAPI(EGL_OPENGL_ES_API)) return Fail("EGL has no OpenGL ES API");
     const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, 0, EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
@@ -76,7 +92,6 @@ std::unique_ptr<GpuContext> GpuContext::CreateOffscreen() {
     // Without a config, EGL_KHR_no_config_context lets the context be made anyway.
     EGLContext context = eglCreateContext(display, chosen, EGL_NO_CONTEXT, contextAttribs);
     if (context == EGL_NO_CONTEXT) {
-        eglTerminate(display);
         return Fail("no OpenGL ES 3.0 context (EGL error " + std::to_string(eglGetError()) + ")");
     }
     auto result = std::make_unique<EglOffscreenContext>(display, context);

@@ -70,12 +70,7 @@ bool Has(std::string_view hay, std::string_view needle) {
     return hay.find(needle) != std::string_view::npos;
 }
 
-struct Vertex {
-    float pos[3];
-    float normal[3];
-    float uv[2];
-    uint8_t color[4];
-};
+using Vertex = SceneVertex;
 
 void SetAttributes() {
     glEnableVertexAttribArray(0);
@@ -294,7 +289,7 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height,
         const int layer = r->gameObject()->layer();
         if (camera.cullingMask != -1 && (layer < 0 || layer > 31 || !(camera.cullingMask & (1 << layer)))) continue;
         const Material* m = r->sharedMaterial().get();
-        const bool sprite = dynamic_cast<SpriteRenderer*>(r) != nullptr;
+        const bool sprite = !dynamic_cast<MeshRenderer*>(r);
         Vector3 d = r->transform()->position() - eye;
         items.push_back({r, m, sprite || IsTransparent(m), d.x * d.x + d.y * d.y + d.z * d.z});
     }
@@ -307,6 +302,7 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height,
         return a.distance > b.distance;
     });
 
+    std::vector<Vertex> effect;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
@@ -324,6 +320,29 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height,
         } else {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
+        }
+        effect.clear();
+        if (BuildEffectGeometry(*item.r, camera, effect)) {
+            // Built in world space: only the camera's matrices apply.
+            const Matrix4x4 identity = Matrix4x4::identity();
+            glUniformMatrix4fv(program_.Uniform("uMvp"), 1, GL_FALSE, &viewProj.m00);
+            glUniformMatrix4fv(program_.Uniform("uNormalMatrix"), 1, GL_FALSE, &identity.m00);
+            if (effect.empty()) continue;
+            Color tint = item.material && item.material->HasProperty("_Color") ? item.material->GetColor("_Color")
+                                                                               : Color::white();
+            if (item.material && item.material->HasProperty("_TintColor")) tint = item.material->GetColor("_TintColor");
+            glUniform4f(program_.Uniform("uColor"), tint.r, tint.g, tint.b, tint.a);
+            glUniform1i(program_.Uniform("uLit"), 0);
+            const Texture2D* tex = item.material ? item.material->GetTexture("_MainTex").get() : nullptr;
+            glBindTexture(GL_TEXTURE_2D, textures_.Get(tex));
+            glBindVertexArray(quadVao_);
+            glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(effect.size() * sizeof(Vertex)), effect.data(),
+                         GL_STREAM_DRAW);
+            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(effect.size()));
+            ++drawCalls_;
+            ++objects_;
+            continue;
         }
         if (auto* sr = dynamic_cast<SpriteRenderer*>(item.r)) {
             auto sprite = sr->sprite;

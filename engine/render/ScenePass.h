@@ -12,6 +12,7 @@
 // the screen.
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +30,18 @@ class Renderer;
 namespace engine::Render {
 
 class TextureCache;
+
+struct SceneVertex {
+    float pos[3];
+    float normal[3];
+    float uv[2];
+    uint8_t color[4];
+};
+
+// World-space triangles (three vertices each) of a line, trail or particle
+// system as `camera` sees it: lines and trails as ribbons facing the camera,
+// particles as camera-facing quads. False when `renderer` is none of these.
+bool BuildEffectGeometry(const engine::Renderer& renderer, const Camera& camera, std::vector<SceneVertex>& out);
 
 class ScenePass {
 public:

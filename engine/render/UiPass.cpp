@@ -11,6 +11,7 @@
 #include "engine/math/Color32.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -296,6 +297,16 @@ void UiPass::Draw(int width, int height) {
         }
         lastCanvas = sorting;
 
+        // A world-space canvas is seen through the main camera; the others lie on the screen.
+        worldCamera_ = nullptr;
+        if (entry.canvas) {
+            auto root = entry.canvas->rootCanvas();
+            if (root && root->renderMode == UI::RenderMode::WorldSpace) {
+                auto cam = Camera::main();
+                if (!cam) continue;
+                worldCamera_ = cam.get();
+            }
+        }
         const float alpha = GroupAlpha(g->transform().get());
         State base;
         SetEffect(g->material.get(), base);
@@ -364,6 +375,7 @@ void UiPass::DrawMaskShape(const UI::Mask& mask, float alpha, const State& base,
         Use(shape);
         Vector3 c[4];
         rt->GetWorldCorners(c);
+        for (auto& corner : c) corner = ToScreen(corner);
         const float pos[8] = {c[1].x, c[1].y, c[2].x, c[2].y, c[3].x, c[3].y, c[0].x, c[0].y};
         const float uv[8] = {0, 1, 1, 1, 1, 0, 0, 0};
         AppendQuad(pos, uv, Color32(255, 255, 255, 255));
@@ -372,6 +384,10 @@ void UiPass::DrawMaskShape(const UI::Mask& mask, float alpha, const State& base,
     glUniform1f(program_.Uniform("uAlphaClip"), -1.0f);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     haveState_ = false;
+}
+
+Vector3 UiPass::ToScreen(const Vector3& world) const {
+    return worldCamera_ ? worldCamera_->WorldToScreenPoint(world) : world;
 }
 
 void UiPass::Use(const State& state) {
@@ -464,8 +480,10 @@ void UiPass::AppendTiled(const UI::Image& image, float alpha) {
             // Edge tiles show the part of the sprite that fits.
             const float u1 = uv.xMin() + uv.width * (x1 - x) / tileW;
             const float v1 = uv.yMin() + uv.height * (y1 - y) / tileH;
-            Vector3 tl = m.MultiplyPoint3x4(Vector3(x, y1, 0)), tr = m.MultiplyPoint3x4(Vector3(x1, y1, 0));
-            Vector3 br = m.MultiplyPoint3x4(Vector3(x1, y, 0)), bl = m.MultiplyPoint3x4(Vector3(x, y, 0));
+            Vector3 tl = ToScreen(m.MultiplyPoint3x4(Vector3(x, y1, 0)));
+            Vector3 tr = ToScreen(m.MultiplyPoint3x4(Vector3(x1, y1, 0)));
+            Vector3 br = ToScreen(m.MultiplyPoint3x4(Vector3(x1, y, 0)));
+            Vector3 bl = ToScreen(m.MultiplyPoint3x4(Vector3(x, y, 0)));
             const float pos[8] = {tl.x, tl.y, tr.x, tr.y, br.x, br.y, bl.x, bl.y};
             const float uvs[8] = {uv.xMin(), v1, u1, v1, u1, uv.yMin(), uv.xMin(), uv.yMin()};
             AppendQuad(pos, uvs, c);
@@ -629,7 +647,7 @@ void UiPass::AppendVertices(const UI::VertexHelper& vh, const Matrix4x4& m, floa
     for (int32_t i : vh.indices()) {
         if (i < 0 || static_cast<size_t>(i) >= verts.size()) continue;
         const UI::UIVertex& v = verts[static_cast<size_t>(i)];
-        Vector3 p = m.MultiplyPoint3x4(v.position);
+        Vector3 p = ToScreen(m.MultiplyPoint3x4(v.position));
         Color32 c = Tint(v.color, alpha);
         vertices_.push_back({p.x, p.y, v.uv0.x, v.uv0.y, c.r, c.g, c.b, c.a});
     }

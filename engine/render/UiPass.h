@@ -6,7 +6,8 @@
 // Clipping: rect masks (RectMask2D) clip with the scissor box; masks (Mask)
 // write their shape into the stencil buffer, one level per nested mask, and
 // what lies below draws where the stencil holds that level. A canvas group's
-// alpha multiplies into every vertex colour below it.
+// alpha multiplies into every vertex colour below it. World-space canvases
+// are placed on the screen through the main camera.
 #include <GLES3/gl3.h>
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "engine/render/GlProgram.h"
 
 namespace engine {
+class Camera;
 class Material;
 class GameObject;
 }  // namespace engine
@@ -89,6 +91,8 @@ private:
     // The triangles of `vh`, placed by `m` and tinted by `alpha`.
     void AppendVertices(const UI::VertexHelper& vh, const Matrix4x4& m, float alpha);
 
+    // World position to screen pixels: as is on screen canvases, through the camera on world-space ones.
+    Vector3 ToScreen(const Vector3& world) const;
     void SyncMasks(const UI::Graphic& g, float alpha, const State& base);
     void DrawMaskShape(const UI::Mask& mask, float alpha, const State& base, bool increment, bool showColor);
 
@@ -101,6 +105,7 @@ private:
     State state_;
     bool haveState_ = false;
     std::vector<MaskLevel> masks_;
+    const Camera* worldCamera_ = nullptr;
     int drawCalls_ = 0;
     int graphics_ = 0;
     int width_ = 0;

@@ -80,6 +80,11 @@ void RenderTest::ExpectMatchesGolden(const Render::PixelImage& shot, const std::
     if (!ok) {
         const std::string actual = (std::filesystem::current_path() / "render-actual" / (name + ".png")).string();
         shot.SavePng(actual);
+        if (golden.empty()) {
+            ADD_FAILURE() << "no stored picture " << goldenPath << " (PLAYBOX_UPDATE_GOLDEN=1 stores it)\nthis frame: "
+                          << actual;
+            return;
+        }
         ADD_FAILURE() << "frame differs from " << goldenPath << " (" << off << " pixels off, worst channel difference "
                       << worst << (sameDevice ? ", same device: exact match expected" : ", other device") << ")\n"
                       << "this frame: " << actual;

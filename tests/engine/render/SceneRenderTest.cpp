@@ -10,6 +10,9 @@
 #include "engine/scene/MeshFilter.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Sprite.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -127,6 +130,33 @@ TEST_F(SceneRenderTest, SpritesDrawTintedInSortingOrder) {
     EXPECT_TRUE(Near(shot, 50, 50, 0xFF0000));
     EXPECT_TRUE(Near(shot, 50, 18, 0x0000FF));
     EXPECT_TRUE(Near(shot, 50, 5, 0x000000));
+}
+
+TEST_F(SceneRenderTest, WorldSpaceCanvasIsSeenThroughTheMainCamera) {
+    MakeRenderer(100, 100);
+    auto cam = CameraAt({0, 0, -10}, Color::black());
+    cam->orthographic = true;
+    cam->orthographicSize = 2;
+    cam->gameObject()->SetTag("MainCamera");
+    auto canvasGo = GameObject::CreateUI("World");
+    auto canvas = canvasGo->AddComponent<UI::Canvas>();
+    canvas->renderMode = UI::RenderMode::WorldSpace;
+    auto rt = canvasGo->transform().As<RectTransform>();
+    rt->SetSizeDelta({2, 2});
+    rt->SetAnchoredPosition({0, 0});
+    rt->SetPosition({0, 0, 0});
+    auto image = GameObject::CreateUI("Panel", canvasGo->transform());
+    auto irt = image->transform().As<RectTransform>();
+    irt->SetAnchorMin({0, 0});
+    irt->SetAnchorMax({1, 1});
+    irt->SetSizeDelta({0, 0});
+    image->AddComponent<UI::Image>()->SetColor(Color::green());
+    auto shot = Shoot();
+    // Two units wide at 25 pixels a unit, around the centre.
+    EXPECT_TRUE(Near(shot, 50, 50, 0x00FF00));
+    EXPECT_TRUE(Near(shot, 30, 30, 0x00FF00));
+    EXPECT_TRUE(Near(shot, 20, 50, 0x000000));
+    EXPECT_TRUE(Near(shot, 50, 80, 0x000000));
 }
 
 TEST_F(SceneRenderTest, LitCubeAndSphereMatchStoredPicture) {
