@@ -46,6 +46,32 @@ void ScreenPointPick(benchmark::State& state) {
     state.counters["hit"] = hits > 0 ? 1 : 0;
 }
 
+// The same pick when code moved one tile since the last query: the world is brought up to date first.
+void ScreenPointPickAfterAMove(benchmark::State& state) {
+    Engine eng(EngineOptions{.dataRoot = {}, .seed = 1u, .headless = true});
+    Screen::SetResolution(1080, 1920);
+    auto camGo = GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->transform()->SetPosition({0, 30, -20});
+    camGo->transform()->LookAt({0, 0, 0});
+    auto cam = camGo->AddComponent<Camera>();
+    Ref<GameObject> moved;
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        auto go = GameObject::Create("Tile");
+        go->transform()->SetPosition(TilePosition(i));
+        go->AddComponent<BoxCollider>()->size = Vector3(0.9f, 0.5f, 0.9f);
+        if (i == 0) moved = go;
+    }
+    Vector3 screen(540, 960, 0);
+    float y = 0.0f;
+    for (auto _ : state) {
+        y = y == 0.0f ? 0.01f : 0.0f;
+        moved->transform()->SetPosition(TilePosition(0) + Vector3(0, y, 0));
+        RaycastHit hit;
+        benchmark::DoNotOptimize(Physics::Raycast(cam->ScreenPointToRay(screen), hit));
+    }
+}
+
 void BareBulletRay(benchmark::State& state) {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher(&config);
@@ -78,4 +104,5 @@ void BareBulletRay(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(ScreenPointPick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScreenPointPickAfterAMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareBulletRay)->Unit(benchmark::kMicrosecond);

@@ -280,12 +280,14 @@ void PhysicsWorld::BuildShape(PhysicsObject& o) {
     std::vector<btTransform> locals;
     o.keys.clear();
     o.colliderTransforms.clear();
+    o.colliderScales.clear();
     const bool dynamicBody = o.kind == PhysicsObject::Kind::Body && !o.body->isKinematic;
     for (Collider* c : o.colliders) {
         Transform* ct = c->transform().get();
         Vector3 scale = ct->lossyScale();
         o.keys.push_back(c->Key(scale));
         o.colliderTransforms.push_back(ct);
+        o.colliderScales.push_back(scale);
         Vector3 center;
         std::unique_ptr<btCollisionShape> shape(c->CreateShape(scale, center));
         if (shape && dynamicBody && shape->isConcave()) {
@@ -535,10 +537,20 @@ void PhysicsWorld::PushPose(PhysicsObject& o) {
     world_->updateSingleAabb(obj);
 }
 
-void PhysicsWorld::Sync() {
+void PhysicsWorld::Sync(bool posesOnly) {
     for (size_t i = 0; i < objects_.size(); ++i) {
         PhysicsObject& o = *objects_[i];
         if (!o.transform) continue;
+        if (posesOnly) {
+            // Scale is part of the transform, so a query sees it at once; other shape fields wait for the step.
+            bool rescaled = false;
+            for (size_t k = 0; k < o.colliders.size() && !rescaled; ++k) {
+                rescaled = !Same(o.colliderTransforms[k]->lossyScale(), o.colliderScales[k]);
+            }
+            if (rescaled) Rebuild(o);
+            PushPose(o);
+            continue;
+        }
         bool rebuild = o.needsRebuild;
         for (size_t k = 0; !rebuild && k < o.colliders.size(); ++k) {
             Collider* c = o.colliders[k];
@@ -578,7 +590,7 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::SyncForQuery() {
     // Shape fields and settings changed by code wait for the next step; moves never do.
     if (Transform::changeCount() == syncedAt_) return;
-    Sync();
+    Sync(true);
 }
 
 void PhysicsWorld::WriteBack() {

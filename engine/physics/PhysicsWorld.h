@@ -36,6 +36,7 @@ struct PhysicsObject {
     std::vector<Collider*> colliders;
     std::vector<Collider::ShapeKey> keys;
     std::vector<Transform*> colliderTransforms;  // parallel to colliders, for the per-step checks
+    std::vector<Vector3> colliderScales;         // the lossy scales the shapes were built with
     std::vector<Vector3> childOffsets;  // relative pose baked into the compound
     Rigidbody* body = nullptr;          // Body: its body; Trigger: the body it rides on
     Transform* transform = nullptr;     // whose pose the object takes
@@ -79,8 +80,9 @@ public:
     void AddBody(Rigidbody* rb);
     void RemoveBody(Rigidbody* rb);
 
-    // Rebuilds changed shapes and pushes settings and transforms moved by code.
-    void Sync();
+    // Rebuilds changed shapes and pushes settings and transforms moved by code; with
+    // posesOnly, only the transforms (what a query between steps needs).
+    void Sync(bool posesOnly = false);
     // Before a query: Sync, unless no transform anywhere changed since the last one.
     void SyncForQuery();
     // One step: sync, simulate, write transforms back, deliver contact callbacks.
