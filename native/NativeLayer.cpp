@@ -28,6 +28,10 @@ char ResultCode(const std::string& signature) {
 std::string Json(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
+// Members in the order written, as the documented payloads list them.
+std::string Json(const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
 
 // Answers a desktop run needs other than the neutral value: the game home lives in this
 // app, sounds play at full volume, the network is reachable, the screen is the window's.
@@ -225,7 +229,7 @@ std::string NativeLayer::NextOrderId() {
 }
 
 std::string NativeLayer::OrderList(bool (*keep)(const StandInOrder&)) const {
-    nlohmann::json list = nlohmann::json::array();
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const StandInOrder& order : orders_) {
         if (!keep(order)) continue;
         list.push_back({{"orderNo", order.orderNo},
@@ -241,14 +245,16 @@ int32_t NativeLayer::DaysByFirstLaunch() {
     const int64_t today = engine::Time::NowTicks() / ticksPerDay;
     int64_t firstDay = today;
     bool stored = false;
-    if (std::optional<std::string> text = engine::File::ReadAllText(stateFile_)) {
+    std::optional<std::string> text;
+    if (engine::File::Exists(stateFile_)) text = engine::File::ReadAllText(stateFile_);
+    if (text) {
         nlohmann::json state = nlohmann::json::parse(*text, nullptr, false);
         if (state.is_object() && state.contains("firstLaunchDay") && state["firstLaunchDay"].is_number_integer()) {
             firstDay = state["firstLaunchDay"].get<int64_t>();
             stored = true;
         }
     }
-    if (!stored) engine::File::WriteAllText(stateFile_, Json(nlohmann::json{{"firstLaunchDay", firstDay}}));
+    if (!stored) engine::File::WriteAllText(stateFile_, Json(nlohmann::ordered_json{{"firstLaunchDay", firstDay}}));
     // A clock set back before the first launch counts as day 0.
     const int64_t days = today - firstDay;
     return days < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(days, std::numeric_limits<int32_t>::max()));
@@ -259,9 +265,9 @@ std::optional<engine::Box> NativeLayer::DefaultAnswer(const std::string& method,
         if (method == "isShowVideoStatic" || method == "isVideoReadyStatic") return engine::Box(true);
         if (method == "showVideoStatic") {
             const std::string flag = std::to_string(args[0].Get<int32_t>());
-            Send("afterVideo", Json(nlohmann::json{{"videoFlag", flag}, {"result", "0"}}), defaults_.videoDelaySeconds);
+            Send("afterVideo", Json(nlohmann::ordered_json{{"videoFlag", flag}, {"result", "0"}}), defaults_.videoDelaySeconds);
             // The next video is ready at once.
-            Send("setVideoButtonStatus", Json(nlohmann::json{{"status", "2"}}), defaults_.videoDelaySeconds);
+            Send("setVideoButtonStatus", Json(nlohmann::ordered_json{{"status", "2"}}), defaults_.videoDelaySeconds);
             return engine::Box();
         }
     }
@@ -270,8 +276,8 @@ std::optional<engine::Box> NativeLayer::DefaultAnswer(const std::string& method,
         if (method == "newOrderInfoByGameStatic") {
             StandInOrder order{NextOrderId(), args[0].Get<std::string>(), "1", "0"};
             orders_.push_back(order);
-            Send("startNewOrderCallback", Json(nlohmann::json{{"orderId", order.orderNo}}));
-            Send("platSucceedCallback", Json(nlohmann::json{{"orderId", order.orderNo}}));
+            Send("startNewOrderCallback", Json(nlohmann::ordered_json{{"orderId", order.orderNo}}));
+            Send("platSucceedCallback", Json(nlohmann::ordered_json{{"orderId", order.orderNo}}));
             return engine::Box();
         }
         if (method == "buySuccessCallBackFormUserStatic" || method == "fixOrderResultByPlatStatic") {
@@ -304,7 +310,7 @@ std::optional<engine::Box> NativeLayer::DefaultAnswer(const std::string& method,
             // A guest ("TouristLogin") answered with success.
             loginState_ = 3;
             Send("loginAppServerCallback",
-                 Json(nlohmann::json{{"code", "0"}, {"userInfo", "{userId=guest,userName=Guest,nickName=Guest,type=0}"}}));
+                 Json(nlohmann::ordered_json{{"code", "0"}, {"userInfo", "{userId=guest,userName=Guest,nickName=Guest,type=0}"}}));
             return engine::Box();
         }
     }

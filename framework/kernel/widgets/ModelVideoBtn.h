@@ -55,7 +55,7 @@ public:
     void Start() override;
     void OnDestroy() override;
     // The pointer was pressed on the object's collider and released over it.
-    virtual void OnMouseUpAsButton();
+    void OnMouseUpAsButton() override;
 
     void VideoCallBack(const std::string& videFlag, bool success);
 

@@ -94,6 +94,14 @@ TEST_F(RatingGateTest, VersionPackagePassesWithoutShowing) {
     EXPECT_EQ(shown, 0);
 }
 
+TEST_F(RatingGateTest, WithoutARatingWindowTheGateReportsNoSuccess) {
+    AppUserManager::showEvaluateWindow = nullptr;
+    const int32_t lastDay = GlobalData::LastShowEvaluateUIDay();
+    EXPECT_FALSE(AppUserManager::ShowEvaluate_M());
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "评价窗口未安装"));
+    EXPECT_EQ(GlobalData::LastShowEvaluateUIDay(), lastDay);
+}
+
 TEST_F(RatingGateTest, IgnoredSdkAlwaysRefusesAtTheNetworkCheck) {
     AppSetting::IsIgnoreSDK = true;
     EXPECT_FALSE(AppUserManager::ShowEvaluate_M());

@@ -123,7 +123,9 @@ TEST_P(IapTable, ParsesOrRefusesTheTable) {
                 log().Contains(LogLevel::Error, GetParam().logged));
     EXPECT_EQ(iap.IsReady(), GetParam().ready);
     EXPECT_EQ(iap.GetCurrProductId("gems"), GetParam().gemsId);
-    if (!GetParam().ready) EXPECT_NE(IapManager::IapProcedure(), &iap);
+    if (!GetParam().ready) {
+        EXPECT_NE(IapManager::IapProcedure(), &iap);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
