@@ -13,6 +13,10 @@ PACKAGES=(
   libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev fonts-wqy-microhei
   libturbojpeg0-dev
 )
+# The fuzz targets (scripts/fuzz.sh) need clang and libFuzzer's runtime: only FUZZ=1 installs them.
+if [ "${FUZZ:-0}" = "1" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

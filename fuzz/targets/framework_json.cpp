@@ -1,0 +1,76 @@
+// The framework JSON reader: the lenient parse tree, a record of every field kind read from
+// it, and the writer's text of what was read (which must parse again).
+#include <map>
+#include <optional>
+
+#include "engine/reflect/Reflect.h"
+#include "framework/resources/json/Json.h"
+#include "fuzz/FuzzTarget.h"
+
+namespace {
+
+enum class Shade { Dark = 0, Light = 1 };
+REFLECT_ENUM(Shade, "Fuzz.Shade", Dark, Light)
+
+struct Inner {
+    int32_t id = 0;
+    std::string text;
+    REFLECT_ROOT(Inner, "Fuzz.Inner", FIELD(id), FIELD(text))
+};
+
+struct Everything {
+    int32_t i = 0;
+    int64_t l = 0;
+    uint8_t b8 = 0;
+    uint64_t u64 = 0;
+    float f = 0;
+    double d = 0;
+    bool flag = false;
+    std::string s;
+    engine::BigInteger big;
+    Shade shade = Shade::Dark;
+    std::vector<int32_t> ints;
+    std::vector<Inner> inners;
+    std::map<std::string, int32_t> byName;
+    std::map<int32_t, Inner> byId;
+    std::optional<int32_t> maybe;
+    Inner inner;
+    REFLECT_ROOT(Everything, "Fuzz.Everything", FIELD(i), FIELD(l), FIELD(b8), FIELD(u64), FIELD(f), FIELD(d),
+                 FIELD(flag), FIELD(s), FIELD(big), FIELD(shade), FIELD(ints), FIELD(inners), FIELD(byName),
+                 FIELD(byId), FIELD(maybe), FIELD(inner))
+};
+
+}  // namespace
+
+FUZZ_TARGET(framework_json) {
+    using GameFrame::Json;
+    const std::string_view text = playbox::fuzz::AsText(data, size);
+    if (auto tree = Json::ToObject(text)) Json::ToObject(Json::ToJson(*tree));
+    Json::ReadReport report;
+    if (std::optional<Everything> value = Json::ToObject<Everything>(text, report)) {
+        Json::ToObject<Everything>(Json::ToJson(*value));
+    }
+    return 0;
+}
+
+FUZZ_SEEDS(framework_json) {
+    Everything e;
+    e.i = -7;
+    e.l = 1234567890123;
+    e.b8 = 200;
+    e.u64 = 18446744073709551615ull;
+    e.f = 0.5f;
+    e.d = -2.25;
+    e.flag = true;
+    e.s = "q\"u\\o\nte";
+    e.big = engine::BigInteger::Parse("123456789012345678901234567890");
+    e.shade = Shade::Light;
+    e.ints = {1, 2, 3};
+    e.inners = {{1, "a"}, {2, "b"}};
+    e.byName = {{"k", 1}};
+    e.byId = {{5, {5, "five"}}};
+    e.maybe = 3;
+    using playbox::fuzz::Bytes;
+    return {Bytes(GameFrame::Json::ToJson(e)), Bytes(GameFrame::Json::ToJson(Everything{})),
+            Bytes(R"({"UserDataList":[}]})"), Bytes("[1,,2,]"), Bytes(R"({a:1, "b" : [true, null]})")};
+}

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs one fuzz target for a while: scripts/fuzz.sh TARGET SECONDS (e.g. scripts/fuzz.sh framework_json 60).
+# Builds the libFuzzer programs with clang in build-fuzz/ (FUZZ=1 installs clang), starts from
+# the target's stored corpus in fuzz/TARGET/corpus/ (seeded with files the project's writers made),
+# and copies every input that crashed, leaked or hung into that corpus, where the normal test
+# run (fuzz_corpus_tests) replays it from then on.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ $# -lt 2 ]; then
+  echo "usage: scripts/fuzz.sh TARGET SECONDS   (targets: $(ls fuzz/targets | sed 's/\.cpp$//' | tr '\n' ' '))" >&2
+  exit 2
+fi
+TARGET=$1
+SECONDS_TO_RUN=$2
+if [ ! -f "fuzz/targets/$TARGET.cpp" ]; then
+  echo "fuzz.sh: no target '$TARGET' (fuzz/targets/$TARGET.cpp)" >&2
+  exit 2
+fi
+FUZZ=1 bash scripts/install-deps.sh
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
+JOBS=${JOBS:-3}
+CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DFUZZ=ON -DBUILD_TESTS=OFF -DBUILD_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD_DIR" -j "$JOBS" --target "fuzz_$TARGET"
+
+CORPUS="fuzz/$TARGET/corpus"
+mkdir -p "$CORPUS"
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+mkdir -p "$WORK/new" "$WORK/found"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Runs of crashing inputs keep going (-fork) so one run can find more than one fault.
+set +e
+"$BUILD_DIR/fuzz/fuzz_$TARGET" "$WORK/new" "$CORPUS" -max_total_time="$SECONDS_TO_RUN" -timeout=10 \
+  -rss_limit_mb=2048 -max_len=65536 -artifact_prefix="$WORK/found/" -fork=1 -ignore_crashes=1 \
+  -ignore_timeouts=1 -ignore_ooms=1 2>&1 | tail -n 20
+set -e
+found=0
+for f in "$WORK"/found/*; do
+  [ -f "$f" ] || continue
+  cp "$f" "$CORPUS/$(basename "$f")"
+  found=$((found + 1))
+done
+echo "fuzz.sh: $TARGET ran ${SECONDS_TO_RUN}s; $found failing input(s) kept in $CORPUS"
