@@ -4,6 +4,8 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationEvents.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetBundleWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
@@ -121,6 +123,21 @@ TEST_F(AnimatorTest, DestroyedByItsOwnEventStopsSafely) {
     StepFrames(60, 0.02f);
     EXPECT_FALSE(animator);
     EXPECT_EQ(listener.get()->halfway.size(), 1u);
+}
+
+TEST_F(AnimatorTest, ControllersAndClipsLoadFromABundle) {
+    AssetBundleWriter w("anim/plane.bundle");
+    w.AddText("plane", kPlane);
+    w.AddText("door", R"({"length": 1, "curves": {"localPosition.x": [[0, 0], [1, 1]]}})");
+    auto bundle = AssetBundle::LoadFromMemory(w.Build(false));
+    ASSERT_TRUE(bundle);
+    auto loaded = AnimatorController::Load(*bundle, "plane");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->layers[0].states.size(), 4u);
+    EXPECT_TRUE(AnimationClip::Load(*bundle, "door"));
+    EXPECT_FALSE(AnimatorController::Load(*bundle, "missing"));
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "'missing' is not in bundle"));
+    bundle->Unload(true);
 }
 
 TEST_F(AnimatorTest, BadControllersAreRefusedWithAReason) {
