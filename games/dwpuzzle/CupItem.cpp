@@ -128,6 +128,9 @@ void CupItem::ResetCup(bool isResetWater) {
     if (isResetWater) {
         InitColorWater(initColorInfo, cupMaxWaterNum);
         originPos = Vector2(0, 0);
+    } else if (!allColorWaters.empty()) {
+        // A cup put back without its starting content keeps the completion its water shows.
+        RefreshCompletion();
     }
 }
 

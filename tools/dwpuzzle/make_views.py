@@ -103,7 +103,7 @@ def cup_template():
     outlets = [("colors", "GameObject", "colors"), ("imgMiddleLine ", "Image", "imgMiddleLine "),
                ("imgLeftLine", "Image", "imgLeftLine"), ("imgRightLine", "Image", "imgRightLine"),
                ("imgPushWave", "DwPuzzle.Wave", "imgPushWave"), ("imgReceiveWave", "DwPuzzle.Wave", "imgReceiveWave"),
-               ("imgInsides", "RectTransform", "imgInsides"), ("imgWater", "Image", "imgWater"), ("imgCube", "Image", "imgCube")]
+               ("imgInsides", "RectTransform", "imgInsides"), ("imgWater", "Image", "colors/imgWater"), ("imgCube", "Image", "imgCube")]
     n = node("CupItem", rect([160, 400], [0, 0], [0.5, 0.5], [0.5, 0.5], [0.5, 1]), [image("#FFFFFF00")], c, active=False)
     n["outlets"] = [{"name": o, "type": t, "object": p} for o, t, p in outlets]
     return n

@@ -1,0 +1,144 @@
+#pragma once
+// DwPuzzleGameTest: the water-sort game started through the loader from its packaged assets,
+// with the native stand-in, a fixed wall clock and nothing left from an earlier test.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/kernel/config/ConfigRead.h"
+#include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/widgets/VideoBtnManager.h"
+#include "framework/launch/GameRootRegistry.h"
+#include "framework/ui/UIModule.h"
+#include "framework/ui/audio/AudioManager.h"
+#include "games/dwpuzzle/AdControl.h"
+#include "games/dwpuzzle/ChallengeLevelControl.h"
+#include "games/dwpuzzle/ConfigMgr.h"
+#include "games/dwpuzzle/CupItem.h"
+#include "games/dwpuzzle/GameRegistration.h"
+#include "games/dwpuzzle/GuideControl.h"
+#include "games/dwpuzzle/LevelControl.h"
+#include "games/dwpuzzle/MineGameMain.h"
+#include "games/dwpuzzle/PreLoadControl.h"
+#include "games/dwpuzzle/ProcessControl.h"
+#include "games/dwpuzzle/SkinControl.h"
+#include "games/dwpuzzle/ui/MainFun_2UI.h"
+#include "native/NativeLayer.h"
+#include "sdk/services/AdsManager.h"
+#include "sdk/services/ReportManager.h"
+#include "tests/framework/launch/LaunchTest.h"
+#include "tools/dwpuzzle/solver/WaterSortSolver.h"
+
+namespace DwPuzzle::testing {
+
+inline void ResetGameState() {
+    ConfigMgr::ResetForTests();
+    LevelControl::ResetInstance();
+    SkinControl::ResetInstance();
+    SkinUIControl::ResetInstance();
+    GuideControl::ResetInstance();
+    ProcessControl::ResetInstance();
+    ChallengeLevelControl::ResetInstance();
+    ChallengeLevelUIControl::ResetInstance();
+    PreLoadControl::ResetInstance();
+    AdControl::ResetInstance();
+    MineGameMain::EnterGame = false;
+    GameFrame::DataManagerPool::ResetForTests();
+    GameFrame::ConfigRead::ResetForTests();
+    GameFrame::VideoBtnManager::ResetForTests();
+    GameFrame::AudioManager::ResetForTests();
+    GameFrame::UIModule::ResetForTests();
+    GameFrame::AdsManager::ResetForTests();
+    PLXSDK::ReportManager::ResetForTests();
+}
+
+class DwPuzzleGameTest : public GameFrame::testing::LaunchTest {
+protected:
+    void SetUp() override {
+        LaunchTest::SetUp();
+        ResetGameState();
+        SetWallClock(2026, 12, 30, 10, 0, 0);
+        native_ = native::NativeLayer::Install();
+        // A development build keeps the game's log lines on.
+        native_->SetAnswer("isDebugVersion", true);
+        games::dwpuzzle::RegisterGame();
+        GameFrame::GameRootRegistry::RegisterScene([](engine::Scene&) {});
+        PackRealAssets();
+    }
+    void TearDown() override {
+        ResetGameState();
+        LaunchTest::TearDown();
+    }
+
+    std::shared_ptr<GameFrame::UIModule> UI() { return GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>(); }
+    std::shared_ptr<MainFun_2UI> Main() { return UI() ? UI()->GetUI<MainFun_2UI>() : nullptr; }
+
+    // True once a board is built and takes clicks.
+    bool BoardReady() {
+        auto main = Main();
+        return main && main->viewObject && !main->IsBuilding() && !LevelControl::I().cupItems.empty() &&
+               !LevelControl::I().lockInput;
+    }
+
+    // Starts the game through the loader and waits for the first board.
+    void StartGame() {
+        GameFrame::GlobalData::MineAppName = "DwPuzzle";
+        VisitLoader();
+        ASSERT_TRUE(StepUntil([&] { return BoardReady(); }, 3000)) << "the play screen never showed a board";
+    }
+
+    bool AllPoursDone() {
+        auto& level = LevelControl::I();
+        if (!level.cubeAimaIsCom || !level.CheckPerPushAnimCom()) return false;
+        for (const auto& cup : level.cupItems) {
+            if (cup->isStartReceive || cup->prepareReveiveW || cup->operateNum != 0) return false;
+        }
+        return true;
+    }
+
+    void Click(int cup) {
+        auto c = LevelControl::I().cupItems.at(static_cast<size_t>(cup));
+        c->onClick(c);
+    }
+
+    // One pour by two clicks, waiting for the lift and then for every animation to end.
+    void Pour(int from, int to) {
+        Click(from);
+        ASSERT_TRUE(StepUntil([&] { return LevelControl::I().cubeAimaIsCom; }, 120));
+        Click(to);
+        ASSERT_TRUE(StepUntil([&] { return AllPoursDone(); }, 600)) << "pour " << from << "->" << to;
+    }
+
+    dwpuzzle_tools::Board BoardNow() {
+        dwpuzzle_tools::Board b;
+        for (const auto& cup : LevelControl::I().cupItems) {
+            std::vector<int> layers;
+            for (int id : cup->LayerIds()) {
+                if (id != 0) layers.push_back(id);
+            }
+            b.cups.push_back(layers);
+        }
+        b.capacity = LevelControl::I().cupItems.empty() ? 4 : LevelControl::I().cupItems[0]->cupMaxWaterNum;
+        return b;
+    }
+
+    std::vector<std::vector<int>> Layers() {
+        std::vector<std::vector<int>> out;
+        for (const auto& cup : LevelControl::I().cupItems) out.push_back(cup->LayerIds());
+        return out;
+    }
+
+    // Plays the current board to its end in the solver's order.
+    void PlayBoardBySolver() {
+        auto solved = dwpuzzle_tools::WaterSortSolver::Solve(BoardNow());
+        ASSERT_TRUE(solved.solved);
+        for (auto m : solved.moves) {
+            Pour(m.from, m.to);
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    std::shared_ptr<native::NativeLayer> native_;
+};
+
+}  // namespace DwPuzzle::testing
