@@ -520,7 +520,8 @@ void PhysicsWorld::PushPose(PhysicsObject& o) {
         btTransform target(ToBt(o.pendingRotation), ToBt(o.pendingPosition));
         obj->setWorldTransform(target);
         // A dynamic body is placed; a kinematic one keeps its previous pose as the start of the sweep.
-        if (!o.kinematic) obj->setInterpolationWorldTransform(target);
+        if (!o.kinematic || o.pendingTeleport) obj->setInterpolationWorldTransform(target);
+        o.pendingTeleport = false;
         Wake(o);
         world_->updateSingleAabb(obj);
         return;

@@ -49,6 +49,7 @@ struct PhysicsObject {
     bool inWorld = false;
     bool needsRebuild = true;
     bool hasPendingMove = false;
+    bool pendingTeleport = false;  // the pending move places the body rather than sweeping it
     Vector3 velocityBefore;  // linear velocity before the current step, for contact reports
     Vector3 pendingPosition;
     Quaternion pendingRotation;

@@ -153,6 +153,16 @@ void Rigidbody::MoveRotation(const Quaternion& q) {
     object_->hasPendingMove = true;
 }
 
+void Rigidbody::SetPosition(const Vector3& p) {
+    MovePosition(p);
+    if (object_) object_->pendingTeleport = true;
+}
+
+void Rigidbody::SetRotation(const Quaternion& q) {
+    MoveRotation(q);
+    if (object_) object_->pendingTeleport = true;
+}
+
 Vector3 Rigidbody::position() const {
     btRigidBody* r = object_ ? object_->rigid() : nullptr;
     return r ? FromBt(r->getWorldTransform().getOrigin()) : transform()->position();

@@ -82,6 +82,10 @@ public:
     // The body's pose in the simulation (the transform's before the first step).
     Vector3 position() const;
     Quaternion rotation() const;
+    // Places the body at the next step without sweeping (a kinematic body pushes nothing on the way);
+    // the transform follows after that step.
+    void SetPosition(const Vector3& p);
+    void SetRotation(const Quaternion& q);
     // Centre of mass in world space.
     Vector3 worldCenterOfMass() const;
 

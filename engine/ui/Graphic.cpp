@@ -51,6 +51,9 @@ bool Graphic::Raycast(const Vector2& screenPoint) const {
     if (!isActiveAndEnabled()) return false;
     auto rt = rectTransform();
     if (!rt) return false;
+    // A graphic scaled to nothing (a view hidden by scale) covers no point of the screen.
+    const Vector3 scale = rt->lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
     Vector3 local = rt->InverseTransformPoint(Vector3(screenPoint.x, screenPoint.y, 0));
     Rect r = rt->rect();
     Rect padded = Rect::MinMaxRect(r.xMin() + raycastPadding.x, r.yMin() + raycastPadding.y,

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 #include "tests/support/EngineTest.h"
 
@@ -239,6 +240,14 @@ TEST_F(CollisionTest, SleepWakeAndMoves) {
     Steps(1);
     EXPECT_NEAR(platform->transform()->position().x, 1.0f, 1e-5f);
     EXPECT_NEAR(platform->position().x, 1.0f, 1e-5f);
+    // A sweep carries the move as velocity (it pushes what it meets); placing the body does not.
+    platform->MovePosition({2, 0, 0});
+    Steps(1);
+    EXPECT_NEAR(platform->physicsObject()->rigid()->getLinearVelocity().x(), 50.0f, 1e-2f);
+    platform->SetPosition({5, 0, 0});
+    Steps(1);
+    EXPECT_NEAR(platform->transform()->position().x, 5.0f, 1e-5f);
+    EXPECT_NEAR(platform->physicsObject()->rigid()->getLinearVelocity().x(), 0.0f, 1e-4f);
 }
 
 TEST_F(CollisionTest, BouncinessCombines) {
