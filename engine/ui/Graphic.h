@@ -62,6 +62,21 @@ public:
     const VertexHelper& mesh() const;
     void SetVerticesDirty() { meshDirty_ = true; }
     bool verticesDirty() const { return meshDirty_; }
+    // Whether the masks above clip this graphic.
+    bool maskable = true;
+    // The material the drawing back end uses: `material` (or the shared default), passed
+    // through every IMaterialModifier on the object in component order, then through
+    // GetModifiedMaterial.
+    Ref<Material> materialForRendering();
+    // Maskable behaviour: under masks (and without an active mask of its own) a stencil variant
+    // from the shared cache that draws only inside them.
+    virtual Ref<Material> GetModifiedMaterial(const Ref<Material>& baseMaterial);
+    // The enclosing masks changed: the stencil depth is computed again at the next draw.
+    void RecalculateMasking() { m_ShouldRecalculateStencil = true; }
+    int stencilDepth() const { return m_StencilValue; }
+    // The material of graphics that name none.
+    static Ref<Material> defaultGraphicMaterial();
+
     // Preferred size for layout groups and size fitters; -1 = no preference.
     virtual float preferredWidth() const { return -1.0f; }
     virtual float preferredHeight() const { return -1.0f; }
@@ -75,6 +90,11 @@ protected:
     void OnDisable() override;
 
     Color color_ = Color::white();
+    // Stencil state of the maskable behaviour.
+    void UpdateStencilDepth();
+    int m_StencilValue = 0;
+    bool m_ShouldRecalculateStencil = true;
+    Ref<Material> m_MaskMaterial;
 
 private:
     mutable VertexHelper mesh_;

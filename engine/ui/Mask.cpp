@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine::UI {
 
@@ -19,6 +20,10 @@ bool InsideRect(const Component& c, const Vector2& screenPoint, const Vector4& p
 
 bool Mask::IsRaycastLocationValid(const Vector2& screenPoint) const {
     return InsideRect(*this, screenPoint, Vector4());
+}
+
+void Mask::MarkGraphicsForRecalculation() const {
+    for (const auto& graphic : gameObject()->GetComponentsInChildren<Graphic>(true)) graphic->RecalculateMasking();
 }
 
 int Mask::StencilDepth(const GameObject& go) {

@@ -23,7 +23,14 @@ public:
     // Number of enabled masks on or above `go`'s parent chain, up to the nearest sorting canvas.
     static int StencilDepth(const GameObject& go);
 
+    // Marks every graphic below for a new stencil depth.
+    void MarkGraphicsForRecalculation() const;
+
     REFLECT(Mask, "engine.UI.Mask", void, FIELD(showMaskGraphic))
+
+protected:
+    void OnEnable() override { MarkGraphicsForRecalculation(); }
+    void OnDisable() override { MarkGraphicsForRecalculation(); }
 };
 
 }  // namespace engine::UI

@@ -60,26 +60,60 @@ float Text::CharacterWidth(char32_t c, int size) {
     return wide ? static_cast<float>(size) : size * 0.5f;
 }
 
-std::string Text::StripRichText(std::string_view text) {
+namespace {
+
+// The end (one past the '>') of the markup tag starting at `at`, or npos when none starts there.
+size_t TagEnd(std::string_view text, size_t at) {
     static constexpr std::string_view kTags[] = {"<b>",      "</b>",        "<i>",      "</i>",         "<color=",
                                                  "</color>", "<size=",      "</size>",  "<material=",   "</material>",
                                                  "<quad"};
+    if (text[at] != '<') return std::string_view::npos;
+    for (std::string_view tag : kTags) {
+        if (!StartsWithTag(text, at, tag)) continue;
+        size_t close = tag.back() == '>' ? at + tag.size() - 1 : text.find('>', at);
+        if (close == std::string_view::npos) return std::string_view::npos;
+        return close + 1;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+std::string Text::StripRichText(std::string_view text) {
     std::string out;
     for (size_t i = 0; i < text.size();) {
-        if (text[i] == '<') {
-            bool matched = false;
-            for (std::string_view tag : kTags) {
-                if (!StartsWithTag(text, i, tag)) continue;
-                size_t close = tag.back() == '>' ? i + tag.size() - 1 : text.find('>', i);
-                if (close == std::string_view::npos) break;
-                i = close + 1;
-                matched = true;
-                break;
-            }
-            if (matched) continue;
+        if (size_t end = TagEnd(text, i); end != std::string_view::npos) {
+            i = end;
+            continue;
         }
         out.push_back(text[i]);
         ++i;
+    }
+    return out;
+}
+
+std::vector<Text::StringCharacter> Text::StringCharacters() const {
+    std::vector<StringCharacter> out;
+    std::string_view s = text_;
+    size_t markupEnd = 0;
+    for (size_t i = 0; i < s.size();) {
+        if (supportRichText && i >= markupEnd) {
+            if (size_t end = TagEnd(s, i); end != std::string_view::npos) markupEnd = end;
+        }
+        auto b = static_cast<unsigned char>(s[i]);
+        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        char32_t c = U'\uFFFD';
+        if (len == 0 || i + len > s.size()) {
+            len = 1;
+        } else {
+            c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+            for (int k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        }
+        const bool markup = i < markupEnd;
+        out.push_back({c, markup});
+        // A character beyond the 16-bit range counts twice, as the string's length does.
+        if (c >= 0x10000) out.push_back({c, true});
+        i += static_cast<size_t>(len);
     }
     return out;
 }
@@ -156,26 +190,48 @@ void Text::OnPopulateMesh(VertexHelper& vh) const {
     int row = AnchorRow(alignment);
     int column = AnchorColumn(alignment);
     float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + total / 2 : r.yMin() + total;
-    Color32 c = ToColor32(color_);
+    struct Placed {
+        char32_t ch;
+        float x, top, advance;
+    };
+    std::vector<Placed> placed;
     for (const auto& line : lines) {
         float width = LineWidth(line, size);
         float x = column == 0 ? r.xMin() : column == 1 ? r.center().x - width / 2 : r.xMax() - width;
         for (char32_t ch : line) {
             float adv = CharacterWidth(ch, size);
-            UIVertex quad[4];
-            quad[0].position = Vector3(x, top, 0);
-            quad[0].uv0 = Vector2(0, 1);
-            quad[1].position = Vector3(x + adv, top, 0);
-            quad[1].uv0 = Vector2(1, 1);
-            quad[2].position = Vector3(x + adv, top - size, 0);
-            quad[2].uv0 = Vector2(1, 0);
-            quad[3].position = Vector3(x, top - size, 0);
-            quad[3].uv0 = Vector2(0, 0);
-            for (auto& v : quad) v.color = c;
-            vh.AddUIVertexQuad(quad);
+            placed.push_back({ch, x, top, adv});
             x += adv;
         }
         top -= lineHeight;
+    }
+    // One quad per character of the string, in string order: laid-out characters get their
+    // glyph quad; markup, line breaks and characters the layout dropped get an empty quad at
+    // the pen, so mesh effects can find a character's quad by its index in the string.
+    Color32 c = ToColor32(color_);
+    size_t next = 0;
+    Vector2 pen = placed.empty() ? Vector2(r.xMin(), top) : Vector2(placed.front().x, placed.front().top);
+    auto quad = [&](float x, float y, float adv, float height) {
+        UIVertex q[4];
+        q[0].position = Vector3(x, y, 0);
+        q[0].uv0 = Vector2(0, 1);
+        q[1].position = Vector3(x + adv, y, 0);
+        q[1].uv0 = Vector2(1, 1);
+        q[2].position = Vector3(x + adv, y - height, 0);
+        q[2].uv0 = Vector2(1, 0);
+        q[3].position = Vector3(x, y - height, 0);
+        q[3].uv0 = Vector2(0, 0);
+        for (auto& v : q) v.color = c;
+        vh.AddUIVertexQuad(q);
+    };
+    for (const StringCharacter& sc : StringCharacters()) {
+        if (!sc.markup && next < placed.size() && placed[next].ch == sc.ch) {
+            const Placed& p = placed[next++];
+            quad(p.x, p.top, p.advance, static_cast<float>(size));
+            pen = Vector2(p.x + p.advance, p.top);
+            continue;
+        }
+        quad(pen.x, pen.y, 0, 0);
     }
 }
 

@@ -9,8 +9,9 @@
 //
 // Headless glyph metric: every character is fontSize wide for wide scripts
 // (CJK, kana, hangul, full-width forms) and half of fontSize otherwise; a line
-// is fontSize * lineSpacing high. The mesh has one quad per visible character
-// (top-left, top-right, bottom-right, bottom-left; triangles 0,1,2 and 2,3,0).
+// is fontSize * lineSpacing high. The mesh has one quad per character of the string
+// (top-left, top-right, bottom-right, bottom-left; triangles 0,1,2 and 2,3,0); markup,
+// line breaks and characters the layout drops have empty quads.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,14 @@ public:
     float preferredHeight() const override;
     // The size best fit would use for the current rect (fontSize when best fit is off).
     int resolvedFontSize() const;
+
+    // The string's characters in order (a character beyond 16 bits counts twice), each marked
+    // when it belongs to rich-text markup. The mesh has one quad per entry.
+    struct StringCharacter {
+        char32_t ch;
+        bool markup;
+    };
+    std::vector<StringCharacter> StringCharacters() const;
 
     // Advance of one character at `size` under the headless metric.
     static float CharacterWidth(char32_t c, int size);

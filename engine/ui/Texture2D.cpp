@@ -28,13 +28,31 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
         Log::Error("Texture '" + name() + "' is not readable; GetPixel returns clear.");
         return Color32(0, 0, 0, 0);
     }
-    x = std::clamp(x, 0, width_ - 1);
-    y = std::clamp(y, 0, height_ - 1);
+    x = Wrap(x, width_);
+    y = Wrap(y, height_);
     const uint8_t* p = rgba_.data() + Offset(x, y);
     return Color32(p[0], p[1], p[2], p[3]);
 }
 
 Color Texture2D::GetPixel(int x, int y) const { return ToColor(GetPixel32(x, y)); }
+
+int Texture2D::Wrap(int v, int size) const {
+    if (size <= 0) return 0;
+    switch (wrapMode) {
+        case TextureWrapMode::Repeat:
+            return ((v % size) + size) % size;
+        case TextureWrapMode::Mirror: {
+            const int period = 2 * size;
+            int m = ((v % period) + period) % period;
+            return m < size ? m : period - 1 - m;
+        }
+        case TextureWrapMode::MirrorOnce:
+            return std::clamp(v < 0 ? -v - 1 : v, 0, size - 1);
+        case TextureWrapMode::Clamp:
+            break;
+    }
+    return std::clamp(v, 0, size - 1);
+}
 
 void Texture2D::SetPixel32(int x, int y, const Color32& color) {
     if (!readable_ || !InRange(x, y)) {

@@ -15,6 +15,10 @@
 
 namespace engine {
 
+// How pixel lookups outside the texture are answered: the edge pixel (Clamp), the texture
+// tiled (Repeat), mirrored tiles (Mirror), or mirrored once and then clamped (MirrorOnce).
+enum class TextureWrapMode { Repeat, Clamp, Mirror, MirrorOnce };
+
 class Texture2D : public Object {
 public:
     // Longest side a texture may have; larger sizes are refused before any
@@ -29,7 +33,11 @@ public:
     int height() const { return height_; }
     bool isReadable() const { return readable_; }
 
-    // Clamped to the edges; clear (with a logged error) when the texture is not readable.
+    // Outside lookups follow wrapMode.
+    TextureWrapMode wrapMode = TextureWrapMode::Clamp;
+
+    // Coordinates outside the texture follow wrapMode; clear (with a logged error) when the
+    // texture is not readable.
     Color GetPixel(int x, int y) const;
     Color32 GetPixel32(int x, int y) const;
     // Out of range or unreadable: ignored, with a logged error. Channels are
@@ -51,6 +59,7 @@ public:
     bool LoadRawTextureData(std::vector<uint8_t> rgba);
 
 private:
+    int Wrap(int v, int size) const;
     bool InRange(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     size_t Offset(int x, int y) const { return (static_cast<size_t>(y) * width_ + x) * 4; }
 

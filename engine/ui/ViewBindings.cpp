@@ -2,11 +2,13 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/cs/Color.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -15,6 +17,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/PolygonCollider2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -155,6 +159,32 @@ void RegisterProperties() {
     });
     Reference<InputField>("textComponent", &InputField::textComponent);
     Reference<InputField>("placeholder", &InputField::placeholder);
+    Reference<Dropdown>("captionText", &Dropdown::captionText);
+    Reference<Dropdown>("captionImage", &Dropdown::captionImage);
+    ViewBindings::RegisterProperty<Dropdown>("options", [](Dropdown& d, const Json& v, const ViewContext&) {
+        if (!v.is_array()) return false;
+        std::vector<std::string> texts;
+        for (const Json& o : v) {
+            if (!o.is_string()) return false;
+            texts.push_back(o.get<std::string>());
+        }
+        d.options.clear();
+        d.AddOptions(texts);
+        return true;
+    });
+    ViewBindings::RegisterProperty<Dropdown>("value", [](Dropdown& d, const Json& v, const ViewContext&) {
+        if (!v.is_number_integer()) return false;
+        d.SetValueWithoutNotify(v.get<int>());
+        return true;
+    });
+    ViewBindings::RegisterProperty<Shadow>("effectColor", [](Shadow& s, const Json& v, const ViewContext&) {
+        return ViewContext::ReadColor(v, s.effectColor);
+    });
+    Vec2<Shadow>("effectDistance", &Shadow::effectDistance);
+    ViewBindings::RegisterProperty<PolygonCollider2D>("points", [](PolygonCollider2D& c, const Json& v, const ViewContext&) {
+        return ViewContext::ReadVector2List(v, c.points);
+    });
+    Vec2<PolygonCollider2D>("offset", &PolygonCollider2D::offset);
     Vec2<GridLayoutGroup>("cellSize", &GridLayoutGroup::cellSize);
     Vec2<GridLayoutGroup>("spacing", &GridLayoutGroup::spacing);
     ViewBindings::RegisterProperty<RectMask2D>("padding", [](RectMask2D& m, const Json& v, const ViewContext&) {
@@ -176,6 +206,9 @@ void RegisterEvents() {
     });
     ViewBindings::RegisterEvent<InputField>("onValueChanged", [](InputField& f, ViewHandlers::Handler h) {
         f.onValueChanged += [h](const std::string& s) { h({Box(s)}); };
+    });
+    ViewBindings::RegisterEvent<Dropdown>("onValueChanged", [](Dropdown& d, ViewHandlers::Handler h) {
+        d.onValueChanged += [h](int index) { h({Box(index)}); };
     });
     ViewBindings::RegisterEvent<InputField>("onEndEdit", [](InputField& f, ViewHandlers::Handler h) {
         f.onEndEdit += [h](const std::string& s) { h({Box(s)}); };
@@ -204,6 +237,11 @@ void RegisterComponents() {
     ComponentRegistry::Register<GridLayoutGroup>("engine.UI.GridLayoutGroup");
     ComponentRegistry::Register<ContentSizeFitter>("engine.UI.ContentSizeFitter");
     ComponentRegistry::Register<LayoutElement>("engine.UI.LayoutElement");
+    ComponentRegistry::Register<Dropdown>("engine.UI.Dropdown");
+    ComponentRegistry::Register<Shadow>("engine.UI.Shadow");
+    ComponentRegistry::Register<Outline>("engine.UI.Outline");
+    ComponentRegistry::Register<AspectRatioFitter>("engine.UI.AspectRatioFitter");
+    ComponentRegistry::Register<PolygonCollider2D>("engine.PolygonCollider2D");
 }
 
 }  // namespace
@@ -240,6 +278,18 @@ bool ViewContext::ReadVector2(const Json& v, Vector2& out) {
     float f[2];
     if (!ReadFloats(v, f, 2)) return false;
     out = Vector2(f[0], f[1]);
+    return true;
+}
+
+bool ViewContext::ReadVector2List(const Json& v, std::vector<Vector2>& out) {
+    if (!v.is_array()) return false;
+    std::vector<Vector2> list;
+    for (const Json& item : v) {
+        Vector2 p;
+        if (!ReadVector2(item, p)) return false;
+        list.push_back(p);
+    }
+    out = std::move(list);
     return true;
 }
 

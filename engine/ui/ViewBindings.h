@@ -44,6 +44,7 @@ public:
     static bool ReadColor(const Json& v, Color& out);      // "#RRGGBB", "#RRGGBBAA" or [r, g, b, a?]
     static bool ReadVector2(const Json& v, Vector2& out);  // [x, y]
     static bool ReadVector3(const Json& v, Vector3& out);  // [x, y, z]
+    static bool ReadVector2List(const Json& v, std::vector<Vector2>& out);  // [[x, y], ...]
     static bool ReadVector4(const Json& v, Vector4& out);  // [x, y, z, w]
     static bool ReadRect(const Json& v, Rect& out);        // [x, y, width, height]
 

@@ -17,6 +17,9 @@
 #include "framework/ui/UIModule.h"
 #include "framework/ui/UIViewTypes.h"
 #include "sdk/bridge/BridgeViewTypes.h"
+#include "sdk/bridge/EvaluateUI.h"
+#include "sdk/bridge/ReportExtensionGameCustom.h"
+#include "sdk/services/ReportManager.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/AppUserManager.h"
 #include "sdk/bridge/PermissionMgr.h"
@@ -34,6 +37,13 @@ void FrameworkServices::Install() {
     // Views are built with every framework and bridge component, and find the assets they name.
     UIViewTypes::InstallViewBuilder();
     BridgeViewTypes::Register();
+    // Debug versions carry the on-screen log viewer with the games' test-function page.
+    if (SDKToolManager::IsDebugVer()) ReportExtensionGameCustom::CreateLogViewer();
+    // The rating gate shows the rating window, whose showings and answers are counter events.
+    AppUserManager::showEvaluateWindow = [] { return EvaluateUI::ShowEvaluateUI(); };
+    EvaluateUI::reportEvent = [](const std::string& key, const std::string& label) {
+        if (auto report = PLXSDK::ReportManager::Instance()) report->ReportEvent(key, label, 0);
+    };
     GameFrameHooks& hooks = GameFrameHooks::Current();
     hooks.hideTransition = [](engine::Action<> onDone) { TransitionAnima::I()->Hide(onDone); };
     hooks.hideBanner = [] {

@@ -9,6 +9,7 @@
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/launch/AppGames.h"
+#include "framework/launch/AppSortingLayers.h"
 #include "framework/launch/FrameworkServices.h"
 
 namespace GameCollection {
@@ -18,6 +19,7 @@ using GameFrame::CLog;
 using GameFrame::GlobalData;
 
 void Main::Awake() {
+    GameFrame::AppSortingLayers::Register();
     GameFrame::FrameworkServices::Install();
     GameFrame::UserDataPrefs::OnInit();
     engine::Object::DontDestroyOnLoad(gameObject());

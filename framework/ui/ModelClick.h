@@ -4,13 +4,13 @@
 // to let clicks through).
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/signal/Action.h"
 
 namespace GameFrame {
 
-class ModelClick : public engine::Component {
+class ModelClick : public engine::Behaviour {
 public:
     ModelClick() = default;
     ModelClick(const ModelClick&) = default;
@@ -18,6 +18,8 @@ public:
     virtual bool NeedCheck() { return needCheck; }
     // Called on the pointer-down on the model.
     virtual void MouseDown();
+    // The engine's press on the model's collider.
+    void OnMouseDown() override { MouseDown(); }
 
     std::vector<engine::Action<>> clickEvent;
     bool needCheck = true;

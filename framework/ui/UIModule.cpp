@@ -1,6 +1,7 @@
 #include "framework/ui/UIModule.h"
 #include "framework/ui/UIViewTypes.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/StaticState.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/CanvasScaler.h"
@@ -45,14 +46,32 @@ void UIModule::Init() {
     UICam = cam ? cam->gameObject() : engine::Ref<engine::GameObject>();
     if (!UICam) engine::Log::Error("UI相机未找到");
     engine::Object::DontDestroyOnLoad(canvas);
+    // The UI root is one of the app's packaged resources; a game may still carry its own.
+    if (auto packaged = engine::Resources::Load<engine::GameObject>("UI/UIRoot")) {
+        OnUIRootTemplate(packaged);
+        return;
+    }
     auto resources = GameFrameEntry::GetModule<ResourcesModule>();
     resources->LoadPrefab(ViewAssetPath("UI/UIRoot"),
                           [this](std::shared_ptr<ResourcesInfo> info) { OnUIRootLoaded(info); });
     resources->Update(0, 0);
 }
 
+void UIModule::OnUIRootTemplate(const engine::Ref<engine::GameObject>& tmpl) {
+    engine::Ref<engine::GameObject> root = engine::GameObject::Instantiate(tmpl, {}, false, true);
+    if (root) {
+        // Named like the asset, as a copy from the game's bundles is.
+        root->SetName("UIRoot");
+        root->SetActive(true);
+    }
+    OnUIRootInstance(root);
+}
+
 void UIModule::OnUIRootLoaded(const std::shared_ptr<ResourcesInfo>& resource) {
-    engine::Ref<engine::GameObject> root = resource ? resource->Instantiate() : engine::Ref<engine::GameObject>();
+    OnUIRootInstance(resource ? resource->Instantiate() : engine::Ref<engine::GameObject>());
+}
+
+void UIModule::OnUIRootInstance(engine::Ref<engine::GameObject> root) {
     if (!root || !canvas) {
         // Layers then fall back to the canvas itself; the module must not hold the game up.
         CLog::Error("UIModule: UI/UIRoot 加载失败");
@@ -146,24 +165,26 @@ void UIModule::CloseForName(const std::string& name) {
 }
 
 void UIModule::CloseAll() {
+    // The close hooks run while the table still holds every window, so a hook can look one up;
+    // the walk is over a copy, so a hook that opens or closes windows does not disturb it.
     std::vector<std::shared_ptr<BaseUI>> windows;
     for (const auto& [name, ui] : uiList_) windows.push_back(ui);
-    uiList_.clear();
-    reportedUIList_.clear();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         if (*it) (*it)->_closeUI();
     }
+    uiList_.clear();
+    reportedUIList_.clear();
 }
 
 void UIModule::CloseAllNow() {
     ++closeAllCount_;
     std::vector<std::shared_ptr<BaseUI>> windows;
     for (const auto& [name, ui] : uiList_) windows.push_back(ui);
-    uiList_.clear();
-    reportedUIList_.clear();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         if (*it) (*it)->CloseUINow();
     }
+    uiList_.clear();
+    reportedUIList_.clear();
 }
 
 void UIModule::RefreshLang() {

@@ -115,6 +115,8 @@ public:
 
 private:
     void OnUIRootLoaded(const std::shared_ptr<ResourcesInfo>& resource);
+    void OnUIRootTemplate(const engine::Ref<engine::GameObject>& tmpl);
+    void OnUIRootInstance(engine::Ref<engine::GameObject> root);
     void ApplySideMargins();
     static void LogOpenError(const std::exception& ex);
     std::shared_ptr<BaseUI> OpenType(const engine::TypeInfo& type, engine::BoxArray args);

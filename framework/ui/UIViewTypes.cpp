@@ -9,6 +9,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/ViewBindings.h"
 #include "engine/ui/ViewLoader.h"
+#include "framework/resources/assets/AtlasLoader.h"
 #include "framework/ui/ModelClick.h"
 #include "framework/ui/ModelOutlet.h"
 #include "framework/ui/SpriteAtlasList.h"
@@ -17,6 +18,18 @@
 #include "framework/ui/widgets/AutoCanvasScale.h"
 #include "framework/ui/widgets/AutoFringe.h"
 #include "framework/ui/widgets/ButtonScale.h"
+#include "framework/ui/widgets/CameraAdjust.h"
+#include "framework/ui/widgets/CanvasAdaptive.h"
+#include "framework/ui/widgets/CircleImage.h"
+#include "framework/ui/widgets/MeshButton.h"
+#include "framework/ui/widgets/MeshImage.h"
+#include "framework/ui/widgets/MeshMask.h"
+#include "framework/ui/widgets/ReverseMark.h"
+#include "framework/ui/widgets/TextSpacing.h"
+#include "framework/ui/widgets/TextVerticalGradientThreeColor.h"
+#include "framework/ui/widgets/TextVerticalGradientTwoColor.h"
+#include "framework/ui/widgets/TextWave.h"
+#include "framework/ui/widgets/UIPolygonImage.h"
 #include "framework/ui/widgets/DragEventListener.h"
 #include "framework/ui/widgets/EventListener.h"
 #include "framework/ui/widgets/JumpingNumberTextComponent.h"
@@ -88,6 +101,23 @@ void RegisterComponents() {
     Component<SpriteAtlasList>("GameFrame.SpriteAtlasList");
     Component<ModelOutlet>("GameFrame.ModelOutlet");
     Component<ModelClick>("GameFrame.ModelClick");
+    Component<MeshMask>("GameFrame.MeshMask");
+    Component<MeshImage>("GameFrame.MeshImage");
+    Component<MeshRawImage>("GameFrame.MeshRawImage");
+    Component<MeshButton>("GameFrame.MeshButton");
+    Component<UIPolygonImage>("GameFrame.UIPolygonImage");
+    Component<CircleImage>("GameFrame.CircleImage");
+    Component<TextVerticalGradientTwoColor>("GameFrame.TextVerticalGradientTwoColor");
+    Component<TextVerticalGradientThreeColor>("GameFrame.TextVerticalGradientThreeColor");
+    Component<TextSpacing>("GameFrame.TextSpacing");
+    Component<TextWave>("GameFrame.TextWave");
+    Component<ReverseMark>("GameFrame.ReverseMark");
+    Component<AtlasLoader>("GameFrame.AtlasLoader");
+    Component<CanvasAdaptive>("GameFrame.CanvasAdaptive");
+    // "CameraAdjust" names the global one; the framework's is "GameFrame.CameraAdjust".
+    Component<::CameraAdjust>("CameraAdjust");
+    Component<CameraAdjust>("GameFrame.CameraAdjust");
+    Component<ScreenFitCamera>("GameFrame.ScreenFitCamera");
     EffectRenderer::RegisterType();
 }
 
@@ -144,6 +174,45 @@ void RegisterProperties() {
         });
 }
 
+template <class T>
+void Color8(const char* name, engine::Color32 T::*field) {
+    ViewBindings::RegisterProperty<T>(name, [field](T& c, const Json& v, const ViewContext&) {
+        engine::Color color;
+        if (!ViewContext::ReadColor(v, color)) return false;
+        c.*field = engine::ToColor32(color);
+        return true;
+    });
+}
+
+template <class T>
+void ColorF(const char* name, engine::Color T::*field) {
+    ViewBindings::RegisterProperty<T>(name, [field](T& c, const Json& v, const ViewContext&) {
+        return ViewContext::ReadColor(v, c.*field);
+    });
+}
+
+template <class T, class R>
+void MaskRef(const char* name, Ref<R> T::*field) {
+    ViewBindings::RegisterProperty<T>(name, [field](T& c, const Json& v, const ViewContext& ctx) {
+        return ctx.ReadRef(v, c.*field);
+    });
+}
+
+void RegisterShapeProperties() {
+    ViewBindings::RegisterProperty<MeshMask>("vertices", [](MeshMask& m, const Json& v, const ViewContext&) {
+        return ViewContext::ReadVector2List(v, m.vertices);
+    });
+    MaskRef("mask", &MeshShapeWidget::mask);
+    MaskRef("mask", &MeshButton::mask);
+    Color8("topColor", &TextVerticalGradientTwoColor::topColor);
+    Color8("bottomColor", &TextVerticalGradientTwoColor::bottomColor);
+    ColorF("colorTop", &TextVerticalGradientThreeColor::colorTop);
+    ColorF("colorCenterTop", &TextVerticalGradientThreeColor::colorCenterTop);
+    ColorF("colorCenter", &TextVerticalGradientThreeColor::colorCenter);
+    ColorF("colorBottomTop", &TextVerticalGradientThreeColor::colorBottomTop);
+    ColorF("colorBottom", &TextVerticalGradientThreeColor::colorBottom);
+}
+
 void RegisterEvents() {
     PlainEvent<LongPressEventTrigger>("onLongPress", &LongPressEventTrigger::onLongPress);
     PlainEvent<LongPressOrClickEventTrigger>("onLongPress", &LongPressOrClickEventTrigger::onLongPress);
@@ -192,6 +261,7 @@ void UIViewTypes::Register() {
     ViewBindings::RegisterBuiltIns();
     RegisterComponents();
     RegisterProperties();
+    RegisterShapeProperties();
     RegisterEvents();
 }
 

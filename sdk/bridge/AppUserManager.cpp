@@ -5,7 +5,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/StaticState.h"
 #include "engine/cs/Format.h"
+#include "framework/ui/EUINode.h"
+#include "framework/ui/UIModule.h"
 #include "framework/kernel/core/AppSetting.h"
+#include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/log/CLog.h"
 #include "sdk/bridge/AppInfoManager.h"
@@ -56,6 +59,12 @@ void AppUserManager::Awake() {
 
 void AppUserManager::Update() {
     if (loginProcedure_ && loginProcedure_->IsInstance()) loginProcedure_->UpdateLogin();
+}
+
+std::optional<AppUserManager::BannerPlace> AppUserManager::WindowMessageLayer() {
+    auto ui = GameFrameEntry::HaveModule<UIModule>();
+    if (!ui || !ui->UIRoot) return std::nullopt;
+    return BannerPlace{ui->_GetUINode(ToString(EUINode::UIMessage)), ui->UIRoot->rect()};
 }
 
 IAntiAddiction* AppUserManager::Banner() const {
@@ -232,7 +241,10 @@ bool AppUserManager::ShowEvaluate_M() {
             CLog::Error("评价窗口未安装");
             return false;
         }
-        showEvaluateWindow();
+        if (!showEvaluateWindow()) {
+            CLog::Error("评价窗口未能显示");
+            return false;
+        }
     }
     return true;
 }
@@ -240,7 +252,7 @@ bool AppUserManager::ShowEvaluate_M() {
 void AppUserManager::ShowAntiAddiction(bool IsTop, float OffsetY, const std::string& ContentCorlor,
                                        const std::string& txtContent) {
     IAntiAddiction* banner = Banner();
-    std::optional<BannerPlace> place = bannerPlaceSource ? bannerPlaceSource() : std::nullopt;
+    std::optional<BannerPlace> place = bannerPlaceSource ? bannerPlaceSource() : WindowMessageLayer();
     if (!banner || !place) {
         CLog::Error("防沉迷提示无法显示：缺少提示对象或界面层");
         return;

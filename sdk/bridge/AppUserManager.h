@@ -35,6 +35,8 @@ public:
         engine::Rect rect;
     };
     static inline std::function<std::optional<BannerPlace>()> bannerPlaceSource;
+    // Without a source: the window module's "UIMessage" layer over its UI root's rectangle.
+    static std::optional<BannerPlace> WindowMessageLayer();
 
     AppUserManager();
 
@@ -78,8 +80,8 @@ public:
     static bool ShowEvaluate_M();
     static void SetFirstEvaluateTimes(float tiems) { FirstEvaluateTimes = tiems; }
     static inline float FirstEvaluateTimes = 0.0f;
-    // Shows the rating window (EvaluateUI, installed by the window system above the bridge).
-    static inline std::function<void()> showEvaluateWindow;
+    // Shows the rating window; false when no window could be shown.
+    static inline std::function<bool()> showEvaluateWindow;
 
     void ShowAntiAddiction(bool IsTop, float OffsetY, const std::string& ContentCorlor,
                            const std::string& txtContent);

@@ -1,5 +1,9 @@
 #include "framework/resources/files/FileManager.h"
 
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -141,6 +145,66 @@ bool FileManager::EncryptAssetBundle(const std::string& path) {
 bool FileManager::SaveFile(const std::string& path, std::string_view text, bool /*utf8*/) {
     CheckFileSavePath(path);
     return engine::File::WriteAllText(path, text);
+}
+
+std::vector<uint8_t> FileManager::EncodeText(std::string_view text, TextEncoding encoding) {
+    struct Target {
+        const char* iconvName;
+        std::vector<uint8_t> preamble;
+        size_t unitSize;
+    };
+    Target target;
+    switch (encoding) {
+        case TextEncoding::Default: return std::vector<uint8_t>(text.begin(), text.end());
+        case TextEncoding::UTF8: {
+            std::vector<uint8_t> out = {0xEF, 0xBB, 0xBF};
+            out.insert(out.end(), text.begin(), text.end());
+            return out;
+        }
+        case TextEncoding::Unicode: target = {"UTF-16LE", {0xFF, 0xFE}, 2}; break;
+        case TextEncoding::BigEndianUnicode: target = {"UTF-16BE", {0xFE, 0xFF}, 2}; break;
+        case TextEncoding::UTF32: target = {"UTF-32LE", {0xFF, 0xFE, 0x00, 0x00}, 4}; break;
+        case TextEncoding::ASCII: target = {"ASCII", {}, 1}; break;
+        case TextEncoding::GBK: target = {"GBK", {}, 1}; break;
+    }
+    std::vector<uint8_t> out = target.preamble;
+    iconv_t cd = iconv_open(target.iconvName, "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        CLog::Error(std::string("FileManager: 系统不支持编码 ") + target.iconvName);
+        return {};
+    }
+    std::string input(text);
+    char* in = input.data();
+    size_t inLeft = input.size();
+    std::vector<char> buffer(input.size() * 4 + 16);
+    while (inLeft > 0) {
+        char* outPtr = buffer.data();
+        size_t outLeft = buffer.size();
+        size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        out.insert(out.end(), buffer.data(), outPtr);
+        if (rc != static_cast<size_t>(-1)) continue;
+        if (errno == E2BIG) continue;
+        // A character the encoding lacks (or broken UTF-8): "?" in its place, then the next one.
+        static const char question[4] = {'?', 0, 0, 0};
+        if (target.unitSize == 2 && std::string_view(target.iconvName) == "UTF-16BE") {
+            out.insert(out.end(), {0, '?'});
+        } else {
+            out.insert(out.end(), question, question + target.unitSize);
+        }
+        // Skip the offending byte and the continuation bytes that belong to it.
+        do {
+            ++in;
+            --inLeft;
+        } while (inLeft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
+    }
+    iconv_close(cd);
+    return out;
+}
+
+bool FileManager::SaveFileByCode(const std::string& path, std::string_view text, TextEncoding encoding) {
+    std::vector<uint8_t> bytes = EncodeText(text, encoding);
+    if (bytes.empty() && !text.empty()) return false;
+    return SaveBytes(path, bytes);
 }
 
 bool FileManager::SaveBytes(const std::string& path, std::span<const uint8_t> bytes) {

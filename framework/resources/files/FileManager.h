@@ -33,6 +33,14 @@ public:
     // UTF-8 without byte-order mark either way: the default text encoding is UTF-8.
     bool SaveFile(const std::string& path, std::string_view text, bool utf8 = true);
     bool SaveBytes(const std::string& path, std::span<const uint8_t> bytes);
+    // Text encodings a file can be written in; those of the platform's standard set write
+    // their byte-order mark first (UTF8, Unicode, BigEndianUnicode, UTF32), Default and the
+    // others none. Characters the encoding lacks become "?".
+    enum class TextEncoding { Default, UTF8, Unicode, BigEndianUnicode, UTF32, ASCII, GBK };
+    // Ensures the directory and writes the whole UTF-8 text converted to `encoding`.
+    bool SaveFileByCode(const std::string& path, std::string_view text, TextEncoding encoding);
+    // The bytes SaveFileByCode writes.
+    static std::vector<uint8_t> EncodeText(std::string_view text, TextEncoding encoding);
     // Each line followed by "\n".
     bool SaveAllLines(const std::string& path, const std::vector<std::string>& lines);
     // Appends the text and "\n" in place (not atomic), creating the file when missing.

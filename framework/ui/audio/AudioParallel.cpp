@@ -20,10 +20,15 @@ void AudioParallel::PlayOne(int audioId) {
         });
     if (!action) return;
     *holder = action;
+    const int guid = action->GetAudioGuid();
+    loading_[guid] = action;
     action->Play();
+    // A play that ended at once (no row, no clip) is not loading any more.
+    if (action->IsDisposed()) loading_.erase(guid);
 }
 
 void AudioParallel::OnStart(int audioGuid, const std::weak_ptr<AudioActionBase>& action) {
+    loading_.erase(audioGuid);
     if (actions_) {
         if (auto a = action.lock()) (*actions_)[audioGuid] = a;
     }
@@ -31,6 +36,7 @@ void AudioParallel::OnStart(int audioGuid, const std::weak_ptr<AudioActionBase>&
 }
 
 void AudioParallel::OnEnd(int audioGuid) {
+    loading_.erase(audioGuid);
     if (actions_) actions_->erase(audioGuid);
     SendPlayEnd(audioGuid);
 }
@@ -46,8 +52,9 @@ void AudioParallel::Play(const engine::Ref<engine::GameObject>& target, const st
 }
 
 void AudioParallel::Stop(int voiceFilter) {
-    if (!actions_ || actions_->empty()) return;
     std::lock_guard<std::recursive_mutex> guard(lock_);
+    StopLoading(voiceFilter);
+    if (!actions_ || actions_->empty()) return;
     std::vector<int> guids;
     for (const auto& [guid, action] : *actions_) guids.push_back(guid);
     for (int guid : guids) {
@@ -61,6 +68,21 @@ void AudioParallel::Stop(int voiceFilter) {
     }
 }
 
+void AudioParallel::StopLoading(int voiceFilter) {
+    std::vector<std::pair<int, std::shared_ptr<AudioActionBase>>> pending;
+    for (const auto& [guid, weak] : loading_) {
+        if (auto action = weak.lock()) pending.emplace_back(guid, action);
+    }
+    for (const auto& [guid, action] : pending) {
+        if (voiceFilter != 0 && static_cast<int>(action->S_VoiceType()) != voiceFilter) continue;
+        loading_.erase(guid);
+        // Disposed now, the action gives up its play when the clip arrives. Its start was never
+        // announced, so no end is either.
+        if (!action->IsDisposed()) action->Dispose();
+    }
+    std::erase_if(loading_, [](const auto& entry) { return entry.second.expired(); });
+}
+
 void AudioParallel::Pause(bool pause) {
     if (!actions_) return;
     auto actions = *actions_;
@@ -70,6 +92,7 @@ void AudioParallel::Pause(bool pause) {
 }
 
 void AudioParallel::Destroy() {
+    StopLoading(0);
     actions_.reset();
     DestroyObject();
 }

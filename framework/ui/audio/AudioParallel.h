@@ -27,9 +27,13 @@ public:
 private:
     void PlayOne(int audioId);
     void OnStart(int audioGuid, const std::weak_ptr<AudioActionBase>& action);
+    void StopLoading(int voiceFilter);
     void OnEnd(int audioGuid);
 
     std::optional<std::map<int, std::shared_ptr<AudioActionBase>>> actions_{std::in_place};
+    // Sounds whose clip is still loading, by instance number: a stop must reach them too, or
+    // they would start once loaded and play on.
+    std::map<int, std::weak_ptr<AudioActionBase>> loading_;
     std::recursive_mutex lock_;
 };
 

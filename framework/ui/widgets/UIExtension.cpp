@@ -4,6 +4,9 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/platform/Paths.h"
+#include "engine/ui/Shadow.h"
 #include "engine/core/RectTransform.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -28,6 +31,7 @@ struct MaterialCache {
     Ref<engine::Material> markGray;
     Ref<engine::Material> light;
     Ref<engine::Material> flash;
+    Ref<engine::Font> font;
 };
 
 MaterialCache& Cache() {
@@ -101,6 +105,11 @@ void UIExtension::AddChange(const Ref<engine::UI::Toggle>& toggle,
     };
 }
 
+void UIExtension::AddChange(const Ref<engine::UI::Dropdown>& dropdown, std::function<void(int)> action) {
+    if (!dropdown || !action) return;
+    dropdown->onValueChanged += std::move(action);
+}
+
 void UIExtension::AddChange(const Ref<engine::UI::ScrollRect>& scroll, std::function<void(engine::Vector2)> action) {
     if (!scroll || !action) return;
     scroll->onValueChanged += [action = std::move(action)](const engine::Vector2& position) { action(position); };
@@ -130,6 +139,46 @@ engine::Task<> UIExtension::SetSpriteAsync(Ref<Image> image, std::string spriteN
     image->SetSprite(atlas->GetSprite(spriteName));
     if (!image->sprite() && uiAtlas == "PublickIcon") image->SetSprite(atlas->GetSprite("Default"));
     if (autoSetSize) image->SetNativeSize();
+}
+
+void UIExtension::SetSpriteImage(const Ref<engine::SpriteRenderer>& renderer, std::string spriteName,
+                                 std::string uiAtlas, bool) {
+    static_cast<void>(SetSpriteImageAsync(renderer, std::move(spriteName), std::move(uiAtlas)));
+}
+
+engine::Task<> UIExtension::SetSpriteImageAsync(Ref<engine::SpriteRenderer> renderer, std::string spriteName,
+                                                std::string uiAtlas) {
+    if (!renderer) co_return;
+    auto module = GameFrameEntry::GetModule<AssetbundleModule>();
+    if (!module) co_return;
+    Ref<engine::SpriteAtlas> atlas = co_await module->LoadSpriteAtlas(uiAtlas);
+    if (!renderer || !atlas) co_return;
+    renderer->sprite = atlas->GetSprite(spriteName);
+    if (!renderer->sprite && uiAtlas == "PublickBK") renderer->sprite = atlas->GetSprite("Default");
+}
+
+Ref<engine::Font> UIExtension::defaultFont() {
+    auto& slot = Cache().font;
+    if (slot) return slot;
+    static constexpr const char* kPath = "Font/SIMHEI";
+    if (auto registered = engine::Font::Find(kPath)) return slot = registered;
+    auto description = engine::Resources::Load<engine::TextAsset>(kPath);
+    if (!description) {
+        CLog::Error("默认字体未打包: Font/SIMHEI");
+        return {};
+    }
+    slot = engine::Font::FromDescription(kPath, description->text(),
+                                         engine::Paths::streamingAssetsPath() + "/" + engine::Resources::kFolder);
+    engine::Font::Register(slot);
+    return slot;
+}
+
+void UIExtension::SetDefultFont(const Ref<engine::UI::Text>& label) {
+    if (!label || !label->font.empty()) return;
+    if (auto font = defaultFont()) {
+        label->font = font->name();
+        label->SetVerticesDirty();
+    }
 }
 
 void UIExtension::SetTexturesSprite(const Ref<Image>& image, std::string name, bool autoSetSize) {
@@ -165,7 +214,11 @@ void UIExtension::SetGray(const Ref<Image>& image, bool gray) {
 void UIExtension::SetGray(const Ref<engine::GameObject>& go, bool gray) {
     if (!go) return;
     auto material = gray ? grayMaterial() : Ref<engine::Material>();
-    for (const auto& graphic : go->GetComponentsInChildren<engine::UI::Graphic>(false)) SetMaterial(graphic, material);
+    for (const auto& graphic : go->GetComponentsInChildren<engine::UI::Graphic>(false)) {
+        SetMaterial(graphic, material);
+        // Coloured borders and shadows would show through the gray; an outline is a shadow too.
+        for (const auto& effect : graphic->gameObject()->GetComponents<engine::UI::Shadow>()) effect->SetEnabled(!gray);
+    }
 }
 
 void UIExtension::SetGray(const Ref<Button>& button, bool gray) {

@@ -19,6 +19,10 @@
 #include "engine/core/Task.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -109,11 +113,19 @@ public:
     static void AddChange(const engine::Ref<engine::UI::ScrollRect>& scroll, std::function<void(engine::Vector2)> action);
     static void AddChange(const engine::Ref<engine::UI::Slider>& slider, std::function<void(float)> action);
     static void AddChange(const engine::Ref<engine::UI::InputField>& input, std::function<void(std::string)> action);
+    static void AddChange(const engine::Ref<engine::UI::Dropdown>& dropdown, std::function<void(int)> action);
 
     // Picture setters: return at once, finish when the load completes; a gone target is left alone.
     static void SetSprite(const engine::Ref<engine::UI::Image>& image, std::string spriteName, std::string uiAtlas,
                           bool autoSetSize);
     static void SetTexturesSprite(const engine::Ref<engine::UI::Image>& image, std::string name, bool autoSetSize);
+    // A 2D sprite renderer from an atlas; the fallback atlas is "PublickBK" (sprite "Default"), the size flag is ignored.
+    static void SetSpriteImage(const engine::Ref<engine::SpriteRenderer>& renderer, std::string spriteName,
+                               std::string uiAtlas, bool autoSetSize);
+    // A label without a font gets the default font; one that has a font is left alone.
+    static void SetDefultFont(const engine::Ref<engine::UI::Text>& label);
+    // The default font "Font/SIMHEI" from the packaged resources; empty when it is not packaged.
+    static engine::Ref<engine::Font> defaultFont();
     static void SetTextures(const engine::Ref<engine::UI::RawImage>& image, std::string imgName);
     static engine::Task<> SetTexturesAwait(engine::Ref<engine::UI::RawImage> image, std::string imgName);
 
@@ -163,6 +175,8 @@ private:
     }
     static engine::Task<> SetSpriteAsync(engine::Ref<engine::UI::Image> image, std::string spriteName,
                                          std::string uiAtlas, bool autoSetSize);
+    static engine::Task<> SetSpriteImageAsync(engine::Ref<engine::SpriteRenderer> renderer, std::string spriteName,
+                                              std::string uiAtlas);
     static engine::Task<> SetTexturesSpriteAsync(engine::Ref<engine::UI::Image> image, std::string name,
                                                  bool autoSetSize);
     static void SetImagesOf(const engine::Ref<engine::UI::Button>& button,

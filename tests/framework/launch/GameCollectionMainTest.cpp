@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/SortingLayer.h"
 #include "tests/framework/launch/LaunchTest.h"
 
 namespace GameFrame {
@@ -57,6 +58,25 @@ TEST_F(GameCollectionMainTest, UnknownDefaultGameOpensTheMenu) {
     Launch(true, "Nope");
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Nope"));
     EXPECT_EQ(menuScenes, 1);
+}
+
+}  // namespace
+}  // namespace GameFrame
+
+namespace GameFrame {
+namespace {
+
+class AppSortingLayersTest : public testing::LaunchTest {};
+
+// Effects on "Top" must draw above windows on "UIWindow": the launcher's own list says so.
+TEST_F(AppSortingLayersTest, TheLauncherRegistersWindowsBeneathTopEffects) {
+    engine::SortingLayer::Reset();
+    auto go = engine::GameObject::Create("GameCollection");
+    go->AddComponent<GameCollection::Main>();
+    const auto& layers = engine::SortingLayer::layers();
+    EXPECT_EQ(layers, (std::vector<std::string>{"Default", "UIWindow", "Top"}));
+    EXPECT_LT(engine::SortingLayer::GetLayerValueFromName("UIWindow"), engine::SortingLayer::GetLayerValueFromName("Top"));
+    EXPECT_LT(engine::SortingLayer::GetLayerValueFromName("Default"), engine::SortingLayer::GetLayerValueFromName("UIWindow"));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputInjector.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UIRuntime.h"
 #include "framework/kernel/core/GameFrameHooks.h"
 #include "framework/ui/ModelClick.h"
@@ -71,6 +74,42 @@ TEST_F(ClickIsOverUITest, ModelClickIgnoresTouchesOverTheUIUnlessTold) {
     StepFrames(1);
     model->MouseDown();
     EXPECT_EQ(clicks, 33);
+}
+
+}  // namespace
+}  // namespace GameFrame
+
+namespace GameFrame {
+namespace {
+
+class ModelClickPressTest : public engine::testing::EngineTest {};
+
+// A press on the model's 3D collider, seen through the main camera, runs its actions.
+TEST_F(ModelClickPressTest, APressOnTheModelsColliderRunsItsActions) {
+    engine::Screen::SetResolution(1000, 1000);
+    auto camGo = engine::GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto cam = camGo->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 5;
+    auto model = engine::GameObject::Create("Plane");
+    model->AddComponent<engine::BoxCollider>()->size = engine::Vector3(1, 1, 1);
+    auto click = model->AddComponent<ModelClick>();
+    int clicks = 0;
+    click->clickEvent.push_back([&] { ++clicks; });
+    engine::InputInjector::MouseMove({500, 500});
+    StepFrames(1);
+    engine::InputInjector::MouseDown(0);
+    StepFrames(1);
+    engine::InputInjector::MouseUp(0);
+    StepFrames(1);
+    EXPECT_EQ(clicks, 1);
+    engine::InputInjector::MouseMove({900, 900});
+    StepFrames(1);
+    engine::InputInjector::MouseDown(0);
+    StepFrames(1);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

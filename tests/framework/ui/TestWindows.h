@@ -1,5 +1,6 @@
 #pragma once
 // Windows of the window tests. Each records its hooks in one journal as "Class.Hook".
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ public:
         Note("Dispose");
         BaseUI::Dispose();
     }
+    // Called from every window's CloseBefore, when set.
+    static inline std::function<void(RecordingUI&)> closeProbe;
     // Frames the customised animations wait.
     int customFrames = 3;
 
@@ -29,7 +32,10 @@ protected:
     void InitializeSkin() override { Note("InitializeSkin"); }
     void Awake() override { Note("Awake"); }
     void OpenLater() override { Note("OpenLater"); }
-    void CloseBefore() override { Note("CloseBefore"); }
+    void CloseBefore() override {
+        Note("CloseBefore");
+        if (closeProbe) closeProbe(*this);
+    }
     engine::Routine OpenAnimCustomize() override {
         Note("OpenAnimCustomize");
         co_await engine::WaitFrames{customFrames};

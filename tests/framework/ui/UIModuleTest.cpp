@@ -15,6 +15,7 @@ namespace {
 
 using engine::LogLevel;
 using UiTests::journal;
+using UiTests::RecordingUI;
 using namespace UiTests::Win;
 
 // A localised label that counts its refreshes.
@@ -198,6 +199,20 @@ TEST_F(UIModuleTest, CloseAllEmptiesTheListsAtOnceWhileEachWindowStillReports) {
     EXPECT_EQ(journal, (std::vector<std::string>{"BagUI.CloseBefore", "ShopUI.CloseBefore"}));
     ASSERT_TRUE(RunUntil([&] { return Count("CloseUI:ShopUI") == 1 && Count("CloseUI:BagUI") == 1; }));
     EXPECT_EQ(closes.size(), 2u);
+}
+
+TEST_F(UIModuleTest, CloseHooksOfCloseAllStillFindTheOtherWindows) {
+    Start();
+    OpenBound<ShopUI>();
+    OpenBound<BagUI>();
+    std::vector<std::string> seen;
+    RecordingUI::closeProbe = [&](RecordingUI& closing) {
+        seen.push_back(closing.ClassName() + (ui()->GetUI("ShopUI") && ui()->GetUI("BagUI") ? ":both" : ":missing"));
+    };
+    ui()->CloseAll();
+    RecordingUI::closeProbe = nullptr;
+    EXPECT_EQ(seen, (std::vector<std::string>{"BagUI:both", "ShopUI:both"}));
+    EXPECT_TRUE(ui()->UIList().empty());
 }
 
 TEST_F(UIModuleTest, CloseAllNowDestroysViewsWithoutReportsOrMessages) {

@@ -33,6 +33,7 @@ protected:
         AppUserManager::showEvaluateWindow = [this] {
             ++shown;
             GlobalData::SetLastShowEvaluateUIDay(GlobalData::Day());
+            return true;
         };
     }
     void TearDown() override {

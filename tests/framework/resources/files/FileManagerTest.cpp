@@ -184,3 +184,39 @@ TEST_F(FileManagerTest, KeepCorruptFileMovesItAsideUnderATimeStamp) {
 
 }  // namespace
 }  // namespace GameFrame
+
+namespace GameFrame {
+namespace {
+
+class SaveFileByCodeTest : public testing::FilesTest {};
+
+TEST_F(SaveFileByCodeTest, WritesTheTextInEachEncodingWithItsByteOrderMark) {
+    using Enc = FileManager::TextEncoding;
+    struct Case {
+        const char* name;
+        Enc encoding;
+        std::vector<uint8_t> bytes;
+    };
+    // "A中" in each encoding.
+    const Case cases[] = {
+        {"default", Enc::Default, {'A', 0xE4, 0xB8, 0xAD}},
+        {"utf8", Enc::UTF8, {0xEF, 0xBB, 0xBF, 'A', 0xE4, 0xB8, 0xAD}},
+        {"utf16le", Enc::Unicode, {0xFF, 0xFE, 'A', 0, 0x2D, 0x4E}},
+        {"utf16be", Enc::BigEndianUnicode, {0xFE, 0xFF, 0, 'A', 0x4E, 0x2D}},
+        {"utf32", Enc::UTF32, {0xFF, 0xFE, 0, 0, 'A', 0, 0, 0, 0x2D, 0x4E, 0, 0}},
+        {"ascii", Enc::ASCII, {'A', '?'}},
+        {"gbk", Enc::GBK, {'A', 0xD6, 0xD0}},
+    };
+    const std::string dir = engine::Paths::persistentDataPath() + "/enc/sub/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir + c.name + ".txt";
+        ASSERT_TRUE(FileManager::Instance().SaveFileByCode(path, "A中", c.encoding));
+        EXPECT_EQ(*engine::File::ReadAllBytes(path), c.bytes);
+    }
+    // Broken UTF-8 is replaced, never a reason to lose the rest.
+    EXPECT_EQ(FileManager::EncodeText("a\xFF" "b", Enc::Unicode), (std::vector<uint8_t>{0xFF, 0xFE, 'a', 0, '?', 0, 'b', 0}));
+}
+
+}  // namespace
+}  // namespace GameFrame

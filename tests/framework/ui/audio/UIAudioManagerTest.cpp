@@ -59,6 +59,22 @@ TEST_F(UIAudioManagerTest, StopParallelNodeByVoiceTypeLeavesOtherChannels) {
     EXPECT_EQ(node->Actions().size(), 1u);
 }
 
+// A stop must reach sounds whose clip is still loading, or they start later and loop on.
+TEST_F(UIAudioManagerTest, StopParallelNodeReachesSoundsStillLoading) {
+    loadDelay = 0.1f;
+    ui().Play(AudioCompositeType::Parallel, {2, 4});
+    ui().StopParallelNode(static_cast<int>(VoiceType::Sound));
+    StepSeconds(0.5f);
+    EXPECT_EQ(Played(), std::vector<std::string>{Clip(4)});
+    ui().StopParallelNode(0);
+    ui().Play(AudioCompositeType::Parallel, {2});
+    AudioManager::Instance().Destroy();
+    StepSeconds(0.5f);
+    EXPECT_EQ(Played(), std::vector<std::string>{Clip(4)});
+    // Sounds stopped before they started announce neither a start nor an end.
+    EXPECT_EQ(starts.size(), ends.size());
+}
+
 TEST_F(UIAudioManagerTest, SequencePlaysALoopRowOnceThenTheNext) {
     ui().Play(AudioCompositeType::Sequence, {2, 1});
     EXPECT_EQ(Played(), std::vector<std::string>{Clip(2)});

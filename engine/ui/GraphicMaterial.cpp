@@ -1,0 +1,45 @@
+// The material side of Graphic: modifiers, the maskable behaviour and its stencil variants.
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/IMaterialModifier.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/StencilMaterial.h"
+
+namespace engine::UI {
+
+Ref<Material> Graphic::defaultGraphicMaterial() {
+    static Ref<Material> shared = Material::Create("UI/Default");
+    return shared;
+}
+
+Ref<Material> Graphic::materialForRendering() {
+    Ref<Material> current = material ? material : defaultGraphicMaterial();
+    auto components = gameObject()->components();
+    for (const auto& c : components) {
+        if (!c || !c->IsAlive()) continue;
+        if (auto* modifier = dynamic_cast<IMaterialModifier*>(c.get())) current = modifier->GetModifiedMaterial(current);
+    }
+    return GetModifiedMaterial(current);
+}
+
+void Graphic::UpdateStencilDepth() {
+    if (!m_ShouldRecalculateStencil) return;
+    m_StencilValue = maskable ? Mask::StencilDepth(*gameObject()) : 0;
+    m_ShouldRecalculateStencil = false;
+}
+
+Ref<Material> Graphic::GetModifiedMaterial(const Ref<Material>& baseMaterial) {
+    UpdateStencilDepth();
+    auto ownMask = GetComponent<Mask>();
+    if (m_StencilValue > 0 && !(ownMask && ownMask->isActiveAndEnabled())) {
+        const int id = static_cast<int>((1u << (m_StencilValue % 32)) - 1u);
+        Ref<Material> next = StencilMaterial::Add(baseMaterial, id, StencilOp::Keep, CompareFunction::Equal,
+                                                  ColorWriteMask::All, id, 0);
+        StencilMaterial::Remove(m_MaskMaterial);
+        m_MaskMaterial = next;
+        return m_MaskMaterial;
+    }
+    return baseMaterial;
+}
+
+}  // namespace engine::UI
