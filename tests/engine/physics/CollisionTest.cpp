@@ -51,6 +51,30 @@ TEST_F(CollisionTest, FixedStepsFollowFrameTimeAndTheCap) {
     EXPECT_NEAR(ball->transform()->position().x - x, 0.01f * steps, 1e-4f);
 }
 
+class Pusher : public Behaviour {
+public:
+    Ref<Rigidbody> body;
+    std::vector<std::string> order;
+    void FixedUpdate() override {
+        order.push_back("FixedUpdate");
+        body->SetVelocity({1, 0, 0});
+    }
+    void Update() override { order.push_back("Update"); }
+};
+
+TEST_F(CollisionTest, FixedUpdateRunsBeforeEachStep) {
+    auto ball = MakeBall("Ball", {0, 100, 0});
+    ball->useGravity = false;
+    auto pusher = ball->gameObject()->AddComponent<Pusher>();
+    pusher->body = ball;
+    StepFrames(1, 0.02f);  // Start runs first; FixedUpdate then sets the velocity the same step uses
+    EXPECT_NEAR(ball->transform()->position().x, 0.02f, 1e-5f);
+    pusher->order.clear();
+    StepFrames(1, 0.04f);
+    EXPECT_EQ(pusher->order, (std::vector<std::string>{"FixedUpdate", "FixedUpdate", "Update"}));
+    EXPECT_NEAR(ball->transform()->position().x, 0.06f, 1e-5f);
+}
+
 TEST_F(CollisionTest, LayerMatrixLetsBallsPassThrough) {
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 9));
     Physics::IgnoreLayerCollision(8, 9);
