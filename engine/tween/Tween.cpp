@@ -293,6 +293,17 @@ Tween& Tween::ChangeStartValue(T value, float newDuration) {
     return *this;
 }
 
+namespace {
+template <class X>
+int RoundedInt(const X& x) {
+    if constexpr (std::is_arithmetic_v<X>) {
+        return static_cast<int>(std::lround(x));
+    } else {
+        return 0;
+    }
+}
+}  // namespace
+
 template <TweenValue T>
 Tween& Tween::ChangeValues(T start, T end, float newDuration) {
     auto c = Editable("ChangeValues");
@@ -303,7 +314,8 @@ Tween& Tween::ChangeValues(T start, T end, float newDuration) {
         if constexpr (std::is_same_v<V, T>) {
             e = end;
         } else if constexpr (std::is_same_v<V, int>) {
-            e = static_cast<int>(std::lround(end));
+            // Through a guarded helper: clang checks this branch for every T, not only numbers.
+            e = RoundedInt(end);
         } else {
             e = static_cast<V>(end);
         }
