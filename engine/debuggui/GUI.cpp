@@ -35,6 +35,14 @@ protected:
     void LateUpdate() override { GUI::Pass(); }
 };
 
+Element Make(ElementKind kind, std::string text = {}, const GUIStyle& style = {}) {
+    Element e;
+    e.kind = kind;
+    e.text = std::move(text);
+    e.style = style;
+    return e;
+}
+
 void EnsureRunner() {
     State& s = S();
     if (s.runner) return;
@@ -81,20 +89,21 @@ bool GUI::Shows(ElementKind kind, const std::string& text) {
 }
 
 void GUI::BeginArea(const Rect& rect, const GUIStyle& style) {
-    Element e{ElementKind::BeginArea, {}, style, rect};
+    Element e = Make(ElementKind::BeginArea, {}, style);
+    e.rect = rect;
     S().building.push_back(e);
 }
 
-void GUI::EndArea() { S().building.push_back({ElementKind::EndArea, {}, {}, {}}); }
+void GUI::EndArea() { S().building.push_back(Make(ElementKind::EndArea)); }
 
 void GUI::Space(float pixels) {
-    Element e{ElementKind::Space, {}, {}, {}};
+    Element e = Make(ElementKind::Space);
     e.space = pixels;
     S().building.push_back(e);
 }
 
 void GUI::Label(const std::string& text, const GUIStyle& style) {
-    S().building.push_back({ElementKind::Label, text, style, {}});
+    S().building.push_back(Make(ElementKind::Label, text, style));
 }
 
 std::string GUI::TextField(const std::string& text, const GUIStyle& style) {
@@ -104,13 +113,13 @@ std::string GUI::TextField(const std::string& text, const GUIStyle& style) {
         value = *s.typed;
         s.typed.reset();
     }
-    s.building.push_back({ElementKind::TextField, value, style, {}});
+    s.building.push_back(Make(ElementKind::TextField, value, style));
     return value;
 }
 
 bool GUI::Button(const std::string& text, const GUIStyle& style) {
     State& s = S();
-    Element e{ElementKind::Button, text, style, {}};
+    Element e = Make(ElementKind::Button, text, style);
     auto it = std::find(s.clicks.begin(), s.clicks.end(), text);
     if (it != s.clicks.end()) {
         s.clicks.erase(it);
@@ -121,13 +130,13 @@ bool GUI::Button(const std::string& text, const GUIStyle& style) {
 }
 
 Vector2 GUI::BeginScrollView(const Vector2& scrollPosition) {
-    Element e{ElementKind::BeginScrollView, {}, {}, {}};
+    Element e = Make(ElementKind::BeginScrollView);
     e.scroll = scrollPosition;
     S().building.push_back(e);
     return scrollPosition;
 }
 
-void GUI::EndScrollView() { S().building.push_back({ElementKind::EndScrollView, {}, {}, {}}); }
+void GUI::EndScrollView() { S().building.push_back(Make(ElementKind::EndScrollView)); }
 
 void GUI::Click(std::string label) { S().clicks.push_back(std::move(label)); }
 

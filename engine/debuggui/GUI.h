@@ -29,7 +29,7 @@ public:
 enum class ElementKind { BeginArea, EndArea, Space, Label, TextField, Button, BeginScrollView, EndScrollView };
 
 struct Element {
-    ElementKind kind;
+    ElementKind kind = ElementKind::Label;
     std::string text;
     GUIStyle style;
     Rect rect;

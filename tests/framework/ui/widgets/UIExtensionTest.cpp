@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/ui/Outline.h"
+
 #include <string>
 #include <vector>
 
@@ -273,3 +277,92 @@ TEST_F(UIExtensionTest, TexturesSpriteFailureLogsError) {
 
 }  // namespace
 }  // namespace GameFrame
+
+namespace GameFrame::testing {
+namespace {
+
+class UIExtensionMoreTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        UIExtension::Reset();
+        engine::Font::ResetForTests();
+    }
+    void TearDown() override {
+        UIExtension::Reset();
+        engine::Font::ResetForTests();
+        UiTest::TearDown();
+    }
+};
+
+TEST_F(UIExtensionMoreTest, GrayOnASubtreeSwitchesOutlinesAndShadowsOffAndOnAgain) {
+    Write("Resources/Materials/UIGray.mat", R"({"shader":"UI/Gray"})");
+    Write(std::string(kGame) + "/Data/Filler.txt", "x");
+    Pack();
+    auto root = engine::GameObject::CreateUI("Root");
+    auto label = engine::GameObject::CreateUI("Label", root->transform());
+    label->AddComponent<engine::UI::Text>();
+    auto outline = label->AddComponent<engine::UI::Outline>();
+    auto shadow = label->AddComponent<engine::UI::Shadow>();
+    shadow->SetEnabled(false);
+    UIExtension::SetGray(root, true);
+    EXPECT_FALSE(outline->enabled());
+    EXPECT_FALSE(shadow->enabled());
+    UIExtension::SetGray(root, false);
+    EXPECT_TRUE(outline->enabled());
+    EXPECT_TRUE(shadow->enabled());
+}
+
+TEST_F(UIExtensionMoreTest, DropdownChangesReachTheBinderWithTheIndex) {
+    auto dropdown = engine::GameObject::CreateUI("Languages")->AddComponent<engine::UI::Dropdown>();
+    dropdown->AddOptions({"English", "中文", "日本語"});
+    std::vector<int> picked;
+    UIExtension::AddChange(dropdown, [&](int index) { picked.push_back(index); });
+    dropdown->SetValue(2);
+    dropdown->SetValue(2);
+    dropdown->SetValue(9);
+    dropdown->SetValueWithoutNotify(0);
+    EXPECT_EQ(picked, std::vector<int>{2});
+    EXPECT_EQ(dropdown->value(), 0);
+}
+
+TEST_F(UIExtensionMoreTest, DefaultFontGoesToLabelsWithoutOne) {
+    std::filesystem::create_directories(assets() / "Resources" / "Font");
+    std::filesystem::copy_file(std::filesystem::path(PLAYBOX_SOURCE_DIR) / "assets/Resources/Font/SIMHEI.font",
+                               assets() / "Resources/Font/SIMHEI.font");
+    Write(std::string(kGame) + "/Data/Filler.txt", "x");
+    Pack();
+    auto plain = engine::GameObject::CreateUI("Plain")->AddComponent<engine::UI::Text>();
+    auto styled = engine::GameObject::CreateUI("Styled")->AddComponent<engine::UI::Text>();
+    styled->font = "Font/Other";
+    UIExtension::SetDefultFont(plain);
+    UIExtension::SetDefultFont(styled);
+    EXPECT_EQ(plain->font, "Font/SIMHEI");
+    EXPECT_EQ(styled->font, "Font/Other");
+    auto font = engine::Font::Find("Font/SIMHEI");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->family(), "WenQuanYi Micro Hei");
+    // The installed CJK font is the fallback file when none is packaged beside the resources.
+    if (std::filesystem::exists("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc")) EXPECT_FALSE(font->data().empty());
+}
+
+TEST_F(UIExtensionMoreTest, SpriteRenderersTakeAtlasSpritesWithThePublickBKFallback) {
+    for (const char* atlas : {"PublickBK", "Shop"}) {
+        Write(std::string(kGame) + "/UIAtlas/" + atlas + ".png.solid", R"({"width":64,"height":64,"color":"#FFFFFF"})");
+        Write(std::string(kGame) + "/UIAtlas/" + atlas + ".spriteatlas",
+              std::string(R"({"texture":")") + atlas + R"(.png","sprites":[{"name":"Default","rect":[0,0,16,16]}]})");
+    }
+    WriteUIRoot();
+    StartUI();
+    auto bg = engine::GameObject::Create("Bg")->AddComponent<engine::SpriteRenderer>();
+    auto other = engine::GameObject::Create("Other")->AddComponent<engine::SpriteRenderer>();
+    UIExtension::SetSpriteImage(bg, "missing", "PublickBK", true);
+    UIExtension::SetSpriteImage(other, "missing", "Shop", true);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(bg->sprite); }));
+    Frames(3);
+    EXPECT_EQ(bg->sprite->name(), "Default");
+    EXPECT_FALSE(other->sprite);
+}
+
+}  // namespace
+}  // namespace GameFrame::testing
