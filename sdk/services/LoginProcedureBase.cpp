@@ -57,14 +57,13 @@ bool LoginProcedureBase::CanSendDataToServer() const {
 
 LoginState LoginProcedureBase::RefreshLoginState() {
     const int32_t state = AppUserManager::LoginServerStateStatic();
+    // A value outside the known states reads as not logged in: a guest.
     loginState = state >= -1 && state <= 3 ? static_cast<LoginState>(state) : LoginState::UnLogin;
-    // A value outside the known states is a guest, whatever it is stored as.
-    rawState_ = state;
     return loginState;
 }
 
 void LoginProcedureBase::RefreshAccountType() {
-    accountType = AccountTypeOf(rawState_);
+    accountType = AccountTypeOf(static_cast<int32_t>(loginState));
 }
 
 void LoginProcedureBase::ParseLoginUserInfo() {

@@ -96,9 +96,6 @@ protected:
     int32_t loginKind = 0;
     float loginBeginTime = 0.0f;
     std::string newUserId;
-
-private:
-    int32_t rawState_ = 0;
 };
 
 }  // namespace GameFrame
