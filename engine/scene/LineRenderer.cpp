@@ -1,5 +1,6 @@
 #include "engine/scene/LineRenderer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Transform.h"
@@ -46,14 +47,14 @@ std::vector<Vector3> LineRenderer::WorldPositions() const {
     return out;
 }
 
-Bounds LineRenderer::bounds() const {
-    std::vector<Vector3> points = WorldPositions();
-    if (points.empty()) return Renderer::bounds();
+Bounds LineStyle::BoundsAround(const std::vector<Vector3>& points, const Bounds& fallback) const {
+    if (points.empty()) return fallback;
     Bounds b(points[0], Vector3::zero());
     for (const Vector3& p : points) b.Encapsulate(p);
-    // Half the widest width on every side.
-    b.Expand(std::max(style.startWidth(), style.endWidth()));
+    b.Expand(std::max(startWidth(), endWidth()));
     return b;
 }
+
+Bounds LineRenderer::bounds() const { return style.BoundsAround(WorldPositions(), Renderer::bounds()); }
 
 }  // namespace engine

@@ -38,6 +38,8 @@ struct LineStyle {
     Color endColor() const { return colorGradient.Evaluate(1.0f); }
     void SetColors(const Color& start, const Color& end);
     float WidthAt(float t) const { return widthCurve.Evaluate(t) * widthMultiplier; }
+    // The box around the points, grown by half the widest end on every side; `fallback` when there are none.
+    Bounds BoundsAround(const std::vector<Vector3>& points, const Bounds& fallback) const;
     Color ColorAt(float t) const { return colorGradient.Evaluate(t); }
 };
 

@@ -81,13 +81,6 @@ void TrailRenderer::Clear() {
 
 void TrailRenderer::AddPosition(const Vector3& position) { points_.push_back({position, Time::timeAsDouble()}); }
 
-Bounds TrailRenderer::bounds() const {
-    auto points = GetPositions();
-    if (points.empty()) return Renderer::bounds();
-    Bounds b(points[0], Vector3::zero());
-    for (const Vector3& p : points) b.Encapsulate(p);
-    b.Expand(std::max(style.startWidth(), style.endWidth()));
-    return b;
-}
+Bounds TrailRenderer::bounds() const { return style.BoundsAround(GetPositions(), Renderer::bounds()); }
 
 }  // namespace engine
