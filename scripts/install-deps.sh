@@ -10,7 +10,7 @@ PACKAGES=(
   libfmt-dev libutfcpp-dev
   libcurl4-openssl-dev libpng-dev
   libbullet-dev
-  libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev fonts-wqy-microhei
+  libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev fonts-wqy-microhei fonts-dejavu-core
   libturbojpeg0-dev
 )
 # The fuzz targets (scripts/fuzz.sh) need clang and libFuzzer's runtime: only FUZZ=1 installs them.

@@ -40,7 +40,12 @@ std::string GlyphCache::DefaultFontPath() {
     return candidates[0];
 }
 
+std::string GlyphCache::FallbackFontPath() {
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
 GlyphCache::~GlyphCache() {
+    if (fallback_) FT_Done_Face(Face(fallback_));
     if (face_) FT_Done_Face(Face(face_));
     if (library_) FT_Done_FreeType(Lib(library_));
     if (texture_) glDeleteTextures(1, &texture_);
@@ -60,6 +65,12 @@ bool GlyphCache::Init(const std::string& fontPath) {
         return false;
     }
     face_ = face;
+    FT_Face fallback = nullptr;
+    std::error_code ec;
+    if (path != FallbackFontPath() && std::filesystem::exists(FallbackFontPath(), ec) &&
+        FT_New_Face(lib, FallbackFontPath().c_str(), 0, &fallback) == 0) {
+        fallback_ = fallback;
+    }
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -112,11 +123,19 @@ const Glyph* GlyphCache::Get(char32_t c, int pixelSize, bool bold) {
 
 bool GlyphCache::Rasterize(char32_t c, int pixelSize, bool bold, Glyph& out) {
     FT_Face face = Face(face_);
-    if (currentSize_ != pixelSize) {
-        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
-        currentSize_ = pixelSize;
-    }
+    int* size = &currentSize_;
     FT_UInt index = FT_Get_Char_Index(face, c);
+    if (index == 0 && fallback_) {
+        if (FT_UInt other = FT_Get_Char_Index(Face(fallback_), c); other != 0) {
+            face = Face(fallback_);
+            size = &fallbackSize_;
+            index = other;
+        }
+    }
+    if (*size != pixelSize) {
+        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
+        *size = pixelSize;
+    }
     if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) return false;
     if (bold) FT_GlyphSlot_Embolden(face->glyph);
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return false;

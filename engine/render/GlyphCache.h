@@ -2,7 +2,8 @@
 // GlyphCache: glyphs rasterised with FreeType into one single-channel atlas
 // texture, by character, pixel size and boldness. The default face is a CJK
 // font from the system's font packages (WenQuanYi Micro Hei), so Chinese and
-// Latin text both show. When the atlas is full it starts over; the caller
+// Latin text both show; characters it lacks (symbols such as ✓) come from a
+// fallback face (DejaVu Sans) when one is installed. When the atlas is full it starts over; the caller
 // flushes what it drew with the old atlas first (see generation()).
 //
 //   const Glyph* g = glyphs.Get(U'金', 32, false);
@@ -52,6 +53,7 @@ public:
     float Descender(int pixelSize);
 
     static std::string DefaultFontPath();
+    static std::string FallbackFontPath();
 
 private:
     bool Rasterize(char32_t c, int pixelSize, bool bold, Glyph& out);
@@ -59,7 +61,9 @@ private:
 
     void* library_ = nullptr;
     void* face_ = nullptr;
+    void* fallback_ = nullptr;
     int currentSize_ = 0;
+    int fallbackSize_ = 0;
     GLuint texture_ = 0;
     int atlasSize_ = 2048;
     int penX_ = 1;

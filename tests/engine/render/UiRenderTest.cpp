@@ -194,6 +194,25 @@ TEST_F(UiRenderTest, TextShowsChineseAndLatinInItsColours) {
     EXPECT_LT(lastRed, firstWhite);
 }
 
+TEST_F(UiRenderTest, SymbolsTheMainFaceLacksComeFromTheFallback) {
+    MakeRenderer(60, 60);
+    auto canvas = ui::CreateCanvas("Canvas");
+    auto text = TextAt(canvas, "Mark", {30, 30}, {60, 60}, "\u2713", 40);
+    auto check = Shoot();
+    // A private-use character no face has: the missing-glyph box.
+    text->SetText("\uE000");
+    auto missing = Shoot();
+    int lit = 0, differ = 0;
+    for (int y = 0; y < check.height; ++y) {
+        for (int x = 0; x < check.width; ++x) {
+            lit += Rgb(check, x, y) != 0;
+            differ += Rgb(check, x, y) != Rgb(missing, x, y);
+        }
+    }
+    EXPECT_GT(lit, 30);
+    EXPECT_GT(differ, 30);
+}
+
 // A mesh effect on a label (as shadows, outlines and gradients are) changes the glyphs drawn.
 class TintToGreen : public Behaviour, public UI::IMeshModifier {
 public:
