@@ -1,0 +1,71 @@
+#pragma once
+// GearloftHooks: the few questions the core asks of the game's higher layers (economy, world,
+// tutorial, windows). Each layer fills its hooks when the game registers; an empty hook gives
+// the neutral answer (0, false, nothing), so the core runs and tests without those layers.
+//
+//   GearloftHooks::unlockStallNum = [] { return StallGroup::I().unlockStallNum(); };
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/numeric/BigInteger.h"
+
+namespace Proj_Gearloft {
+
+struct ItemsConfig;
+
+struct GearloftHooks {
+    // Stalls and production world.
+    static inline std::function<int32_t()> unlockStallNum;
+    static inline std::function<int32_t()> openStallNum;
+    static inline std::function<int32_t(int32_t stallId)> stallLevel;
+    static inline std::function<int32_t()> collectTimes;
+    static inline std::function<int32_t()> carShowTimes;
+    // Production per second of all stalls, in hundredths.
+    static inline std::function<engine::BigInteger()> productSpeed;
+    static inline std::function<float()> portBuffTime;
+    static inline std::function<void(const engine::BigInteger&)> addPortCollectionMoney;
+    // Car collection: (car id, quality id) of every car, in collection order.
+    static inline std::function<std::vector<std::pair<int32_t, int32_t>>()> ownedCars;
+    // Economy.
+    static inline std::function<bool(int32_t researchId)> isResearchOver;
+    static inline std::function<std::shared_ptr<ItemsConfig>(int32_t itemId)> getItem;
+    static inline std::function<std::shared_ptr<ItemsConfig>(const std::string& productId)> itemForProduct;
+    // Tutorial and tasks.
+    static inline std::function<int32_t(int32_t guideId)> guideState;
+    static inline std::function<void(int32_t moduleId)> guideModuleOpen;
+    static inline std::function<void(const engine::BigInteger& gold)> guideMoney;
+    // The daily tasks count the player's counters under the counter operation's name.
+    static inline std::function<void(const std::string& counter, int32_t amount)> dailyTaskCount;
+    static inline std::function<void(const std::string& counter, const std::string& value)> dailyTaskText;
+    static inline std::function<void(const std::vector<std::string>& list)> dailyTaskActivityList;
+    // Windows: a short tip with fade-in and fade-out.
+    static inline std::function<void(const std::string& tips)> showTip;
+
+    static void Reset() {
+        unlockStallNum = {};
+        openStallNum = {};
+        stallLevel = {};
+        collectTimes = {};
+        carShowTimes = {};
+        productSpeed = {};
+        portBuffTime = {};
+        addPortCollectionMoney = {};
+        ownedCars = {};
+        isResearchOver = {};
+        getItem = {};
+        itemForProduct = {};
+        guideState = {};
+        guideModuleOpen = {};
+        guideMoney = {};
+        dailyTaskCount = {};
+        dailyTaskText = {};
+        dailyTaskActivityList = {};
+        showTip = {};
+    }
+};
+
+}  // namespace Proj_Gearloft

@@ -1,0 +1,43 @@
+#pragma once
+// LangImgArtControl: images that carry words, named by key; the sprite name of each language
+// comes from the language-image table and starts with its atlas name and "_".
+#include <memory>
+#include <string>
+
+#include <tsl/ordered_map.h>
+
+#include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Image.h"
+#include "framework/kernel/lang/ELangType.h"
+#include "games/gearloft/core/config/ConfigRows.h"
+
+namespace Proj_Gearloft::LangImgArt {
+
+class LangImgArtControl {
+public:
+    static void GetLangSprite(const engine::Ref<engine::UI::Image>& image, const std::string& key,
+                              GameFrame::ELangType language);
+    // The sprite name for the language; empty for languages without a column.
+    static std::string GetLangImgStr(const std::string& key, GameFrame::ELangType language);
+    static void SetSprite(const engine::Ref<engine::UI::Image>& image, const std::string& key,
+                          GameFrame::ELangType language);
+    static void SetConfigLangImgArt();
+    static void Clear() { dicLangImgArt().clear(); }
+    static tsl::ordered_map<std::string, std::shared_ptr<LangImgArtConfig>>& dicLangImgArt();
+};
+
+class UILangImgArt : public engine::Behaviour {
+public:
+    std::string key;
+    engine::Ref<engine::UI::Image> imageTarget;
+
+    void Refresh(GameFrame::ELangType language);
+
+    REFLECT_ROOT(UILangImgArt, "Proj_Gearloft.LangImgArt.UILangImgArt", FIELD(key))
+
+protected:
+    void Start() override;
+};
+
+}  // namespace Proj_Gearloft::LangImgArt

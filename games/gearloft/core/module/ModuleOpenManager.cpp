@@ -1,0 +1,31 @@
+#include "games/gearloft/core/module/ModuleOpenManager.h"
+
+#include "games/gearloft/core/config/ConfigMgr.h"
+
+namespace Proj_Gearloft::Module {
+
+void ModuleOpenManager::OnInit() {
+    moduleDic.clear();
+    const std::string text = ReadLocalData();
+    if (!text.empty()) {
+        data = LoadLocalRecord<ModelOpenData>();
+        for (const ModuleOpenItemData& item : data.moduleOpenItemDatas) {
+            if (moduleDic.find(item.id) == moduleDic.end()) moduleDic.emplace(item.id, std::make_shared<ModuleOpenItemData>(item));
+        }
+        return;
+    }
+    for (const auto& [id, row] : ConfigMgr::Instance().dicModuleOpen) {
+        if (!row) continue;
+        auto item = std::make_shared<ModuleOpenItemData>();
+        item->id = row->moduleId;
+        moduleDic.emplace(item->id, item);
+    }
+}
+
+void ModuleOpenManager::OnSave() {
+    data.moduleOpenItemDatas.clear();
+    for (const auto& [id, item] : moduleDic) data.moduleOpenItemDatas.push_back(*item);
+    SaveLocalData(GameFrame::Json::ToJson(data));
+}
+
+}  // namespace Proj_Gearloft::Module

@@ -1,0 +1,13 @@
+#pragma once
+// ResearchControl: a Gearloft feature controller, registered with the game logic in its fixed place.
+// Its feature is not built yet: it holds no state and its operations do nothing.
+#include "games/gearloft/core/GearloftControl.h"
+
+namespace Proj_Gearloft {
+
+class ResearchControl : public GearloftControl<ResearchControl> {
+public:
+    void StartResearch() {}
+};
+
+}  // namespace Proj_Gearloft

@@ -1,0 +1,15 @@
+#pragma once
+// GuideSystem: a Gearloft feature controller, registered with the game logic in its fixed place.
+// Its feature is not built yet: it holds no state and its operations do nothing.
+#include "games/gearloft/core/GearloftControl.h"
+
+namespace Proj_Gearloft {
+
+class GuideSystem : public GearloftControl<GuideSystem> {
+public:
+    void StartGuideSystem() {}
+    void Test_OverAllGuide() {}
+    bool guideIsRuning() const { return false; }
+};
+
+}  // namespace Proj_Gearloft

@@ -1,0 +1,35 @@
+#include "games/gearloft/GameRegistration.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "framework/kernel/data/DataManagerPool.h"
+#include "framework/launch/GameRootRegistry.h"
+#include "games/gearloft/core/module/ModuleOpenManager.h"
+#include "games/gearloft/core/player/PlayerManager.h"
+#include "games/gearloft/core/statistics/GameStatisticsManager.h"
+#include "games/gearloft/root/MineGameMain.h"
+#include "games/gearloft/ui/LoadingUI.h"
+#include "games/gearloft/ui/MainPanelUI.h"
+#include "games/gearloft/ui/MainSceneFunUI.h"
+#include "games/gearloft/ui/MainSceneTopUI.h"
+
+namespace games::gearloft {
+
+void RegisterGame() {
+    using namespace Proj_Gearloft;
+    constexpr const char* kGame = "Proj_Gearloft";
+    // Saved models are declared here rather than by static initialisers, which a static
+    // library would drop.
+    GameFrame::DataManagerPool::DeclareModel<Player::PlayerManager>(kGame);
+    GameFrame::DataManagerPool::DeclareModel<Module::ModuleOpenManager>(kGame);
+    GameFrame::DataManagerPool::DeclareModel<GameStatistics::GameStatisticsManager>(kGame);
+    engine::RegisterTypes<UI::LoadingUI, UI::MainPanelUI, UI::MainSceneTopUI, UI::MainSceneFunUI>();
+    // The factory scene the maps are built under.
+    engine::SceneManager::RegisterScene("GameScene", [](engine::Scene&) { engine::GameObject::Create("GameScene"); });
+    GameFrame::GameRootRegistry::Register(kGame, [](engine::Scene&) {
+        engine::GameObject::Create("MineGameMain")->AddComponent<MineGameMain>();
+    });
+}
+
+}  // namespace games::gearloft

@@ -1,0 +1,48 @@
+#include "games/gearloft/root/procedure/ProcedurePreLoad.h"
+
+#include "framework/kernel/core/Fsm.h"
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/data/UserDataPrefs.h"
+#include "games/gearloft/economy/GlobaDataManager.h"
+#include "games/gearloft/root/procedure/ProcedureExitGame.h"
+#include "games/gearloft/root/procedure/ProcedureStarGame.h"
+
+namespace Proj_Gearloft::Procedure {
+
+using GameFrame::CLog;
+
+void ProcedurePreLoad::OnInit(GameFrame::ProcedureOwner* fsm) {
+    ProcedureBase::OnInit(fsm);
+    m_ProcedureOwner = fsm;
+}
+
+void ProcedurePreLoad::OnEnter(GameFrame::ProcedureOwner* fsm) {
+    ProcedureBase::OnEnter(fsm);
+    PreLoad();
+    ChangeState<ProcedureStarGame>(fsm);
+}
+
+void ProcedurePreLoad::PreLoad() {
+    GlobaDataManager::InitGlobaDataManager();
+    CLog::Log("预加载完成");
+}
+
+void ProcedureExitGame::OnInit(GameFrame::ProcedureOwner* fsm) {
+    ProcedureBase::OnInit(fsm);
+    m_ProcedureOwner = fsm;
+}
+
+void ProcedureExitGame::OnEnter(GameFrame::ProcedureOwner* fsm) {
+    ProcedureBase::OnEnter(fsm);
+    ExitGame();
+}
+
+void ProcedureExitGame::ExitGame() {
+    // The models are written before the store, as on focus loss.
+    GameFrame::DataManagerPool::Instance().SaveData(true);
+    GameFrame::UserDataPrefs::OnSave();
+    GameFrame::MsgDispatcher::SendMessage("ExitGame");
+}
+
+}  // namespace Proj_Gearloft::Procedure

@@ -1,0 +1,2 @@
+playbox_tests(games_gearloft_core_tests games/gearloft/core games_gearloft_core test_support)
+playbox_tests(games_gearloft_root_tests games/gearloft/root games_gearloft_root test_support)
