@@ -97,6 +97,59 @@ void Collect(const Transform* t, std::vector<engine::Renderer*>& renderers, std:
     }
 }
 
+void AddQuad(std::vector<Vertex>& out, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
+    const Vertex a{{x0, y0, 0}, {0, 0, -1}, {u0, v0}, {255, 255, 255, 255}};
+    const Vertex b{{x1, y0, 0}, {0, 0, -1}, {u1, v0}, {255, 255, 255, 255}};
+    const Vertex c{{x1, y1, 0}, {0, 0, -1}, {u1, v1}, {255, 255, 255, 255}};
+    const Vertex d{{x0, y1, 0}, {0, 0, -1}, {u0, v1}, {255, 255, 255, 255}};
+    out.insert(out.end(), {a, b, c, c, d, a});
+}
+
+// The sprite's quads in local units around its pivot: one (Simple), nine with
+// borders kept at their size (Sliced), or repeated tiles, the last ones cut (Tiled).
+void SpriteGeometry(const SpriteRenderer& sr, std::vector<Vertex>& out) {
+    const Sprite& sprite = *sr.sprite;
+    const Vector2 size = sr.drawnSize();
+    const Vector2 pivot = sprite.pivot();
+    const Rect uv = sprite.textureRect();
+    const float ppu = sprite.pixelsPerUnit() > 0 ? sprite.pixelsPerUnit() : 100.0f;
+    const float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
+    const Vector4 b = sprite.border();
+    const bool hasBorder = b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0;
+    if (sr.drawMode == SpriteDrawMode::Sliced && hasBorder) {
+        const Vector4 inner = sprite.innerUV();
+        float xs[4] = {x0, x0 + b.x / ppu, x0 + size.x - b.z / ppu, x0 + size.x};
+        float ys[4] = {y0, y0 + b.y / ppu, y0 + size.y - b.w / ppu, y0 + size.y};
+        if (xs[1] > xs[2]) xs[1] = xs[2] = x0 + size.x * 0.5f;
+        if (ys[1] > ys[2]) ys[1] = ys[2] = y0 + size.y * 0.5f;
+        const float us[4] = {uv.xMin(), inner.x, inner.z, uv.xMax()};
+        const float vs[4] = {uv.yMin(), inner.y, inner.w, uv.yMax()};
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) AddQuad(out, xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
+        }
+    } else if (sr.drawMode == SpriteDrawMode::Tiled) {
+        const float tw = sprite.rect().width / ppu, th = sprite.rect().height / ppu;
+        if (tw <= 0 || th <= 0 || (size.x / tw) * (size.y / th) > 20000) return;
+        for (float y = 0; y < size.y - 1e-5f; y += th) {
+            const float h = std::min(th, size.y - y);
+            for (float x = 0; x < size.x - 1e-5f; x += tw) {
+                const float w = std::min(tw, size.x - x);
+                AddQuad(out, x0 + x, y0 + y, x0 + x + w, y0 + y + h, uv.xMin(), uv.yMin(), uv.xMin() + uv.width * w / tw,
+                        uv.yMin() + uv.height * h / th);
+            }
+        }
+    } else {
+        AddQuad(out, x0, y0, x0 + size.x, y0 + size.y, uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax());
+    }
+    // Flipping mirrors the drawn quads about the pivot.
+    if (sr.flipX || sr.flipY) {
+        for (Vertex& v : out) {
+            if (sr.flipX) v.pos[0] = -v.pos[0];
+            if (sr.flipY) v.pos[1] = -v.pos[1];
+        }
+    }
+}
+
 float SortingValue(const engine::Renderer& r) {
     return static_cast<float>(SortingLayer::GetLayerValueFromID(r.sortingLayerID));
 }
@@ -347,22 +400,9 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height,
         if (auto* sr = dynamic_cast<SpriteRenderer*>(item.r)) {
             auto sprite = sr->sprite;
             if (!sprite) continue;
-            // A quad of the drawn size around the sprite's pivot, flipped as asked.
-            Vector2 size = sr->drawnSize();
-            Vector2 pivot = sprite->pivot();
-            Rect uv = sprite->textureRect();
-            float u0 = uv.xMin(), u1 = uv.xMax(), v0 = uv.yMin(), v1 = uv.yMax();
-            if (sr->flipX) std::swap(u0, u1);
-            if (sr->flipY) std::swap(v0, v1);
-            const float xa = -pivot.x * size.x, xb = xa + size.x, ya = -pivot.y * size.y, yb = ya + size.y;
-            const Vertex quad[6] = {
-                {{xa, ya, 0}, {0, 0, -1}, {u0, v0}, {255, 255, 255, 255}},
-                {{xb, ya, 0}, {0, 0, -1}, {u1, v0}, {255, 255, 255, 255}},
-                {{xb, yb, 0}, {0, 0, -1}, {u1, v1}, {255, 255, 255, 255}},
-                {{xb, yb, 0}, {0, 0, -1}, {u1, v1}, {255, 255, 255, 255}},
-                {{xa, yb, 0}, {0, 0, -1}, {u0, v1}, {255, 255, 255, 255}},
-                {{xa, ya, 0}, {0, 0, -1}, {u0, v0}, {255, 255, 255, 255}},
-            };
+            std::vector<Vertex> quads;
+            SpriteGeometry(*sr, quads);
+            if (quads.empty()) continue;
             Color tint = sr->color;
             if (item.material && item.material->HasProperty("_Color")) tint = tint * item.material->GetColor("_Color");
             glUniform4f(program_.Uniform("uColor"), tint.r, tint.g, tint.b, tint.a);
@@ -370,8 +410,9 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height,
             glBindTexture(GL_TEXTURE_2D, textures_.Get(sprite->texture().get()));
             glBindVertexArray(quadVao_);
             glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-            glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STREAM_DRAW);
-            glDrawArrays(GL_TRIANGLES, 0, 6);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(Vertex)), quads.data(),
+                         GL_STREAM_DRAW);
+            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads.size()));
             ++drawCalls_;
             ++objects_;
             continue;

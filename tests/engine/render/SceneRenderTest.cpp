@@ -132,6 +132,35 @@ TEST_F(SceneRenderTest, SpritesDrawTintedInSortingOrder) {
     EXPECT_TRUE(Near(shot, 50, 5, 0x000000));
 }
 
+TEST_F(SceneRenderTest, SlicedSpriteKeepsItsBorderAndFlipMirrors) {
+    MakeRenderer(100, 100);
+    auto cam = CameraAt({0, 0, -10}, Color::black());
+    cam->orthographic = true;
+    cam->orthographicSize = 2;
+    // 8 x 8 pixels at 4 a unit: a 2-pixel (half-unit) red border, the left half of the middle blue.
+    auto tex = Texture2D::Create(8, 8, true, "frame");
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            bool border = x < 2 || y < 2 || x >= 6 || y >= 6;
+            tex->SetPixel(x, y, border ? Color::red() : x < 4 ? Color::blue() : Color::green());
+        }
+    }
+    auto sprite = Sprite::Create(tex, Rect(0, 0, 8, 8), Vector2(0.5f, 0.5f), "frame", 4.0f, Vector4(2, 2, 2, 2));
+    auto sr = GameObject::Create("Frame")->AddComponent<SpriteRenderer>();
+    sr->sprite = sprite;
+    sr->drawMode = SpriteDrawMode::Sliced;
+    sr->size = Vector2(3, 3);
+    auto shot = Shoot();
+    // 25 pixels a unit: the 3-unit sprite spans 12.5..87.5, its border stays half a unit (12.5 pixels).
+    EXPECT_TRUE(Near(shot, 18, 50, 0xFF0000, 8)) << std::hex << Rgb(shot, 18, 50);
+    EXPECT_TRUE(Near(shot, 35, 50, 0x0000FF, 8)) << std::hex << Rgb(shot, 35, 50);
+    EXPECT_TRUE(Near(shot, 65, 50, 0x00FF00, 8)) << std::hex << Rgb(shot, 65, 50);
+    sr->flipX = true;
+    shot = Shoot();
+    EXPECT_TRUE(Near(shot, 35, 50, 0x00FF00, 8)) << std::hex << Rgb(shot, 35, 50);
+    EXPECT_TRUE(Near(shot, 65, 50, 0x0000FF, 8)) << std::hex << Rgb(shot, 65, 50);
+}
+
 TEST_F(SceneRenderTest, WorldSpaceCanvasIsSeenThroughTheMainCamera) {
     MakeRenderer(100, 100);
     auto cam = CameraAt({0, 0, -10}, Color::black());
