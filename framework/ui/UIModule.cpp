@@ -35,6 +35,17 @@ void UIModule::Init() {
     UIViewTypes::Register();
     engine::SortingLayer::Add("UIWindow");
     canvas = engine::GameObject::FindWithTag("GFUICanvas");
+    // A scene without a UI canvas of its own gets the app's packaged one.
+    if (!canvas) {
+        if (auto packaged = engine::Resources::Load<engine::GameObject>("UI/GFUICanvas")) {
+            canvas = engine::GameObject::Instantiate(packaged, {}, false, true);
+            if (canvas) {
+                canvas->SetName("GFUICanvas");
+                canvas->SetTag("GFUICanvas");
+                canvas->SetActive(true);
+            }
+        }
+    }
     if (!canvas) {
         // Without a canvas every window stays without a view; the game still starts.
         CLog::Error("UIModule: 未找到标签为GFUICanvas的画布");

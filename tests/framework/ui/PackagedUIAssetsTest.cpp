@@ -7,7 +7,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/ViewOutlets.h"
+#include "framework/kernel/core/AppSetting.h"
 #include "framework/ui/ConfirmTips.h"
 #include "framework/ui/UIViewTypes.h"
 #include "framework/ui/widgets/UIExtension.h"
@@ -105,6 +107,23 @@ TEST_F(PackagedUIAssetsTest, TheConfirmDialogAndLoadingMaskAppearOnTheirLayersAn
     EXPECT_EQ(tips.loadingObject->transform()->parent(), ui()->_GetUINode("UITip"));
     ConfirmTips::CloseLoadingUI();
     EXPECT_FALSE(tips.loadingObject->activeSelf());
+    EXPECT_FALSE(log().Contains(LogLevel::Error, ""));
+}
+
+TEST_F(PackagedUIAssetsTest, AGameSceneWithoutACanvasGetsThePackagedOne) {
+    engine::Screen::SetResolution(1080, 1920);
+    StartUI(false);
+    ASSERT_TRUE(ui()->canvas);
+    EXPECT_EQ(ui()->canvas->tag(), "GFUICanvas");
+    EXPECT_TRUE(ui()->UICam);
+    ASSERT_TRUE(ui()->UIRoot);
+    // The canvas adaptation published the portrait reference the side margins depend on.
+    EXPECT_TRUE(AppSetting::IsPortrait);
+    int yes = 0;
+    ConfirmTips::ShowConfirm("Retry?", [&] { ++yes; }, [] {});
+    Frames(2);
+    ASSERT_TRUE(engine::testing::ui::ClickPath("Panel/btnTrue", ConfirmTips::Instance()->confirmObject));
+    EXPECT_EQ(yes, 1);
     EXPECT_FALSE(log().Contains(LogLevel::Error, ""));
 }
 
