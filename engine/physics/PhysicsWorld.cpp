@@ -665,13 +665,23 @@ void PhysicsWorld::CollectContacts(std::vector<ContactEvent>& events) {
         Collider* cb = ob->ColliderAt(first.m_index1);
         if (!ca || !cb) continue;
         // Only pairs somebody listens to are tracked: receivers may sit on either collider's object or body.
-        auto listens = [](Collider* c) {
-            if (HasReceivers(*c->gameObject())) return true;
-            PhysicsObject* o = c->physicsObject();
-            return o && o->body && o->body->gameObject().get() != c->gameObject().get() &&
-                   HasReceivers(*o->body->gameObject());
+        auto cached = [](PhysicsObject& o) {
+            size_t n = o.gameObject->components().size();
+            if (n != o.receiversSeenAt) {
+                o.receivers = HasReceivers(*o.gameObject);
+                o.receiversSeenAt = n;
+            }
+            return o.receivers;
         };
-        if (!listens(ca) && !listens(cb)) continue;
+        auto listens = [&cached](PhysicsObject& o, Collider* c) {
+            GameObject* own = c->gameObject().get();
+            // The usual case, a collider on the object itself, is answered from the cache.
+            if (own == o.gameObject) return cached(o);
+            if (HasReceivers(*own)) return true;
+            PhysicsObject* body = o.body ? o.body->physicsObject() : nullptr;
+            return body && body->gameObject != own && cached(*body);
+        };
+        if (!listens(*oa, ca) && !listens(*ob, cb)) continue;
         bool swap = ca->GetInstanceID() > cb->GetInstanceID();
         PairKey key = swap ? PairKey{cb->GetInstanceID(), ca->GetInstanceID()}
                            : PairKey{ca->GetInstanceID(), cb->GetInstanceID()};

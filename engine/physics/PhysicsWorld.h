@@ -41,6 +41,9 @@ struct PhysicsObject {
     Rigidbody* body = nullptr;          // Body: its body; Trigger: the body it rides on
     Transform* transform = nullptr;     // whose pose the object takes
     GameObject* gameObject = nullptr;   // the transform's object
+    // Whether that object has behaviours that may take contact callbacks, as of its component count then.
+    size_t receiversSeenAt = static_cast<size_t>(-1);
+    bool receivers = false;
     Vector3 lastPosition;               // the transform's pose as last pushed or written back
     Quaternion lastRotation;
     int layer = 0;
