@@ -117,32 +117,48 @@ SolveResult WaterSortSolver::Solve(const Board& board, size_t maxStates) {
     };
     const size_t cupCount = board.cups.size();
     const int cap = board.capacity;
+    // Works on the packed text: a cup is `cap` bytes, its height the non-zero ones.
+    auto height = [cap](const Packed& p, size_t c) {
+        int h = 0;
+        while (h < cap && p[c * cap + h] != 0) ++h;
+        return h;
+    };
     std::vector<Node> nodes;
     std::unordered_map<Packed, int> seen;
     nodes.push_back({Pack(board), -1, {-1, -1}});
     seen.emplace(Canonical(nodes[0].board, cupCount, cap), 0);
     std::deque<int> queue{0};
+    std::vector<int> heights(cupCount);
     while (!queue.empty()) {
         const int index = queue.front();
         queue.pop_front();
-        const Board current = Unpack(nodes[index].board, cupCount, cap);
+        const Packed current = nodes[index].board;
+        for (size_t c = 0; c < cupCount; ++c) heights[c] = height(current, c);
         for (size_t from = 0; from < cupCount; ++from) {
-            const auto& src = current.cups[from];
-            if (src.empty()) continue;
-            const bool srcUniform =
-                std::all_of(src.begin(), src.end(), [&](int v) { return v == src.front(); });
+            const int hs = heights[from];
+            if (hs == 0) continue;
+            const char colour = current[from * cap + hs - 1];
+            int run = 0;
+            while (run < hs && current[from * cap + hs - 1 - run] == colour) ++run;
+            const bool srcUniform = run == hs;
             bool triedEmpty = false;
             for (size_t to = 0; to < cupCount; ++to) {
-                if (current.PourAmount(from, to) == 0) continue;
-                if (current.cups[to].empty()) {
-                    // Moving a one-colour cup into an empty one changes nothing; all empty
+                if (to == from) continue;
+                const int ht = heights[to];
+                if (ht == cap) continue;
+                if (ht > 0 && current[to * cap + ht - 1] != colour) continue;
+                if (ht == 0) {
+                    // A one-colour cup moved into an empty one changes nothing; all empty
                     // targets are the same position.
                     if (srcUniform || triedEmpty) continue;
                     triedEmpty = true;
                 }
-                Board next = current;
-                next.Pour(from, to);
-                Packed packed = Pack(next);
+                const int n = std::min(run, cap - ht);
+                Packed packed = current;
+                for (int i = 0; i < n; ++i) {
+                    packed[to * cap + ht + i] = colour;
+                    packed[from * cap + hs - 1 - i] = 0;
+                }
                 Packed key = Canonical(packed, cupCount, cap);
                 if (seen.count(key)) continue;
                 if (nodes.size() >= maxStates) {
@@ -153,7 +169,7 @@ SolveResult WaterSortSolver::Solve(const Board& board, size_t maxStates) {
                 const int id = static_cast<int>(nodes.size());
                 nodes.push_back({std::move(packed), index, {static_cast<int>(from), static_cast<int>(to)}});
                 seen.emplace(std::move(key), id);
-                if (next.IsSolved()) {
+                if (Unpack(nodes[id].board, cupCount, cap).IsSolved()) {
                     result.solved = true;
                     for (int at = id; nodes[at].parent >= 0; at = nodes[at].parent) result.moves.push_back(nodes[at].move);
                     std::reverse(result.moves.begin(), result.moves.end());
