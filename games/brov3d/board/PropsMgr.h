@@ -1,0 +1,41 @@
+#pragma once
+// PropsMgr: the player's prop counts (the saved record's own lists), unlocking at the prop's guide
+// level, the buy window for an empty prop, and the use request sent to the play state.
+#include <string>
+#include <vector>
+
+#include "framework/kernel/core/ControlBase.h"
+#include "framework/kernel/core/IControl.h"
+#include "games/brov3d/board/GameEnums.h"
+
+namespace Proj_Brov3D {
+
+class PropsMgr : public GameFrame::ControlBase<PropsMgr>, public GameFrame::IControl {
+public:
+    bool ActiveUpdate() const override { return activeUpdate_; }
+    void SetActiveUpdate(bool value) override { activeUpdate_ = value; }
+    void OnInit() override { InitPropSetting(); }
+    void Updata(float, float) override {}
+    void OnDispose() override { ClearInstance(); }
+
+    void InitPropSetting();
+    int GetPropNum(GameProps prop) const;
+    void AddProp(GameProps prop, int num);
+    void UseProp(GameProps prop);
+    void BuyProp(GameProps prop);
+    void UsePropCallBack();
+    void UnlockProp();
+    void SetPropCD(bool flag);
+    bool IsCD() const { return isCD; }
+    static std::string ReportName(GameProps prop);
+
+    bool isCD = false;
+    GameProps usingProp = GameProps::None;
+
+private:
+    std::vector<int>* PropsNum() const;
+    std::vector<int>* PrePropNum() const;
+    bool activeUpdate_ = false;
+};
+
+}  // namespace Proj_Brov3D

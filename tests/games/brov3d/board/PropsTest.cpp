@@ -1,0 +1,310 @@
+// Props through their use requests, their refusals and reports; unlocking; the deal check after
+// refresh and revive; stars and combos as numbers; dealing easing.
+#include <gtest/gtest.h>
+
+#include "games/brov3d/ui/Brov3D_Windows.h"
+#include "tests/games/brov3d/board/Brov3DTest.h"
+
+namespace Proj_Brov3D::testing {
+namespace {
+
+class Props : public Brov3DTest {
+protected:
+    void SetUp() override {
+        Brov3DTest::SetUp();
+        StartGame();
+        auto& row = ConfigMgr::Instance().dicLevelItemTypeA[2];
+        row.SkinTypeNum = 4;
+        row.DifficultyId = 1;
+        ASSERT_TRUE(Build(2));
+        for (int k = 0; k < 3; ++k) PlayerDataCtr::I().PropsNum()[static_cast<size_t>(k)] = 2;
+    }
+    void Click(const engine::Ref<Block>& block) {
+        engine::BoxArray args{block};
+        GameFrame::MsgDispatcher::SendMessage("CLICKBLOCK", args);
+    }
+    engine::Ref<Block> FreeBlock() {
+        for (const auto& b : Blocks()) {
+            if (b->OnBoard() && b->IsCanBeSelected()) return b;
+        }
+        return nullptr;
+    }
+    bool Settle() { return TickUntil([this] { return !Play().IsUsingProp; }); }
+    int Sent(const std::string& label) {
+        return static_cast<int>(std::count(ADCtr::I().sent.begin(), ADCtr::I().sent.end(), label));
+    }
+};
+
+TEST_F(Props, UndoSendsTheRightmostLiveBlockBackAndIsPaidOnce) {
+    auto a = FreeBlock();
+    Click(a);
+    Tick(30);
+    ASSERT_EQ(Play().blockBoxSum, 1);
+    PropsMgr::I().UseProp(GameProps::UnDo);
+    // A second press while the first use runs does nothing.
+    PropsMgr::I().UseProp(GameProps::UnDo);
+    PropsMgr::I().UseProp(GameProps::Refresh);
+    EXPECT_EQ(PropsMgr::I().GetPropNum(GameProps::UnDo), 1);
+    EXPECT_EQ(PropsMgr::I().GetPropNum(GameProps::Refresh), 2);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(a->OnBoard());
+    EXPECT_TRUE(a->IsCanBeSelected());
+    EXPECT_EQ(Play().blockBoxSum, 0);
+    EXPECT_EQ(Play().blockSum, Play().Owner->blockLength);
+    EXPECT_EQ(Sent("Day0_Back_n"), 1);
+    EXPECT_EQ(Sent("Day0_Back_people"), 1);
+    // Nothing left in the tray: refused, nothing paid, no report.
+    PropsMgr::I().UseProp(GameProps::UnDo);
+    EXPECT_EQ(PropsMgr::I().GetPropNum(GameProps::UnDo), 1);
+    EXPECT_EQ(GameUIMgr::I().tips, std::vector<std::string>{"UI.Tip2"});
+    EXPECT_FALSE(Play().IsUsingProp);
+    EXPECT_EQ(Sent("Day0_Back_n"), 1);
+    // A second use reports again, the once-per-install event does not.
+    Click(FreeBlock());
+    PropsMgr::I().UseProp(GameProps::UnDo);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Sent("Day0_Back_n"), 2);
+    EXPECT_EQ(Sent("Day0_Back_people"), 1);
+}
+
+TEST_F(Props, EmptyAndLockedPropsOpenTheShopOrATip) {
+    PlayerDataCtr::I().PropsNum()[1] = 0;
+    PlayerDataCtr::I().PropsNum()[2] = -1;
+    PropsMgr::I().UseProp(GameProps::Answer);
+    EXPECT_EQ(GameUIMgr::I().openedWindows.back(), "Brov3D_BuyUI");
+    EXPECT_EQ(GameUIMgr::I().voices.back(), 1010);
+    PropsMgr::I().UseProp(GameProps::Refresh);
+    EXPECT_EQ(GameUIMgr::I().tips.back(), "UI.Tip2");
+    EXPECT_FALSE(PropsMgr::I().IsCD());
+    EXPECT_FALSE(Play().IsUsingProp);
+}
+
+TEST_F(Props, RefreshReDealsTheBoardAroundTheTray) {
+    auto a = FreeBlock();
+    Click(a);
+    Tick(30);
+    const int kept = a->TypeIndex;
+    PropsMgr::I().UseProp(GameProps::Refresh);
+    ASSERT_TRUE(Settle());
+    Tick(120);
+    EXPECT_EQ(a->TypeIndex, kept);
+    EXPECT_TRUE(LevelMgr::I().mGameBlockFiller->DealIsSound());
+    EXPECT_TRUE(LevelMgr::I().mGameBlockFiller->LastDealOk());
+    EXPECT_EQ(PropsMgr::I().GetPropNum(GameProps::Refresh), 1);
+    EXPECT_EQ(Sent("Day0_Refresh_n"), 1);
+}
+
+TEST_F(Props, AnswerPlaysATripleAndEndsWhenItIsEliminated) {
+    auto a = FreeBlock();
+    Click(a);
+    Tick(30);
+    PropsMgr::I().UseProp(GameProps::Answer);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Play().blockBoxSum, 0);
+    int gone = 0;
+    for (const auto& b : Blocks()) gone += b->IsEliminate() && b->TypeIndex == a->TypeIndex ? 1 : 0;
+    EXPECT_EQ(gone, 3);
+    EXPECT_EQ(Sent("Day0_Find_n"), 1);
+}
+
+TEST_F(Props, ReviveFreesThreeSlotsAndReDealsWithEveryBlockTyped) {
+    // Eight types on the one-layer board of level 2: every block free.
+    ConfigMgr::Instance().dicLevelItemTypeA[2].SkinTypeNum = 8;
+    ASSERT_TRUE(Build(2));
+    // Seven live blocks of distinct types: the level fails once the seventh lands.
+    std::map<int, int> seenTypes;
+    for (int n = 0; n < 40 && Play().blockBoxSum < 7; ++n) {
+        engine::Ref<Block> pick;
+        for (const auto& b : Blocks()) {
+            if (b->OnBoard() && b->IsCanBeSelected() && !seenTypes.count(b->TypeIndex)) pick = b;
+        }
+        if (!pick) break;
+        seenTypes[pick->TypeIndex] = 1;
+        Click(pick);
+        Tick(2);
+    }
+    if (Play().blockBoxSum < 7) GTEST_SKIP() << "the deal offered fewer than seven free distinct types";
+    ASSERT_TRUE(TickUntil([this] { return Play().failEvents > 0; }));
+    GameFrame::MsgDispatcher::SendMessage("ADREVIVE");
+    ASSERT_TRUE(Settle());
+    Tick(120);
+    EXPECT_EQ(Play().blockBoxSum, 4);
+    EXPECT_EQ(Play().tray->LiveCount(), 4);
+    EXPECT_FALSE(Play().IsOver());
+    EXPECT_TRUE(LevelMgr::I().mGameBlockFiller->DealIsSound());
+    for (const auto& b : Blocks()) {
+        if (!b->IsEliminate()) {
+            EXPECT_GT(b->TypeIndex, 0);
+        }
+    }
+    // Revive costs nothing and reports nothing.
+    EXPECT_EQ(PropsMgr::I().GetPropNum(GameProps::Revive), -1);
+    EXPECT_EQ(Play().failEvents, 1);
+}
+
+TEST_F(Props, UnlockGrantsOnceFromLockedAndNeverResetsCounts) {
+    auto& props = PlayerDataCtr::I().PropsNum();
+    auto& pre = PlayerDataCtr::I().PrePropNum();
+    props[0] = -1;
+    PropsMgr::I().AddProp(GameProps::UnDo, 2);
+    EXPECT_EQ(pre[0], 2);
+    PlayerDataCtr::I().LevelId() = 3;  // the undo guide's level
+    PropsMgr::I().UnlockProp();
+    EXPECT_EQ(props[0], 4);
+    EXPECT_EQ(pre[0], 0);
+    props[0] = 1;  // spent since
+    PropsMgr::I().UnlockProp();
+    EXPECT_EQ(props[0], 1);
+    // The kind is the row id less 1001: the answer row unlocks the answer prop.
+    props[1] = -1;
+    PlayerDataCtr::I().LevelId() = 5;
+    PropsMgr::I().UnlockProp();
+    EXPECT_EQ(props[1], 2);
+    EXPECT_EQ(ConfigHelper::GetPropTypeByGuideId(3), GameProps::Answer);
+    EXPECT_EQ(ConfigHelper::GetPropTypeByGuideId(99), GameProps::None);
+}
+
+TEST_F(Props, TheUndoGuideWaitsForTheFirstTapAndIsSavedWhenDone) {
+    // Ending a guide when none runs changes nothing.
+    GuideCtr::I().RemoveGameUIGuideCanvas();
+    GuideCtr::I().OverGuide();
+    EXPECT_TRUE(PlayerDataCtr::I().GuideIds().empty());
+    GameUIMgr::I().TempLevel = 3;
+    GuideCtr::I().CheckGuide();
+    EXPECT_TRUE(GuideCtr::I().HasGuide);
+    EXPECT_EQ(GuideCtr::I().GuideTriggerStep, 1);
+    GuideCtr::I().StartGuide();
+    EXPECT_FALSE(GuideCtr::I().guideRunning);
+    Click(FreeBlock());
+    EXPECT_TRUE(GuideCtr::I().guideRunning);
+    auto button = window->Get("Btn_UnDo");
+    EXPECT_TRUE(button->GetComponent<engine::UI::Canvas>());
+    ASSERT_TRUE(TickUntil([this] {
+        auto guide = ui()->GetUI<Brov3D_GuideUI>();
+        return guide && guide->viewObject;
+    }));
+    ui()->GetUI<Brov3D_GuideUI>()->OnTargetTapped(button);
+    EXPECT_FALSE(GuideCtr::I().guideRunning);
+    EXPECT_FALSE(button->GetComponent<engine::UI::Canvas>());
+    EXPECT_EQ(PlayerDataCtr::I().GuideIds(), std::vector<int>{2});
+    // Found again, but finished: it does not start.
+    GuideCtr::I().CheckGuide();
+    EXPECT_FALSE(GuideCtr::I().HasGuide);
+}
+
+TEST(Brov3DPropLists, ShortSavedListsAreBroughtToOneEntryPerKind) {
+    ResetControllers();
+    auto& ctr = PlayerDataCtr::I();
+    ctr.PropsNum() = {3, 1};
+    ctr.PrePropNum() = {0, 0, 0, 0, 0};
+    ctr.NormalisePropLists(6);
+    EXPECT_EQ(ctr.PropsNum(), (std::vector<int>{3, 1, -1, -1, -1, -1}));
+    EXPECT_EQ(ctr.PrePropNum().size(), 6u);
+    ResetControllers();
+}
+
+struct StarCase {
+    const char* name;
+    float startValue;
+    int segment;
+    float reward;
+    float value;
+    int stars;
+};
+
+TEST(Brov3DStars, SegmentsDrainAndRewardsAddTimeBack) {
+    ResetControllers();
+    auto& star = GameStarCtr::I();
+    star.OnInit();
+    star.SetLevelTimes({30, 30, 40}, 5, 3);
+    star.ResetLevelStar();
+    star.StartLevelStartTimer();
+    for (int i = 0; i < 30 * 60 + 1; ++i) star.Updata(1.0f / 60.0f, 1.0f / 60.0f);
+    EXPECT_EQ(star.LevelStarCount, 2);
+    for (int i = 0; i < 30 * 60 + 1; ++i) star.Updata(1.0f / 60.0f, 1.0f / 60.0f);
+    EXPECT_EQ(star.LevelStarCount, 1);
+    for (int i = 0; i < 60 * 60; ++i) star.Updata(1.0f / 60.0f, 1.0f / 60.0f);
+    EXPECT_EQ(star.LevelStarCount, 1);
+    EXPECT_FLOAT_EQ(star.mProgressValue, 0);
+
+    const std::vector<StarCase> cases = {
+        {"rises inside the segment", 0.5f, 1, 5, 0.5f + 5.0f / 90.0f, 2},
+        {"regains a star", 0.65f, 1, 5, -1, 3},
+        {"only rises", 0.6f, 1, 5, 0.6f + 5.0f / 90.0f, 2},
+        {"top segment fills up", 0.9f, 0, 10, 1, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        star.ResetLevelStar();
+        for (int k = 0; k < c.segment; ++k) {
+            star.mProgressValue = star.mNextProgressValue;
+            star.ReduceLevelStar();
+        }
+        star.mProgressValue = c.startValue;
+        star.AddProgressReward(c.reward);
+        EXPECT_EQ(star.LevelStarCount, c.stars);
+        if (c.value >= 0) {
+            EXPECT_NEAR(star.mProgressValue, c.value, 1e-4);
+        }
+        EXPECT_GT(star.mProgressValue, star.mNextProgressValue);
+    }
+    // Bad time lists are clamped: never more segments than stars, never a segment of no time.
+    star.SetLevelTimes({0, -5, 10, 10, 10}, 0, 0);
+    EXPECT_EQ(star.SegmentCount(), 3);
+    for (float s : star.mStarSpeeds) EXPECT_GT(s, 0);
+    star.SetLevelTimes({}, 0, 0);
+    EXPECT_EQ(star.SegmentCount(), 3);
+    ResetControllers();
+}
+
+class Combos : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ResetControllers();
+    }
+    void TearDown() override {
+        ResetControllers();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(Combos, RunsCountWithinTheIntervalAndPayFromTheSecond) {
+    GameSettingMgr::I();
+    GameCombo::I().OnInit();
+    EXPECT_FLOAT_EQ(GameCombo::I().mComboInterval, 2.0f);
+    StepSeconds(10);
+    std::vector<int> runs;
+    GameCombo::I().CheckAndAddCombo();
+    runs.push_back(GameCombo::I().ComboCounter);
+    StepSeconds(1.5f);
+    GameCombo::I().CheckAndAddCombo();
+    runs.push_back(GameCombo::I().ComboCounter);
+    StepSeconds(2.5f);
+    GameCombo::I().CheckAndAddCombo();
+    runs.push_back(GameCombo::I().ComboCounter);
+    EXPECT_EQ(runs, (std::vector<int>{1, 2, 1}));
+    EXPECT_EQ(GameCombo::I().combosPaid, 1);
+
+    // Battle: per-combo score capped.
+    auto& battle = GameBattleMgr::I();
+    battle.IsBattleMode = true;
+    battle.PerComboReward = 10;
+    battle.ComboRewardMax = 30;
+    GameCombo::I().IssueComboReward(2);
+    EXPECT_EQ(battle.BattleRoom().Me->BattleScore, 20);
+    GameCombo::I().IssueComboReward(5);
+    EXPECT_EQ(battle.BattleRoom().Me->BattleScore, 50);
+}
+
+TEST_F(Combos, SettingsComeFromTheRowInSeconds) {
+    ConfigMgr::Instance().LoadTable("SettingConfig", R"([{"id":1,"ComboNum":3,"ComboTimer":1500,"BattleReadyCountDown":2500}])");
+    EXPECT_FLOAT_EQ(GameSettingMgr::I().ComboInterval(), 2.0f);
+    GameSettingMgr::I().OnInit();
+    EXPECT_FLOAT_EQ(GameSettingMgr::I().ComboInterval(), 1.5f);
+    EXPECT_EQ(GameSettingMgr::I().MinComboNum(), 3);
+    EXPECT_FLOAT_EQ(GameSettingMgr::I().BattleReadyCountDown(), 2.5f);
+}
+
+}  // namespace
+}  // namespace Proj_Brov3D::testing
