@@ -13,6 +13,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IMeshModifier.h"
@@ -492,7 +493,9 @@ void UiPass::AppendTiled(const UI::Image& image, float alpha) {
 }
 
 void UiPass::AppendText(const UI::Text& text, float alpha, const State& base) {
-    if (!glyphs_.ready() || text.text().empty()) return;
+    if (text.text().empty()) return;
+    GlyphCache& face = GlyphsFor(text);
+    if (!face.ready()) return;
     const Rect r = text.rectTransform()->rect();
     const int size = std::max(1, text.resolvedFontSize());
     const bool bold = text.fontStyle == UI::Text::FontStyle::Bold || text.fontStyle == UI::Text::FontStyle::BoldAndItalic;
@@ -502,16 +505,16 @@ void UiPass::AppendText(const UI::Text& text, float alpha, const State& base) {
     // Rasterise every glyph first: if the atlas starts over meanwhile, what is
     // already queued with the old atlas must go out before it changes.
     State s = base;
-    s.texture = glyphs_.texture();
+    s.texture = face.texture();
     s.sampling = Sampling::Alpha;
     bool missing = false;
-    for (const auto& ch : chars) missing = missing || !glyphs_.Cached(ch.c, ch.size, ch.bold);
+    for (const auto& ch : chars) missing = missing || !face.Cached(ch.c, ch.size, ch.bold);
     if (missing) Flush();
     std::vector<Glyph> glyphs(chars.size());
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const int generation = glyphs_.generation();
+        const int generation = face.generation();
         for (size_t i = 0; i < chars.size(); ++i) {
-            if (const Glyph* g = glyphs_.Get(chars[i].c, chars[i].size, chars[i].bold)) {
+            if (const Glyph* g = face.Get(chars[i].c, chars[i].size, chars[i].bold)) {
                 glyphs[i] = *g;
             } else {
                 glyphs[i] = Glyph{};
@@ -519,7 +522,7 @@ void UiPass::AppendText(const UI::Text& text, float alpha, const State& base) {
             }
         }
         // Started over part way: the earlier glyphs of this text went with the old atlas.
-        if (glyphs_.generation() == generation) break;
+        if (face.generation() == generation) break;
     }
     Use(s);
 
@@ -606,7 +609,7 @@ void UiPass::AppendText(const UI::Text& text, float alpha, const State& base) {
         float lineTop = top;
         for (const auto& line : lines) {
             const float lineHeight = line.maxSize * text.lineSpacing;
-            const float asc = glyphs_.Ascender(line.maxSize), desc = -glyphs_.Descender(line.maxSize);
+            const float asc = face.Ascender(line.maxSize), desc = -face.Descender(line.maxSize);
             const float fit = asc + desc > 0 ? line.maxSize / (asc + desc) : 1.0f;
             const float baseline = std::round(lineTop - (lineHeight - line.maxSize) / 2 - asc * fit);
             float x = column == 0 ? r.xMin() : column == 1 ? r.center().x - line.width / 2 : r.xMax() - line.width;
@@ -640,6 +643,20 @@ void UiPass::AppendText(const UI::Text& text, float alpha, const State& base) {
         if (auto* modifier = dynamic_cast<UI::IMeshModifier*>(comp.get())) modifier->ModifyMesh(vh);
     }
     AppendVertices(vh, text.transform()->localToWorldMatrix(), alpha);
+}
+
+GlyphCache& UiPass::GlyphsFor(const UI::Text& text) {
+    if (text.font.empty()) return glyphs_;
+    auto font = Font::Find(text.font);
+    // An unknown font, or one whose file is missing, falls back to the default face.
+    if (!font || font->path().empty() || font->path() == GlyphCache::DefaultFontPath()) return glyphs_;
+    auto it = fonts_.find(font->path());
+    if (it == fonts_.end()) {
+        auto cache = std::make_unique<GlyphCache>();
+        if (!cache->Init(font->path())) cache.reset();
+        it = fonts_.emplace(font->path(), std::move(cache)).first;
+    }
+    return it->second ? *it->second : glyphs_;
 }
 
 void UiPass::AppendVertices(const UI::VertexHelper& vh, const Matrix4x4& m, float alpha) {

@@ -11,6 +11,9 @@
 #include <GLES3/gl3.h>
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -93,11 +96,14 @@ private:
 
     // World position to screen pixels: as is on screen canvases, through the camera on world-space ones.
     Vector3 ToScreen(const Vector3& world) const;
+    // The glyphs of the text's font (Text::font names a registered Font); the default face otherwise.
+    GlyphCache& GlyphsFor(const UI::Text& text);
     void SyncMasks(const UI::Graphic& g, float alpha, const State& base);
     void DrawMaskShape(const UI::Mask& mask, float alpha, const State& base, bool increment, bool showColor);
 
     TextureCache& textures_;
     GlyphCache& glyphs_;
+    std::map<std::string, std::unique_ptr<GlyphCache>> fonts_;
     GlProgram program_;
     GLuint vao_ = 0;
     GLuint vbo_ = 0;

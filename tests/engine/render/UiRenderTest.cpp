@@ -7,6 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/IMeshModifier.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -211,6 +212,30 @@ TEST_F(UiRenderTest, SymbolsTheMainFaceLacksComeFromTheFallback) {
     }
     EXPECT_GT(lit, 30);
     EXPECT_GT(differ, 30);
+}
+
+TEST_F(UiRenderTest, LabelsDrawWithTheFontTheyName) {
+    MakeRenderer(200, 50);
+    auto canvas = ui::CreateCanvas("Canvas");
+    auto text = TextAt(canvas, "Label", {100, 25}, {200, 50}, "Gold 123", 32);
+    auto byDefault = Shoot();
+    Font::Register(Font::FromDescription("Font/Sans", R"({"file": "DejaVuSans.ttf"})", "/usr/share/fonts/truetype/dejavu"));
+    text->font = "Font/Sans";
+    text->SetVerticesDirty();
+    auto bySans = Shoot();
+    // An unknown font name draws with the default face.
+    text->font = "Font/Missing";
+    auto byMissing = Shoot();
+    Font::ResetForTests();
+    int differ = 0, same = 0;
+    for (int y = 0; y < byDefault.height; ++y) {
+        for (int x = 0; x < byDefault.width; ++x) {
+            differ += Rgb(byDefault, x, y) != Rgb(bySans, x, y);
+            same += Rgb(byDefault, x, y) == Rgb(byMissing, x, y);
+        }
+    }
+    EXPECT_GT(differ, 50);
+    EXPECT_EQ(same, byDefault.width * byDefault.height);
 }
 
 // A mesh effect on a label (as shadows, outlines and gradients are) changes the glyphs drawn.
