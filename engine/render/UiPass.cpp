@@ -23,6 +23,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/StencilMaterial.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawOrder.h"
 
@@ -287,7 +288,7 @@ void UiPass::Draw(int width, int height) {
 
     const UI::Canvas* lastCanvas = nullptr;
     for (const auto& entry : order) {
-        const UI::Graphic* g = entry.graphic;
+        UI::Graphic* g = entry.graphic;
         if (!g || !g->gameObject() || !g->rectTransform()) continue;
         // Each sorting canvas starts with no masks: its stencil levels are its own.
         const UI::Canvas* sorting = entry.canvas ? entry.canvas->sortingCanvas() : nullptr;
@@ -310,11 +311,20 @@ void UiPass::Draw(int width, int height) {
         }
         const float alpha = GroupAlpha(g->transform().get());
         State base;
-        SetEffect(g->material.get(), base);
+        // The material the graphic asks for after its modifiers: an inverted mask
+        // compares not-equal, an unmaskable graphic ignores the masks around it.
+        Ref<Material> rendering = g->materialForRendering();
+        SetEffect(rendering ? rendering.get() : g->material.get(), base);
+        if (rendering && rendering->HasProperty("_StencilComp") &&
+            static_cast<int>(rendering->GetFloat("_StencilComp")) == static_cast<int>(UI::CompareFunction::NotEqual)) {
+            base.stencilCompare = GL_NOTEQUAL;
+        }
+        if (!g->maskable) base.stencilCompare = GL_ALWAYS;
         base.clipped = ClipRect(g->transform().get(), base.clip);
         if (base.clipped && (base.clip.width <= 0 || base.clip.height <= 0)) continue;
 
         SyncMasks(*g, alpha, base);
+        base.stencilLevel = static_cast<GLint>(masks_.size());
         // A mask's own graphic was drawn (or hidden) as its stencil shape.
         if (!masks_.empty() && g->gameObject()->GetComponent<UI::Mask>().get() == masks_.back().mask) continue;
         if (alpha <= 0.0f) continue;
@@ -346,14 +356,6 @@ void UiPass::SyncMasks(const UI::Graphic& g, float alpha, const State& base) {
         DrawMaskShape(*m, own ? alpha : 1.0f, base, true, own && m->showMaskGraphic);
         masks_.push_back({m});
     }
-    const auto level = static_cast<GLint>(masks_.size());
-    if (level == 0) {
-        glDisable(GL_STENCIL_TEST);
-    } else {
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, level, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    }
     haveState_ = false;
 }
 
@@ -366,6 +368,7 @@ void UiPass::DrawMaskShape(const UI::Mask& mask, float alpha, const State& base,
     glColorMask(showColor, showColor, showColor, showColor);
     glUniform1f(program_.Uniform("uAlphaClip"), 0.01f);
     haveState_ = false;
+    writingMask_ = true;
     auto graphic = mask.gameObject()->GetComponent<UI::Graphic>();
     State shape = base;
     if (graphic && graphic->isActiveAndEnabled()) {
@@ -382,6 +385,7 @@ void UiPass::DrawMaskShape(const UI::Mask& mask, float alpha, const State& base,
         AppendQuad(pos, uv, Color32(255, 255, 255, 255));
     }
     Flush();
+    writingMask_ = false;
     glUniform1f(program_.Uniform("uAlphaClip"), -1.0f);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     haveState_ = false;
@@ -399,6 +403,15 @@ void UiPass::Use(const State& state) {
     glUniform1i(program_.Uniform("uEffect"), state.effect);
     glUniform1f(program_.Uniform("uEffectValue"), state.effectValue);
     glUniform3f(program_.Uniform("uMarkColor"), state.mark.r, state.mark.g, state.mark.b);
+    if (writingMask_) {
+        // DrawMaskShape has set the stencil up for writing the shape.
+    } else if (state.stencilLevel == 0 || state.stencilCompare == GL_ALWAYS) {
+        glDisable(GL_STENCIL_TEST);
+    } else {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(state.stencilCompare, state.stencilLevel, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
     if (state.clipped) {
         glEnable(GL_SCISSOR_TEST);
         const int x0 = static_cast<int>(std::floor(state.clip.xMin()));

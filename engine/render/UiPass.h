@@ -75,6 +75,10 @@ private:
         Color mark = Color::white();
         bool clipped = false;
         Rect clip;
+        // Stencil test: the mask level drawn inside, and how it compares (GL_EQUAL inside the
+        // masks, GL_NOTEQUAL outside them for inverted graphics, GL_ALWAYS for unmaskable ones).
+        GLint stencilLevel = 0;
+        GLenum stencilCompare = GL_EQUAL;
         bool operator==(const State&) const = default;
     };
     struct MaskLevel {
@@ -112,6 +116,7 @@ private:
     bool haveState_ = false;
     std::vector<MaskLevel> masks_;
     const Camera* worldCamera_ = nullptr;
+    bool writingMask_ = false;
     int drawCalls_ = 0;
     int graphics_ = 0;
     int width_ = 0;

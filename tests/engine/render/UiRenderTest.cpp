@@ -16,6 +16,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/widgets/ReverseMark.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/UiTestHelpers.h"
 
@@ -144,6 +145,30 @@ TEST_F(UiRenderTest, MasksClipWhatLiesBelowThem) {
     EXPECT_TRUE(Near(shot, 150, 50, 0x00FF00));
     EXPECT_TRUE(Near(shot, 125, 50, 0x000000));
     EXPECT_TRUE(Near(shot, 100, 8, 0xFFFFFF));
+}
+
+TEST_F(UiRenderTest, InvertedMaskDrawsOutsideAndUnmaskableIgnoresTheMask) {
+    MakeRenderer(200, 100);
+    auto canvas = ui::CreateCanvas("Canvas");
+    ImageAt(canvas, "Back", {100, 50}, {200, 100}, Color::black());
+    auto hole = ImageAt(canvas, "Hole", {50, 50}, {40, 40}, Color::white());
+    hole->gameObject()->AddComponent<UI::Mask>()->showMaskGraphic = false;
+    // A dimmer over the whole screen, drawn everywhere but inside the hole.
+    auto go = GameObject::CreateUI("Dim", hole->transform());
+    auto rt = go->transform().As<RectTransform>();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetSizeDelta({200, 100});
+    rt->SetAnchoredPosition({70, 20});
+    go->AddComponent<GameFrame::ReverseMark>()->SetColor(Color::red());
+    auto free = ImageAt(hole->gameObject(), "Free", {20, 60}, {20, 20}, Color::green());
+    free->maskable = false;
+    auto shot = Shoot();
+    EXPECT_TRUE(Near(shot, 50, 50, 0x000000)) << std::hex << Rgb(shot, 50, 50);
+    EXPECT_TRUE(Near(shot, 150, 50, 0xFF0000)) << std::hex << Rgb(shot, 150, 50);
+    EXPECT_TRUE(Near(shot, 10, 50, 0xFF0000));
+    // Outside the mask, yet drawn.
+    EXPECT_TRUE(Near(shot, 50, 9, 0x00FF00)) << std::hex << Rgb(shot, 50, 9);
 }
 
 TEST_F(UiRenderTest, GroupAlphaAndGreyAndLightMaterials) {
