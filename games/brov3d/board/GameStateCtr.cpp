@@ -208,6 +208,11 @@ void IGamePlayState::ClickBlock(const engine::BoxArray* args) {
     const auto* block = args && !args->empty() ? (*args)[0].TryGet<engine::Ref<Block>>() : nullptr;
     // A tap on a block that is not on the board, or not free, is no click.
     if (!block || !*block || (*block)->IsDestroyed() || !(*block)->OnBoard() || !(*block)->IsCanBeSelected()) return;
+    // An untyped block can never be matched; it must not enter the tray.
+    if ((*block)->TypeIndex <= GameSettingMgr::I().DefaultType) {
+        CLog::Error("点击了未发类型的块:", (*block)->GetInstanceID());
+        return;
+    }
     clickBlock = *block;
     PlayVoice(1008);
     ClickAddToSevenBox();

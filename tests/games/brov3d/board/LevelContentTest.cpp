@@ -145,6 +145,13 @@ TEST(Brov3DLevelFile, ParseAndValidateReportWhatIsWrong) {
     EXPECT_TRUE(has("names no layer"));
     EXPECT_TRUE(has("outside its layer"));
     EXPECT_FALSE(LevelMgr::CheckStackForRow(*data->levels[0], 1).empty());
+    // A file that does not parse still ends the loading, with no stacks.
+    ResetControllers();
+    LevelMgr::I().LoadLevelText("{ broken");
+    EXPECT_TRUE(LevelMgr::I().LoadComplete);
+    ASSERT_TRUE(LevelMgr::I().LevelInfo);
+    EXPECT_TRUE(LevelMgr::I().LevelInfo->empty());
+    ResetControllers();
 }
 
 }  // namespace

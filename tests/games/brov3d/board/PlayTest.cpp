@@ -266,5 +266,41 @@ TEST_F(PlayRound, AReplayDropsTheAnimationsAndMessagesOfTheRoundBefore) {
     EXPECT_TRUE(LevelMgr::I().mGameBlockFiller->DealIsSound());
 }
 
+TEST_F(PlayRound, PoolsRecycleEffectsAndViewsAndDropWhatWasDestroyed) {
+    FlatBoard(3);
+    auto& pool = BlockItemPoolMgr::I();
+    auto parent = engine::GameObject::CreateUI("EffectParent", window->viewObject->transform());
+    auto first = pool.SpawnEliminate(parent->transform(), engine::Vector3::zero());
+    Tick(30);
+    auto second = pool.SpawnEliminate(window->EliminateNode(), engine::Vector3::zero());
+    EXPECT_NE(first, second);  // the first is still out
+    Tick(90);
+    EXPECT_EQ(pool.EliminateEffetcPool.size(), 2u);
+    EXPECT_EQ(pool.effectsOut, 0);
+    // The first one's parent goes: it is never handed out again.
+    engine::Object::Destroy(parent);
+    Tick(2);
+    for (int i = 0; i < 2; ++i) {
+        auto effect = pool.SpawnEliminate(window->EliminateNode(), engine::Vector3::zero());
+        EXPECT_TRUE(effect && !effect->IsDestroyed());
+        EXPECT_NE(effect, first);
+    }
+    // A view returned twice is queued once.
+    auto item = LevelMgr::I().BlockItems.front();
+    pool.UnSpawnBlockItem(item);
+    pool.UnSpawnBlockItem(item);
+    EXPECT_EQ(pool.BlockItemsPool.size(), 1u);
+}
+
+TEST_F(PlayRound, AnUntypedBlockIsNeverTakenIntoTheTray) {
+    FlatBoard(3);
+    auto block = Blocks().front();
+    block->TypeIndex = 0;
+    Click(block);
+    EXPECT_TRUE(block->OnBoard());
+    EXPECT_EQ(Play().tray->Occupied(), 0);
+    EXPECT_EQ(Play().blockSum, 3);
+}
+
 }  // namespace
 }  // namespace Proj_Brov3D::testing
