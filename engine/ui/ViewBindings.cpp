@@ -248,8 +248,15 @@ void RegisterComponents() {
 
 Ref<GameObject> ViewContext::Find(std::string_view path) const {
     if (!root_) return {};
-    if (path.empty() || path == ".") return root_;
-    auto t = root_->transform()->Find(path);
+    // Leading ".." steps go up from the declaring node, so a component can name a sibling.
+    Ref<Transform> from = root_->transform();
+    while (path == ".." || path.starts_with("../")) {
+        from = from ? from->parent() : Ref<Transform>();
+        if (!from) return {};
+        path.remove_prefix(path.size() >= 3 ? 3 : 2);
+    }
+    if (path.empty() || path == ".") return from->gameObject();
+    auto t = from->Find(path);
     return t ? t->gameObject() : Ref<GameObject>();
 }
 

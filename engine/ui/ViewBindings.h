@@ -35,7 +35,8 @@ public:
 
     ViewContext(Ref<GameObject> root, AssetResolver assets) : root_(std::move(root)), assets_(std::move(assets)) {}
 
-    // An object by path below the view's root ("" or "." is the root itself).
+    // An object by path below the declaring node ("" or "." is the node itself; leading "../"
+    // steps go up to its parent).
     Ref<GameObject> Find(std::string_view path) const;
     // An asset by kind ("Sprite", "Texture2D", "Material", "Font") and name; empty without a resolver.
     Ref<Object> Asset(std::string_view kind, std::string_view name) const;

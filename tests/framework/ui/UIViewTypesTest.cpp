@@ -197,3 +197,105 @@ TEST_F(UIViewTypesTest, BadFieldValuesAreLoggedAndTheRestIsBuilt) {
 
 }  // namespace
 }  // namespace GameFrame
+
+#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/PolygonCollider2D.h"
+#include "framework/resources/assets/AtlasLoader.h"
+#include "framework/ui/widgets/CameraAdjust.h"
+#include "framework/ui/widgets/CanvasAdaptive.h"
+#include "framework/ui/widgets/CircleImage.h"
+#include "framework/ui/widgets/MeshButton.h"
+#include "framework/ui/widgets/MeshImage.h"
+#include "framework/ui/widgets/MeshMask.h"
+#include "framework/ui/widgets/ReverseMark.h"
+#include "framework/ui/widgets/TextSpacing.h"
+#include "framework/ui/widgets/TextVerticalGradientThreeColor.h"
+#include "framework/ui/widgets/TextVerticalGradientTwoColor.h"
+#include "framework/ui/widgets/TextWave.h"
+#include "framework/ui/widgets/UIPolygonImage.h"
+
+namespace GameFrame {
+namespace {
+
+// The shaped images, text effects, screen fits and the toolkit's newer components.
+constexpr const char* kShapesView = R"({
+  "name": "Shapes",
+  "children": [
+    {"name": "mask", "components": [{"type": "Image"},
+        {"type": "MeshMask", "fields": {"vertices": [[-10, -10], [-10, 10], [10, 10]], "triangles": [0, 1, 2]}}],
+     "children": [{"name": "pic", "components": [{"type": "Image"}, {"type": "MeshImage", "fields": {"isRebuildMeshMask": true}},
+                                                 {"type": "MeshButton", "fields": {"mask": ".."}}]}]},
+    {"name": "raw", "components": [{"type": "RawImage"}, {"type": "MeshRawImage", "fields": {"mask": "../mask"}}]},
+    {"name": "circle", "components": [{"type": "Image"},
+        {"type": "CircleImage", "fields": {"fillPercent": 0.5, "fill": false, "thickness": 8, "segements": 12}}]},
+    {"name": "area", "components": [{"type": "PolygonCollider2D", "fields": {"points": [[0, 0], [0, 5], [5, 0]]}},
+                                    {"type": "UIPolygonImage"}]},
+    {"name": "hole", "components": [{"type": "ReverseMark"}]},
+    {"name": "title", "components": [{"type": "Text"},
+        {"type": "TextVerticalGradientTwoColor", "fields": {"topColor": "#FF0000", "bottomColor": "#0000FF", "center": 0.25}},
+        {"type": "TextSpacing", "fields": {"_textSpacing": 3}}, {"type": "Outline", "fields": {"effectColor": "#00FF00"}}]},
+    {"name": "banner", "components": [{"type": "Text"}, {"type": "Shadow", "fields": {"effectDistance": [2, -3]}},
+        {"type": "TextVerticalGradientThreeColor", "fields": {"colorTop": "#FFFFFF", "MultiplyTextColor": true}}]},
+    {"name": "wave", "components": [{"type": "Text"}, {"type": "TextWave"}]},
+    {"name": "languages", "components": [{"type": "Image"},
+        {"type": "Dropdown", "fields": {"options": ["English", "中文"], "captionText": "caption", "value": 1}}],
+     "children": [{"name": "caption", "components": [{"type": "Text"}]}]},
+    {"name": "fit", "components": [{"type": "AspectRatioFitter", "fields": {"aspectMode": "WidthControlsHeight", "aspectRatio": 2}}]},
+    {"name": "canvas", "components": [{"type": "Canvas"}, {"type": "CanvasScaler"},
+        {"type": "CanvasAdaptive", "fields": {"heightControlsWidthFactor": 0.5}}]},
+    {"name": "cam", "components": [{"type": "Camera"}, {"type": "GameFrame.CameraAdjust", "fields": {"ManualWidth": 1080}},
+                                   {"type": "CameraAdjust", "fields": {"ManualHeight": 1920}}, {"type": "ScreenFitCamera"}]},
+    {"name": "atlases", "components": [{"type": "AtlasLoader"}]}
+  ],
+  "handlers": [{"object": "languages", "component": "Dropdown", "event": "onValueChanged", "handler": "OnLanguage"}]
+})";
+
+class UIViewTypesShapesTest : public UIViewTypesTest {};
+
+TEST_F(UIViewTypesShapesTest, AViewCarriesTheShapedAndTextEffectComponents) {
+    std::vector<int> languages;
+    handlers.Register("OnLanguage", [&](const std::vector<engine::Box>& args) { languages.push_back(args[0].Get<int>()); });
+    auto view = ViewLoader::InstantiateText(kShapesView, canvas->transform(), {&handlers, {}});
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Error, "View 'Shapes'"));
+
+    auto mask = On<MeshMask>(view, "mask");
+    EXPECT_EQ(mask->vertices.size(), 3u);
+    EXPECT_EQ(mask->triangles, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(On<MeshImage>(view, "mask/pic")->mask, mask);
+    EXPECT_TRUE(On<MeshImage>(view, "mask/pic")->isRebuildMeshMask);
+    EXPECT_EQ(On<MeshButton>(view, "mask/pic")->mask, mask);
+    EXPECT_EQ(On<MeshRawImage>(view, "raw")->mask, mask);
+    auto circle = On<CircleImage>(view, "circle");
+    EXPECT_FLOAT_EQ(circle->fillPercent, 0.5f);
+    EXPECT_FALSE(circle->fill);
+    EXPECT_EQ(circle->segements, 12);
+    EXPECT_EQ(On<engine::PolygonCollider2D>(view, "area")->points.size(), 3u);
+    EXPECT_TRUE(On<UIPolygonImage>(view, "area"));
+    EXPECT_TRUE(On<ReverseMark>(view, "hole"));
+    auto two = On<TextVerticalGradientTwoColor>(view, "title");
+    EXPECT_EQ(two->topColor, engine::Color32(255, 0, 0, 255));
+    EXPECT_FLOAT_EQ(two->center, 0.25f);
+    EXPECT_FLOAT_EQ(On<TextSpacing>(view, "title")->_textSpacing, 3.0f);
+    EXPECT_EQ(On<engine::UI::Outline>(view, "title")->effectColor, engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(On<engine::UI::Shadow>(view, "banner")->effectDistance, engine::Vector2(2, -3));
+    EXPECT_TRUE(On<TextVerticalGradientThreeColor>(view, "banner")->MultiplyTextColor);
+    EXPECT_TRUE(On<TextWave>(view, "wave"));
+    auto dropdown = On<engine::UI::Dropdown>(view, "languages");
+    EXPECT_EQ(dropdown->value(), 1);
+    EXPECT_EQ(On<engine::UI::Text>(view, "languages/caption")->text(), "中文");
+    dropdown->SetValue(0);
+    EXPECT_EQ(languages, std::vector<int>{0});
+    EXPECT_EQ(On<engine::UI::AspectRatioFitter>(view, "fit")->aspectMode,
+              engine::UI::AspectRatioFitter::AspectMode::WidthControlsHeight);
+    EXPECT_FLOAT_EQ(On<CanvasAdaptive>(view, "canvas")->heightControlsWidthFactor, 0.5f);
+    EXPECT_EQ(On<CameraAdjust>(view, "cam")->ManualWidth, 1080);
+    EXPECT_EQ(On<::CameraAdjust>(view, "cam")->ManualHeight, 1920);
+    EXPECT_TRUE(On<ScreenFitCamera>(view, "cam"));
+    EXPECT_TRUE(On<AtlasLoader>(view, "atlases")->registered());
+}
+
+}  // namespace
+}  // namespace GameFrame

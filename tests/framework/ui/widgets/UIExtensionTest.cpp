@@ -343,7 +343,9 @@ TEST_F(UIExtensionMoreTest, DefaultFontGoesToLabelsWithoutOne) {
     ASSERT_TRUE(font);
     EXPECT_EQ(font->family(), "WenQuanYi Micro Hei");
     // The installed CJK font is the fallback file when none is packaged beside the resources.
-    if (std::filesystem::exists("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc")) EXPECT_FALSE(font->data().empty());
+    if (std::filesystem::exists("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc")) {
+        EXPECT_FALSE(font->data().empty());
+    }
 }
 
 TEST_F(UIExtensionMoreTest, SpriteRenderersTakeAtlasSpritesWithThePublickBKFallback) {
