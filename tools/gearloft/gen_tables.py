@@ -123,7 +123,7 @@ def tables():
               2009: ("Audio/Once/research", 2, 0), 2010: ("Audio/Once/carshow_start", 2, 0), 2011: ("Audio/Once/rebuild", 2, 0),
               2012: ("Audio/Once/plane_idle", 2, 0), 2013: ("Audio/Once/travel", 2, 0), 2014: ("Audio/Once/select_car", 2, 0),
               3001: ("Audio/Once/carshow_despera", 2, 0), 3002: ("Audio/Once/carshow_run", 2, 0), 3003: ("Audio/Once/addup_login", 2, 0)}
-    t["AudioConfig"] = [dict(id=i, VoiceType=vt, Atype=1, Ptype=pt, StartTime=0, EndTime=0, Vol=80, ResPath=p)
+    t["AudioConfig"] = [dict(id=i, VoiceType=vt, Atype=1, Ptype=pt, StartTime=0, EndTime=0, Vol=80, ResPath=p + ".wav")
                         for i, (p, vt, pt) in sounds.items()]
     t["EffectConfig"] = [dict(id=i, type=1, res=r, duration=d) for i, r, d in
                          [(2001, "effect/scene/plane_fog", 1.5), (2002, "effect/scene/ambient_clouds", 0),
@@ -211,7 +211,7 @@ def write_sounds(t):
     import wave
     root = os.path.join(OUT, "..", "..")
     for i, row in enumerate(t["AudioConfig"]):
-        path = os.path.join(root, row["ResPath"] + ".wav")
+        path = os.path.join(root, row["ResPath"])
         os.makedirs(os.path.dirname(path), exist_ok=True)
         rate, freq = 8000, 330 + 40 * i
         frames = b"".join(struct.pack("<h", int(6000 * math.sin(2 * math.pi * freq * n / rate))) for n in range(rate // 10))

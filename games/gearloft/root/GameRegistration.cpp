@@ -8,6 +8,7 @@
 #include "games/gearloft/core/module/ModuleOpenManager.h"
 #include "games/gearloft/core/player/PlayerManager.h"
 #include "games/gearloft/core/statistics/GameStatisticsManager.h"
+#include "games/gearloft/root/GameSceneMono.h"
 #include "games/gearloft/root/MineGameMain.h"
 #include "games/gearloft/ui/LoadingUI.h"
 #include "games/gearloft/ui/MainPanelUI.h"
@@ -25,6 +26,7 @@ void RegisterGame() {
     GameFrame::DataManagerPool::DeclareModel<Module::ModuleOpenManager>(kGame);
     GameFrame::DataManagerPool::DeclareModel<GameStatistics::GameStatisticsManager>(kGame);
     engine::RegisterTypes<UI::LoadingUI, UI::MainPanelUI, UI::MainSceneTopUI, UI::MainSceneFunUI>();
+    engine::ComponentRegistry::Register<GameSceneMono>("Proj_Gearloft.GameSceneMono");
     // The factory scene the maps are built under.
     engine::SceneManager::RegisterScene("GameScene", [](engine::Scene&) { engine::GameObject::Create("GameScene"); });
     GameFrame::GameRootRegistry::Register(kGame, [](engine::Scene&) {

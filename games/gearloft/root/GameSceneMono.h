@@ -1,0 +1,109 @@
+#pragma once
+// GameSceneMono: the scene root of a map model. It shows the airport, market, car show, harbour
+// and relocation entries as their modules unlock, forwards taps to the windows and controllers,
+// drives the plane's animation and sorting from messages, keeps the market countdown and rate
+// badge up to date and plays the map's ambient effects.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/reflect/Box.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Proj_Gearloft {
+
+enum class AnimatorSetType { AnimaFloat = 0, AnimaInt = 1, AnimaBool = 2, AnimaTrigger = 3 };
+REFLECT_ENUM(AnimatorSetType, "Proj_Gearloft.AnimatorSetType", AnimaFloat, AnimaInt, AnimaBool, AnimaTrigger)
+enum class PlaneState { FlyOut = 0, FlyIn = 1, FlyIdel = 2 };
+REFLECT_ENUM(PlaneState, "Proj_Gearloft.PlaneState", FlyOut, FlyIn, FlyIdel)
+
+class GameSceneMono : public engine::Behaviour {
+public:
+    bool FreezeEntry = false;
+    std::string sellClick = "CanvasStellClick";
+    std::string carShowClick = "CanvasCarShowClick";
+    bool airportIsFlash = false;
+    engine::Ref<engine::Transform> sceneBgTransform;
+    engine::Ref<engine::Animator> planeAnimator;
+    engine::Ref<engine::AudioSource> planeAudioSource;
+    engine::Ref<engine::GameObject> planeObj, airportObj, SellObj, SellBgObj;
+    engine::Ref<engine::UI::Text> sellLastTime;
+    engine::Ref<engine::UI::Image> textSellRate;
+    engine::Ref<engine::GameObject> CarShowObj, CarShowBgObj, PortObj, PortBgObj, Removal, RemovalBg, timeBg;
+    engine::Ref<engine::UI::Text> rateTxt;
+    float targetPosZ = -9;
+    float originalPosZ = -2.3f;
+    std::vector<int32_t> effect_Scene_Num;
+    std::vector<int32_t> effect_Scene_Id;
+    std::string rateImg = "sell_rate";
+
+    // What the scene asks of the production world and its windows; set by those layers.
+    struct Hooks {
+        std::function<float()> sellTime;            // remaining sell-boost seconds (market model)
+        std::function<float()> sellControlTime;     // remaining time of the market controller
+        std::function<float()> sellRate;
+        std::function<int32_t()> sellColorIndex;
+        std::function<int32_t()> usedMapId;
+        std::function<bool()> isInRebuild;
+        std::function<void()> showRebuildUI;
+        std::function<void()> showPort;
+        std::function<void()> openSellWindow;       // opens or raises the market window
+        std::function<void()> openCarShowWindow;
+        std::function<bool()> sellWindowOpen;
+        std::function<bool()> sellWindowVisible;
+        std::function<bool()> stallUpdateWindowOpen;
+        std::function<void(const engine::Ref<engine::GameObject>&)> guideClickTarget;
+    };
+    static Hooks& hooks();
+
+    // The countdown text for `seconds` left: "mm:ss", "00:00" below 0.1 s.
+    static std::string SellCountdownText(float seconds);
+    // Whether a plane tap is forwarded with that many windows open.
+    static bool PlaneTapAllowed(int windows, bool sellOpen, bool sellVisible, bool stallUpdateOpen);
+
+    void AriportFlash();
+    void SetAirPortCanvas(int layout, const std::string& sortLayout);
+    void OpenCarShow();
+    void OpenSell();
+    void OpenPort();
+    void OpenReBuild();
+    void ClickPlane();
+    void OpenPortCloseHintPoint();
+    void ClosePortOpenHintPoint();
+    engine::Ref<engine::AudioSource> GetPlaneAudioSource();
+
+    void SetSellLastTime(const engine::BoxArray* args);
+    void StallLevelUpUIOpen_byPlane(const engine::BoxArray* args);
+    void StallLevelUpUIClose_byPlane(const engine::BoxArray* args);
+    void Plane_FlyState(const engine::BoxArray* args);
+    void PortState(const engine::BoxArray* args);
+    void Plane_Fog(const engine::BoxArray* args);
+    void OpenResponsePlane(const engine::BoxArray* args = nullptr);
+    void OpenResponseSell(const engine::BoxArray* args = nullptr);
+    void OpenResponseCarShow(const engine::BoxArray* args = nullptr);
+    void OpenResponseRemoval(const engine::BoxArray* args = nullptr);
+    void OpenResponsePort(const engine::BoxArray* args = nullptr);
+    void RefreshSellRate(const engine::BoxArray* args = nullptr);
+
+    REFLECT_ROOT(GameSceneMono, "Proj_Gearloft.GameSceneMono", FIELD(FreezeEntry), FIELD(sellClick), FIELD(carShowClick),
+                 FIELD(targetPosZ), FIELD(originalPosZ), FIELD(rateImg))
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine FlashRoutine();
+    void Listen(bool add);
+    int ModuleState(int moduleId) const;
+    bool EntryBlocked(int moduleId) const;
+    void SetAirportSorting(int order);
+    bool started_ = false;
+};
+
+}  // namespace Proj_Gearloft
