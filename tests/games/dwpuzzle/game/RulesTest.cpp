@@ -4,6 +4,9 @@
 #include "games/dwpuzzle/ConfigHelper.h"
 #include "games/dwpuzzle/PreLoadControl.h"
 #include "games/dwpuzzle/UtilityHelper.h"
+#include "engine/core/Time.h"
+#include "engine/cs/DateTime.h"
+#include "framework/kernel/time/TimeHelper.h"
 #include "tests/games/dwpuzzle/game/DwPuzzleGameTest.h"
 
 namespace DwPuzzle::testing {
@@ -116,6 +119,42 @@ TEST_F(Rules, ColourTextsAndTheChannelRowCopy) {
     EXPECT_EQ(main.at(4)->passCoinNum, 9);
     ConfigHelper::ReplaceConfig(main, ConfigDict<LevelAConfig>{});
     EXPECT_TRUE(main.empty());
+}
+
+TEST_F(Rules, SavedSkinNumbersOutsideTheRangeReadAsTheDefault) {
+    auto& cfg = ConfigMgr::Instance();
+    cfg.settingConfig = std::make_shared<SettingConfig>();
+    cfg.settingConfig->bgskinNum = 6;
+    cfg.settingConfig->cupSkinNum = 6;
+    cfg.settingConfig->defaultBgSkinIndex = 2;
+    auto& skins = SkinControl::I();
+    for (int saved : {0, 7, 99, -1}) {
+        skins.SetCurUseBgSkinId(saved);
+        EXPECT_EQ(skins.CurUseBgSkinId(), 2) << saved;
+    }
+    skins.SetCurUseBgSkinId(5);
+    EXPECT_EQ(skins.CurUseBgSkinId(), 5);
+}
+
+TEST_F(Rules, TheSkinVideoCoolDownNeverGrowsWhenTheClockGoesBack) {
+    SetWallClock(2026, 12, 30, 12, 0, 0);
+    const int now = static_cast<int>(
+        GameFrame::TimeHelper::ToTimestamp(engine::cs::DateTime::FromTicks(engine::Time::NowTicks())));
+    struct Case {
+        int lastOffset, expected;
+    };
+    // Closed 10 s ago: 10 s off; a clock set back (a stamp in the future): nothing off; long
+    // ago: done, never below zero.
+    const Case cases[] = {{-10, 20}, {1000, 30}, {-1000, 0}, {0, 30}};
+    auto& control = SkinUIControl::I();
+    for (const Case& c : cases) {
+        control.SetCurTimeDownSec(30);
+        control.SetCurSpecTineDown(0);
+        control.SetLastTimestamp(now + c.lastOffset);
+        control.CatchUpCoolDown();
+        EXPECT_EQ(control.curTimeDownSec(), c.expected) << c.lastOffset;
+        EXPECT_EQ(control.IsCanClickAddCoin, c.expected == 0);
+    }
 }
 
 }  // namespace
