@@ -3,9 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "tools/brov3d/Brov3DSolver.h"
 
@@ -22,11 +21,13 @@ struct Content {
     std::vector<brov3d_tools::Stack> stacks;
     std::vector<brov3d_tools::LevelRow> rows;
     Content() {
-        stacks = brov3d_tools::ParseLevelFile(Read("assets/Proj_Brov3D/Data/LevelMgr.txt")).value_or(std::vector<brov3d_tools::Stack>{});
+        stacks = brov3d_tools::ParseLevelFile(Read("assets/Proj_Brov3D/Data/LevelMgr.txt"))
+                     .value_or(std::vector<brov3d_tools::Stack>{});
         auto diffs = nlohmann::json::parse(Read("assets/Proj_Brov3D/Data/Config/LevelDifficultyConfig.json"));
         std::map<int, int> batch;
         for (const auto& d : diffs) batch[d["id"].get<int>()] = d["FillGroupNum"].get<int>();
-        for (const auto& r : nlohmann::json::parse(Read("assets/Proj_Brov3D/Data/Config/LevelItemTypeAConfig.json"))) {
+        for (const auto& r :
+             nlohmann::json::parse(Read("assets/Proj_Brov3D/Data/Config/LevelItemTypeAConfig.json"))) {
             rows.push_back({r["id"].get<int>(), r["modelID"].get<int>(), r["SkinTypeNum"].get<int>(),
                             batch[r["DifficultyId"].get<int>()], 0});
         }

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 #include <unordered_set>
-
-#include <nlohmann/json.hpp>
 
 namespace brov3d_tools {
 
@@ -37,7 +36,8 @@ std::optional<std::vector<Stack>> ParseLevelFile(const std::string& text) {
             }
         }
         if (l.contains("blockModels") && l["blockModels"].is_array()) {
-            for (const auto& b : l["blockModels"]) s.blocks.push_back({Int(b, "layer"), Int(b, "x"), Int(b, "y")});
+            for (const auto& b : l["blockModels"])
+                s.blocks.push_back({Int(b, "layer"), Int(b, "x"), Int(b, "y")});
         }
         out.push_back(std::move(s));
     }
@@ -55,7 +55,8 @@ int Board::At(int layerIndex, int column, int row) const {
 Board BuildBoard(const Stack& stack) {
     Board board;
     if (stack.layers.empty()) return board;
-    int sx = stack.layers[0].StartX, sy = stack.layers[0].StartY, ex = stack.layers[0].EndX, ey = stack.layers[0].EndY;
+    int sx = stack.layers[0].StartX, sy = stack.layers[0].StartY, ex = stack.layers[0].EndX,
+        ey = stack.layers[0].EndY;
     for (const auto& l : stack.layers) {
         sx = std::min(sx, l.StartX);
         sy = std::min(sy, l.StartY);
@@ -94,8 +95,8 @@ Board BuildBoard(const Stack& stack) {
     return board;
 }
 
-Deal ClassicDeal(const Board& board, std::vector<int> groups, int groupsPerBatch, const std::vector<int>& fixedTriple,
-                 uint32_t seed) {
+Deal ClassicDeal(const Board& board, std::vector<int> groups, int groupsPerBatch,
+                 const std::vector<int>& fixedTriple, uint32_t seed) {
     std::mt19937 rng(seed);
     auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
     Deal deal;
@@ -114,7 +115,8 @@ Deal ClassicDeal(const Board& board, std::vector<int> groups, int groupsPerBatch
         for (int i = 0; i < board.Size(); ++i) {
             if (deal.types[static_cast<size_t>(i)] != 0) continue;
             bool ok = true;
-            for (int b : board.below[static_cast<size_t>(i)]) ok = ok && deal.types[static_cast<size_t>(b)] != 0;
+            for (int b : board.below[static_cast<size_t>(i)])
+                ok = ok && deal.types[static_cast<size_t>(b)] != 0;
             if (ok) fillable.push_back(i);
         }
         if (fillable.empty()) return;
@@ -197,7 +199,8 @@ Play Solve(const Board& board, const std::vector<int>& types, int64_t budget) {
             int held = tray[types[static_cast<size_t>(i)]];
             // Complete a triple first, then join a type in the tray, then uncover the most.
             int score = held == 2 ? 1000 : held == 1 ? 500 : 0;
-            score += static_cast<int>(board.below[static_cast<size_t>(i)].size()) * 10 + board.cells[static_cast<size_t>(i)].layer;
+            score += static_cast<int>(board.below[static_cast<size_t>(i)].size()) * 10 +
+                     board.cells[static_cast<size_t>(i)].layer;
             moves.push_back({-score, i});
         }
         std::sort(moves.begin(), moves.end());

@@ -35,9 +35,9 @@ std::optional<std::vector<Stack>> ParseLevelFile(const std::string& text);
 
 struct Board {
     int width = 0, height = 0, depth = 0;
-    std::vector<StackBlock> cells;          // grid coordinates: column, row, layer index + 1
-    std::vector<std::vector<int>> covers;   // blocks of the layer above lying on this one
-    std::vector<std::vector<int>> below;    // blocks of the layer below that this one lies on
+    std::vector<StackBlock> cells;         // grid coordinates: column, row, layer index + 1
+    std::vector<std::vector<int>> covers;  // blocks of the layer above lying on this one
+    std::vector<std::vector<int>> below;   // blocks of the layer below that this one lies on
     int Size() const { return static_cast<int>(cells.size()); }
     // The block at [layer index][column][row], or -1.
     int At(int layerIndex, int column, int row) const;
@@ -52,13 +52,13 @@ struct Deal {
 };
 
 // groups: one type per group of three; fixedTriple: blocks given the first group's type up front.
-Deal ClassicDeal(const Board& board, std::vector<int> groups, int groupsPerBatch, const std::vector<int>& fixedTriple,
-                 uint32_t seed);
+Deal ClassicDeal(const Board& board, std::vector<int> groups, int groupsPerBatch,
+                 const std::vector<int>& fixedTriple, uint32_t seed);
 
 struct Play {
-    bool legal = true;   // every pick was free when made
-    bool won = false;    // board emptied without seven unmatched blocks in the tray
-    int maxTray = 0;     // most unmatched blocks in the tray at once
+    bool legal = true;  // every pick was free when made
+    bool won = false;   // board emptied without seven unmatched blocks in the tray
+    int maxTray = 0;    // most unmatched blocks in the tray at once
     std::vector<int> picks;
 };
 
@@ -72,9 +72,9 @@ struct LevelRow {
 
 struct Proof {
     int levelId = 0, modelId = 0, blocks = 0, groupsPerBatch = 0;
-    int maxTray = 0;     // longest tray seen over the deals tried
-    int bound = 0;       // 2 x groups per batch
-    bool proven = false; // bound below seven and every deal tried won in reverse order
+    int maxTray = 0;      // longest tray seen over the deals tried
+    int bound = 0;        // 2 x groups per batch
+    bool proven = false;  // bound below seven and every deal tried won in reverse order
     std::string problem;
 };
 

@@ -18,7 +18,8 @@ bool InsertImpl(std::vector<T>& arr, int index, const T& value, Empty isEmpty) {
         return false;
     }
     for (int k = length - 2; k >= index; --k) {
-        if (!isEmpty(arr[static_cast<size_t>(k)])) arr[static_cast<size_t>(k + 1)] = arr[static_cast<size_t>(k)];
+        if (!isEmpty(arr[static_cast<size_t>(k)]))
+            arr[static_cast<size_t>(k + 1)] = arr[static_cast<size_t>(k)];
     }
     arr[static_cast<size_t>(index)] = value;
     return true;

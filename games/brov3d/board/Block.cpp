@@ -30,8 +30,8 @@ std::shared_ptr<T> Lock(const std::weak_ptr<engine::Object>& weak) {
 
 }  // namespace
 
-void BaseBlock::SetBlockData(int startX, int startY, int layerWidth, int layerHeight, float unitX, float unitY,
-                             float unitZ) {
+void BaseBlock::SetBlockData(int startX, int startY, int layerWidth, int layerHeight, float unitX,
+                             float unitY, float unitZ) {
     (void)startX;
     (void)startY;
     auto t = transform();
@@ -41,8 +41,10 @@ void BaseBlock::SetBlockData(int startX, int startY, int layerWidth, int layerHe
     const float offY = MyLayerModel ? static_cast<float>(MyLayerModel->offsety) : 0.0f;
     const float col = static_cast<float>(MyBlockModel->x - startX);
     const float row = static_cast<float>(MyBlockModel->y - startY);
-    InMapPos.x = SetBlockPosX((1.0f - static_cast<float>(layerWidth)) * 0.5f * unitX, col, unitX, offX, unitX * 0.5f);
-    InMapPos.y = SetBlockPosY((1.0f - static_cast<float>(layerHeight)) * 0.5f * unitY, row, unitY, offY, unitY * 0.5f);
+    InMapPos.x =
+        SetBlockPosX((1.0f - static_cast<float>(layerWidth)) * 0.5f * unitX, col, unitX, offX, unitX * 0.5f);
+    InMapPos.y =
+        SetBlockPosY((1.0f - static_cast<float>(layerHeight)) * 0.5f * unitY, row, unitY, offY, unitY * 0.5f);
     InMapPos.z = -SetBlockPosZ(static_cast<float>(MyBlockModel->layer), unitZ);
     if (mNode_Parent) mNode_Parent->SetLocalPosition(InMapPos);
     t->SetLocalPosition(Vector3::zero());
@@ -72,7 +74,8 @@ void Block::AddBindBlock(const std::vector<engine::Ref<Block>>& binds) {
 }
 
 void Block::AddChainBlock(const engine::Ref<Block>& block) {
-    if (std::find(ChainBlock.begin(), ChainBlock.end(), block) == ChainBlock.end()) ChainBlock.push_back(block);
+    if (std::find(ChainBlock.begin(), ChainBlock.end(), block) == ChainBlock.end())
+        ChainBlock.push_back(block);
 }
 
 void Block::RecountCovers() {
@@ -111,7 +114,9 @@ void Block::RecoverBindAndChain() {
 }
 
 void Block::UndoReAddBindBlock() {
-    if (BindNum > 3) CLog::LogByColor(Color::yellow(), "UndoReAddBindBlock => 撤回块是重新添加遮挡块出错,遮挡块:", BindNum);
+    if (BindNum > 3)
+        CLog::LogByColor(Color::yellow(),
+                         "UndoReAddBindBlock => 撤回块是重新添加遮挡块出错,遮挡块:", BindNum);
     RecountCovers();
 }
 
@@ -212,7 +217,8 @@ void Block::RemoveCanvas() {
     if (auto raycaster = gameObject()->GetComponent<engine::UI::GraphicRaycaster>()) {
         engine::Object::DestroyImmediate(raycaster);
     }
-    if (auto canvas = gameObject()->GetComponent<engine::UI::Canvas>()) engine::Object::DestroyImmediate(canvas);
+    if (auto canvas = gameObject()->GetComponent<engine::UI::Canvas>())
+        engine::Object::DestroyImmediate(canvas);
     mGuideCanvas = nullptr;
 }
 
@@ -222,7 +228,9 @@ void Block::SetBottomLayer(const engine::Ref<engine::Transform>& parent) {
     if (IsGuide && mGuideCanvas) mGuideCanvas->sortingOrder = transform()->GetSiblingIndex();
 }
 
-void Block::SetLayerOrder(int order) { transform()->SetSiblingIndex(order); }
+void Block::SetLayerOrder(int order) {
+    transform()->SetSiblingIndex(order);
+}
 
 void Block::SetBlockPos(int startX, int startY, int width, int height) {
     auto& s = GameSettingMgr::I();
@@ -234,7 +242,8 @@ float Block::GetUndoDis() const {
     return Vector3::Distance(transform()->position(), mNode_Parent->position());
 }
 
-void Block::ActionMoveToBottom(int EndIndex, const Vector3& endPos, float speedOrTime, Callback moveCallBack) {
+void Block::ActionMoveToBottom(int EndIndex, const Vector3& endPos, float speedOrTime,
+                               Callback moveCallBack) {
     CLog::LogByColor(Color::green(), "移动到底部:", eliminate);
     auto weak = Weak();
     Callback completion = [weak, moveCallBack] {
@@ -271,7 +280,8 @@ void Block::ActionMerger(int sortlayer, const Vector3& endPos, float speedOrTime
 
 void Block::DoBlockMove(const Vector3& endPos, float speedOrTime, Callback moveCallBack) {
     const Vector3 from = transform()->localPosition();
-    CLog::LogByColor(Color::green(), "当前位置", from.x, from.y, "、目标位置:", endPos.x, endPos.y, "时间:", speedOrTime);
+    CLog::LogByColor(Color::green(), "当前位置", from.x, from.y, "、目标位置:", endPos.x, endPos.y,
+                     "时间:", speedOrTime);
     if (moveCallBack) mMoveCallBack = std::move(moveCallBack);
     if (_blockTweener) _blockTweener.Kill();
     auto weak = Weak();

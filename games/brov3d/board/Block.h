@@ -28,12 +28,14 @@ public:
     BaseBlock() = default;
     BaseBlock(const BaseBlock&) = default;
 
-    virtual void SetBlockData(int startX, int startY, int layerWidth, int layerHeight, float unitX, float unitY,
-                              float unitZ);
-    static float SetBlockPosX(float startingValue, float posValue, float posUnit, float offsetValue, float offsetUnit) {
+    virtual void SetBlockData(int startX, int startY, int layerWidth, int layerHeight, float unitX,
+                              float unitY, float unitZ);
+    static float SetBlockPosX(float startingValue, float posValue, float posUnit, float offsetValue,
+                              float offsetUnit) {
         return posValue * posUnit + startingValue + offsetValue * offsetUnit;
     }
-    static float SetBlockPosY(float startingValue, float posValue, float posUnit, float offsetValue, float offsetUnit) {
+    static float SetBlockPosY(float startingValue, float posValue, float posUnit, float offsetValue,
+                              float offsetUnit) {
         return posValue * posUnit + startingValue + offsetValue * offsetUnit;
     }
     static float SetBlockPosZ(float layer, float offsetValue) { return layer * offsetValue; }
@@ -89,7 +91,8 @@ public:
     void SetBlockCanvas(int, int) {}
 
     // Movements.
-    void ActionMoveToBottom(int EndIndex, const engine::Vector3& endPos, float speedOrTime, Callback moveCallBack);
+    void ActionMoveToBottom(int EndIndex, const engine::Vector3& endPos, float speedOrTime,
+                            Callback moveCallBack);
     void ActionMerger(int sortlayer, const engine::Vector3& endPos, float speedOrTime, Callback moveCallBack);
     void ActionEliminate(Callback callback);
     void ActionGoBackToMap(float speed, Callback callBack);

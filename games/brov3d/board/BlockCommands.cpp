@@ -9,7 +9,9 @@ namespace Proj_Brov3D {
 
 namespace {
 
-engine::Ref<Block> Alive(engine::Ref<Block> block) { return block && !block->IsDestroyed() ? block : nullptr; }
+engine::Ref<Block> Alive(engine::Ref<Block> block) {
+    return block && !block->IsDestroyed() ? block : nullptr;
+}
 
 }  // namespace
 
@@ -53,7 +55,8 @@ void BlockWaitEliminateCommand::Execute() {
     std::weak_ptr<ICommand> weak = shared_from_this();
     mEliminateWaiter = std::make_shared<GameFrame::WaitAllFinishHandle>(
         engine::Action<>([weak] {
-            if (auto self = std::static_pointer_cast<BlockWaitEliminateCommand>(weak.lock())) self->WaitHandle();
+            if (auto self = std::static_pointer_cast<BlockWaitEliminateCommand>(weak.lock()))
+                self->WaitHandle();
         }),
         static_cast<int>(moving.size()), 0);
     HookLanding(moving);
@@ -70,15 +73,16 @@ void BlockWaitEliminateCommand::MoveToBottom() {
 void BlockWaitEliminateCommand::WaitHandle() {
     auto self = shared_from_this();
     BlockList list = OtherBlocks;
-    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::BlockCommand::BlockMoveOverAndEliminate, {list, roundId});
+    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::BlockCommand::BlockMoveOverAndEliminate,
+                                          {list, roundId});
     for (auto& b : OtherBlocks) {
         if (b) b->AwaitMoveOverHandle = nullptr;
     }
     OtherBlocks.clear();
 }
 
-BlockMoveToBottomCommand::BlockMoveToBottomCommand(engine::Ref<Block> block, engine::Vector3 endPos, int endIndex,
-                                                   std::function<void()> callBack, float speed)
+BlockMoveToBottomCommand::BlockMoveToBottomCommand(engine::Ref<Block> block, engine::Vector3 endPos,
+                                                   int endIndex, std::function<void()> callBack, float speed)
     : ICommand(std::move(block)),
       mEndPos(endPos),
       mSpeed(speed == -999 ? GameSettingMgr::I().FlySpeed() : speed),
@@ -90,7 +94,8 @@ void BlockMoveToBottomCommand::Execute() {
     if (mBlock) mBlock->ActionMoveToBottom(mEndIndex, mEndPos, mSpeed, mCommandCallBack);
 }
 
-BlockEliminateCommand::BlockEliminateCommand(BlockList blocks) : ICommand(nullptr), mEliminateBlocks(std::move(blocks)) {}
+BlockEliminateCommand::BlockEliminateCommand(BlockList blocks)
+    : ICommand(nullptr), mEliminateBlocks(std::move(blocks)) {}
 
 void BlockEliminateCommand::Execute() {
     std::weak_ptr<ICommand> weak = shared_from_this();
@@ -113,11 +118,13 @@ void BlockEliminateCommand::Execute() {
 
 void BlockEliminateCommand::WaitHandle() {
     auto self = shared_from_this();
-    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::BlockCommand::BlockEliminateOver, {mEliminateState, roundId});
+    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::BlockCommand::BlockEliminateOver,
+                                          {mEliminateState, roundId});
     mEliminateBlocks.clear();
 }
 
-BlockMergeCommand::BlockMergeCommand(engine::Ref<Block> block, int sortLayer, engine::Vector3 endPos, float speed)
+BlockMergeCommand::BlockMergeCommand(engine::Ref<Block> block, int sortLayer, engine::Vector3 endPos,
+                                     float speed)
     : ICommand(std::move(block)),
       mEndPos(endPos),
       mSpeed(speed == -999 ? GameSettingMgr::I().MergeTime() : speed),
@@ -127,7 +134,8 @@ void BlockMergeCommand::Execute() {
     if (mBlock) mBlock->ActionMerger(mSortLayer, mEndPos, mSpeed, nullptr);
 }
 
-BlockGoBackMapCommand::BlockGoBackMapCommand(engine::Ref<Block> block, float speed, std::function<void()> callBack)
+BlockGoBackMapCommand::BlockGoBackMapCommand(engine::Ref<Block> block, float speed,
+                                             std::function<void()> callBack)
     : ICommand(std::move(block)), mSpeed(speed), mICommandCallBack(std::move(callBack)) {}
 
 void BlockGoBackMapCommand::Execute() {

@@ -4,7 +4,8 @@
 // "BLOCKMOVEOVERANDELIMINATE" and "BLOCKELIMINATEOVER".
 //
 //   BlockInvoker invoker(roundId);
-//   invoker.AddCommand(std::make_shared<BlockMoveToBottomCommand>(block, pos, 2, nullptr, -999));  // runs now
+//   invoker.AddCommand(std::make_shared<BlockMoveToBottomCommand>(block, pos, 2, nullptr, -999));  // runs
+//   now
 #include <deque>
 #include <functional>
 #include <memory>

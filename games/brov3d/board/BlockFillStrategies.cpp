@@ -22,8 +22,12 @@ using GameFrame::RandomHelper;
 
 namespace {
 
-int Eliminate() { return GameSettingMgr::I().EliminateNum(); }
-int DefaultType() { return GameSettingMgr::I().DefaultType; }
+int Eliminate() {
+    return GameSettingMgr::I().EliminateNum();
+}
+int DefaultType() {
+    return GameSettingMgr::I().DefaultType;
+}
 
 template <class T>
 T TakeRandom(std::vector<T>& list) {
@@ -40,11 +44,14 @@ void RemoveFirst(std::vector<int>& list, int value) {
 
 }  // namespace
 
-IBlockFillStrategy::IBlockFillStrategy(int levelId) { mLevelId = levelId; }
+IBlockFillStrategy::IBlockFillStrategy(int levelId) {
+    mLevelId = levelId;
+}
 
 void IBlockFillStrategy::InitFillConfig() {
     mLevelConfig = ConfigHelper::GetDefaultLevelConfig(mLevelId);
-    CLog::LogByColor(Color::yellow(), "关卡id：", mLevelId, " ,模型:", mLevelConfig ? mLevelConfig->modelID : -1);
+    CLog::LogByColor(Color::yellow(), "关卡id：", mLevelId,
+                     " ,模型:", mLevelConfig ? mLevelConfig->modelID : -1);
     auto& mgr = LevelMgr::I();
     if (!mgr.LevelInfo) {
         CLog::LogByColor(Color::yellow(), "数据未加载");
@@ -74,7 +81,8 @@ void IBlockFillStrategy::ConfigureFromRow(int typeNum, int difficultyId) {
     int available = std::max(0, maxTypeValue - minTypeValue + 1);
     if (ConfigHelper::IsSecondaryFixed(PlayerDataCtr::I().NowSkin())) {
         std::set<int> distinct;
-        if (const SkinArrConfig* sets = ConfigHelper::GetSecondaryFixedSkinArr(PlayerDataCtr::I().NowSkin())) {
+        if (const SkinArrConfig* sets =
+                ConfigHelper::GetSecondaryFixedSkinArr(PlayerDataCtr::I().NowSkin())) {
             for (const auto& set : sets->SkinArr) distinct.insert(set.begin(), set.end());
         }
         available = static_cast<int>(distinct.size());
@@ -116,7 +124,8 @@ void IBlockFillStrategy::DrawLevelTypes() {
     const int r = mBlockGroupNum % mLevelTypeNum;
     CLog::Log("关卡组数:", mBlockGroupNum, ",关卡类型个数:", mLevelTypeNum);
     const int skinId = PlayerDataCtr::I().NowSkin();
-    const SkinArrConfig* fixed = ConfigHelper::IsSecondaryFixed(skinId) ? ConfigHelper::GetSecondaryFixedSkinArr(skinId) : nullptr;
+    const SkinArrConfig* fixed =
+        ConfigHelper::IsSecondaryFixed(skinId) ? ConfigHelper::GetSecondaryFixedSkinArr(skinId) : nullptr;
     if (fixed) {
         std::vector<std::vector<int>> sets = fixed->SkinArr;
         size_t c = 0;
@@ -127,8 +136,9 @@ void IBlockFillStrategy::DrawLevelTypes() {
                 auto& set = sets[c % sets.size()];
                 set.erase(std::remove_if(set.begin(), set.end(),
                                          [&](int t) {
-                                             return std::find(mLevelBlockTypes.begin(), mLevelBlockTypes.end(), t) !=
-                                                    mLevelBlockTypes.end();
+                                             return std::find(mLevelBlockTypes.begin(),
+                                                              mLevelBlockTypes.end(),
+                                                              t) != mLevelBlockTypes.end();
                                          }),
                           set.end());
                 if (!set.empty()) break;
@@ -196,7 +206,8 @@ void IBlockFillStrategy::DealOne(int type) {
         CLog::Error("没有可填充的块,类型未发出:", type);
         return;
     }
-    auto block = mCanFillBlocks[static_cast<size_t>(RandomHelper::Random(0, static_cast<int>(mCanFillBlocks.size()) - 1))];
+    auto block = mCanFillBlocks[static_cast<size_t>(
+        RandomHelper::Random(0, static_cast<int>(mCanFillBlocks.size()) - 1))];
     block->SetBlockType(type);
 }
 
@@ -212,7 +223,8 @@ std::pair<std::vector<int>, std::vector<int>> IBlockFillStrategy::CollectRemainT
     std::vector<std::pair<int, int>> keepCounts;
     for (const auto& b : keepBlocks) {
         if (!b) continue;
-        auto it = std::find_if(keepCounts.begin(), keepCounts.end(), [&](auto& p) { return p.first == b->TypeIndex; });
+        auto it = std::find_if(keepCounts.begin(), keepCounts.end(),
+                               [&](auto& p) { return p.first == b->TypeIndex; });
         if (it == keepCounts.end()) {
             keepCounts.push_back({b->TypeIndex, 1});
         } else {
@@ -229,7 +241,8 @@ std::pair<std::vector<int>, std::vector<int>> IBlockFillStrategy::CollectRemainT
     if (remain.size() % 3 != 0) {
         std::string tray;
         for (const auto& b : keepBlocks) tray += (b ? std::to_string(b->TypeIndex) : "0") + " ";
-        CLog::LogByColor(Color::white(), "当前消除区块为:", tray, ",互补块为:", ListExtesion::ShowList(partners),
+        CLog::LogByColor(Color::white(), "当前消除区块为:", tray,
+                         ",互补块为:", ListExtesion::ShowList(partners),
                          ",遗留块为:", ListExtesion::ShowList(remain));
     }
     grouped = true;
@@ -279,7 +292,8 @@ void IBlockFillStrategy::DealRemainderSoundly() {
     });
     std::vector<int> deal;
     for (const auto& [type, count] : counts) {
-        for (int k = (Eliminate() - count % Eliminate()) % Eliminate(); k > 0 && untyped > 0; --k, --untyped) {
+        for (int k = (Eliminate() - count % Eliminate()) % Eliminate(); k > 0 && untyped > 0;
+             --k, --untyped) {
             deal.push_back(type);
         }
     }
@@ -334,11 +348,14 @@ void IBlockFillStrategy::RestoreKeepingTypes() {
     });
 }
 
-GameBlockFill_1_1::GameBlockFill_1_1(int levelId) : IBlockFillStrategy(levelId) { InitFillConfig(); }
+GameBlockFill_1_1::GameBlockFill_1_1(int levelId) : IBlockFillStrategy(levelId) {
+    InitFillConfig();
+}
 
 void GameBlockFill_1_1::InitFillConfig() {
     IBlockFillStrategy::InitFillConfig();
-    ConfigureFromRow(mLevelConfig ? mLevelConfig->SkinTypeNum : 1, mLevelConfig ? mLevelConfig->DifficultyId : 0);
+    ConfigureFromRow(mLevelConfig ? mLevelConfig->SkinTypeNum : 1,
+                     mLevelConfig ? mLevelConfig->DifficultyId : 0);
 }
 
 bool GameBlockFill_1_1::CheakBlockIsCanFill(const engine::Ref<Block>& block) {
@@ -358,7 +375,8 @@ void GameBlockFill_1_1::FillAllBlock() {
         std::vector<engine::Ref<Block>> cells;
         const auto& top = mBlocks[static_cast<size_t>(mMapDepth - 1)];
         for (int c = 2; c <= 1 + Eliminate(); ++c) {
-            if (c < mMapWidth && mMapHeight > 1 && top[static_cast<size_t>(c)][1]) cells.push_back(top[static_cast<size_t>(c)][1]);
+            if (c < mMapWidth && mMapHeight > 1 && top[static_cast<size_t>(c)][1])
+                cells.push_back(top[static_cast<size_t>(c)][1]);
         }
         if (static_cast<int>(cells.size()) == Eliminate()) {
             int t = TakeRandom(working);
@@ -384,7 +402,9 @@ void GameBlockFill_1_1::ReFillAllBlock() {
     FillAllBlock();
 }
 
-void GameBlockFill_1_1::FillSameBlock(const std::vector<engine::Ref<Block>>& keepBlocks) { FillSameBlockImpl(keepBlocks); }
+void GameBlockFill_1_1::FillSameBlock(const std::vector<engine::Ref<Block>>& keepBlocks) {
+    FillSameBlockImpl(keepBlocks);
+}
 
 std::pair<std::vector<int>, std::vector<int>> GameBlockFill_1_1::CollectRemainTypes(
     const std::vector<engine::Ref<Block>>& keepBlocks) {
@@ -402,11 +422,14 @@ void GameBlockFill_1_1::ChangeSkin() {
     });
 }
 
-GameBlockFill_QuickMode::GameBlockFill_QuickMode(int levelId) : IBlockFillStrategy(levelId) { InitFillConfig(); }
+GameBlockFill_QuickMode::GameBlockFill_QuickMode(int levelId) : IBlockFillStrategy(levelId) {
+    InitFillConfig();
+}
 
 void GameBlockFill_QuickMode::InitFillConfig() {
     IBlockFillStrategy::InitFillConfig();
-    ConfigureFromRow(mLevelConfig ? mLevelConfig->QuickModeTypeNum : 1, mLevelConfig ? mLevelConfig->QuickModeDiffId : 0);
+    ConfigureFromRow(mLevelConfig ? mLevelConfig->QuickModeTypeNum : 1,
+                     mLevelConfig ? mLevelConfig->QuickModeDiffId : 0);
 }
 
 bool GameBlockFill_QuickMode::CheakBlockIsCanFill(const engine::Ref<Block>& block) {
@@ -425,7 +448,9 @@ void GameBlockFill_QuickMode::FillAllBlock() {
     FinishDeal();
 }
 
-GameBlockFill_BattleMode::GameBlockFill_BattleMode(int levelId) : IBlockFillStrategy(levelId) { InitFillConfig(); }
+GameBlockFill_BattleMode::GameBlockFill_BattleMode(int levelId) : IBlockFillStrategy(levelId) {
+    InitFillConfig();
+}
 
 void GameBlockFill_BattleMode::InitFillConfig() {
     IBlockFillStrategy::InitFillConfig();

@@ -21,7 +21,9 @@ using GameFrame::CLog;
 
 namespace {
 
-bool Alive(const engine::Ref<engine::GameObject>& go) { return go && !go->IsDestroyed(); }
+bool Alive(const engine::Ref<engine::GameObject>& go) {
+    return go && !go->IsDestroyed();
+}
 
 // A plain stand-in when the effect template has not loaded: the board never waits for art.
 engine::Ref<engine::GameObject> MakeFallback(const std::string& name, bool withText) {
@@ -97,24 +99,32 @@ void BlockItemPoolMgr::UnspawnBlockItems(const std::vector<engine::Ref<BlockItem
 
 std::vector<engine::Ref<engine::GameObject>>& BlockItemPoolMgr::PoolOf(Kind kind) {
     switch (kind) {
-        case Kind::Eliminate: return EliminateEffetcPool;
-        case Kind::Combo: return ComboEffectPool;
-        default: return AnswerTailEffectcPool;
+        case Kind::Eliminate:
+            return EliminateEffetcPool;
+        case Kind::Combo:
+            return ComboEffectPool;
+        default:
+            return AnswerTailEffectcPool;
     }
 }
 
 engine::Ref<engine::GameObject>& BlockItemPoolMgr::TemplateOf(Kind kind) {
     switch (kind) {
-        case Kind::Eliminate: return eliminateObj;
-        case Kind::Combo: return ComboObj;
-        default: return AnswerTailObj;
+        case Kind::Eliminate:
+            return eliminateObj;
+        case Kind::Combo:
+            return ComboObj;
+        default:
+            return AnswerTailObj;
     }
 }
 
-engine::Ref<engine::GameObject> BlockItemPoolMgr::SpawnEffect(Kind kind, const engine::Ref<engine::Transform>& parent,
+engine::Ref<engine::GameObject> BlockItemPoolMgr::SpawnEffect(Kind kind,
+                                                              const engine::Ref<engine::Transform>& parent,
                                                               const engine::Vector3& position) {
     auto& pool = PoolOf(kind);
-    pool.erase(std::remove_if(pool.begin(), pool.end(), [](const auto& go) { return !Alive(go); }), pool.end());
+    pool.erase(std::remove_if(pool.begin(), pool.end(), [](const auto& go) { return !Alive(go); }),
+               pool.end());
     engine::Ref<engine::GameObject> effect;
     if (pool.empty()) {
         auto& tmpl = TemplateOf(kind);
@@ -128,12 +138,14 @@ engine::Ref<engine::GameObject> BlockItemPoolMgr::SpawnEffect(Kind kind, const e
     } else {
         effect = pool.front();
         pool.erase(pool.begin());
-        if (kind == Kind::AnswerTail || !effect->transform()->parent()) effect->transform()->SetParent(parent, false);
+        if (kind == Kind::AnswerTail || !effect->transform()->parent())
+            effect->transform()->SetParent(parent, false);
     }
     effect->transform()->SetLocalPosition(position);
     if (kind == Kind::AnswerTail) {
         float s = parent ? parent->localScale().x * 1.2f : 1.2f;
-        if (effect->transform()->childCount() > 0) effect->transform()->GetChild(0)->SetLocalScale(engine::Vector3(s, s, s));
+        if (effect->transform()->childCount() > 0)
+            effect->transform()->GetChild(0)->SetLocalScale(engine::Vector3(s, s, s));
     } else {
         effect->transform()->SetLocalScale(engine::Vector3::one());
     }
@@ -146,7 +158,9 @@ engine::Ref<engine::GameObject> BlockItemPoolMgr::SpawnEffect(Kind kind, const e
         }
     }
     ++effectsOut;
-    const float time = kind == Kind::Eliminate ? unSpwanTime : kind == Kind::Combo ? comboUnSpawnTime : unSpwanAnswerTailTime;
+    const float time = kind == Kind::Eliminate ? unSpwanTime
+                       : kind == Kind::Combo   ? comboUnSpawnTime
+                                               : unSpwanAnswerTailTime;
     std::weak_ptr<BlockItemPoolMgr> weak = Shared();
     engine::Tween::DelayedCall(time, [weak, kind, effect] {
         if (auto self = weak.lock()) self->ReturnEffect(kind, effect);
@@ -171,8 +185,8 @@ engine::Ref<engine::GameObject> BlockItemPoolMgr::SpawnCombo(const engine::Ref<e
     return SpawnEffect(Kind::Combo, parent, position);
 }
 
-engine::Ref<engine::GameObject> BlockItemPoolMgr::SpawnAnswerTailEffect(const engine::Ref<engine::Transform>& parent,
-                                                                        const engine::Vector3& position) {
+engine::Ref<engine::GameObject> BlockItemPoolMgr::SpawnAnswerTailEffect(
+    const engine::Ref<engine::Transform>& parent, const engine::Vector3& position) {
     return SpawnEffect(Kind::AnswerTail, parent, position);
 }
 
@@ -227,7 +241,8 @@ engine::Ref<engine::GameObject> MyPoolManager::SpawnPooledObject(const std::stri
         return {};
     }
     auto& list = pool->second;
-    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& go) { return !Alive(go); }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& go) { return !Alive(go); }),
+               list.end());
     engine::Ref<engine::GameObject> go;
     if (!list.empty()) {
         go = list.front();

@@ -28,8 +28,10 @@ public:
     engine::Ref<BlockItem> SpawnBlockItem(int layer);
     void UnSpawnBlockItem(const engine::Ref<BlockItem>& item);
     void UnspawnBlockItems(const std::vector<engine::Ref<BlockItem>>& list);
-    engine::Ref<engine::GameObject> SpawnEliminate(const engine::Ref<engine::Transform>& parent, const engine::Vector3& position);
-    engine::Ref<engine::GameObject> SpawnCombo(const engine::Ref<engine::Transform>& parent, const engine::Vector3& position);
+    engine::Ref<engine::GameObject> SpawnEliminate(const engine::Ref<engine::Transform>& parent,
+                                                   const engine::Vector3& position);
+    engine::Ref<engine::GameObject> SpawnCombo(const engine::Ref<engine::Transform>& parent,
+                                               const engine::Vector3& position);
     engine::Ref<engine::GameObject> SpawnAnswerTailEffect(const engine::Ref<engine::Transform>& parent,
                                                           const engine::Vector3& position);
     void UnSpawnEliminateEffect(const engine::Ref<engine::GameObject>& effect);
@@ -76,7 +78,8 @@ public:
     void Updata(float, float) override {}
     void OnDispose() override {}
     engine::Ref<engine::GameObject> SpawnPooledObject(const std::string& nameKey, bool active);
-    void UnSpawnPooledObject(const std::string& nameKey, const engine::Ref<engine::GameObject>& go, bool removeParent);
+    void UnSpawnPooledObject(const std::string& nameKey, const engine::Ref<engine::GameObject>& go,
+                             bool removeParent);
     std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> PoolDic;
     std::map<std::string, engine::Ref<engine::GameObject>> LoadDic;
     std::map<std::string, std::string> NamePathDic;

@@ -14,7 +14,8 @@ using BlockGrid = Grid3<engine::Ref<Block>>;
 template <class T>
 Grid3<T> MakeGrid3(int depth, int width, int height, const T& value = T{}) {
     return Grid3<T>(static_cast<size_t>(depth),
-                    std::vector<std::vector<T>>(static_cast<size_t>(width), std::vector<T>(static_cast<size_t>(height), value)));
+                    std::vector<std::vector<T>>(static_cast<size_t>(width),
+                                                std::vector<T>(static_cast<size_t>(height), value)));
 }
 
 }  // namespace Proj_Brov3D

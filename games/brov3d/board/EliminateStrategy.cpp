@@ -13,7 +13,9 @@ namespace Proj_Brov3D {
 using engine::Color;
 using GameFrame::CLog;
 
-std::shared_ptr<Brov3D_GameUI> EliminateStrategy::GameUI() { return Brov3D_GameUI::Find(); }
+std::shared_ptr<Brov3D_GameUI> EliminateStrategy::GameUI() {
+    return Brov3D_GameUI::Find();
+}
 
 engine::Vector3 EliminateStrategy1_1::SlotPos(int index) {
     auto ui = GameUI();
@@ -75,8 +77,8 @@ bool EliminateStrategy1_1::FindAndFillBlock(const engine::Ref<Block>& block) {
             result = true;
         }
     }
-    mBlockInvoker->AddCommand(std::make_shared<BlockMoveToBottomCommand>(block, SlotPos(index), index, nullptr,
-                                                                         GameSettingMgr::I().FlySpeed()));
+    mBlockInvoker->AddCommand(std::make_shared<BlockMoveToBottomCommand>(
+        block, SlotPos(index), index, nullptr, GameSettingMgr::I().FlySpeed()));
     return result;
 }
 
@@ -87,7 +89,8 @@ void EliminateStrategy1_1::AbdicateBlock(int startIndex) {
         if (!b) continue;
         engine::Vector3 p = SlotPos(k);
         if (engine::Vector3::Distance(p, b->transform()->localPosition()) >= 1.0f) {
-            mBlockInvoker->AddCommand(std::make_shared<BlockMergeCommand>(b, k, p, GameSettingMgr::I().MergeTime()));
+            mBlockInvoker->AddCommand(
+                std::make_shared<BlockMergeCommand>(b, k, p, GameSettingMgr::I().MergeTime()));
         }
     }
 }
@@ -98,7 +101,8 @@ void EliminateStrategy1_1::MoveOverAndEliminateBlock(const BlockList& blocks) {
     int a = -999;
     for (int k = 0; k < tray_->Size(); ++k) {
         auto& slot = tray_->blocks[static_cast<size_t>(k)];
-        if (tray_->nums[static_cast<size_t>(k)] == -1 && std::find(blocks.begin(), blocks.end(), slot) != blocks.end()) {
+        if (tray_->nums[static_cast<size_t>(k)] == -1 &&
+            std::find(blocks.begin(), blocks.end(), slot) != blocks.end()) {
             slot = nullptr;
             tray_->nums[static_cast<size_t>(k)] = 0;
             CLog::Log("彻底消除一个块,index:", k);
@@ -118,7 +122,9 @@ void EliminateStrategy1_1::TryMergeAfterEliminate(int index, int dis) {
     tray_->Compact();
 }
 
-void EliminateStrategy1_1::EliminateOver() { AbdicateBlock(0); }
+void EliminateStrategy1_1::EliminateOver() {
+    AbdicateBlock(0);
+}
 
 void EliminateStrategy1_1::UndoBlock(const engine::Ref<Block>& block, std::function<void()> callBack) {
     mBlockInvoker->AddCommand(

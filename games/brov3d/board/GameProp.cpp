@@ -155,7 +155,8 @@ std::vector<engine::Ref<Block>> AnswerProp::GetAnswerBlocks() {
     if (auto it = N.find(d); it != N.end()) {
         Y = it->second;
     } else {
-        CLog::LogByColor(Color::yellow(), "GetAnswerBlocks -> 查找场上可点击的块时，可点击和不可点击块都没有了");
+        CLog::LogByColor(Color::yellow(),
+                         "GetAnswerBlocks -> 查找场上可点击的块时，可点击和不可点击块都没有了");
     }
     for (int k = static_cast<int>(R.size()); k < s.EliminateNum() && !Y.empty(); ++k) R.push_back(TakeAt(Y));
     if (static_cast<int>(R.size()) < s.EliminateNum()) R.clear();

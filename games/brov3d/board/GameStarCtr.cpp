@@ -23,7 +23,8 @@ void GameStarCtr::InitModel() {
 
 void GameStarCtr::SetLevelTimes(int levelId) {
     const LevelItemTypeAConfig* row = ConfigHelper::GetDefaultLevelConfig(levelId);
-    const LevelDifficultyConfig* diff = row ? ConfigHelper::GetLevelDifficultyConfig(row->DifficultyId) : nullptr;
+    const LevelDifficultyConfig* diff =
+        row ? ConfigHelper::GetLevelDifficultyConfig(row->DifficultyId) : nullptr;
     SetLevelTimes(row ? row->LevelTime : std::vector<int>{}, diff ? diff->EliminateRewardTime / 1000.0f : 0,
                   diff ? diff->ComboRewardTime / 1000.0f : 0);
 }
@@ -137,7 +138,8 @@ void GameStarCtr::AddProgressReward(float rewardTime) {
             // The part beyond the old segment, placed above the regained segment's lower bound.
             const float lower = 1.0f - static_cast<float>(mTimeIndex + 1) / static_cast<float>(n);
             const float upper = 1.0f - static_cast<float>(mTimeIndex) / static_cast<float>(n);
-            mProgressValue = std::clamp(lower + std::min(beyond, 1.0f) / static_cast<float>(n), lower + 1e-4f, upper);
+            mProgressValue =
+                std::clamp(lower + std::min(beyond, 1.0f) / static_cast<float>(n), lower + 1e-4f, upper);
             UpdateUIProgress();
         }
     } else {

@@ -34,15 +34,24 @@ namespace Cmd = GlobalEventType::BlockCommand;
 
 namespace {
 
-bool Quick() { return QuickModeMgr::I().IsQuickMode; }
-bool Battle() { return GameBattleMgr::I().IsBattleMode; }
-bool Classic() { return !Quick() && !Battle(); }
+bool Quick() {
+    return QuickModeMgr::I().IsQuickMode;
+}
+bool Battle() {
+    return GameBattleMgr::I().IsBattleMode;
+}
+bool Classic() {
+    return !Quick() && !Battle();
+}
 
 const engine::TypeInfo& StateType(GameState state) {
     switch (state) {
-        case GameState::Ready: return engine::TypeOf<IGameReadyState>();
-        case GameState::Play: return engine::TypeOf<IGamePlayState>();
-        default: return engine::TypeOf<IGameOverState>();
+        case GameState::Ready:
+            return engine::TypeOf<IGameReadyState>();
+        case GameState::Play:
+            return engine::TypeOf<IGamePlayState>();
+        default:
+            return engine::TypeOf<IGameOverState>();
     }
 }
 
@@ -57,7 +66,9 @@ void SwitchTo(IFsm<IGameState>* fsm, const engine::Box& sender) {
 
 // ---- Ready and Over ----
 
-void IGameReadyState::OnInit(IFsm<IGameState>* fsm) { Owner = fsm->Owner(); }
+void IGameReadyState::OnInit(IFsm<IGameState>* fsm) {
+    Owner = fsm->Owner();
+}
 void IGameReadyState::OnEnter(IFsm<IGameState>*) {
     SubscribeEvent(GameStateCtr::I().ChangeStateEventId,
                    GameFrame::FsmEventHandler<IGameState>(this, &IGameReadyState::ChangeSelfState));
@@ -70,7 +81,9 @@ void IGameReadyState::ChangeSelfState(IFsm<IGameState>* fsm, const engine::Box& 
     SwitchTo(fsm, sender);
 }
 
-void IGameOverState::OnInit(IFsm<IGameState>* fsm) { Owner = fsm->Owner(); }
+void IGameOverState::OnInit(IFsm<IGameState>* fsm) {
+    Owner = fsm->Owner();
+}
 void IGameOverState::OnEnter(IFsm<IGameState>*) {
     SubscribeEvent(GameStateCtr::I().ChangeStateEventId,
                    GameFrame::FsmEventHandler<IGameState>(this, &IGameOverState::ChangeSelfState));
@@ -85,7 +98,9 @@ void IGameOverState::ChangeSelfState(IFsm<IGameState>* fsm, const engine::Box& s
 
 // ---- Play ----
 
-std::shared_ptr<Brov3D_GameUI> IGamePlayState::GameUI() const { return Brov3D_GameUI::Find(); }
+std::shared_ptr<Brov3D_GameUI> IGamePlayState::GameUI() const {
+    return Brov3D_GameUI::Find();
+}
 
 void IGamePlayState::OnInit(IFsm<IGameState>* fsm) {
     Owner = fsm->Owner();
@@ -131,10 +146,12 @@ void IGamePlayState::RegisterAndCancleEvent(bool on) {
     auto changeHandler = GameFrame::FsmEventHandler<IGameState>(this, &IGamePlayState::ChangeSelfState);
     if (on) {
         SubscribeEvent(GameStateCtr::I().ChangeStateEventId, changeHandler);
-        for (const auto& [key, method] : handlers) MsgDispatcher::AddEventListener(key, Handler(this, method));
+        for (const auto& [key, method] : handlers)
+            MsgDispatcher::AddEventListener(key, Handler(this, method));
     } else {
         UnsubscribeEvent(GameStateCtr::I().ChangeStateEventId, changeHandler);
-        for (const auto& [key, method] : handlers) MsgDispatcher::RemoveEventListener(key, Handler(this, method));
+        for (const auto& [key, method] : handlers)
+            MsgDispatcher::RemoveEventListener(key, Handler(this, method));
     }
 }
 
@@ -159,7 +176,8 @@ void IGamePlayState::InitLevelData() {
     GameStateCtr::I().RoundId += 1;
     StopRoundWork();
     if (Classic()) {
-        if (auto report = PLXSDK::ReportManager::Instance()) report->StartGameModel(GameFrame::MineGameModel::LevelModel);
+        if (auto report = PLXSDK::ReportManager::Instance())
+            report->StartGameModel(GameFrame::MineGameModel::LevelModel);
         GameUIMgr::I().ReportGameStart(GameUIMgr::I().TempLevel);
     }
     blockSum = Owner->blockLength;
@@ -207,7 +225,8 @@ void IGamePlayState::ClickBlock(const engine::BoxArray* args) {
     if (mIsover || IsUsingProp) return;
     const auto* block = args && !args->empty() ? (*args)[0].TryGet<engine::Ref<Block>>() : nullptr;
     // A tap on a block that is not on the board, or not free, is no click.
-    if (!block || !*block || (*block)->IsDestroyed() || !(*block)->OnBoard() || !(*block)->IsCanBeSelected()) return;
+    if (!block || !*block || (*block)->IsDestroyed() || !(*block)->OnBoard() || !(*block)->IsCanBeSelected())
+        return;
     // An untyped block can never be matched; it must not enter the tray.
     if ((*block)->TypeIndex <= GameSettingMgr::I().DefaultType) {
         CLog::Error("点击了未发类型的块:", (*block)->GetInstanceID());
@@ -356,7 +375,8 @@ void IGamePlayState::CheckPropUse(const engine::BoxArray* args) {
     PropsMgr::I().SetPropCD(true);
     auto it = kind ? mGameProps.find(*kind) : mGameProps.end();
     if (it == mGameProps.end()) {
-        CLog::LogByColor(Color::yellow(), "CheckPropUse => 使用道具", kind ? static_cast<int>(*kind) : -1, "时出错!!!");
+        CLog::LogByColor(Color::yellow(), "CheckPropUse => 使用道具", kind ? static_cast<int>(*kind) : -1,
+                         "时出错!!!");
         IsUsingProp = false;
         PropsMgr::I().SetPropCD(false);
         return;
@@ -405,7 +425,8 @@ void IGamePlayState::UnDoSomeBlocks(const engine::BoxArray* args) {
         }
     }
     if (last < 0) {
-        CLog::LogByColor(Color::yellow(), "GetTheLastFinishUndoBlock => 从一些同时撤回的块中找出最后撤回的块索引:", -1,
+        CLog::LogByColor(Color::yellow(),
+                         "GetTheLastFinishUndoBlock => 从一些同时撤回的块中找出最后撤回的块索引:", -1,
                          ",块数", n);
         if (done && *done) (*done)();
     }
@@ -433,7 +454,9 @@ void IGamePlayState::DealAnswerBlocks(const engine::BoxArray* args) {
     }
 }
 
-void IGamePlayState::PlayVoice(int voiceId) { GameUIMgr::I().PlayVoice(voiceId); }
+void IGamePlayState::PlayVoice(int voiceId) {
+    GameUIMgr::I().PlayVoice(voiceId);
+}
 
 // ---- owner ----
 
@@ -451,7 +474,8 @@ void GameStateCtr::CreateAndEnterGameState() {
     if (m_fsm) return;
     auto fsmManager = GameFrame::GameFrameEntry::GetModule<GameFrame::FsmManager>();
     m_fsm = fsmManager->CreateFsm<IGameState>(
-        this, {std::make_shared<IGameReadyState>(), std::make_shared<IGamePlayState>(), std::make_shared<IGameOverState>()});
+        this, {std::make_shared<IGameReadyState>(), std::make_shared<IGamePlayState>(),
+               std::make_shared<IGameOverState>()});
     m_fsm->Start<IGameReadyState>();
 }
 
@@ -471,8 +495,12 @@ void GameStateCtr::CancelRound() {
     if (auto* play = PlayState()) play->StopRoundWork();
 }
 
-IGamePlayState* GameStateCtr::PlayState() const { return m_fsm ? m_fsm->GetState<IGamePlayState>() : nullptr; }
+IGamePlayState* GameStateCtr::PlayState() const {
+    return m_fsm ? m_fsm->GetState<IGamePlayState>() : nullptr;
+}
 
-GameFrame::FsmState<IGameState>* GameStateCtr::CurrentState() const { return m_fsm ? m_fsm->CurrentState() : nullptr; }
+GameFrame::FsmState<IGameState>* GameStateCtr::CurrentState() const {
+    return m_fsm ? m_fsm->CurrentState() : nullptr;
+}
 
 }  // namespace Proj_Brov3D

@@ -43,7 +43,8 @@ public:
     void OnInit(GameFrame::IFsm<IGameState>* fsm) override;
     void OnEnter(GameFrame::IFsm<IGameState>* fsm) override;
     void OnLeave(GameFrame::IFsm<IGameState>* fsm, bool isShutdown) override;
-    void ChangeSelfState(GameFrame::IFsm<IGameState>* fsm, const engine::Box& sender, const engine::Box& userData);
+    void ChangeSelfState(GameFrame::IFsm<IGameState>* fsm, const engine::Box& sender,
+                         const engine::Box& userData);
     IGameState* Owner = nullptr;
     REFLECT_ROOT(IGameReadyState, "Proj_Brov3D.IGameReadyState")
 };
@@ -53,7 +54,8 @@ public:
     void OnInit(GameFrame::IFsm<IGameState>* fsm) override;
     void OnEnter(GameFrame::IFsm<IGameState>* fsm) override;
     void OnLeave(GameFrame::IFsm<IGameState>* fsm, bool isShutdown) override;
-    void ChangeSelfState(GameFrame::IFsm<IGameState>* fsm, const engine::Box& sender, const engine::Box& userData);
+    void ChangeSelfState(GameFrame::IFsm<IGameState>* fsm, const engine::Box& sender,
+                         const engine::Box& userData);
     IGameState* Owner = nullptr;
     REFLECT_ROOT(IGameOverState, "Proj_Brov3D.IGameOverState")
 };
@@ -64,7 +66,8 @@ public:
     void OnEnter(GameFrame::IFsm<IGameState>* fsm) override;
     void OnLeave(GameFrame::IFsm<IGameState>* fsm, bool isShutdown) override;
     void OnDestroy(GameFrame::IFsm<IGameState>* fsm) override;
-    void ChangeSelfState(GameFrame::IFsm<IGameState>* fsm, const engine::Box& sender, const engine::Box& userData);
+    void ChangeSelfState(GameFrame::IFsm<IGameState>* fsm, const engine::Box& sender,
+                         const engine::Box& userData);
 
     void RePlayLevel(const engine::BoxArray* args);
     void ClickBlock(const engine::BoxArray* args);
@@ -121,7 +124,9 @@ private:
     std::shared_ptr<Brov3D_GameUI> GameUI() const;
 };
 
-class GameStateCtr : public GameFrame::ControlBase<GameStateCtr>, public GameFrame::IControl, public IGameState {
+class GameStateCtr : public GameFrame::ControlBase<GameStateCtr>,
+                     public GameFrame::IControl,
+                     public IGameState {
 public:
     bool ActiveUpdate() const override { return activeUpdate_; }
     void SetActiveUpdate(bool value) override { activeUpdate_ = value; }
@@ -140,7 +145,6 @@ public:
     std::shared_ptr<GameFrame::IFsm<IGameState>> m_fsm;
     int ChangeStateEventId = -1;
     int RoundId = 0;
-
 
 private:
     bool activeUpdate_ = false;

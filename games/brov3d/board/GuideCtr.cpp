@@ -19,10 +19,14 @@ using engine::Color;
 using GameFrame::CLog;
 
 namespace {
-bool OtherMode() { return QuickModeMgr::I().IsQuickMode || GameBattleMgr::I().IsBattleMode; }
+bool OtherMode() {
+    return QuickModeMgr::I().IsQuickMode || GameBattleMgr::I().IsBattleMode;
+}
 }  // namespace
 
-void GuideCtr::OnInit() { GuideConfigs = ConfigHelper::GetAllGuideConfig(); }
+void GuideCtr::OnInit() {
+    GuideConfigs = ConfigHelper::GetAllGuideConfig();
+}
 
 void GuideCtr::CheckGuide(GuideTriggerValueType guideValueType) {
     hasCurrent = false;
@@ -67,14 +71,17 @@ void GuideCtr::StartGuide() {
 }
 
 std::vector<engine::Ref<engine::GameObject>> GuideCtr::GetGuideObj() {
-    if (CurrentGuide.GuideType == static_cast<int>(GuideTriggerType::NewUserGuide)) return LevelMgr::I().GetGuideBlock();
+    if (CurrentGuide.GuideType == static_cast<int>(GuideTriggerType::NewUserGuide))
+        return LevelMgr::I().GetGuideBlock();
     if (CurrentGuide.GuideType == static_cast<int>(GuideTriggerType::PropGudie)) {
-        if (auto ui = Brov3D_GameUI::Find()) return ui->GetPropGuideObj(ConfigHelper::GetPropTypeByGuideId(CurrentGuide.GuideId));
+        if (auto ui = Brov3D_GameUI::Find())
+            return ui->GetPropGuideObj(ConfigHelper::GetPropTypeByGuideId(CurrentGuide.GuideId));
     }
     return {};
 }
 
-void GuideCtr::OpenGuideUI(const std::vector<engine::Ref<engine::GameObject>>& Items, const std::string& guideKey) {
+void GuideCtr::OpenGuideUI(const std::vector<engine::Ref<engine::GameObject>>& Items,
+                           const std::string& guideKey) {
     bool any = std::any_of(Items.begin(), Items.end(), [](const auto& go) { return bool(go); });
     if (!any) {
         CLog::LogByColor(Color::yellow(), "指引物为空OpenGuideUI");
@@ -82,7 +89,8 @@ void GuideCtr::OpenGuideUI(const std::vector<engine::Ref<engine::GameObject>>& I
     }
     guideRunning = true;
     GameUIMgr::I().openedWindows.push_back("Brov3D_GuideUI");
-    if (auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>()) ui->Show<Brov3D_GuideUI>({Items, guideKey});
+    if (auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>())
+        ui->Show<Brov3D_GuideUI>({Items, guideKey});
 }
 
 void GuideCtr::ReduceGudieStep() {

@@ -72,8 +72,8 @@ protected:
     void DealInBatches(std::vector<int> fillTypes);
     void DealGroup(std::vector<int> onceTypes);
     void DealOne(int type);
-    std::pair<std::vector<int>, std::vector<int>> CollectRemainTypesImpl(const std::vector<engine::Ref<Block>>& keepBlocks,
-                                                                         bool& grouped);
+    std::pair<std::vector<int>, std::vector<int>> CollectRemainTypesImpl(
+        const std::vector<engine::Ref<Block>>& keepBlocks, bool& grouped);
     void FillSameBlockImpl(const std::vector<engine::Ref<Block>>& keepBlocks);
     // Gives every untyped block in play a type so that each type's count is whole groups again.
     void DealRemainderSoundly();
@@ -103,7 +103,8 @@ public:
     void GetLevelBlockRandomTypes() override { DrawLevelTypes(); }
     void ChangeSkin() override;
     void InitFillConfig() override;
-    std::pair<std::vector<int>, std::vector<int>> CollectRemainTypes(const std::vector<engine::Ref<Block>>& keepBlocks);
+    std::pair<std::vector<int>, std::vector<int>> CollectRemainTypes(
+        const std::vector<engine::Ref<Block>>& keepBlocks);
 };
 
 // Quick mode: its own columns, no easing, no level-1 triple; restarts and refreshes keep types.
@@ -128,13 +129,16 @@ public:
     bool CheakBlockIsCanFill(const engine::Ref<Block>& block) override;
     void ReFillAllBlock() override { RestoreKeepingTypes(); }
     void FillAllBlock() override;
-    void FillSameBlock(const std::vector<engine::Ref<Block>>& keepBlocks) override { FillSameBlockImpl(keepBlocks); }
+    void FillSameBlock(const std::vector<engine::Ref<Block>>& keepBlocks) override {
+        FillSameBlockImpl(keepBlocks);
+    }
     void FillBlockObeySetting(std::vector<int> fillTypes) override { DealInBatches(std::move(fillTypes)); }
     void FillOnceGroup(std::vector<int> OnceTypes) override { DealGroup(std::move(OnceTypes)); }
     void FillOneBlock(int type) override { DealOne(type); }
     void GetLevelBlockRandomTypes() override { DrawLevelTypes(); }
     void InitFillConfig() override;
-    std::pair<std::vector<int>, std::vector<int>> CollectRemainTypes(const std::vector<engine::Ref<Block>>& keepBlocks);
+    std::pair<std::vector<int>, std::vector<int>> CollectRemainTypes(
+        const std::vector<engine::Ref<Block>>& keepBlocks);
 };
 
 // The one strategy of a board: quick mode, else battle mode, else classic.

@@ -1,9 +1,8 @@
-#include "games/brov3d/board/LevelModels.h"
-
+#include <nlohmann/json.hpp>
 #include <set>
 #include <tuple>
 
-#include <nlohmann/json.hpp>
+#include "games/brov3d/board/LevelModels.h"
 
 namespace Proj_Brov3D {
 
@@ -84,15 +83,18 @@ std::vector<std::string> LevelFile::Validate(const LevelModel& stack) {
         if (!block) continue;
         std::string where = "block (" + std::to_string(block->layer) + "," + std::to_string(block->x) + "," +
                             std::to_string(block->y) + ")";
-        if (block->layer < 1 || block->layer > depth || !stack.layerModels[static_cast<size_t>(block->layer - 1)]) {
+        if (block->layer < 1 || block->layer > depth ||
+            !stack.layerModels[static_cast<size_t>(block->layer - 1)]) {
             problems.push_back(where + " names no layer");
             continue;
         }
         const auto& layer = *stack.layerModels[static_cast<size_t>(block->layer - 1)];
-        if (block->x < layer.StartX || block->x > layer.EndX || block->y < layer.StartY || block->y > layer.EndY) {
+        if (block->x < layer.StartX || block->x > layer.EndX || block->y < layer.StartY ||
+            block->y > layer.EndY) {
             problems.push_back(where + " lies outside its layer");
         }
-        if (!cells.insert({block->layer, block->x, block->y}).second) problems.push_back(where + " is given twice");
+        if (!cells.insert({block->layer, block->x, block->y}).second)
+            problems.push_back(where + " is given twice");
     }
     return problems;
 }

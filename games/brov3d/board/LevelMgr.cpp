@@ -34,7 +34,9 @@ using GameFrame::CLog;
 
 namespace {
 
-bool Classic() { return !QuickModeMgr::I().IsQuickMode && !GameBattleMgr::I().IsBattleMode; }
+bool Classic() {
+    return !QuickModeMgr::I().IsQuickMode && !GameBattleMgr::I().IsBattleMode;
+}
 
 // Clears the build flag however the build ends: finished, refused or stopped.
 struct CreatingFlag {
@@ -55,7 +57,9 @@ void LevelMgr::OnDispose() {
     ClearInstance();
 }
 
-std::shared_ptr<Brov3D_GameUI> LevelMgr::GameUI() const { return Brov3D_GameUI::Find(); }
+std::shared_ptr<Brov3D_GameUI> LevelMgr::GameUI() const {
+    return Brov3D_GameUI::Find();
+}
 
 void LevelMgr::ReadLevelConfig() {
     LoadComplete = false;
@@ -68,21 +72,22 @@ void LevelMgr::ReadLevelConfig() {
         return;
     }
     std::weak_ptr<LevelMgr> weak = Shared();
-    GameFrame::ResLoadHelper::LoadAsset(LevelDataPath, [weak](std::shared_ptr<GameFrame::ResourcesInfo> info) {
-        auto self = weak.lock();
-        if (!self) return;
-        engine::Ref<engine::TextAsset> text;
-        if (info) text = info->mainObject().As<engine::TextAsset>();
-        CLog::LogByColor(Color::yellow(), "????????", text ? "LevelMgr" : "none");
-        if (text) {
-            self->LoadLevelText(text->text());
-        } else {
-            CLog::LogByColor(Color::yellow(), "配置文件不存在", "LevelMgr");
-            self->LevelInfo = std::vector<std::shared_ptr<LevelModel>>{};
-            self->LoadComplete = true;
-            CLog::LogByColor(Color::green(), "关卡模型配置加载完成!!! 共有【0】关");
-        }
-    });
+    GameFrame::ResLoadHelper::LoadAsset(
+        LevelDataPath, [weak](std::shared_ptr<GameFrame::ResourcesInfo> info) {
+            auto self = weak.lock();
+            if (!self) return;
+            engine::Ref<engine::TextAsset> text;
+            if (info) text = info->mainObject().As<engine::TextAsset>();
+            CLog::LogByColor(Color::yellow(), "????????", text ? "LevelMgr" : "none");
+            if (text) {
+                self->LoadLevelText(text->text());
+            } else {
+                CLog::LogByColor(Color::yellow(), "配置文件不存在", "LevelMgr");
+                self->LevelInfo = std::vector<std::shared_ptr<LevelModel>>{};
+                self->LoadComplete = true;
+                CLog::LogByColor(Color::green(), "关卡模型配置加载完成!!! 共有【0】关");
+            }
+        });
 }
 
 void LevelMgr::LoadLevelText(const std::string& text) {
@@ -107,7 +112,8 @@ std::vector<std::string> LevelMgr::CheckStackForRow(const LevelModel& stack, int
     std::vector<std::string> problems = LevelFile::Validate(stack);
     const int eliminate = GameSettingMgr::I().EliminateNum();
     const int count = static_cast<int>(stack.blockModels.size());
-    if (count % eliminate != 0) problems.push_back("block count " + std::to_string(count) + " is no whole number of groups");
+    if (count % eliminate != 0)
+        problems.push_back("block count " + std::to_string(count) + " is no whole number of groups");
     if (groupCount > 0 && count != groupCount * eliminate) {
         CLog::LogByColor(Color::yellow(), "关卡块数与组数不符:", stack.levelId, count, groupCount);
     }
@@ -169,7 +175,8 @@ engine::Routine LevelMgr::CreateLevel(std::shared_ptr<LevelMgr> self, int level,
         co_return;
     }
     if (auto problems = CheckStackForRow(*self->mNowLevelModel, row->SkinArrNum); !problems.empty()) {
-        for (const auto& p : problems) CLog::Error("关卡模型出错,不能创建:", self->mNowLevelModel->levelId, p);
+        for (const auto& p : problems)
+            CLog::Error("关卡模型出错,不能创建:", self->mNowLevelModel->levelId, p);
         ++self->buildsAborted;
         co_return;
     }
@@ -197,11 +204,13 @@ engine::Routine LevelMgr::CreateLevel(std::shared_ptr<LevelMgr> self, int level,
             }
             return nullptr;
         };
-        if (auto l = first([&](const LayerModel& m) { return m.StartX == self->allStartX && m.offsetx == v; }))
+        if (auto l =
+                first([&](const LayerModel& m) { return m.StartX == self->allStartX && m.offsetx == v; }))
             leftMin = std::min(leftMin, l->offsetx);
         if (auto l = first([&](const LayerModel& m) { return m.EndX == allEndX && m.offsetx == v; }))
             rightMax = std::max(rightMax, l->offsetx);
-        if (auto l = first([&](const LayerModel& m) { return m.StartY == self->allStartY && m.offsety == v; }))
+        if (auto l =
+                first([&](const LayerModel& m) { return m.StartY == self->allStartY && m.offsety == v; }))
             bottomMin = std::min(bottomMin, l->offsety);
         if (auto l = first([&](const LayerModel& m) { return m.EndY == allEndY && m.offsety == v; }))
             topMax = std::max(topMax, l->offsety);
@@ -209,8 +218,8 @@ engine::Routine LevelMgr::CreateLevel(std::shared_ptr<LevelMgr> self, int level,
     auto& s = GameSettingMgr::I();
     self->XOffset = -static_cast<float>(leftMin + rightMax) * 0.25f * s.BlockL();
     self->Yoffset = -static_cast<float>(bottomMin + topMax) * 0.25f * s.BlockW();
-    CLog::Log("关卡宽:", self->MapWidth, " ,关卡高: ", self->MapHeight, ",父节点应偏移:【", self->XOffset, ",",
-              self->Yoffset, "】");
+    CLog::Log("关卡宽:", self->MapWidth, " ,关卡高: ", self->MapHeight, ",父节点应偏移:【", self->XOffset,
+              ",", self->Yoffset, "】");
     std::stable_sort(self->mBlockModels.begin(), self->mBlockModels.end(), [](const auto& a, const auto& b) {
         if (a->layer != b->layer) return a->layer < b->layer;
         if (a->x != b->x) return a->x < b->x;
@@ -255,7 +264,8 @@ engine::Routine LevelMgr::CreateLevel(std::shared_ptr<LevelMgr> self, int level,
     ++self->buildsCompleted;
 }
 
-engine::Routine LevelMgr::CreateBlock(std::shared_ptr<LevelMgr> self, std::vector<std::shared_ptr<BlockModel>> blocks) {
+engine::Routine LevelMgr::CreateBlock(std::shared_ptr<LevelMgr> self,
+                                      std::vector<std::shared_ptr<BlockModel>> blocks) {
     for (size_t i = 0; i < blocks.size(); ++i) {
         const auto model = blocks[i];
         if (!model) continue;
@@ -285,18 +295,22 @@ void LevelMgr::TraverseBlockLayerBind() {
         const int dy = upper.offsety - lower.offsety;
         for (int c = 0; c < MapWidth; ++c) {
             for (int r = 0; r < MapHeight; ++r) {
-                if (BlockDataModel[static_cast<size_t>(k)][static_cast<size_t>(c)][static_cast<size_t>(r)] == 0) continue;
+                if (BlockDataModel[static_cast<size_t>(k)][static_cast<size_t>(c)][static_cast<size_t>(r)] ==
+                    0)
+                    continue;
                 std::vector<engine::Ref<Block>> covers;
                 for (int s = 0; s <= std::abs(dx); ++s) {
                     for (int t = 0; t <= std::abs(dy); ++t) {
                         const int cc = c - s * dx;
                         const int rr = r - t * dy;
                         if (cc < 0 || cc >= MapWidth || rr < 0 || rr >= MapHeight) continue;
-                        const auto& up = BlocksArr[static_cast<size_t>(k + 1)][static_cast<size_t>(cc)][static_cast<size_t>(rr)];
+                        const auto& up = BlocksArr[static_cast<size_t>(k + 1)][static_cast<size_t>(cc)]
+                                                  [static_cast<size_t>(rr)];
                         if (up) covers.push_back(up);
                     }
                 }
-                BlocksArr[static_cast<size_t>(k)][static_cast<size_t>(c)][static_cast<size_t>(r)]->AddBindBlock(covers);
+                BlocksArr[static_cast<size_t>(k)][static_cast<size_t>(c)][static_cast<size_t>(r)]
+                    ->AddBindBlock(covers);
             }
         }
     }
@@ -319,7 +333,8 @@ std::vector<engine::Ref<engine::GameObject>> LevelMgr::GetGuideBlock() const {
     const auto& top = BlocksArr[static_cast<size_t>(MapDepth - 1)];
     for (int c = 2; c <= 4; ++c) {
         engine::Ref<engine::GameObject> go;
-        if (c < MapWidth && MapHeight > 1 && top[static_cast<size_t>(c)][1]) go = top[static_cast<size_t>(c)][1]->gameObject();
+        if (c < MapWidth && MapHeight > 1 && top[static_cast<size_t>(c)][1])
+            go = top[static_cast<size_t>(c)][1]->gameObject();
         out.push_back(go);
     }
     return out;
@@ -396,15 +411,25 @@ void LevelMgr::SetLayerNodeOriginalPos() {
         if (!node) continue;
         engine::Tween::KillTweensOf(node);
         switch (L % 4) {
-            case 1: node->SetLocalPosition(Vector3(0, 2000, 0)); break;
-            case 2: node->SetLocalPosition(Vector3(0, -2000, 0)); break;
-            case 3: node->SetLocalPosition(Vector3(-2000, 0, 0)); break;
-            default: node->SetLocalPosition(Vector3(2000, 0, 0)); break;
+            case 1:
+                node->SetLocalPosition(Vector3(0, 2000, 0));
+                break;
+            case 2:
+                node->SetLocalPosition(Vector3(0, -2000, 0));
+                break;
+            case 3:
+                node->SetLocalPosition(Vector3(-2000, 0, 0));
+                break;
+            default:
+                node->SetLocalPosition(Vector3(2000, 0, 0));
+                break;
         }
     }
 }
 
-engine::Routine LevelMgr::DoLayerFly() { return FlyRoutine(Shared()); }
+engine::Routine LevelMgr::DoLayerFly() {
+    return FlyRoutine(Shared());
+}
 
 engine::Routine LevelMgr::FlyRoutine(std::shared_ptr<LevelMgr> self) {
     auto ui = self->GameUI();

@@ -90,7 +90,8 @@ public:
 
 private:
     static engine::Routine CreateLevel(std::shared_ptr<LevelMgr> self, int level, engine::Action<> callBack);
-    static engine::Routine CreateBlock(std::shared_ptr<LevelMgr> self, std::vector<std::shared_ptr<BlockModel>> blocks);
+    static engine::Routine CreateBlock(std::shared_ptr<LevelMgr> self,
+                                       std::vector<std::shared_ptr<BlockModel>> blocks);
     static engine::Routine FlyRoutine(std::shared_ptr<LevelMgr> self);
     void ClearLevelData();
     void InitGameMapRect();

@@ -12,7 +12,8 @@ namespace Proj_Brov3D {
 
 struct LayerModel {
     LayerModel() = default;
-    LayerModel(int offsetX, int offsetY, int width, int height) : w(width), h(height), offsetx(offsetX), offsety(offsetY) {}
+    LayerModel(int offsetX, int offsetY, int width, int height)
+        : w(width), h(height), offsetx(offsetX), offsety(offsetY) {}
     int w = 0;
     int h = 0;
     int offsetx = 0;

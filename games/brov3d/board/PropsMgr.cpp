@@ -27,8 +27,12 @@ bool InRange(const std::vector<int>* list, GameProps prop) {
 
 }  // namespace
 
-std::vector<int>* PropsMgr::PropsNum() const { return &PlayerDataCtr::I().PropsNum(); }
-std::vector<int>* PropsMgr::PrePropNum() const { return &PlayerDataCtr::I().PrePropNum(); }
+std::vector<int>* PropsMgr::PropsNum() const {
+    return &PlayerDataCtr::I().PropsNum();
+}
+std::vector<int>* PropsMgr::PrePropNum() const {
+    return &PlayerDataCtr::I().PrePropNum();
+}
 
 void PropsMgr::InitPropSetting() {
     // The record's lists are the prop counts themselves: one entry per prop kind.
@@ -72,7 +76,8 @@ void PropsMgr::UseProp(GameProps prop) {
 void PropsMgr::BuyProp(GameProps prop) {
     GameUIMgr::I().PlayVoice(1010);
     GameUIMgr::I().openedWindows.push_back("Brov3D_BuyUI");
-    if (auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>()) ui->Show<Brov3D_BuyUI>({prop});
+    if (auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>())
+        ui->Show<Brov3D_BuyUI>({prop});
 }
 
 void PropsMgr::UsePropCallBack() {
@@ -121,12 +126,18 @@ void PropsMgr::SetPropCD(bool flag) {
 
 std::string PropsMgr::ReportName(GameProps prop) {
     switch (prop) {
-        case GameProps::UnDo: return "Back";
-        case GameProps::Answer: return "Find";
-        case GameProps::Refresh: return "Refresh";
-        case GameProps::Thunder: return "Lightning";
-        case GameProps::Hammer: return "Hammer";
-        default: return "";
+        case GameProps::UnDo:
+            return "Back";
+        case GameProps::Answer:
+            return "Find";
+        case GameProps::Refresh:
+            return "Refresh";
+        case GameProps::Thunder:
+            return "Lightning";
+        case GameProps::Hammer:
+            return "Hammer";
+        default:
+            return "";
     }
 }
 

@@ -31,7 +31,9 @@ const SkinConfig* ConfigHelper::GetSkinConfig(int id) {
     return nullptr;
 }
 
-bool ConfigHelper::IsSecondaryFixed(int skinId) { return ConfigMgr::Instance().dicSkinArr.contains(skinId); }
+bool ConfigHelper::IsSecondaryFixed(int skinId) {
+    return ConfigMgr::Instance().dicSkinArr.contains(skinId);
+}
 
 const SkinArrConfig* ConfigHelper::GetSecondaryFixedSkinArr(int skinId) {
     auto& table = ConfigMgr::Instance().dicSkinArr;
@@ -64,6 +66,8 @@ GameProps ConfigHelper::GetPropTypeByGuideId(int guideId) {
     return GameProps::None;
 }
 
-int ConfigHelper::LevelCount() { return static_cast<int>(ConfigMgr::Instance().dicLevelItemTypeA.size()); }
+int ConfigHelper::LevelCount() {
+    return static_cast<int>(ConfigMgr::Instance().dicLevelItemTypeA.size());
+}
 
 }  // namespace Proj_Brov3D

@@ -1,7 +1,6 @@
 #include "games/brov3d/game/ConfigMgr.h"
 
 #include <memory>
-
 #include <nlohmann/json.hpp>
 
 #include "framework/kernel/log/CLog.h"
@@ -44,12 +43,14 @@ ConfigMgr& ConfigMgr::Instance() {
     return *Slot();
 }
 
-void ConfigMgr::ResetForTests() { Slot().reset(); }
+void ConfigMgr::ResetForTests() {
+    Slot().reset();
+}
 
 const std::vector<std::string>& ConfigMgr::TableNames() {
-    static const std::vector<std::string> names{"SettingConfig",        "PropsConfig", "LevelItemTypeAConfig",
-                                                "LevelDifficultyConfig", "GuideConfig", "SkinConfig",
-                                                "SkinArrConfig"};
+    static const std::vector<std::string> names{
+        "SettingConfig", "PropsConfig", "LevelItemTypeAConfig", "LevelDifficultyConfig",
+        "GuideConfig",   "SkinConfig",  "SkinArrConfig"};
     return names;
 }
 

@@ -5,12 +5,12 @@
 //   const SettingConfig& s = ConfigMgr::Instance().settingConfig;
 //
 // A table that does not parse is logged and left as it was; rows keep their file order.
+#include <tsl/ordered_map.h>
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "games/brov3d/game/BrovConfigs.h"
 

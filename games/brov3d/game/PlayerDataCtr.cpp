@@ -11,7 +11,9 @@ namespace Proj_Brov3D {
 
 using GameFrame::CLog;
 
-void PlayerDataManager::OnSave() { SaveLocalData(GameFrame::Json::ToJson(data)); }
+void PlayerDataManager::OnSave() {
+    SaveLocalData(GameFrame::Json::ToJson(data));
+}
 
 PlayerDataCtr::PlayerDataCtr() : model_(std::make_shared<PlayerDataManager>()) {
     NormalisePropLists(static_cast<int>(GameProps::None));
@@ -27,7 +29,8 @@ void PlayerDataCtr::NormalisePropLists(int count) {
     auto& pre = model_->data.PrePropNum;
     if (static_cast<int>(props.size()) != count || static_cast<int>(pre.size()) != count) {
         if (!props.empty() || !pre.empty()) {
-            CLog::LogByColor(engine::Color::yellow(), "道具列表长度不符,已补齐:", props.size(), pre.size(), count);
+            CLog::LogByColor(engine::Color::yellow(), "道具列表长度不符,已补齐:", props.size(), pre.size(),
+                             count);
         }
     }
     props.resize(static_cast<size_t>(count), -1);
@@ -62,6 +65,8 @@ void PlayerDataCtr::UseBattleTicket(int count) {
     GameFrame::MsgDispatcher::SendMessage(GlobalEventType::GameUIAndLogic::RefreshBattleTicket);
 }
 
-void PlayerDataCtr::Save() { model_->OnSave(); }
+void PlayerDataCtr::Save() {
+    model_->OnSave();
+}
 
 }  // namespace Proj_Brov3D

@@ -45,9 +45,10 @@ void BlockItem::SetMaskShadowState(bool canClick) {
 
 engine::Color BlockItem::TypeColor(int typeId) {
     static const engine::Color palette[] = {
-        {0.90f, 0.30f, 0.30f, 1}, {0.30f, 0.70f, 0.35f, 1}, {0.30f, 0.50f, 0.90f, 1}, {0.95f, 0.80f, 0.25f, 1},
-        {0.70f, 0.40f, 0.85f, 1}, {0.95f, 0.55f, 0.20f, 1}, {0.25f, 0.80f, 0.80f, 1}, {0.90f, 0.45f, 0.70f, 1},
-        {0.55f, 0.40f, 0.25f, 1}, {0.60f, 0.60f, 0.60f, 1}, {0.55f, 0.85f, 0.30f, 1}, {0.20f, 0.30f, 0.55f, 1}};
+        {0.90f, 0.30f, 0.30f, 1}, {0.30f, 0.70f, 0.35f, 1}, {0.30f, 0.50f, 0.90f, 1},
+        {0.95f, 0.80f, 0.25f, 1}, {0.70f, 0.40f, 0.85f, 1}, {0.95f, 0.55f, 0.20f, 1},
+        {0.25f, 0.80f, 0.80f, 1}, {0.90f, 0.45f, 0.70f, 1}, {0.55f, 0.40f, 0.25f, 1},
+        {0.60f, 0.60f, 0.60f, 1}, {0.55f, 0.85f, 0.30f, 1}, {0.20f, 0.30f, 0.55f, 1}};
     if (typeId <= 0) return engine::Color::white();
     return palette[static_cast<size_t>(typeId - 1) % std::size(palette)];
 }

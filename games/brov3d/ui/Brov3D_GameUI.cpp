@@ -22,7 +22,9 @@ namespace Proj_Brov3D {
 
 using GameFrame::CLog;
 
-Brov3D_GameUI::Brov3D_GameUI() { UINode = GameFrame::EUINode::UIMain; }
+Brov3D_GameUI::Brov3D_GameUI() {
+    UINode = GameFrame::EUINode::UIMain;
+}
 
 std::shared_ptr<Brov3D_GameUI> Brov3D_GameUI::Find() {
     auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
@@ -77,7 +79,8 @@ std::pair<int, int> Brov3D_GameUI::GetMapRect() const {
     auto rect = container_ ? container_.As<engine::RectTransform>() : engine::Ref<engine::RectTransform>();
     if (!rect) return {8, 9};
     auto& s = GameSettingMgr::I();
-    return {static_cast<int>(rect->rect().width / s.BlockL()), static_cast<int>(rect->rect().height / s.BlockW())};
+    return {static_cast<int>(rect->rect().width / s.BlockL()),
+            static_cast<int>(rect->rect().height / s.BlockW())};
 }
 
 engine::Ref<BlockItem> Brov3D_GameUI::CreateMapBlockItem(int layer) {
@@ -118,13 +121,18 @@ void Brov3D_GameUI::DisableAllBtn(bool disable) {
     if (blocker_) blocker_->SetActive(disable);
 }
 
-bool Brov3D_GameUI::IsAllBtnDisabled() const { return blocker_ && blocker_->activeSelf(); }
+bool Brov3D_GameUI::IsAllBtnDisabled() const {
+    return blocker_ && blocker_->activeSelf();
+}
 
-void Brov3D_GameUI::Refresh() { RefreshViewPlayerData(GameProps::None); }
+void Brov3D_GameUI::Refresh() {
+    RefreshViewPlayerData(GameProps::None);
+}
 
 void Brov3D_GameUI::RefreshViewPlayerData(GameProps prop) {
-    static const std::pair<GameProps, const char*> buttons[] = {
-        {GameProps::UnDo, "Btn_UnDo"}, {GameProps::Answer, "Btn_Answer"}, {GameProps::Refresh, "Btn_Refresh"}};
+    static const std::pair<GameProps, const char*> buttons[] = {{GameProps::UnDo, "Btn_UnDo"},
+                                                                {GameProps::Answer, "Btn_Answer"},
+                                                                {GameProps::Refresh, "Btn_Refresh"}};
     for (const auto& [kind, name] : buttons) {
         if (prop != GameProps::None && prop != kind) continue;
         auto button = Get(name);
@@ -135,21 +143,26 @@ void Brov3D_GameUI::RefreshViewPlayerData(GameProps prop) {
         if (auto add = t->Find("Img_Add")) add->gameObject()->SetActive(count == 0);
         if (auto text = t->Find("Txt_Count")) {
             text->gameObject()->SetActive(count > 0);
-            if (auto label = text->gameObject()->GetComponent<engine::UI::Text>()) label->SetText(std::to_string(count));
+            if (auto label = text->gameObject()->GetComponent<engine::UI::Text>())
+                label->SetText(std::to_string(count));
         }
     }
 }
 
-void Brov3D_GameUI::PlayPropEffect(GameProps prop) { propEffectsPlayed.push_back(static_cast<int>(prop)); }
+void Brov3D_GameUI::PlayPropEffect(GameProps prop) {
+    propEffectsPlayed.push_back(static_cast<int>(prop));
+}
 
 void Brov3D_GameUI::PlayAddCoinAnimation(const engine::Vector3&) {}
 
 void Brov3D_GameUI::DoCombo(int comboNum) {
     lastCombo = comboNum;
-    auto parent = comboNode_ ? comboNode_ : (viewObject ? viewObject->transform() : engine::Ref<engine::Transform>());
+    auto parent =
+        comboNode_ ? comboNode_ : (viewObject ? viewObject->transform() : engine::Ref<engine::Transform>());
     auto effect = BlockItemPoolMgr::I().SpawnCombo(parent, engine::Vector3::zero());
     if (!effect) return;
-    if (auto text = effect->GetComponentInChildren<engine::UI::Text>(true)) text->SetText("x" + std::to_string(comboNum));
+    if (auto text = effect->GetComponentInChildren<engine::UI::Text>(true))
+        text->SetText("x" + std::to_string(comboNum));
 }
 
 void Brov3D_GameUI::SetLevelStarProgress(float progress) {
@@ -202,7 +215,7 @@ void Brov3D_GameUI::EndNewUserGuide() {
 
 std::vector<engine::Ref<engine::GameObject>> Brov3D_GameUI::GetPropGuideObj(GameProps prop) {
     guideObjs_.clear();
-    const char* name = prop == GameProps::UnDo     ? "Btn_UnDo"
+    const char* name = prop == GameProps::UnDo      ? "Btn_UnDo"
                        : prop == GameProps::Answer  ? "Btn_Answer"
                        : prop == GameProps::Refresh ? "Btn_Refresh"
                                                     : nullptr;
@@ -226,8 +239,10 @@ void Brov3D_GameUI::AddCanvasAndSetLayer(int add) {
             canvas->sortingOrder = 20 * static_cast<int>(i);
             if (go->GetComponent<engine::UI::Button>()) go->GetOrAddComponent<engine::UI::GraphicRaycaster>();
         } else {
-            if (auto raycaster = go->GetComponent<engine::UI::GraphicRaycaster>()) engine::Object::DestroyImmediate(raycaster);
-            if (auto canvas = go->GetComponent<engine::UI::Canvas>()) engine::Object::DestroyImmediate(canvas);
+            if (auto raycaster = go->GetComponent<engine::UI::GraphicRaycaster>())
+                engine::Object::DestroyImmediate(raycaster);
+            if (auto canvas = go->GetComponent<engine::UI::Canvas>())
+                engine::Object::DestroyImmediate(canvas);
         }
     }
 }

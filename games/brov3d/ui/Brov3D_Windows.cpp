@@ -40,10 +40,12 @@ void Brov3D_GuideUI::InitializeComponent() {
     std::weak_ptr<BaseUI> weak = shared_from_this();
     for (const auto& target : targets) {
         if (!target) continue;
-        if (auto button = target->GetComponent<engine::UI::Button>(); button && !target->GetComponent<Block>()) {
+        if (auto button = target->GetComponent<engine::UI::Button>();
+            button && !target->GetComponent<Block>()) {
             engine::Ref<engine::GameObject> go = target;
             button->onClick += [weak, go] {
-                if (auto self = std::dynamic_pointer_cast<Brov3D_GuideUI>(weak.lock())) self->OnTargetTapped(go);
+                if (auto self = std::dynamic_pointer_cast<Brov3D_GuideUI>(weak.lock()))
+                    self->OnTargetTapped(go);
             };
         }
     }

@@ -59,7 +59,9 @@ void GameUIMgr::PassQuickModeOpenUI() {
     openedWindows.push_back("Brov3D_QuickModeSettleUI");
 }
 
-void GameUIMgr::ReportGameStart(int level) { ADCtr::I().ReportEvent("game_start_" + std::to_string(level)); }
+void GameUIMgr::ReportGameStart(int level) {
+    ADCtr::I().ReportEvent("game_start_" + std::to_string(level));
+}
 
 void GameUIMgr::ShowTip(const std::string& key) {
     tips.push_back(key);
@@ -72,7 +74,9 @@ void GameUIMgr::PlayVoice(int id) {
 
 void GameUIMgr::PlayVibration(int) {}
 
-bool GameUIMgr::CheckAndAddCatBankCoin() { return false; }
+bool GameUIMgr::CheckAndAddCatBankCoin() {
+    return false;
+}
 
 engine::Ref<engine::Transform> GameUIMgr::GetEliminateNode() {
     auto window = Brov3D_GameUI::Find();

@@ -10,17 +10,18 @@ namespace Proj_Brov3D::testing {
 namespace {
 
 std::string Layer(int sx, int sy, int ex, int ey, int ox = 0, int oy = 0) {
-    return "{\"w\":" + std::to_string(ex - sx + 1) + ",\"h\":" + std::to_string(ey - sy + 1) + ",\"offsetx\":" +
-           std::to_string(ox) + ",\"offsety\":" + std::to_string(oy) + ",\"StartX\":" + std::to_string(sx) +
-           ",\"StartY\":" + std::to_string(sy) + ",\"EndX\":" + std::to_string(ex) + ",\"EndY\":" + std::to_string(ey) + "}";
+    return "{\"w\":" + std::to_string(ex - sx + 1) + ",\"h\":" + std::to_string(ey - sy + 1) +
+           ",\"offsetx\":" + std::to_string(ox) + ",\"offsety\":" + std::to_string(oy) +
+           ",\"StartX\":" + std::to_string(sx) + ",\"StartY\":" + std::to_string(sy) +
+           ",\"EndX\":" + std::to_string(ex) + ",\"EndY\":" + std::to_string(ey) + "}";
 }
 
 std::string Cells(int layer, int sx, int sy, int ex, int ey) {
     std::string out;
     for (int x = sx; x <= ex; ++x)
         for (int y = sy; y <= ey; ++y)
-            out += (out.empty() ? "" : ",") + std::string("{\"layer\":") + std::to_string(layer) + ",\"x\":" +
-                   std::to_string(x) + ",\"y\":" + std::to_string(y) + "}";
+            out += (out.empty() ? "" : ",") + std::string("{\"layer\":") + std::to_string(layer) +
+                   ",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + "}";
     return out;
 }
 
@@ -63,13 +64,34 @@ TEST_F(BoardBuild, ExtentsCentringAndScaleFollowTheStack) {
         {"second layer half a block right",
          {Layer(0, 0, 2, 2), Layer(0, 0, 2, 2, 1, 0)},
          {Cells(1, 0, 0, 2, 2), Cells(2, 0, 0, 2, 2)},
-         3, 3, 2, -0.25f * L, 0, 1},
-        {"both offsets", {Layer(0, 0, 2, 2), Layer(0, 0, 2, 2, 1, 1)}, {Cells(1, 0, 0, 2, 2), Cells(2, 0, 0, 2, 2)},
-         3, 3, 2, -0.25f * L, -0.25f * L, 1},
-        {"wider than the window", {Layer(0, 0, 11, 1)}, {Cells(1, 0, 0, 11, 1)}, 12, 2, 1, 0, 0, 8.0f / 12.0f},
+         3,
+         3,
+         2,
+         -0.25f * L,
+         0,
+         1},
+        {"both offsets",
+         {Layer(0, 0, 2, 2), Layer(0, 0, 2, 2, 1, 1)},
+         {Cells(1, 0, 0, 2, 2), Cells(2, 0, 0, 2, 2)},
+         3,
+         3,
+         2,
+         -0.25f * L,
+         -0.25f * L,
+         1},
+        {"wider than the window",
+         {Layer(0, 0, 11, 1)},
+         {Cells(1, 0, 0, 11, 1)},
+         12,
+         2,
+         1,
+         0,
+         0,
+         8.0f / 12.0f},
     };
     std::vector<std::string> stacks;
-    for (size_t i = 0; i < cases.size(); ++i) stacks.push_back(Stack(900 + static_cast<int>(i), cases[i].layers, cases[i].blocks));
+    for (size_t i = 0; i < cases.size(); ++i)
+        stacks.push_back(Stack(900 + static_cast<int>(i), cases[i].layers, cases[i].blocks));
     StartWith(stacks);
     for (size_t i = 0; i < cases.size(); ++i) {
         const auto& c = cases[i];
@@ -89,11 +111,14 @@ TEST_F(BoardBuild, ExtentsCentringAndScaleFollowTheStack) {
         // Block (layer 1, 0, 0) sits at the formula's place inside its layer node.
         auto first = mgr.BlocksArr[0][0][0];
         ASSERT_TRUE(first);
-        EXPECT_FLOAT_EQ(first->mNode_Parent->localPosition().x, (1.0f - static_cast<float>(c.width)) * 0.5f * L);
-        EXPECT_FLOAT_EQ(first->mNode_Parent->localPosition().y, (1.0f - static_cast<float>(c.height)) * 0.5f * L);
+        EXPECT_FLOAT_EQ(first->mNode_Parent->localPosition().x,
+                        (1.0f - static_cast<float>(c.width)) * 0.5f * L);
+        EXPECT_FLOAT_EQ(first->mNode_Parent->localPosition().y,
+                        (1.0f - static_cast<float>(c.height)) * 0.5f * L);
         if (c.depth == 2) {
             auto upper = mgr.BlocksArr[1][0][0];
-            EXPECT_FLOAT_EQ(upper->mNode_Parent->localPosition().x - first->mNode_Parent->localPosition().x, L * 0.5f);
+            EXPECT_FLOAT_EQ(upper->mNode_Parent->localPosition().x - first->mNode_Parent->localPosition().x,
+                            L * 0.5f);
         }
         // Every layer has flown home and every view is placed under its layer node.
         for (int l = 1; l <= c.depth; ++l) {
@@ -106,7 +131,8 @@ TEST_F(BoardBuild, ExtentsCentringAndScaleFollowTheStack) {
 }
 
 TEST_F(BoardBuild, BlocksAreCreatedSortedAndALargeStackOverSeveralFrames) {
-    StartWith({Stack(900, {Layer(0, 0, 3, 5)}, {R"({"layer":1,"x":3,"y":5},{"layer":1,"x":3,"y":2},{"layer":1,"x":1,"y":0})"})});
+    StartWith({Stack(900, {Layer(0, 0, 3, 5)},
+                     {R"({"layer":1,"x":3,"y":5},{"layer":1,"x":3,"y":2},{"layer":1,"x":1,"y":0})"})});
     ASSERT_TRUE(Build(2));
     auto blocks = Blocks();
     ASSERT_EQ(blocks.size(), 3u);
@@ -147,13 +173,14 @@ TEST_F(BoardBuild, ABadStackIsRefusedAndTheNextBuildStillRuns) {
 TEST_F(BoardBuild, CoversFollowTheOffsetsAndPickabilityFollowsTheCovers) {
     // Lower 3x2, upper 3x1 shifted by half a block both ways: each lower block lies under the
     // upper blocks at (c, r), (c, r-1), (c-1, r), (c-1, r-1).
-    StartWith({Stack(900, {Layer(0, 0, 2, 1), Layer(0, 0, 2, 0, 1, 1)}, {Cells(1, 0, 0, 2, 1), Cells(2, 0, 0, 2, 0)})});
+    StartWith({Stack(900, {Layer(0, 0, 2, 1), Layer(0, 0, 2, 0, 1, 1)},
+                     {Cells(1, 0, 0, 2, 1), Cells(2, 0, 0, 2, 0)})});
     ASSERT_TRUE(Build(2));
     auto& grid = LevelMgr::I().BlocksArr;
     auto lower = [&](int c, int r) { return grid[0][static_cast<size_t>(c)][static_cast<size_t>(r)]; };
     auto upper = [&](int c) { return grid[1][static_cast<size_t>(c)][0]; };
-    const std::vector<std::pair<std::pair<int, int>, int>> expected = {
-        {{0, 0}, 1}, {{1, 0}, 2}, {{2, 0}, 2}, {{0, 1}, 1}, {{1, 1}, 2}, {{2, 1}, 2}};
+    const std::vector<std::pair<std::pair<int, int>, int>> expected = {{{0, 0}, 1}, {{1, 0}, 2}, {{2, 0}, 2},
+                                                                       {{0, 1}, 1}, {{1, 1}, 2}, {{2, 1}, 2}};
     for (const auto& [cell, covers] : expected) {
         EXPECT_EQ(lower(cell.first, cell.second)->BindNum, covers) << cell.first << "," << cell.second;
         EXPECT_FALSE(lower(cell.first, cell.second)->IsCanBeSelected());
@@ -172,8 +199,9 @@ TEST_F(BoardBuild, CoversFollowTheOffsetsAndPickabilityFollowsTheCovers) {
 }
 
 TEST_F(BoardBuild, CountsStayTrueWhateverOrderBlocksComeBackIn) {
-    StartWith({Stack(900, {Layer(0, 0, 2, 0), Layer(0, 0, 2, 0)}, {Cells(1, 0, 0, 2, 0), Cells(2, 0, 0, 2, 0)}),
-               Stack(901, {Layer(0, 0, 2, 0), Layer(0, 0, 2, 0)}, {Cells(1, 0, 0, 2, 0), Cells(2, 0, 0, 2, 0)})});
+    StartWith(
+        {Stack(900, {Layer(0, 0, 2, 0), Layer(0, 0, 2, 0)}, {Cells(1, 0, 0, 2, 0), Cells(2, 0, 0, 2, 0)}),
+         Stack(901, {Layer(0, 0, 2, 0), Layer(0, 0, 2, 0)}, {Cells(1, 0, 0, 2, 0), Cells(2, 0, 0, 2, 0)})});
     ASSERT_TRUE(Build(2));
     auto& grid = LevelMgr::I().BlocksArr;
     auto top = grid[1][0][0];

@@ -89,12 +89,15 @@ protected:
         fs::copy(src, assets() / kBrov, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         if (!levelText.empty()) Write(std::string(kBrov) + "/Data/LevelMgr.txt", levelText);
         std::string children;
-        for (const char* name : {"UIMain", "UIWindow", "UIPopup", "UITip", "UIAlert", "UIStory", "UIMessage", "Loading"}) {
+        for (const char* name :
+             {"UIMain", "UIWindow", "UIPopup", "UITip", "UIAlert", "UIStory", "UIMessage", "Loading"}) {
             if (!children.empty()) children += ",";
-            children += std::string(R"({"name":")") + name + R"(","rect":{"anchorMin":[0,0],"anchorMax":[1,1]}})";
+            children +=
+                std::string(R"({"name":")") + name + R"(","rect":{"anchorMin":[0,0],"anchorMax":[1,1]}})";
         }
         Write(std::string(kBrov) + "/" + GameFrame::UIModule::ViewAssetPath("UI/UIRoot") + ".prefab",
-              std::string(R"({"name":"UIRoot","rect":{"anchorMin":[0,0],"anchorMax":[1,1]},"children":[)") + children + "]}");
+              std::string(R"({"name":"UIRoot","rect":{"anchorMin":[0,0],"anchorMax":[1,1]},"children":[)") +
+                  children + "]}");
         Pack();
         canvas_ = CreateUICanvas();
         canvas_->AddComponent<engine::UI::GraphicRaycaster>();

@@ -41,7 +41,9 @@ protected:
                     auto b = go->AddComponent<Block>();
                     grid[static_cast<size_t>(l)][static_cast<size_t>(c)][static_cast<size_t>(r)] = b;
                     stack->blockModels.push_back(std::make_shared<BlockModel>(BlockModel{l + 1, c, r}));
-                    if (l > 0) grid[static_cast<size_t>(l - 1)][static_cast<size_t>(c)][static_cast<size_t>(r)]->AddBindBlock({b});
+                    if (l > 0)
+                        grid[static_cast<size_t>(l - 1)][static_cast<size_t>(c)][static_cast<size_t>(r)]
+                            ->AddBindBlock({b});
                 }
         LevelMgr::I().LevelInfo->push_back(stack);
         auto& row = ConfigMgr::Instance().dicLevelItemTypeA[level];
@@ -111,7 +113,7 @@ TEST_F(Dealing, EasingShrinksTheBatchFromTheRowNotFurther) {
 }
 
 TEST_F(Dealing, RowsThatCannotBeDealtAsWrittenAreClamped) {
-    MakeGrid(5, 1, 6, 5, 40, 1);  // more types than the skin has
+    MakeGrid(5, 1, 6, 5, 40, 1);                                   // more types than the skin has
     ConfigMgr::Instance().dicLevelDifficulty[1].FillGroupNum = 0;  // a batch of no groups
     GameBlockFill_1_1 filler(5);
     EXPECT_EQ(static_cast<int>(filler.LevelBlockTypes().size()), 12);  // all the skin has

@@ -97,10 +97,11 @@ TEST_F(LevelContent, TheSolverProvesEveryShippedLevelWithoutProps) {
     int longest = 0;
     for (const auto& [id, row] : ConfigMgr::Instance().dicLevelItemTypeA) {
         const auto& diff = ConfigMgr::Instance().dicLevelDifficulty[row.DifficultyId];
-        auto it = std::find_if(stacks->begin(), stacks->end(), [&](const auto& s) { return s.levelId == row.modelID; });
+        auto it = std::find_if(stacks->begin(), stacks->end(),
+                               [&](const auto& s) { return s.levelId == row.modelID; });
         ASSERT_NE(it, stacks->end());
-        brov3d_tools::Proof proof =
-            brov3d_tools::ProveLevel(*it, {id, row.modelID, row.SkinTypeNum, diff.FillGroupNum, diff.SubDifId}, 5);
+        brov3d_tools::Proof proof = brov3d_tools::ProveLevel(
+            *it, {id, row.modelID, row.SkinTypeNum, diff.FillGroupNum, diff.SubDifId}, 5);
         EXPECT_TRUE(proof.proven) << "level " << id << ": " << proof.problem;
         EXPECT_LE(proof.maxTray, proof.bound);
         longest = std::max(longest, proof.maxTray);
@@ -121,8 +122,10 @@ TEST(Brov3DSolver, FindsAWinningOrderOnADealtBoardAndSeesAFullTray) {
     EXPECT_TRUE(play.won);
     EXPECT_TRUE(play.legal);
     // Seven distinct types picked first fill the tray.
-    auto one = brov3d_tools::BuildBoard(brov3d_tools::Stack{
-        9, {{0, 0, 0, 0, 6, 2}}, {{1, 0, 0}, {1, 1, 0}, {1, 2, 0}, {1, 3, 0}, {1, 4, 0}, {1, 5, 0}, {1, 6, 0}}});
+    auto one = brov3d_tools::BuildBoard(
+        brov3d_tools::Stack{9,
+                            {{0, 0, 0, 0, 6, 2}},
+                            {{1, 0, 0}, {1, 1, 0}, {1, 2, 0}, {1, 3, 0}, {1, 4, 0}, {1, 5, 0}, {1, 6, 0}}});
     auto full = brov3d_tools::PlayOrder(one, {1, 2, 3, 4, 5, 6, 7}, {0, 1, 2, 3, 4, 5, 6});
     EXPECT_FALSE(full.won);
     EXPECT_EQ(full.maxTray, 7);
@@ -138,7 +141,8 @@ TEST(Brov3DLevelFile, ParseAndValidateReportWhatIsWrong) {
     ASSERT_EQ(data->levels.size(), 1u);
     auto problems = LevelFile::Validate(*data->levels[0]);
     auto has = [&](const std::string& part) {
-        return std::any_of(problems.begin(), problems.end(), [&](const auto& p) { return p.find(part) != std::string::npos; });
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const auto& p) { return p.find(part) != std::string::npos; });
     };
     EXPECT_TRUE(has("层偏移出错"));
     EXPECT_TRUE(has("given twice"));

@@ -42,23 +42,25 @@ protected:
         engine::testing::ui::TapAt(engine::testing::ui::ScreenCenterOf(block->gameObject()));
         // A block flying over the board takes the next tap, as it would a player's: wait for the
         // tray to settle, and past the click rate.
-        TickUntil([this] {
-            auto& tray = *Play().tray;
-            for (const auto& b : Blocks()) {
-                if (!b->IsClicked) continue;
-                if (b->IsEliminate()) {
-                    if (b->gameObject()->activeSelf()) return false;
-                    continue;
+        TickUntil(
+            [this] {
+                auto& tray = *Play().tray;
+                for (const auto& b : Blocks()) {
+                    if (!b->IsClicked) continue;
+                    if (b->IsEliminate()) {
+                        if (b->gameObject()->activeSelf()) return false;
+                        continue;
+                    }
+                    auto slot = std::find(tray.blocks.begin(), tray.blocks.end(), b) - tray.blocks.begin();
+                    if (!b->IsFinishMove || engine::Vector3::Distance(
+                                                b->transform()->localPosition(),
+                                                window->GetBlockItemUIPos(static_cast<int>(slot))) >= 1.0f) {
+                        return false;
+                    }
                 }
-                auto slot = std::find(tray.blocks.begin(), tray.blocks.end(), b) - tray.blocks.begin();
-                if (!b->IsFinishMove ||
-                    engine::Vector3::Distance(b->transform()->localPosition(),
-                                              window->GetBlockItemUIPos(static_cast<int>(slot))) >= 1.0f) {
-                    return false;
-                }
-            }
-            return true;
-        }, 240);
+                return true;
+            },
+            240);
         Tick(6);
     }
     void Click(const engine::Ref<Block>& block) {
@@ -69,11 +71,12 @@ protected:
     void FlatBoard(int count) {
         std::string blocks;
         for (int i = 0; i < count; ++i) {
-            blocks += (blocks.empty() ? "" : ",") + std::string("{\"layer\":1,\"x\":") + std::to_string(i % 7) +
-                      ",\"y\":" + std::to_string(i / 7) + "}";
+            blocks += (blocks.empty() ? "" : ",") + std::string("{\"layer\":1,\"x\":") +
+                      std::to_string(i % 7) + ",\"y\":" + std::to_string(i / 7) + "}";
         }
-        StartGame(R"({"levels":[{"levelId":900,"layerModels":[{"offsetx":0,"offsety":0,"StartX":0,"StartY":0,"EndX":6,"EndY":8}],"blockModels":[)" +
-                  blocks + "]}]}");
+        StartGame(
+            R"({"levels":[{"levelId":900,"layerModels":[{"offsetx":0,"offsety":0,"StartX":0,"StartY":0,"EndX":6,"EndY":8}],"blockModels":[)" +
+            blocks + "]}]}");
         auto& row = ConfigMgr::Instance().dicLevelItemTypeA[2];
         row.modelID = 900;
         row.SkinTypeNum = 7;
@@ -109,10 +112,12 @@ TEST_F(PlayRound, LevelOneIsTappedToItsPassWithTheGuideSaved) {
         if (!block->IsClicked) {
             for (const auto& b : Blocks()) {
                 if (b == Play().clickBlock) {
-                    ADD_FAILURE() << "tap on " << block->MyBlockModel->layer << "," << block->MyBlockModel->x << ","
-                                  << block->MyBlockModel->y << " at " << engine::testing::ui::ScreenCenterOf(block->gameObject()).x
-                                  << "," << engine::testing::ui::ScreenCenterOf(block->gameObject()).y << " reached "
-                                  << b->MyBlockModel->layer << "," << b->MyBlockModel->x << "," << b->MyBlockModel->y << " at "
+                    ADD_FAILURE() << "tap on " << block->MyBlockModel->layer << "," << block->MyBlockModel->x
+                                  << "," << block->MyBlockModel->y << " at "
+                                  << engine::testing::ui::ScreenCenterOf(block->gameObject()).x << ","
+                                  << engine::testing::ui::ScreenCenterOf(block->gameObject()).y << " reached "
+                                  << b->MyBlockModel->layer << "," << b->MyBlockModel->x << ","
+                                  << b->MyBlockModel->y << " at "
                                   << engine::testing::ui::ScreenCenterOf(b->gameObject()).x << ","
                                   << engine::testing::ui::ScreenCenterOf(b->gameObject()).y;
                 }
@@ -124,7 +129,9 @@ TEST_F(PlayRound, LevelOneIsTappedToItsPassWithTheGuideSaved) {
     Tick(120);
     EXPECT_EQ(Play().passEvents, 1);
     EXPECT_EQ(GameUIMgr::I().passCount, 1);
-    EXPECT_EQ(std::count(GameUIMgr::I().openedWindows.begin(), GameUIMgr::I().openedWindows.end(), "Brov3D_PassUI"), 1);
+    EXPECT_EQ(
+        std::count(GameUIMgr::I().openedWindows.begin(), GameUIMgr::I().openedWindows.end(), "Brov3D_PassUI"),
+        1);
     EXPECT_EQ(GameUIMgr::I().TempLevel, 2);
     EXPECT_EQ(PlayerDataCtr::I().LevelId(), 2);
     // Every view is back in the pool; effects went back after their time.
@@ -181,7 +188,7 @@ TEST_F(PlayRound, TheTrayPlacesMatchesAndClosesUp) {
         const char* name;
         std::vector<int> before;  // types clicked first, in order
         int click;
-        std::vector<int> after;   // tray types right after the click
+        std::vector<int> after;  // tray types right after the click
         bool triple;
     };
     const std::vector<Case> cases = {
@@ -236,7 +243,9 @@ TEST_F(PlayRound, ATripleIsMatchedAnimatedAndBookedWhileLaterBlocksSlideLeft) {
     ASSERT_TRUE(TickUntil([this] { return Play().tray->Occupied() == 1; }));
     Tick(60);
     EXPECT_EQ(Play().tray->nums[0], 2);
-    EXPECT_LT(engine::Vector3::Distance(blocks[2]->transform()->localPosition(), window->GetBlockItemUIPos(0)), 1.0f);
+    EXPECT_LT(
+        engine::Vector3::Distance(blocks[2]->transform()->localPosition(), window->GetBlockItemUIPos(0)),
+        1.0f);
     for (int i : {0, 1, 3}) {
         EXPECT_TRUE(blocks[static_cast<size_t>(i)]->IsEliminate());
         EXPECT_FALSE(blocks[static_cast<size_t>(i)]->gameObject()->activeSelf());

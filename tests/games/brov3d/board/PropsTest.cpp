@@ -29,7 +29,9 @@ protected:
         }
         return nullptr;
     }
-    bool Settle() { return TickUntil([this] { return !Play().IsUsingProp; }); }
+    bool Settle() {
+        return TickUntil([this] { return !Play().IsUsingProp; });
+    }
     int Sent(const std::string& label) {
         return static_cast<int>(std::count(ADCtr::I().sent.begin(), ADCtr::I().sent.end(), label));
     }
@@ -298,7 +300,8 @@ TEST_F(Combos, RunsCountWithinTheIntervalAndPayFromTheSecond) {
 }
 
 TEST_F(Combos, SettingsComeFromTheRowInSeconds) {
-    ConfigMgr::Instance().LoadTable("SettingConfig", R"([{"id":1,"ComboNum":3,"ComboTimer":1500,"BattleReadyCountDown":2500}])");
+    ConfigMgr::Instance().LoadTable(
+        "SettingConfig", R"([{"id":1,"ComboNum":3,"ComboTimer":1500,"BattleReadyCountDown":2500}])");
     EXPECT_FLOAT_EQ(GameSettingMgr::I().ComboInterval(), 2.0f);
     GameSettingMgr::I().OnInit();
     EXPECT_FLOAT_EQ(GameSettingMgr::I().ComboInterval(), 1.5f);
