@@ -1,0 +1,244 @@
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Random.h"
+#include "engine/platform/Log.h"
+#include "games/pemto/logic/Ball.h"
+
+namespace Proj_pemto::Ball {
+
+using engine::Log;
+using engine::Ref;
+using engine::Vector3;
+using nlohmann::json;
+
+namespace {
+
+bool OnTable(double x, double y, double z) {
+    return std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::fabs(x) <= BallControl::kTableHalfWidth &&
+           z >= BallControl::kTableNearZ && z <= BallControl::kTableFarZ && y >= -10.0 && y <= 100.0;
+}
+
+}  // namespace
+
+std::string BallManager::ToJson() const {
+    json balls = json::array();
+    for (const auto& b : userData.ballDatas) {
+        balls.push_back({{"ballPointId", b.ballPointId}, {"posX", b.posX}, {"posY", b.posY}, {"posZ", b.posZ}});
+    }
+    json doc = {{"ballDatas", balls},
+                {"tool_colorBall", userData.tool_colorBall},
+                {"tool_brekeBall", userData.tool_brekeBall},
+                {"isFinishToolGuide", userData.isFinishToolGuide},
+                {"getRewardCompoundPointIds", userData.getRewardCompoundPointIds}};
+    return doc.dump();
+}
+
+BallUserData BallManager::FromJson(std::string_view text) {
+    BallUserData data;
+    json doc = json::parse(text.begin(), text.end(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log::Error("BallManager: stored table is not readable; starting with an empty table");
+        return data;
+    }
+    auto readInt = [&](const char* key, int& out) {
+        auto it = doc.find(key);
+        if (it != doc.end() && it->is_number_integer()) out = it->get<int>();
+    };
+    readInt("tool_colorBall", data.tool_colorBall);
+    readInt("tool_brekeBall", data.tool_brekeBall);
+    if (auto it = doc.find("isFinishToolGuide"); it != doc.end() && it->is_boolean()) {
+        data.isFinishToolGuide = it->get<bool>();
+    }
+    if (auto it = doc.find("getRewardCompoundPointIds"); it != doc.end() && it->is_array()) {
+        for (const auto& v : *it) {
+            if (v.is_number_integer()) data.getRewardCompoundPointIds.push_back(v.get<int>());
+        }
+    }
+    auto it = doc.find("ballDatas");
+    if (it == doc.end() || !it->is_array()) return data;
+    int index = 0;
+    for (const auto& b : *it) {
+        BallData d;
+        bool ok = b.is_object() && b.contains("ballPointId") && b["ballPointId"].is_number_integer();
+        for (const char* k : {"posX", "posY", "posZ"}) ok = ok && b.contains(k) && b[k].is_number();
+        if (ok) {
+            d.ballPointId = b["ballPointId"].get<int>();
+            d.posX = b["posX"].get<double>();
+            d.posY = b["posY"].get<double>();
+            d.posZ = b["posZ"].get<double>();
+        }
+        if (!ok) {
+            Log::Error("BallManager: stored ball " + std::to_string(index) + " is malformed; dropped");
+        } else if (!ConfigMgr::Instance().BallPoint(d.ballPointId)) {
+            Log::Error("BallManager: stored ball " + std::to_string(index) + " has unknown number " +
+                       std::to_string(d.ballPointId) + "; dropped");
+        } else if (!OnTable(d.posX, d.posY, d.posZ)) {
+            Log::Error("BallManager: stored ball " + std::to_string(index) + " lies off the table; dropped");
+        } else {
+            data.ballDatas.push_back(d);
+        }
+        ++index;
+    }
+    return data;
+}
+
+void BallManager::OnInit(BallControl& owner) {
+    control = &owner;
+    userData = BallUserData{};
+    if (!savePath.empty() && std::filesystem::exists(savePath)) {
+        std::ifstream in(savePath, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        userData = FromJson(ss.str());
+    }
+    ballPointWeights.clear();
+    for (const auto& [id, row] : ConfigMgr::Instance().dicBallPoint) {
+        auto& items = ballPointWeights[id];
+        for (size_t i = 0; i < row.weight.size(); ++i) items.push_back({static_cast<int>(i) + 1, row.weight[i]});
+    }
+    lastRandomId = -1;
+}
+
+bool BallManager::OnSave() {
+    userData.ballDatas.clear();
+    if (control && !control->player.GameOver()) {
+        for (const auto& b : tableBalls) {
+            if (!b) continue;
+            Vector3 p = b->transform()->position();
+            userData.ballDatas.push_back({b->ballPointId, p.x, p.y, p.z});
+        }
+    }
+    if (savePath.empty()) return true;
+    std::string tmp = savePath + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << ToJson();
+        out.flush();
+        if (!out) {
+            Log::Error("BallManager: could not write " + tmp);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, savePath, ec);
+    if (ec) {
+        Log::Error("BallManager: could not store " + savePath + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+void BallManager::InitPlayerBalls() {
+    if (!control) return;
+    for (const auto& d : userData.ballDatas) {
+        auto view = control->GetBall();
+        view->Init(d.ballPointId, Vector3(static_cast<float>(d.posX), static_cast<float>(d.posY),
+                                          static_cast<float>(d.posZ)));
+        tableBalls.push_back(view);
+    }
+}
+
+int BallManager::Ver1_4_RandomBallPoint() {
+    ConfigMgr& cfg = ConfigMgr::Instance();
+    int target = control ? control->level.TargetBallId() : GameDefine::BallTarget;
+    const BallPointConfig* row = cfg.BallPoint(target);
+    std::vector<int> numbers, weights;
+    if (!row) {
+        Log::Error("BallManager: target ball " + std::to_string(target) + " has no ball-number row");
+    } else {
+        for (size_t i = 0; i < row->weight.size(); ++i) {
+            int number = static_cast<int>(i) + firstRandomId;
+            if (row->weight[i] == 0 || number == lastRandomId) continue;
+            numbers.push_back(number);
+            weights.push_back(row->weight[i]);
+        }
+    }
+    int i = RandomHelper::GetRandomWeight(weights);
+    int chosen = i < 0 ? firstRandomId : numbers[static_cast<size_t>(i)];
+    lastRandomId = chosen;
+    return chosen;
+}
+
+const BallPointConfig* BallManager::GetRandomBallPoint_Random() {
+    return ConfigMgr::Instance().BallPoint(Ver1_4_RandomBallPoint());
+}
+
+void BallManager::ResetTableBall() {
+    auto balls = tableBalls;
+    for (auto it = balls.rbegin(); it != balls.rend(); ++it) {
+        if (control) control->ReleaseBall(*it);
+    }
+    tableBalls.clear();
+}
+
+bool BallManager::IsToolInTable() const {
+    for (const auto& b : tableBalls) {
+        if (b && (b->ballType == BallType::ColorBall || b->ballType == BallType::ExplodeBall)) return true;
+    }
+    return false;
+}
+
+void BallManager::AddColorBallCount(int n) {
+    userData.tool_colorBall += n;
+    GameEvents::Send(GlobalEventType::RefreshToolStatus);
+}
+
+void BallManager::AddBrakeBallCount(int n) {
+    userData.tool_brekeBall += n;
+    GameEvents::Send(GlobalEventType::RefreshToolStatus);
+}
+
+void BallManager::SceneBallMoveY(bool isUp, float velocity) {
+    float range = static_cast<float>(ConfigMgr::Instance().settingConfig.ball_compound_flySpeed_range);
+    for (const auto& b : tableBalls) {
+        if (!b || !b->ballRigidbody) continue;
+        b->isFly = true;
+        b->ballRigidbody->constraints = engine::RigidbodyConstraints::FreezePositionX |
+                                        engine::RigidbodyConstraints::FreezePositionZ |
+                                        engine::RigidbodyConstraints::FreezeRotation;
+        float f = isUp ? engine::Random::Range(range, 1.0f) : -1.0f;
+        float v = isUp ? velocity * 0.65f : velocity;
+        b->ballRigidbody->SetVelocity(Vector3(0, f * v, 0));
+    }
+}
+
+void BallManager::RefreshSceneBall() {
+    int target = control ? control->level.TargetBallId() : GameDefine::BallTarget;
+    for (const auto& b : tableBalls) {
+        if (!b) continue;
+        if (target - b->ballPointId > 10) b->ChangeState();
+        else b->InitArt(false);
+    }
+}
+
+void BallManager::FreezeBallMove(bool /*isFreeze*/) {
+    for (const auto& b : tableBalls) {
+        if (!b || !b->ballRigidbody) continue;
+        b->ballRigidbody->SetVelocity(Vector3::zero());
+        b->ballRigidbody->SetAngularVelocity(Vector3::zero());
+    }
+}
+
+Ref<BallView> BallManager::GetMostTableBall() const {
+    Ref<BallView> best;
+    for (const auto& b : tableBalls) {
+        if (b && (!best || b->ballPointId > best->ballPointId)) best = b;
+    }
+    return best;
+}
+
+void BallManager::Remove(const BallView* view) {
+    for (auto it = tableBalls.begin(); it != tableBalls.end(); ++it) {
+        if (it->get() == view) {
+            tableBalls.erase(it);
+            return;
+        }
+    }
+}
+
+}  // namespace Proj_pemto::Ball

@@ -1,0 +1,180 @@
+#include <cmath>
+
+#include "engine/physics/Physics.h"
+#include "engine/platform/Log.h"
+#include "games/pemto/logic/Ball.h"
+
+namespace Proj_pemto::Ball {
+
+using engine::Vector3;
+
+CollideTag CllideTagExpand::GetTag(std::string_view tagText) {
+    if (tagText == "GameController") return CollideTag::GameController;
+    if (tagText == "Player") return CollideTag::Player;
+    if (tagText == "Tag1") return CollideTag::Tag1;
+    if (tagText == "Tag2") return CollideTag::Tag2;
+    if (tagText == "Tag3") return CollideTag::Tag3;
+    if (tagText == "Tag4") return CollideTag::Tag4;
+    return CollideTag::None;
+}
+
+void BallView::SetUp() {
+    isInit = false;
+    ballRigidbody = gameObject()->GetComponent<engine::Rigidbody>();
+    ballCollider = gameObject()->GetComponent<engine::SphereCollider>();
+    const SettingConfig& s = ConfigMgr::Instance().settingConfig;
+    launchAreaForce = static_cast<float>(s.launchAreaForce);
+    ballStopMinSpeed = static_cast<float>(s.ballStopMinSpeed);
+    float launcherZ = BallControl::kLauncherZ;
+    float radius = static_cast<float>(s.ball_R) * 0.5f;
+    if (BallControl::HasInstance() && BallControl::I().launcherView) {
+        launcherZ = BallControl::I().launcherView->position.z;
+        radius = BallControl::I().launcherView->ball_R;
+    }
+    launchAreaPosZ = launcherZ + 2.0f * radius;
+}
+
+void BallView::Init(int configId, const Vector3& position) {
+    SetUp();
+    gameObject()->SetName("cube_" + std::to_string(configId));
+    ballPointId = configId;
+    transform()->SetPosition(position);
+    if (ballRigidbody) ballRigidbody->SetPosition(position);
+    InitArt(true);
+    SetBallType(BallType::Normal);
+    isInit = true;
+    IsInChange = false;
+    isOverLine = true;
+}
+
+void BallView::SetBallType(BallType kind) {
+    ballType = kind;
+    // One collider serves the numbered ball and the tool models; it stays on for every kind.
+    if (ballCollider && kind != BallType::Lock) ballCollider->SetEnabled(true);
+}
+
+void BallView::Launch(float power) {
+    if (ballRigidbody) ballRigidbody->AddForce(Vector3(0, 0, power), engine::ForceMode::Impulse);
+}
+
+void BallView::InitArt(bool /*isNewPosition*/) {
+    float s = BallControl::HasInstance() ? BallControl::I().GetBallScale(ballPointId) : 1.0f;
+    if (s > 1 && ballRigidbody) ballRigidbody->mass = 0.075f * s * s;
+    transform()->SetLocalScale(Vector3(s, s, s));
+    RefreshBallMat(0);
+}
+
+void BallView::RefreshBallMat(int /*skinId*/) {
+    // The look comes from the skin in use; the collider stays the ball's sphere.
+}
+
+void BallView::ChangeState(const Vector3& position, const Vector3& velocity, int compoundBallId) {
+    if ((transform()->position() - position).sqrMagnitude() > 1e-8f) {
+        transform()->SetPosition(position);
+        if (ballRigidbody) ballRigidbody->SetPosition(position);
+    }
+    if (ballRigidbody) ballRigidbody->SetVelocity(velocity);
+    if (compoundBallId != 0) ballPointId = compoundBallId;
+    if (BallControl::HasInstance()) ballPointId = BallControl::I().GetBallUpId(ballPointId);
+    InitArt(true);
+    SetBallType(BallType::Normal);
+}
+
+void BallView::ChangeState() {
+    if (BallControl::HasInstance()) ballPointId = BallControl::I().GetBallUpId(ballPointId);
+    float s = BallControl::HasInstance() ? BallControl::I().GetBallScale(ballPointId) : 1.0f;
+    transform()->SetLocalScale(Vector3(s, s, s));
+    RefreshBallMat(0);
+    SetBallType(BallType::Normal);
+}
+
+void BallView::Stop() {
+    ballType = BallType::Normal;
+    if (!isFly && ballRigidbody) {
+        ballRigidbody->constraints = engine::RigidbodyConstraints::None;
+        ballRigidbody->SetVelocity(Vector3::zero());
+    }
+}
+
+void BallView::FixedUpdate() {
+    if (!isInit || !ballRigidbody) return;
+    Vector3 p = transform()->position();
+    if (p.y < -10.0f) {
+        if (BallControl::HasInstance()) BallControl::I().ReleaseBall(SelfRef<BallView>());
+        return;
+    }
+    if (p.z < launchAreaPosZ) {
+        ballRigidbody->AddForce(Vector3(0, 0, launchAreaForce), engine::ForceMode::Force);
+    } else if (ballRigidbody->velocity().sqrMagnitude() < ballStopMinSpeed) {
+        Stop();
+    }
+    if (ballRigidbody->velocity().y < 0) IsInChange = false;
+}
+
+void BallView::LineTouch(const engine::Ref<engine::Collider>& other, bool touching) {
+    if (!isInit || !other) return;
+    if (CllideTagExpand::GetTag(other->gameObject()->tag()) != CollideTag::Tag4) return;
+    isOverLine = !touching;
+}
+
+void BallView::OnContact(const engine::Collision& c, bool fresh) {
+    if (!isInit || !BallControl::HasInstance() || !c.gameObject) return;
+    auto other = c.gameObject->GetComponent<BallView>();
+    if (!other || other.get() == this || !other->isInit) return;
+    if (CllideTagExpand::GetTag(c.gameObject->tag()) != CollideTag::Player) return;
+    BallControl& control = BallControl::I();
+    switch (ballType) {
+        case BallType::ExplodeBall:
+            Explode(c);
+            return;
+        case BallType::ColorBall:
+            if (other->ballPointId <= 10 && other->ballType != BallType::Lock) {
+                control.CollideBalls(this, other.get(), BallType::ColorBall);
+            }
+            return;
+        case BallType::Normal:
+            if (ballPointId > 10 || other->ballPointId > 10) return;
+            if (other->ballType == BallType::Normal && other->ballPointId == ballPointId) {
+                if (!IsInChange && !other->IsInChange) control.CollideBalls(this, other.get(), BallType::Normal);
+                return;
+            }
+            if (other->ballType == BallType::ColorBall) {
+                if (!IsInChange && !other->IsInChange) control.CollideBalls(other.get(), this, BallType::ColorBall);
+                return;
+            }
+            // Only a fresh contact sounds; a resting contact reports every step.
+            if (fresh && control.IsCollideDouble()) {
+                Vector3 v = ballRigidbody->velocity() - (other->ballRigidbody ? other->ballRigidbody->velocity()
+                                                                                : Vector3::zero());
+                control.level.PlayHitWithSpeed(c.GetContact(0).point, v.sqrMagnitude());
+            }
+            return;
+        case BallType::Lock:
+            return;
+    }
+}
+
+void BallView::Explode(const engine::Collision& c) {
+    BallControl& control = BallControl::I();
+    control.level.effects.push_back(EffectDefine::Boom);
+    (void)c;
+    control.level.ScreenShake(ShakeType::Middle);
+    float r = static_cast<float>(ConfigMgr::Instance().settingConfig.tool_explode_R);
+    std::vector<engine::Ref<BallView>> hit;
+    for (const auto& col : engine::Physics::OverlapSphere(transform()->position(), r)) {
+        if (!col) continue;
+        auto view = col->gameObject()->GetComponent<BallView>();
+        if (!view || view.get() == this || !view->isInit) continue;
+        bool seen = false;
+        for (const auto& h : hit) seen |= h.get() == view.get();
+        if (!seen) hit.push_back(view);
+    }
+    for (const auto& view : hit) {
+        control.level.sounds.push_back(AudioDefine::Compose_02);
+        control.ReleaseBall(view);
+    }
+    ballType = BallType::Lock;
+    control.ReleaseBall(SelfRef<BallView>());
+}
+
+}  // namespace Proj_pemto::Ball

@@ -1,0 +1,383 @@
+// Balls on the physics table: launching, resting, merging, tools, the line and the game's end.
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "engine/physics/Physics.h"
+#include "tests/games/pemto/logic/PemtoTestScene.h"
+
+namespace Proj_pemto::testing {
+namespace {
+
+TEST_F(PemtoTest, LaunchedBallRollsDownTheTableAndComesToRest) {
+    BallControl& c = Start();
+    ASSERT_TRUE(c.launcherView->IsReadyLaunch);
+    int number = c.launcherView->ballPointConfig->id;
+    int launches = c.player.LaunchCount();
+    ASSERT_TRUE(c.launcherView->BeginTouch(360, 100));
+    ASSERT_TRUE(c.launcherView->EndTouch(360, 100));
+    ASSERT_EQ(c.tableBalls().size(), 1u);
+    auto ball = c.tableBalls()[0];
+    EXPECT_EQ(ball->ballPointId, number);
+    EXPECT_EQ(c.player.LaunchCount(), launches - 1);
+    EXPECT_FALSE(c.launcherView->IsReadyLaunch);
+    Steps(400);  // 8 s
+    Vector3 p = ball->transform()->position();
+    EXPECT_GT(p.z, -1.0f) << "the ball left the launch line";
+    EXPECT_LE(p.z, BallControl::kTableFarZ);
+    EXPECT_NEAR(p.y, Radius(number), 0.05f) << "resting on the table";
+    EXPECT_LE(ball->ballRigidbody->velocity().sqrMagnitude(), 0.05f);
+    EXPECT_TRUE(ball->isOverLine);
+    EXPECT_TRUE(c.launcherView->IsReadyLaunch) << "the next ball was loaded after the wait";
+    EXPECT_FALSE(c.player.GameOver());
+}
+
+TEST_F(PemtoTest, TwoEqualBallsMergeIntoTheNextNumberAtTheHigherBall) {
+    BallControl& c = Start();
+    int merged = 0;
+    GameEvents::Add(GlobalEventType::BallTask_TargetBall, [&](const std::any& a) { merged = std::any_cast<int>(a); });
+    float r = Radius(4);
+    auto low = Place(4, {0, r, 6});
+    auto high = Place(4, {2 * r - 0.05f, r + 0.3f, 6});
+    Steps(3);
+    ASSERT_EQ(Numbers(), std::vector<int>{5});
+    EXPECT_EQ(merged, 5);
+    auto survivor = c.tableBalls()[0];
+    EXPECT_EQ(survivor.get(), high.get()) << "the higher ball survives";
+    EXPECT_FALSE(low->gameObject()->activeSelf()) << "the other ball went back to the pool";
+    EXPECT_EQ(c.CompoundCount, 1);
+    EXPECT_EQ(c.player.userData.score, 32 * 1);  // row 5 score x combo 1
+    EXPECT_EQ(c.player.userData.BallMaxId, 4);
+    EXPECT_NEAR(survivor->transform()->localScale().x, c.GetBallScale(5), 1e-5f);
+    Steps(200);
+    EXPECT_EQ(Numbers(), std::vector<int>{5});
+    EXPECT_NEAR(survivor->transform()->position().y, Radius(5), 0.05f);
+}
+
+TEST_F(PemtoTest, BallsThatMetBeforeBothWereLiveStillMerge) {
+    BallControl& c = Start();
+    float r = Radius(3);
+    auto a = Place(3, {0, r, 8});
+    auto b = Place(3, {2 * r - 0.05f, r, 8});
+    a->Retire();  // not yet live: its first contact does nothing
+    Steps(5);
+    EXPECT_EQ(c.tableBalls().size(), 2u);
+    a->isInit = true;
+    Steps(2);
+    EXPECT_EQ(Numbers(), std::vector<int>{4});
+}
+
+TEST_F(PemtoTest, ThreeTouchingEqualBallsMergePairwiseEachAtMostOnce) {
+    BallControl& c = Start();
+    float r = Radius(3);
+    std::vector<Ref<BallView>> balls;
+    for (int i = 0; i < 3; ++i) balls.push_back(Place(3, {(2 * r - 0.05f) * static_cast<float>(i), r, 8}));
+    Steps(2);
+    std::vector<int> n = Numbers();
+    std::sort(n.begin(), n.end());
+    EXPECT_EQ(n, (std::vector<int>{3, 4}));
+    int pooled = 0;
+    for (auto& b : balls) pooled += b->gameObject()->activeSelf() ? 0 : 1;
+    EXPECT_EQ(pooled, 1) << "exactly one ball consumed";
+    std::set<const BallView*> seen;
+    for (auto& b : c.tableBalls()) EXPECT_TRUE(seen.insert(b.get()).second);
+    for (auto& b : c.tableBalls()) EXPECT_TRUE(b->gameObject()->activeSelf()) << "no merged ball left behind";
+    for (auto& p : c.ballPool) {
+        EXPECT_EQ(std::count(c.tableBalls().begin(), c.tableBalls().end(), p), 0);
+    }
+    Steps(300);
+    EXPECT_LE(c.tableBalls().size(), 2u);
+}
+
+TEST_F(PemtoTest, ChainOfMergesSettles) {
+    BallControl& c = Start();
+    float r3 = Radius(3), r4 = Radius(4);
+    Place(3, {0, r3, 8});
+    Place(3, {2 * r3 - 0.05f, r3, 8});
+    Place(4, {-(r3 + r4) - 0.3f, r4, 8});
+    Steps(600);
+    EXPECT_EQ(Numbers(), std::vector<int>{5}) << "3+3 -> 4, then 4+4 -> 5";
+    EXPECT_GE(c.CompoundCount, 1);
+    for (auto& b : c.tableBalls()) EXPECT_LE(b->ballRigidbody->velocity().sqrMagnitude(), 0.05f);
+}
+
+TEST_F(PemtoTest, NumbersAboveTenNeverMergeAndTheTopNumberStaysInTheTable) {
+    BallControl& c = Start();
+    float r = Radius(11);
+    Place(11, {0, r, 8});
+    Place(11, {2 * r - 0.05f, r, 8});
+    Steps(20);
+    EXPECT_EQ(Numbers(), (std::vector<int>{11, 11}));
+    EXPECT_EQ(c.GetBallUpId(ConfigMgr::Instance().LastBallPointId()), ConfigMgr::Instance().LastBallPointId());
+}
+
+TEST_F(PemtoTest, MergingAtTheLastRowOfASmallTableKeepsTheTopNumber) {
+    ASSERT_TRUE(ConfigMgr::Instance().LoadBallPoint(
+        R"([{"id":1,"point":"2","score":2,"weight":[1]},{"id":2,"point":"4","score":4,"weight":[1]},)"
+        R"({"id":3,"point":"8","score":8,"weight":[1,1]}])"));
+    BallControl& c = BallControl::I();
+    c.player.startTarget = 3;
+    c.player.userData.targetBallId = 3;
+    Start();
+    float r = Radius(3);
+    Place(3, {0, r, 8});
+    Place(3, {2 * r - 0.05f, r, 8});
+    Steps(3);
+    EXPECT_EQ(Numbers(), std::vector<int>{3});
+    EXPECT_EQ(c.player.userData.score, 8);
+}
+
+TEST_F(PemtoTest, ColourBallMergesByTheOtherBallsNumber) {
+    struct Case {
+        int other;
+        std::vector<int> after;
+    };
+    for (const Case& k : {Case{7, {8}}, Case{5, {6}}, Case{11, {11, 2}}}) {
+        SCOPED_TRACE(k.other);
+        BallControl::DestroyInstance();
+        std::filesystem::remove(SavePath());
+        BallControl& c = Start();
+        float r = Radius(k.other);
+        // A colour ball at rest turns into a plain ball, so it comes rolling in.
+        auto colour = Place(2, {0, Radius(2), 4});
+        colour->SetBallType(BallType::ColorBall);
+        colour->ballRigidbody->SetVelocity({0, 0, 6});
+        Place(k.other, {0, r, 8});
+        Steps(60);
+        std::vector<int> n = Numbers();
+        std::sort(n.begin(), n.end(), std::greater<>());
+        EXPECT_EQ(n, k.after);
+        (void)c;
+    }
+}
+
+TEST_F(PemtoTest, ExplodeBallClearsItsRadiusWithOneSoundEachThenItself) {
+    BallControl& c = Start();
+    auto near1 = Place(2, {0, Radius(2), 8});
+    auto near2 = Place(5, {0, Radius(5), 11});
+    auto far = Place(6, {7.0f, Radius(6), 14});
+    auto bomb = Place(3, {Radius(2) + Radius(3) + 0.5f, Radius(3), 8});
+    bomb->SetBallType(BallType::ExplodeBall);
+    bomb->ballRigidbody->SetVelocity({-6, 0, 0});
+    c.level.sounds.clear();
+    Steps(20);
+    EXPECT_EQ(Numbers(), std::vector<int>{6});
+    EXPECT_EQ(std::count(c.level.sounds.begin(), c.level.sounds.end(), AudioDefine::Compose_02), 2);
+    EXPECT_FALSE(bomb->gameObject()->activeSelf());
+    EXPECT_TRUE(far->gameObject()->activeSelf());
+    // Released inside the contact report: no further reports reach them.
+    EXPECT_FALSE(near1->isInit);
+    EXPECT_FALSE(near2->isInit);
+}
+
+TEST_F(PemtoTest, PooledBallComesBackWithACleanBody) {
+    BallControl& c = Start();
+    auto v = Place(4, {0, 5, 8});
+    v->ballRigidbody->SetVelocity({3, 0, 4});
+    v->ballRigidbody->SetAngularVelocity({1, 2, 3});
+    Steps(10);
+    c.ReleaseBall(v);
+    c.ReleaseBall(v);  // twice: once in the pool
+    EXPECT_EQ(std::count(c.ballPool.begin(), c.ballPool.end(), v), 1);
+    Steps(2);
+    auto again = c.GetBall();
+    while (again.get() != v.get()) again = c.GetBall();
+    EXPECT_EQ(again->ballRigidbody->velocity().sqrMagnitude(), 0.0f);
+    EXPECT_EQ(again->ballRigidbody->angularVelocity().sqrMagnitude(), 0.0f);
+    EXPECT_NEAR(again->ballRigidbody->mass, 0.1f, 1e-6f);
+    EXPECT_FALSE(again->ballRigidbody->IsSleeping());
+    EXPECT_FALSE(again->isInit);
+    // Put beside an equal ball where it last lay, it merges as a fresh ball would.
+    float r = Radius(4);
+    again->Init(4, {0, r, 8});
+    c.tableBalls().push_back(again);
+    Place(4, {2 * r - 0.05f, r, 8});
+    Steps(3);
+    EXPECT_EQ(Numbers(), std::vector<int>{5});
+}
+
+TEST_F(PemtoTest, BallFallingOffTheTableReturnsToThePool) {
+    BallControl& c = Start();
+    auto v = Place(3, {BallControl::kTableHalfWidth + 4.0f, 2, 8});
+    Steps(150);
+    EXPECT_TRUE(c.tableBalls().empty());
+    EXPECT_FALSE(v->gameObject()->activeSelf());
+}
+
+TEST_F(PemtoTest, BallStuckOnTheLineEndsTheGameOnlyAfterTheDelay) {
+    ConfigMgr::Instance().settingConfig.launchSpeed = 0;
+    ConfigMgr::Instance().settingConfig.launchAreaForce = 0;
+    BallControl& c = Start();
+    int overTrue = 0, overFalse = 0;
+    GameEvents::Add(GlobalEventType::MainFunUI_ShowOver, [&](const std::any& a) {
+        (std::any_cast<bool>(a) ? overTrue : overFalse)++;
+    });
+    ASSERT_TRUE(c.launcherView->BeginTouch(0, 0));
+    ASSERT_TRUE(c.launcherView->EndTouch(0, 0));
+    Steps(45);  // 0.9 s: still in the launch wait
+    EXPECT_FALSE(c.player.GameOver());
+    EXPECT_TRUE(c.IsLaunchPending());
+    Steps(10);
+    ASSERT_EQ(c.tableBalls().size(), 1u);
+    EXPECT_FALSE(c.tableBalls()[0]->isOverLine) << c.tableBalls()[0]->transform()->position().z;
+    // At rest on the line once the wait is over: the watch ends the game at once.
+    ASSERT_TRUE(c.player.GameOver());
+    EXPECT_FALSE(c.LaunchBallUpdateCheck);
+    EXPECT_EQ(overTrue, 1);
+    EXPECT_EQ(c.settleOpened, 0);
+    Steps(95);
+    EXPECT_EQ(c.settleOpened, 0) << "the settle window waits its 2 s";
+    Steps(10);
+    EXPECT_EQ(c.settleOpened, 1);
+    EXPECT_EQ(overFalse, 1);
+    EXPECT_FALSE(c.launcherView->IsReadyLaunch);
+}
+
+TEST_F(PemtoTest, LastLaunchEndsTheGameOnceTheBallsStop) {
+    BallControl& c = Start(1);
+    ASSERT_TRUE(c.launcherView->BeginTouch(0, 0));
+    ASSERT_TRUE(c.launcherView->EndTouch(0, 0));
+    EXPECT_EQ(c.player.LaunchCount(), 0);
+    Steps(60);
+    EXPECT_TRUE(c.LaunchBallUpdateCheck);
+    EXPECT_FALSE(c.player.GameOver());
+    Steps(400);
+    EXPECT_TRUE(c.player.GameOver());
+}
+
+TEST_F(PemtoTest, LaunchIsRefusedWhileALaunchPauseOrGameOverRunsAndTheBallStaysLoaded) {
+    BallControl& c = Start();
+    auto& launcher = *c.launcherView;
+    struct Case {
+        const char* what;
+        std::function<void()> set, clear;
+    };
+    std::vector<Case> cases = {
+        {"pause", [&] { c.SetPause(true); }, [&] { c.SetPause(false); }},
+        {"game over", [&] { c.GameOver(); }, [&] { c.Relive(); }},
+    };
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_TRUE(launcher.IsReadyLaunch);
+        int loaded = launcher.ballPointConfig->id;
+        size_t balls = c.tableBalls().size();
+        size_t queue = c.player.playerBallId.size();
+        k.set();
+        launcher.IsReadyLaunch = true;
+        ASSERT_TRUE(launcher.BeginTouch(0, 0));
+        EXPECT_FALSE(launcher.EndTouch(0, 0));
+        EXPECT_EQ(c.tableBalls().size(), balls);
+        EXPECT_EQ(launcher.ballPointConfig->id, loaded);
+        EXPECT_EQ(c.player.playerBallId.size(), queue);
+        EXPECT_TRUE(launcher.IsReadyLaunch) << "the loaded ball is kept";
+        k.clear();
+        Steps(1);
+    }
+    // During the wait after a launch a second launch is refused.
+    ASSERT_TRUE(launcher.BeginTouch(0, 0));
+    ASSERT_TRUE(launcher.EndTouch(0, 0));
+    size_t balls = c.tableBalls().size();
+    EXPECT_FALSE(c.LaunchBall({0, 1, -4}, 1, BallType::Normal));
+    EXPECT_EQ(c.tableBalls().size(), balls);
+    // A revive in the middle of the wait cancels it: one ball loaded, no double load later.
+    c.Relive();
+    EXPECT_FALSE(c.IsLaunchPending());
+    EXPECT_TRUE(launcher.IsReadyLaunch);
+    size_t queue = c.player.playerBallId.size();
+    Steps(100);
+    EXPECT_EQ(c.player.playerBallId.size(), queue);
+}
+
+TEST_F(PemtoTest, ReviveClearsOnlyTheNearBallsAndRestartRebuildsTheTable) {
+    BallControl& c = Start();
+    Place(2, {-5, Radius(2), 2});
+    Place(3, {5, Radius(3), 3});
+    Place(6, {0, Radius(6), 12});
+    Steps(5);
+    c.GameOver();
+    c.Relive();
+    EXPECT_EQ(Numbers(), std::vector<int>{6});
+    EXPECT_FALSE(c.player.GameOver());
+    EXPECT_TRUE(c.launcherView->IsReadyLaunch);
+
+    c.player.userData.score = 500;
+    c.player.userData.launchCount = 3;
+    c.ReStart(false);
+    EXPECT_EQ(c.player.userData.score, 0);
+    EXPECT_EQ(c.player.userData.highestScore, 500);
+    EXPECT_EQ(c.player.LaunchCount(), 30);
+    EXPECT_EQ(c.tableBalls().size(), 5u) << "a fresh random start layout";
+    for (auto& b : c.tableBalls()) EXPECT_NE(b->ballPointId, 6);
+    EXPECT_TRUE(c.launcherView->IsReadyLaunch);
+    Steps(300);
+    for (auto& b : c.tableBalls()) EXPECT_NEAR(b->transform()->position().y, Radius(b->ballPointId), 0.1f);
+}
+
+TEST_F(PemtoTest, RestartsPastTheConditionUseTheLayoutTableAndAnUnfitTableGivesAnEmptyStart) {
+    BallControl& c = Start();
+    c.player.userData.restartCount = 3;
+    c.ReStart(false);
+    EXPECT_TRUE(log().Contains("达到配置刷新条件"));
+    // A table whose every row names balls below 1 for target 10.
+    ASSERT_TRUE(ConfigMgr::Instance().LoadRestartRefreshPoint(
+        R"([{"id":7,"pointArray":["10,11"],"weight":5,"posArray":[],"ResPointIds":[]}])"));
+    log().Clear();
+    c.ReStart(false);
+    EXPECT_TRUE(c.tableBalls().empty());
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "no start layout row fits"));
+    EXPECT_TRUE(c.launcherView->IsReadyLaunch);
+}
+
+TEST_F(PemtoTest, LayoutRowPlacesStacksWithOffsetsAndQueuesItsBalls) {
+    BallControl& c = Start();
+    c.ballMgr.ResetTableBall();
+    std::vector<Vector3> points;
+    for (int i = 0; i < 16; ++i) points.emplace_back(static_cast<float>(i % 4) * 4.5f - 6.8f, 20, 12 - 4.5f * (i / 4));
+    c.PlaceBlock({"9,0,x,8", "0,7/6"}, {"0,0,0,4", "0,0/1"}, points, 4.5f);
+    EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_NEAR(c.tableBalls()[1]->transform()->position().x, points[3].x + 2.25f, 1e-4f);
+    EXPECT_NEAR(c.tableBalls()[3]->transform()->position().y, 30.0f, 1e-4f) << "second of a stack 10 higher";
+    EXPECT_NEAR(c.tableBalls()[3]->transform()->position().z, points[5].z + 2.25f, 1e-4f);
+}
+
+TEST_F(PemtoTest, ToolStatesFollowLevelCountAndGold) {
+    BallControl& c = Start();
+    c.player.userData.levelId = 1;
+    c.ballMgr.userData.tool_colorBall = 3;
+    EXPECT_EQ(c.ToolState(BallType::ColorBall), Ball::ToolBallState::ToolBall_Close);
+    c.player.userData.levelId = 5;
+    EXPECT_EQ(c.ToolState(BallType::ColorBall), Ball::ToolBallState::ToolBall_Count);
+    int gold = 50;
+    EXPECT_TRUE(c.UseTool(BallType::ColorBall, gold));
+    EXPECT_EQ(c.ColorBallCount(), 2);
+    EXPECT_EQ(c.launcherView->launchBallType, BallType::ColorBall);
+    // Explode ball with none held: gold when enough, else nothing.
+    c.launcherView->SetToolBall(BallType::Normal);
+    EXPECT_FALSE(c.UseTool(BallType::ExplodeBall, gold));
+    gold = 200;
+    EXPECT_TRUE(c.UseTool(BallType::ExplodeBall, gold));
+    EXPECT_EQ(gold, 50);
+    // Launching a tool ball gives the launch back.
+    int launches = c.player.LaunchCount();
+    ASSERT_TRUE(c.launcherView->BeginTouch(0, 0));
+    ASSERT_TRUE(c.launcherView->EndTouch(0, 0));
+    EXPECT_EQ(c.player.LaunchCount(), launches);
+    EXPECT_EQ(c.tableBalls().back()->ballType, BallType::ExplodeBall);
+    // Nothing ready: refused.
+    EXPECT_FALSE(c.UseTool(BallType::ColorBall, gold));
+}
+
+TEST_F(PemtoTest, LaunchedColourBallThatStopsUntouchedBecomesANormalBall) {
+    BallControl& c = Start();
+    int number = c.launcherView->ballPointConfig->id;
+    c.launcherView->SetToolBall(BallType::ColorBall);
+    ASSERT_TRUE(c.launcherView->BeginTouch(0, 0));
+    ASSERT_TRUE(c.launcherView->EndTouch(0, 0));
+    Steps(500);
+    ASSERT_EQ(c.tableBalls().size(), 1u);
+    EXPECT_EQ(c.tableBalls()[0]->ballType, BallType::Normal);
+    EXPECT_EQ(c.tableBalls()[0]->ballPointId, number);
+}
+
+}  // namespace
+}  // namespace Proj_pemto::testing
