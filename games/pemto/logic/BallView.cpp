@@ -92,7 +92,10 @@ void BallView::Stop() {
     ballType = BallType::Normal;
     if (!isFly && ballRigidbody) {
         ballRigidbody->constraints = engine::RigidbodyConstraints::None;
-        ballRigidbody->SetVelocity(Vector3::zero());
+        // Setting a velocity wakes the body: a ball already still is left to fall asleep.
+        if (!ballRigidbody->IsSleeping() && ballRigidbody->velocity().sqrMagnitude() > 0) {
+            ballRigidbody->SetVelocity(Vector3::zero());
+        }
     }
 }
 

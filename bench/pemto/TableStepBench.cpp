@@ -1,0 +1,154 @@
+// One fixed step of the ball game with a full table: N balls (two layers on the table, numbers
+// that never merge, so the load stays the same) with their ball views, contact reports and ball
+// control's per-frame work. Beside it, the engine's own step with the same bodies and no game
+// behaviours, and a bare Bullet world holding the same bodies stepped directly: the ceiling.
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "games/pemto/logic/Ball.h"
+
+using namespace engine;
+using Proj_pemto::ConfigMgr;
+using Proj_pemto::Ball::BallControl;
+
+namespace {
+
+constexpr float kStep = 0.02f;
+
+struct Spot {
+    Vector3 position;
+    int number;
+};
+
+// Rows of 8 across the table, two layers, alternating numbers 12 and 13 (radius 1 and 1.12).
+std::vector<Spot> Spots(int n) {
+    std::vector<Spot> out;
+    for (int i = 0; i < n; ++i) {
+        int layer = i / 80, k = i % 80;
+        float x = -7.875f + 2.25f * static_cast<float>(k % 8);
+        float z = -1.0f + 1.9f * static_cast<float>(k / 8) + (layer ? 1.1f : 0.0f);
+        out.push_back({{x + (layer ? 1.1f : 0.0f), 1.2f + 2.4f * static_cast<float>(layer), z}, 12 + (i % 2)});
+    }
+    return out;
+}
+
+struct Box {
+    Vector3 center, size;
+};
+
+std::vector<Box> Boxes() {
+    const float w = BallControl::kTableHalfWidth, nz = BallControl::kTableNearZ, fz = BallControl::kTableFarZ;
+    const float len = fz - nz, mid = (fz + nz) / 2;
+    return {{{0, -0.5f, mid}, {2 * w + 2, 1, len}},
+            {{-w - 0.5f, 3, mid}, {1, 6, len}},
+            {{w + 0.5f, 3, mid}, {1, 6, len}},
+            {{0, 3, fz + 0.5f}, {2 * w + 2, 6, 1}}};
+}
+
+bool LoadTables() {
+    ConfigMgr::Reset();
+    return ConfigMgr::Instance().LoadFolder(PLAYBOX_SOURCE_DIR "/assets/Proj_pemto/Data/Config");
+}
+
+void GameTableStep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Engine eng(EngineOptions{.dataRoot = {}, .seed = 1u, .headless = true});
+    if (!LoadTables()) state.SkipWithError("tables");
+    BallControl& c = BallControl::I();
+    c.player.userData.launchCount = 30;
+    c.InitSceneBall("");
+    for (const Spot& s : Spots(n)) {
+        auto v = c.GetBall();
+        v->Init(s.number, s.position);
+        c.tableBalls().push_back(v);
+    }
+    for (int i = 0; i < 200; ++i) eng.Step(kStep);
+    for (auto _ : state) eng.Step(kStep);
+    state.counters["bodies"] = static_cast<double>(c.tableBalls().size());
+    BallControl::DestroyInstance();
+    ConfigMgr::Reset();
+}
+
+void EngineSameBodiesStep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Engine eng(EngineOptions{.dataRoot = {}, .seed = 1u, .headless = true});
+    if (!LoadTables()) state.SkipWithError("tables");
+    const auto& s = ConfigMgr::Instance().settingConfig;
+    for (const Box& b : Boxes()) {
+        auto go = GameObject::Create("Table");
+        go->transform()->SetPosition(b.center);
+        go->AddComponent<BoxCollider>()->size = b.size;
+    }
+    for (const Spot& sp : Spots(n)) {
+        auto go = GameObject::Create("Ball");
+        go->transform()->SetPosition(sp.position);
+        float scale = static_cast<float>(ConfigMgr::Instance().dicBallScale[(sp.number - 1) % 11].scale);
+        go->transform()->SetLocalScale(Vector3(scale, scale, scale));
+        go->AddComponent<SphereCollider>()->radius = static_cast<float>(s.ball_R) * 0.5f;
+        auto rb = go->AddComponent<Rigidbody>();
+        rb->mass = 0.1f;
+        rb->drag = static_cast<float>(s.ballDrag);
+        rb->angularDrag = static_cast<float>(s.ballAngleDrag);
+    }
+    for (int i = 0; i < 200; ++i) Physics::Simulate(kStep);
+    for (auto _ : state) Physics::Simulate(kStep);
+    state.counters["bodies"] = n;
+    ConfigMgr::Reset();
+}
+
+void BareBulletSameBodiesStep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    if (!LoadTables()) state.SkipWithError("tables");
+    const auto& s = ConfigMgr::Instance().settingConfig;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher(&config);
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
+    world.setGravity(btVector3(0, -9.81f, 0));
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    for (const Box& b : Boxes()) {
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f));
+        auto obj = std::make_unique<btCollisionObject>();
+        obj->setCollisionShape(shapes.back().get());
+        obj->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(b.center.x, b.center.y, b.center.z)));
+        world.addCollisionObject(obj.get());
+        objects.push_back(std::move(obj));
+    }
+    for (const Spot& sp : Spots(n)) {
+        float scale = static_cast<float>(ConfigMgr::Instance().dicBallScale[(sp.number - 1) % 11].scale);
+        shapes.push_back(std::make_unique<btSphereShape>(static_cast<float>(s.ball_R) * 0.5f * scale));
+        btVector3 inertia;
+        shapes.back()->calculateLocalInertia(0.1f, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(0.1f, nullptr, shapes.back().get(), inertia);
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setWorldTransform(
+            btTransform(btQuaternion::getIdentity(), btVector3(sp.position.x, sp.position.y, sp.position.z)));
+        body->setDamping(static_cast<float>(s.ballDrag), static_cast<float>(s.ballAngleDrag));
+        world.addRigidBody(body.get());
+        objects.push_back(std::move(body));
+    }
+    for (int i = 0; i < 200; ++i) world.stepSimulation(kStep, 0, kStep);
+    for (auto _ : state) world.stepSimulation(kStep, 0, kStep);
+    state.counters["bodies"] = n;
+    for (auto& o : objects) world.removeCollisionObject(o.get());
+    ConfigMgr::Reset();
+}
+
+}  // namespace
+
+BENCHMARK(GameTableStep)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineSameBodiesStep)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareBulletSameBodiesStep)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
