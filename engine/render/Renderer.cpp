@@ -6,6 +6,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/GlyphCache.h"
+#include "engine/render/RenderTargets.h"
 #include "engine/render/ScenePass.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiPass.h"
@@ -16,6 +17,7 @@ struct Renderer::Impl {
     std::unique_ptr<GpuContext> context;
     TextureCache textures;
     GlyphCache glyphs;
+    RenderTargets targets;
     std::unique_ptr<ScenePass> scene;
     std::unique_ptr<UiPass> ui;
     GLuint fbo = 0;
@@ -29,6 +31,7 @@ struct Renderer::Impl {
         if (!context || !context->MakeCurrent()) return;
         ui.reset();
         scene.reset();
+        targets.Clear();
         if (fbo) glDeleteFramebuffers(1, &fbo);
         if (color) glDeleteRenderbuffers(1, &color);
         if (depthStencil) glDeleteRenderbuffers(1, &depthStencil);
@@ -82,6 +85,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::unique_ptr<GpuContext> context, 
     impl.glyphs.Init();
     impl.ui = std::make_unique<UiPass>(impl.textures, impl.glyphs);
     impl.scene = std::make_unique<ScenePass>(impl.textures);
+    impl.ui->SetRenderTargets(&impl.targets);
     if (!impl.ui->Init() || !impl.scene->Init() || !impl.MakeTarget(width, height)) return nullptr;
     return r;
 }
@@ -118,13 +122,14 @@ void Renderer::DrawFrame() {
     glClearDepthf(1.0f);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    impl.scene->Draw(impl.width, impl.height);
+    impl.scene->Draw(impl.width, impl.height, &impl.targets, impl.fbo);
     impl.stats.drawCalls += impl.scene->drawCalls();
     impl.stats.sceneObjects = impl.scene->objectsDrawn();
     impl.ui->Draw(impl.width, impl.height);
     impl.stats.drawCalls += impl.ui->drawCalls();
     impl.stats.uiGraphics = impl.ui->graphicsDrawn();
     impl.textures.Prune();
+    impl.targets.Prune();
 }
 
 PixelImage Renderer::ReadPixels() {
@@ -163,6 +168,10 @@ void Renderer::Present(int width, int height) {
 
 void Renderer::InvalidateTexture(const Texture2D* texture) {
     impl_->textures.Invalidate(texture);
+}
+
+int Renderer::renderTargetCount() const {
+    return impl_->targets.count();
 }
 
 const FrameStats& Renderer::stats() const {

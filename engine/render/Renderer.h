@@ -44,7 +44,9 @@ public:
     // Sizes below 1 are refused with a logged error.
     void SetSize(int width, int height);
 
-    // Draws the current world into the frame.
+    // Draws the current world into the frame: first the cameras that target a
+    // render texture, each into that texture's framebuffer, then the others
+    // and the canvases into the frame.
     void DrawFrame();
     // The last frame, top row first, fully opaque as a screen shows it.
     PixelImage ReadPixels();
@@ -54,6 +56,8 @@ public:
     void InvalidateTexture(const Texture2D* texture);
 
     const FrameStats& stats() const;
+    // How many render textures hold a framebuffer of this renderer now.
+    int renderTargetCount() const;
     // The GL renderer and version, e.g. "llvmpipe (LLVM 15.0.6, 256 bits) / OpenGL ES 3.2 Mesa 22.3.6":
     // pictures drawn on the same device match to the bit.
     std::string deviceName();

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Color32.h"
+#include "engine/render/RenderTargets.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
@@ -242,7 +243,7 @@ ScenePass::GpuMesh* ScenePass::Upload(const Mesh& mesh) {
     return &g;
 }
 
-void ScenePass::Draw(int width, int height) {
+void ScenePass::Draw(int width, int height, RenderTargets* targets, GLuint screenFbo) {
     drawCalls_ = 0;
     objects_ = 0;
     if (!program_.valid()) return;
@@ -267,8 +268,19 @@ void ScenePass::Draw(int width, int height) {
     glUseProgram(program_.id());
     glUniform1i(program_.Uniform("uTex"), 0);
     glActiveTexture(GL_TEXTURE0);
+    bool drewTarget = false;
     for (const auto& camera : cameras) {
-        if (!camera || !camera->isActiveAndEnabled() || camera->targetTexture) continue;
+        if (!targets || !camera || !camera->isActiveAndEnabled() || !camera->targetTexture) continue;
+        const RenderTargets::Target* target = targets->Acquire(*camera->targetTexture);
+        if (!target) continue;
+        glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+        DrawCamera(*camera, target->width, target->height, renderers, sun);
+        drewTarget = true;
+    }
+    if (drewTarget) glBindFramebuffer(GL_FRAMEBUFFER, screenFbo);
+    glViewport(0, 0, width, height);
+    for (const auto& camera : cameras) {
+        if (!camera || !camera->isActiveAndEnabled() || !camera->targetTexture.IsNull()) continue;
         DrawCamera(*camera, width, height, renderers, sun);
     }
     glDisable(GL_DEPTH_TEST);

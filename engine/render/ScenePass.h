@@ -8,8 +8,9 @@
 // Shading: a mesh material's "_Color" and "_MainTex" tint and texture it; a
 // lit shader (any but "Unlit/...", "Sprites/...", "UI/..." and particle
 // shaders) adds the scene's main light (the brightest directional light)
-// over an ambient term. Cameras that render into a texture are left out of
-// the screen.
+// over an ambient term. Cameras that render into a texture draw first, each
+// into its texture's own framebuffer at the texture's size; they are left out
+// of the screen (also once their texture is destroyed: then they draw nowhere).
 #include <GLES3/gl3.h>
 
 #include <cstdint>
@@ -30,6 +31,7 @@ class Renderer;
 namespace engine::Render {
 
 class TextureCache;
+class RenderTargets;
 
 struct SceneVertex {
     float pos[3];
@@ -51,8 +53,9 @@ public:
     ~ScenePass();
 
     bool Init();
-    // Draws every camera into the bound framebuffer of `width` x `height`.
-    void Draw(int width, int height);
+    // Draws the cameras with a target texture into `targets` (when given),
+    // then every other camera into `screenFbo` of `width` x `height`.
+    void Draw(int width, int height, RenderTargets* targets = nullptr, GLuint screenFbo = 0);
     int drawCalls() const { return drawCalls_; }
     int objectsDrawn() const { return objects_; }
 

@@ -9,7 +9,9 @@
 #include "engine/cs/Color.h"
 #include "engine/cs/Strings.h"
 #include "engine/math/Color32.h"
+#include "engine/platform/Log.h"
 #include "engine/render/GlyphCache.h"
+#include "engine/render/RenderTargets.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/RawImage.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/StencilMaterial.h"
@@ -457,7 +460,22 @@ void UiPass::AppendGraphic(const UI::Graphic& g, float alpha, const State& base)
             return;
         }
     } else if (auto* raw = dynamic_cast<const UI::RawImage*>(&g)) {
-        s.texture = textures_.Get(raw->texture.get());
+        if (!raw->renderTexture.IsNull()) {
+            RenderTexture* rt = raw->renderTexture.get();
+            if (rt->IsDestroyed()) {
+                if (warnedTargets_.insert(rt->GetInstanceID()).second) {
+                    Log::Warning("render: raw image \"" + g.gameObject()->name() + "\" shows render texture \"" +
+                                 rt->name() + "\", which is destroyed; it draws nothing");
+                }
+                return;
+            }
+            const RenderTargets::Target* target = targets_ ? targets_->Acquire(*rt) : nullptr;
+            if (!target) return;
+            // The colour rows run from the bottom, as the UV rect's v does: no flip.
+            s.texture = target->color;
+        } else {
+            s.texture = textures_.Get(raw->texture.get());
+        }
         Use(s);
     } else {
         s.texture = textures_.white();

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -40,6 +41,7 @@ namespace engine::Render {
 
 class TextureCache;
 class GlyphCache;
+class RenderTargets;
 
 struct UiVertex {
     float x, y;
@@ -60,6 +62,8 @@ public:
     void Draw(int width, int height);
     int drawCalls() const { return drawCalls_; }
     int graphicsDrawn() const { return graphics_; }
+    // Where raw images showing a render texture find its colour; without it they draw nothing.
+    void SetRenderTargets(RenderTargets* targets) { targets_ = targets; }
 
     // The shading a material asks for by its shader's name: 0 plain, 1 grey
     // ("UI/Gray", "UI/MarkGray"), 2 light ("UI/Light").
@@ -107,6 +111,9 @@ private:
 
     TextureCache& textures_;
     GlyphCache& glyphs_;
+    RenderTargets* targets_ = nullptr;
+    // Destroyed render textures already warned about (by instance id), so a frame loop warns once.
+    std::unordered_set<int32_t> warnedTargets_;
     std::map<std::string, std::unique_ptr<GlyphCache>> fonts_;
     GlProgram program_;
     GLuint vao_ = 0;

@@ -3,14 +3,22 @@
 #include <cmath>
 
 #include "engine/math/Color32.h"
+// Only its inline accessors are used: the UI library does not link the scene's.
+#include "engine/scene/RenderTexture.h"
 
 namespace engine::UI {
 
+bool RawImage::HasTexture() const {
+    return renderTexture.IsNull() ? static_cast<bool>(texture) : static_cast<bool>(renderTexture);
+}
+
 void RawImage::SetNativeSize() {
     auto rt = rectTransform();
-    if (!texture || !rt) return;
+    if (!HasTexture() || !rt) return;
+    const int w = renderTexture.IsNull() ? texture->width() : renderTexture->width();
+    const int h = renderTexture.IsNull() ? texture->height() : renderTexture->height();
     rt->SetAnchorMax(rt->anchorMin());
-    rt->SetSizeDelta(Vector2(std::round(texture->width() * uvRect.width), std::round(texture->height() * uvRect.height)));
+    rt->SetSizeDelta(Vector2(std::round(w * uvRect.width), std::round(h * uvRect.height)));
 }
 
 void RawImage::OnPopulateMesh(VertexHelper& vh) const {
