@@ -233,6 +233,32 @@ void BlockItemPoolMgr::OnDispose() {
     ClearInstance();
 }
 
+engine::Routine MyPoolManager::InitPoolManager() {
+    auto resources = GameFrame::GameFrameEntry::HaveModule<GameFrame::ResourcesModule>();
+    if (resources) {
+        for (const auto& [name, path] : NamePathDic) {
+            resources->LoadPrefab(
+                path, [this](std::shared_ptr<GameFrame::ResourcesInfo> info) { LoadAfter(info); },
+                engine::BoxArray{name});
+        }
+    }
+    const size_t wanted = resources ? NamePathDic.size() : 0;
+    engine::WaitUntil loaded{[this, wanted] { return LoadDic.size() >= wanted; }};
+    co_await loaded;
+}
+
+void MyPoolManager::LoadAfter(const std::shared_ptr<GameFrame::ResourcesInfo>& info) {
+    if (!info) return;
+    const std::string* name = info->GetArg<std::string>(0);
+    if (!name) return;
+    auto go = info->Instantiate();
+    if (!go) return;
+    go->SetActive(false);
+    engine::Object::DontDestroyOnLoad(go);
+    LoadDic[*name] = go;
+    PoolDic[*name] = {};
+}
+
 engine::Ref<engine::GameObject> MyPoolManager::SpawnPooledObject(const std::string& nameKey, bool active) {
     auto pool = PoolDic.find(nameKey);
     auto tmpl = LoadDic.find(nameKey);

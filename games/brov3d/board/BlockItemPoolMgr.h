@@ -9,9 +9,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "framework/kernel/core/ControlBase.h"
 #include "framework/kernel/core/IControl.h"
+
+namespace GameFrame {
+class ResourcesInfo;
+}
 
 namespace Proj_Brov3D {
 
@@ -77,6 +82,10 @@ public:
     void OnInit() override {}
     void Updata(float, float) override {}
     void OnDispose() override {}
+    // Loads every template of NamePathDic, then waits until all have arrived (at once when the
+    // table is empty).
+    engine::Routine InitPoolManager();
+    void LoadAfter(const std::shared_ptr<GameFrame::ResourcesInfo>& info);
     engine::Ref<engine::GameObject> SpawnPooledObject(const std::string& nameKey, bool active);
     void UnSpawnPooledObject(const std::string& nameKey, const engine::Ref<engine::GameObject>& go,
                              bool removeParent);
