@@ -11,6 +11,7 @@
 #include "games/gearloft/root/GameSceneMono.h"
 #include "games/gearloft/root/MineGameMain.h"
 #include "games/gearloft/ui/LoadingUI.h"
+#include "games/gearloft/ui/effect/MoneyEffect.h"
 #include "games/gearloft/ui/MainPanelUI.h"
 #include "games/gearloft/ui/MainSceneFunUI.h"
 #include "games/gearloft/ui/MainSceneTopUI.h"
@@ -27,6 +28,7 @@ void RegisterGame() {
     GameFrame::DataManagerPool::DeclareModel<GameStatistics::GameStatisticsManager>(kGame);
     engine::RegisterTypes<UI::LoadingUI, UI::MainPanelUI, UI::MainSceneTopUI, UI::MainSceneFunUI>();
     engine::ComponentRegistry::Register<GameSceneMono>("Proj_Gearloft.GameSceneMono");
+    engine::ComponentRegistry::Register<MoneyEffect>("Proj_Gearloft.MoneyEffect");
     // The factory scene the maps are built under.
     engine::SceneManager::RegisterScene("GameScene", [](engine::Scene&) { engine::GameObject::Create("GameScene"); });
     GameFrame::GameRootRegistry::Register(kGame, [](engine::Scene&) {

@@ -66,8 +66,8 @@ TEST_F(ModuleOpenControlTest, StateRuleByStallCount) {
 TEST_F(ModuleOpenControlTest, RelocationDropsLockTypeTwoBackToLocked) {
     for (int lockType : {1, 2}) {
         SCOPED_TRACE(lockType);
-        ResetAll();
-        SetUp();
+        ConfigMgr::ResetForTests();
+        std::filesystem::remove(GameFrame::GamePath::Instance().MineGameDataPath() + "ModuleOpenManager.txt");
         LoadConfig({{"ModuleOpenConfig", Modules(lockType)}});
         StartCore();
         Stalls(2);

@@ -1,0 +1,182 @@
+#pragma once
+// Items: the short-lived objects the item controller builds for one grant, use or purchase, and
+// the factories that choose their class from the item table row.
+//
+//   Items::ItemsFactory factory(ItemConst::golds, std::string("5"));
+//   if (auto item = factory.item()) item->Add();
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/numeric/BigInteger.h"
+#include "engine/reflect/Box.h"
+#include "games/gearloft/core/config/ConfigRows.h"
+#include "games/gearloft/core/player/VirtualCurrency.h"
+#include "games/gearloft/economy/CarTypeData.h"
+#include "games/gearloft/economy/ItemConst.h"
+
+namespace Proj_Gearloft::Items {
+
+class ItemsBase {
+public:
+    explicit ItemsBase(engine::Box p) : param(std::move(p)) {}
+    virtual ~ItemsBase() = default;
+    engine::Box param;
+    virtual void Use() {}
+    virtual void Add() = 0;
+    virtual void Buy() {}
+};
+
+class GoldItem : public ItemsBase {
+public:
+    using ItemsBase::ItemsBase;
+    void Add() override;
+    void Use() override { Add(); }
+    void Buy() override { Add(); }
+};
+
+class StockItem : public ItemsBase {
+public:
+    using ItemsBase::ItemsBase;
+    void Add() override;
+    void Use() override { Add(); }
+    void Buy() override { Add(); }
+};
+
+class DiamondItem : public ItemsBase {
+public:
+    using ItemsBase::ItemsBase;
+    void Add() override;
+    void Use() override { Add(); }
+    void Buy() override { Add(); }
+};
+
+// What the box items need of the box store; the store fills it when it starts. Without a store
+// the box items log an error and change nothing.
+struct BoxStore {
+    std::function<int32_t(int32_t boxItemId)> held;
+    // Adds boxes (bought or granted) and sends the store's refresh messages.
+    std::function<void(int32_t boxItemId, int32_t num, bool isBuy)> add;
+    // Price of num boxes: the currency and the big (gold) or whole (diamond) amount.
+    std::function<void(int32_t boxItemId, int32_t num, VirtualCurrency& currency, engine::BigInteger& big,
+                       int64_t& whole)>
+        price;
+    // Opens num boxes (num is never above the held count).
+    std::function<void(int32_t boxItemId, int32_t num)> open;
+
+    static BoxStore& Instance();
+    static void Reset() { Instance() = {}; }
+};
+
+class BoxItemBase : public ItemsBase {
+public:
+    BoxItemBase(engine::Box p, int32_t boxItemId);
+    int32_t num = 1;
+    void Add() override;
+    void Use() override;
+    void Buy() override;
+    virtual int32_t RanomCondition(const RewardConfig&) { return -1; }
+    virtual std::shared_ptr<CarTypeConfig> RandCarTypeConfig() { return nullptr; }
+
+protected:
+    int32_t boxItemId_;
+};
+
+class CuBoxItem : public BoxItemBase {
+public:
+    explicit CuBoxItem(engine::Box p) : BoxItemBase(std::move(p), ItemConst::CuItemId) {}
+};
+class SliverBoxItem : public BoxItemBase {
+public:
+    explicit SliverBoxItem(engine::Box p) : BoxItemBase(std::move(p), ItemConst::SliverItemId) {}
+};
+class GoldBoxItem : public BoxItemBase {
+public:
+    explicit GoldBoxItem(engine::Box p) : BoxItemBase(std::move(p), ItemConst::GoldItemId) {}
+};
+
+class ChipItem : public ItemsBase {
+public:
+    explicit ChipItem(engine::Box p);
+    std::shared_ptr<CarTypeItemData> data;
+    void Add() override;
+};
+
+class RepeatChipItem : public ItemsBase {
+public:
+    explicit RepeatChipItem(engine::Box p);
+    std::shared_ptr<CarTypeItemData> data;
+    void Add() override;
+};
+
+// Real-money items; what happens on purchase and delivery is filled by the selling and purchase
+// features when they start.
+struct RealMoneyHooks {
+    std::function<void(const std::string& productKey)> buy;
+    std::function<void()> hireAllStaffForGood;
+    std::function<void(int32_t mapId)> moneyPayMap;
+    std::function<void()> openGiftWindow;
+    static RealMoneyHooks& Instance();
+    static void Reset() { Instance() = {}; }
+};
+
+class ForeverSellItem : public ItemsBase {
+public:
+    using ItemsBase::ItemsBase;
+    void Add() override;
+    void Buy() override;
+};
+
+class GiftBagItem : public ItemsBase {
+public:
+    explicit GiftBagItem(engine::Box p);
+    int32_t itemId = 0;
+    void Add() override;
+    void Buy() override;
+};
+
+class LegendMapItem : public ItemsBase {
+public:
+    explicit LegendMapItem(engine::Box p);
+    int32_t itemId = 0;
+    void Add() override;
+    void Buy() override;
+};
+
+class IFactory {
+public:
+    virtual ~IFactory() = default;
+    virtual void FactoryCreate() = 0;
+    virtual std::shared_ptr<ItemsBase> item() const = 0;
+    virtual void item(std::shared_ptr<ItemsBase> value) = 0;
+};
+
+class ItemsFactory : public IFactory {
+public:
+    // Looks the row up and builds the item; no item for an unknown id or kind.
+    ItemsFactory(int32_t itemId, engine::Box param);
+    std::shared_ptr<ItemsConfig> config;
+    engine::Box param;
+    std::shared_ptr<ItemsBase> item() const override { return item_; }
+    void item(std::shared_ptr<ItemsBase> value) override { item_ = std::move(value); }
+    void FactoryCreate() override;
+
+protected:
+    struct NoBuild {};
+    ItemsFactory(int32_t itemId, engine::Box param, NoBuild);
+    std::shared_ptr<ItemsBase> item_;
+};
+
+class ItemsStageFactory : public ItemsFactory {
+public:
+    ItemsStageFactory(int32_t itemId, engine::Box param);
+    void FactoryCreate() override;
+};
+
+class ItemsVirtualFactory : public ItemsFactory {
+public:
+    ItemsVirtualFactory(int32_t itemId, engine::Box param);
+    void FactoryCreate() override;
+};
+
+}  // namespace Proj_Gearloft::Items

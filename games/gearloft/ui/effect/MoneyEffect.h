@@ -1,0 +1,74 @@
+#pragma once
+// CustomEffectControl launches the flying-money effect of a stall collection; MoneyEffect is the
+// effect object's component: it credits the whole amount at once, pops its piece out of the
+// collection point, flies it to the currency icon of the top bar and announces each arrival
+// ("FlyMoney" for gold, "FlyDiamond" otherwise) before returning to its pool.
+//
+//   CustomEffectControl::CreateMoneyEffect(VirtualCurrency::Gold, stallIcon, 315, 316, 1, amount, {});
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
+#include "engine/numeric/BigInteger.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "framework/resources/pool/NormalPool.h"
+#include "games/gearloft/core/player/VirtualCurrency.h"
+
+namespace Proj_Gearloft {
+
+class MoneyEffect : public engine::Behaviour {
+public:
+    static constexpr const char* goldIconStr = "imgGoldIcon";
+    static constexpr const char* diamondIconStr = "imgDiamondIcon";
+
+    engine::Ref<engine::Sprite> moneySprite, diamondSprite;
+    engine::Ref<engine::GameObject> moneyParent, moneyBoom;
+    engine::Ref<engine::UI::Image> moneyImg;
+    std::deque<engine::Ref<engine::GameObject>> arriveFirstMoney;
+    engine::Vector3 pos{-1, 9.2f, 0};
+    int32_t radius[2] = {0, 0};
+    int32_t i = 0;
+    int32_t angel0 = 0, angel1 = 0;
+    int32_t maxnum = 0;
+    engine::BigInteger getMoney;
+    std::function<void()> callback;
+    VirtualCurrency virtualCurrency = VirtualCurrency::Gold;
+    std::shared_ptr<GameFrame::NormalPool> pool;
+    engine::Ref<engine::GameObject> moneyL;
+    engine::Tween tweener;
+
+    void SetPool(std::shared_ptr<GameFrame::NormalPool> value) { pool = std::move(value); }
+    void SetOrignal(VirtualCurrency currency, const engine::Vector3& origin, int32_t firstAngel, int32_t lastAngel,
+                    int32_t maxNum, const engine::BigInteger& amount, std::function<void()> onArrive);
+
+    REFLECT_ROOT(MoneyEffect, "Proj_Gearloft.MoneyEffect")
+
+protected:
+    void Update() override;
+
+private:
+    engine::Routine Pop();
+    engine::Routine ReturnLater();
+    bool flying_ = false;
+};
+
+class CustomEffectControl {
+public:
+    static constexpr const char* moneyEffect = "model/effect/GetMoneyEffect";
+    static void CreateMoneyEffect(VirtualCurrency currency, engine::Vector3 origin, int32_t firstAngel,
+                                  int32_t lastAngel, int32_t maxNum, engine::BigInteger amount,
+                                  std::function<void()> onArrive);
+    static void Dispose() { pool().reset(); }
+    static std::shared_ptr<GameFrame::NormalPool>& pool();
+
+private:
+    static engine::Task<> Launch(VirtualCurrency currency, engine::Vector3 origin, int32_t firstAngel, int32_t lastAngel,
+                                 int32_t maxNum, engine::BigInteger amount, std::function<void()> onArrive);
+};
+
+}  // namespace Proj_Gearloft
