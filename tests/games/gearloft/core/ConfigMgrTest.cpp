@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Json.h"
 #include "games/gearloft/core/GameCombineDefine.h"
+#include "games/gearloft/core/config/ConfigHelper.h"
 #include "tests/games/gearloft/core/GearloftCoreTest.h"
 
 namespace Proj_Gearloft::testing {
@@ -144,6 +145,28 @@ TEST_F(ConfigMgrTest, SecondInitializeAndLaterBundleAreIgnored) {
     config.Initialize();
     EXPECT_EQ(config.dicItems.size(), items);
     EXPECT_FALSE(log().Contains("ResourcesInfo为NULL"));
+}
+
+}  // namespace
+}  // namespace Proj_Gearloft::testing
+
+namespace Proj_Gearloft::testing {
+namespace {
+
+TEST_F(ConfigMgrTest, ProductsArePricedByTheAppChannelsRow) {
+    LoadConfig();
+    GearloftHooks::itemForProduct = [](const std::string&) {
+        auto item = std::make_shared<ItemsConfig>();
+        item->price = "9";
+        return item;
+    };
+    // The app channel is 0 here; every authored product has a channel-0 row.
+    EXPECT_EQ(ConfigHelper::GetProductUID("gl_gift_1"), 1);
+    EXPECT_EQ(ConfigHelper::GetProductUID("unknown"), -1);
+    EXPECT_EQ(ConfigHelper::GetPrice("unknown"), "");
+    ConfigMgr::Instance().productId_ChannelId_Dic["only_channel_2"][2] = ConfigMgr::Instance().dicChannel.begin()->second;
+    EXPECT_EQ(ConfigHelper::GetPrice("only_channel_2"), "9");
+    EXPECT_EQ(ConfigHelper::GetProductUID("only_channel_2"), -1);
 }
 
 }  // namespace
