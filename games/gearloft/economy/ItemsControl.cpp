@@ -115,6 +115,10 @@ void ItemsControl::Reward(std::vector<RewardItemData>& list, const std::shared_p
         times = 0;
     }
     auto item = GetItem(reward->itemId);
+    if (!item && ConfigMgr::Instance().dicCarType.count(reward->itemId)) {
+        // Car rewards name the car itself: one chip of that car.
+        item = GetItem(ItemConst::ChipId);
+    }
     if (!item) {
         GameFrame::CLog::Error("reward ", reward->id, " names the item ", reward->itemId, " missing from the item table");
         return;
