@@ -81,7 +81,8 @@ bool ConfigMgr::LoadSetting(std::string_view text) {
         PEMTO_FIELD(ContinueHit_time); PEMTO_FIELD(ball_same_SpeedCut); PEMTO_FIELD(RestartCountCondition);
         PEMTO_FIELD(tool_colorBall_openLevel); PEMTO_FIELD(tool_colorBall_payGold); PEMTO_FIELD(tool_brakeBall_openLevel);
         PEMTO_FIELD(tool_brakeBall_payGold); PEMTO_FIELD(launchRotationSPL); PEMTO_FIELD(tablePlane_Pos_Z);
-        PEMTO_FIELD(ball_R); PEMTO_FIELD(pmt_moveRange);
+        PEMTO_FIELD(ball_R); PEMTO_FIELD(pmt_moveRange); PEMTO_FIELD(ball_SkinId); PEMTO_FIELD(table_SkinId);
+        PEMTO_FIELD(picture_SkinId); PEMTO_FIELD(superball_SkinId);
 #undef PEMTO_FIELD
         if (!any) settingConfig = s;
         any = true;
@@ -163,6 +164,23 @@ bool ConfigMgr::LoadIap(std::string_view text) {
     });
 }
 
+bool ConfigMgr::LoadSkin(std::string_view text) {
+    dicSkin.clear();
+    skinOrder.clear();
+    return ReadTable("SkinConfig", text, [&](const json& r) {
+        SkinConfig c;
+        Read(r, "id", c.id);
+        Read(r, "posId", c.posId);
+        Read(r, "skinType", c.skinType);
+        Read(r, "objType", c.objType);
+        Read(r, "icon", c.icon);
+        Read(r, "isLock", c.isLock);
+        Read(r, "unlockType", c.unlockType);
+        Read(r, "lockParam", c.lockParam);
+        Insert("SkinConfig", dicSkin, &skinOrder, c);
+    });
+}
+
 bool ConfigMgr::LoadFolder(const std::string& dir) {
     auto text = [&](const char* name, std::string& out) {
         std::ifstream in(dir + "/" + name);
@@ -184,6 +202,7 @@ bool ConfigMgr::LoadFolder(const std::string& dir) {
     if (text("RestartRefreshPointConfig.json", t)) ok &= LoadRestartRefreshPoint(t); else ok = false;
     if (text("TableLengthtConfig.json", t)) ok &= LoadTableLengtht(t); else ok = false;
     if (text("IapConfig.json", t)) ok &= LoadIap(t); else ok = false;
+    if (text("SkinConfig.json", t)) ok &= LoadSkin(t); else ok = false;
     return ok;
 }
 

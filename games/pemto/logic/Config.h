@@ -73,6 +73,17 @@ struct RestartRefreshPointConfig {
     std::vector<int> ResPointIds;
 };
 
+struct SkinConfig {
+    int id = 0;
+    int posId = 0;
+    int skinType = 0;
+    int objType = 0;
+    std::string icon;
+    int isLock = 0;
+    int unlockType = 0;
+    int lockParam = 0;
+};
+
 struct TableLengthtConfig {
     int id = 0;
     double posZ = 0;
@@ -108,6 +119,10 @@ struct SettingConfig {
     double tablePlane_Pos_Z = 0.0;
     double ball_R = 2.0;  // diameter of a ball of scale 1
     double pmt_moveRange = 6.0;
+    int ball_SkinId = 1001;
+    int table_SkinId = 2001;
+    int picture_SkinId = 3001;
+    int superball_SkinId = 4001;
 };
 
 // The ball game's tables. Each loader takes a JSON array of row objects; a malformed file is
@@ -127,6 +142,8 @@ public:
     std::vector<int> restartRefreshPointOrder;
     std::map<int, TableLengthtConfig> dicTableLengtht;
     std::map<int, IapConfig> dicIap;
+    std::map<int, SkinConfig> dicSkin;
+    std::vector<int> skinOrder;
     std::map<int, AudioConfig> dicAudio;
     std::map<int, EffectConfig> dicEffect;
 
@@ -137,6 +154,7 @@ public:
     bool LoadRestartRefreshPoint(std::string_view json);
     bool LoadTableLengtht(std::string_view json);
     bool LoadIap(std::string_view json);
+    bool LoadSkin(std::string_view json);
     // Loads every table of a data folder ("SettingConfig.json", "BallPointConfig.json", ...).
     bool LoadFolder(const std::string& dir);
 
