@@ -9,6 +9,7 @@
 #include "games/gearloft/core/player/PlayerManager.h"
 #include "games/gearloft/core/statistics/GameStatisticsManager.h"
 #include "games/gearloft/root/GameSceneMono.h"
+#include "games/gearloft/root/MapShowView.h"
 #include "games/gearloft/root/MineGameMain.h"
 #include "games/gearloft/ui/LoadingUI.h"
 #include "games/gearloft/ui/effect/MoneyEffect.h"
@@ -29,6 +30,7 @@ void RegisterGame() {
     engine::RegisterTypes<UI::LoadingUI, UI::MainPanelUI, UI::MainSceneTopUI, UI::MainSceneFunUI>();
     engine::ComponentRegistry::Register<GameSceneMono>("Proj_Gearloft.GameSceneMono");
     engine::ComponentRegistry::Register<MoneyEffect>("Proj_Gearloft.MoneyEffect");
+    engine::ComponentRegistry::Register<MapShowView>("Proj_Gearloft.MapShowView");
     // The factory scene the maps are built under.
     engine::SceneManager::RegisterScene("GameScene", [](engine::Scene&) { engine::GameObject::Create("GameScene"); });
     GameFrame::GameRootRegistry::Register(kGame, [](engine::Scene&) {
