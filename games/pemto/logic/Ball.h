@@ -105,15 +105,24 @@ class LevelControl {
 public:
     PlayerControl* player = nullptr;
     bool IsCompleteUpTarget = true;
-    int shakes = 0;
+    bool isOpenShake = true;                           // the player's vibration switch
+    std::vector<std::pair<long long, ShakeType>> vibrations;  // native vibrations asked for
     std::vector<int> sounds;   // sound ids played, in order
     std::vector<int> effects;  // effect ids shown, in order
     int hitSounds = 0;
+    int hit_minRelativeSpeed = 0;
+    int hit_maxRelativeSpeed = 0;
+    int hitAudios[5] = {1003, 1003, 1003, 1003, 1003};
+    float hitCD = 0.1f;
+    float hitTimer = 1.0f;  // unscaled seconds since the last impact sound
 
+    void Init(const SettingConfig& s);
     int TargetBallId() const { return player ? player->userData.targetBallId : GameDefine::BallTarget; }
     int LevelId() const { return player ? player->userData.levelId : 1; }
-    void ScreenShake(ShakeType) { ++shakes; }
-    void PlayHitWithSpeed(const engine::Vector3&, float) { ++hitSounds; }
+    static long long GetShakeTime(ShakeType type);
+    void ScreenShake(ShakeType type, long long ms = 0);
+    // An impact sound by strength (the squared relative speed), at most one per hitCD.
+    void PlayHitWithSpeed(const engine::Vector3& point, float impact);
 };
 
 namespace Ball {

@@ -96,6 +96,7 @@ void BallControl::InitSceneBall(const std::string& savePath) {
     continueHitTimer = 0;
     CompoundCount = 0;
     collideBalls_.clear();
+    level.Init(Settings());
     driver_ = GameObject::Create("BallControl");
     driver_->AddComponent<BallControlDriver>();
     ballParent = GameObject::Create("ballParent");
@@ -131,6 +132,7 @@ void BallControl::OnDispose() {
 void BallControl::Updata(float elapseSeconds, float realElapseSeconds) {
     if (!ActiveUpdate) return;
     continueHitTimer -= realElapseSeconds;
+    level.hitTimer += std::max(0.0f, realElapseSeconds);
     if (paused) return;
     if (launchWait_ >= 0) {
         launchWait_ -= elapseSeconds;

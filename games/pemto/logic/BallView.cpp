@@ -147,9 +147,8 @@ void BallView::OnContact(const engine::Collision& c, bool fresh) {
             }
             // Only a fresh contact sounds; a resting contact reports every step.
             if (fresh && control.IsCollideDouble()) {
-                Vector3 v = ballRigidbody->velocity() - (other->ballRigidbody ? other->ballRigidbody->velocity()
-                                                                                : Vector3::zero());
-                control.level.PlayHitWithSpeed(c.GetContact(0).point, v.sqrMagnitude());
+                // The speed at which they met (before the contact separated them).
+                control.level.PlayHitWithSpeed(c.GetContact(0).point, c.relativeVelocity.sqrMagnitude());
             }
             return;
         case BallType::Lock:

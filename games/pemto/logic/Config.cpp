@@ -81,7 +81,9 @@ bool ConfigMgr::LoadSetting(std::string_view text) {
         PEMTO_FIELD(ContinueHit_time); PEMTO_FIELD(ball_same_SpeedCut); PEMTO_FIELD(RestartCountCondition);
         PEMTO_FIELD(tool_colorBall_openLevel); PEMTO_FIELD(tool_colorBall_payGold); PEMTO_FIELD(tool_brakeBall_openLevel);
         PEMTO_FIELD(tool_brakeBall_payGold); PEMTO_FIELD(launchRotationSPL); PEMTO_FIELD(tablePlane_Pos_Z);
-        PEMTO_FIELD(ball_R); PEMTO_FIELD(pmt_moveRange); PEMTO_FIELD(ball_SkinId); PEMTO_FIELD(table_SkinId);
+        PEMTO_FIELD(ball_R); PEMTO_FIELD(pmt_moveRange); PEMTO_FIELD(ball_SkinId); PEMTO_FIELD(hit_minRelativeSpeed);
+        PEMTO_FIELD(hit_maxRelativeSpeed_X); PEMTO_FIELD(shakeLowTime); PEMTO_FIELD(shakeMiddleTime);
+        PEMTO_FIELD(shakeHighTime); PEMTO_FIELD(table_SkinId);
         PEMTO_FIELD(picture_SkinId); PEMTO_FIELD(superball_SkinId);
 #undef PEMTO_FIELD
         if (!any) settingConfig = s;

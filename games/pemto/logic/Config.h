@@ -119,6 +119,11 @@ struct SettingConfig {
     double tablePlane_Pos_Z = 0.0;
     double ball_R = 2.0;  // diameter of a ball of scale 1
     double pmt_moveRange = 6.0;
+    int hit_minRelativeSpeed = 2;
+    int hit_maxRelativeSpeed_X = 20;
+    int shakeLowTime = 20;
+    int shakeMiddleTime = 40;
+    int shakeHighTime = 80;
     int ball_SkinId = 1001;
     int table_SkinId = 2001;
     int picture_SkinId = 3001;

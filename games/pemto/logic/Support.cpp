@@ -127,4 +127,35 @@ void PlayerControl::ResetPlayerData(bool isUseItem) {
     GameEvents::Send(GlobalEventType::MainFunUI_Refresh_LevelScore);
 }
 
+void LevelControl::Init(const SettingConfig& s) {
+    hit_minRelativeSpeed = s.hit_minRelativeSpeed;
+    hit_maxRelativeSpeed = s.hit_maxRelativeSpeed_X * static_cast<int>(s.launchSpeed);
+    hitTimer = hitCD;
+}
+
+long long LevelControl::GetShakeTime(ShakeType type) {
+    const SettingConfig& s = ConfigMgr::Instance().settingConfig;
+    switch (type) {
+        case ShakeType::High: return s.shakeHighTime;
+        case ShakeType::Middle: return s.shakeMiddleTime;
+        default: return s.shakeLowTime;
+    }
+}
+
+void LevelControl::ScreenShake(ShakeType type, long long ms) {
+    if (ms == 0) ms = GetShakeTime(type);
+    if (isOpenShake) vibrations.emplace_back(ms, type);
+}
+
+void LevelControl::PlayHitWithSpeed(const engine::Vector3& /*point*/, float impact) {
+    if (impact < static_cast<float>(hit_minRelativeSpeed) || hitTimer < hitCD) return;
+    hitTimer = 0;
+    int step = (hit_maxRelativeSpeed - hit_minRelativeSpeed) / 5;
+    int index = step <= 0 ? 0 : (static_cast<int>(impact) - hit_minRelativeSpeed) / step;
+    index = std::clamp(index, 0, 4);
+    sounds.push_back(hitAudios[index]);
+    effects.push_back(EffectDefine::Ball_Hit_Ball);
+    ++hitSounds;
+}
+
 }  // namespace Proj_pemto
