@@ -84,17 +84,17 @@ def write(name, root, outlets):
 
 def cup_template():
     c = []
-    c.append(node("imgInsides", rect([136, 330], [0, -50], [0.5, 1], [0.5, 1], [0.5, 1]), [image("#FFFFFF40", False)]))
-    water = node("imgWater", rect([128, 70], [0, 0], [0, 0], [0, 0], [0.5, 1]),
+    c.append(node("imgInsides", rect([76, 330], [0, -50], [0.5, 1], [0.5, 1], [0.5, 1]), [image("#FFFFFF40", False)]))
+    water = node("imgWater", rect([68, 70], [0, 0], [0, 0], [0, 0], [0.5, 1]),
                  [image("#FFFFFF", False, type="Filled", fillMethod="Vertical", fillOrigin=0)],
-                 [node("surface", rect([128, 4], [0, 0], [0, 1], [1, 1], [0.5, 1]))], active=False)
-    c.append(node("colors", rect([136, 330], [0, -50], [0.5, 1], [0.5, 1], [0.5, 1]), None, [water]))
-    c.append(node("imgCube", rect([160, 400], [0, 0], [0.5, 1], [0.5, 1], [0.5, 1]), [image("#FFFFFFFF", False)]))
+                 [node("surface", rect([68, 4], [0, 0], [0, 1], [1, 1], [0.5, 1]))], active=False)
+    c.append(node("colors", rect([160, 330], [0, -50], [0.5, 1], [0.5, 1], [0.5, 1]), None, [water]))
+    c.append(node("imgCube", rect([92, 400], [0, 0], [0.5, 1], [0.5, 1], [0.5, 1]), [image("#FFFFFFFF", False)]))
     c.append(node("imgMiddleLine ", rect([12, 300], [0, 60], [0.5, 1], [0.5, 1], [0.5, 0]), [image("#FFFFFF", False)],
                   active=False))
-    c.append(node("imgLeftLine", rect([10, 260], [-80, 0], [0.5, 1], [0.5, 1], [0.5, 1]), [image("#FFFFFF", False)],
+    c.append(node("imgLeftLine", rect([10, 260], [-46, 0], [0.5, 1], [0.5, 1], [0.5, 1]), [image("#FFFFFF", False)],
                   active=False))
-    c.append(node("imgRightLine", rect([10, 260], [80, 0], [0.5, 1], [0.5, 1], [0.5, 1]), [image("#FFFFFF", False)],
+    c.append(node("imgRightLine", rect([10, 260], [46, 0], [0.5, 1], [0.5, 1], [0.5, 1]), [image("#FFFFFF", False)],
                   active=False))
     c.append(node("imgPushWave", rect([128, 16], [0, 0]), [{"type": "RawImage", "enabled": False, "fields": {"raycastTarget": False}},
                                                           {"type": "DwPuzzle.Wave", "fields": {"waveType": "push"}}]))
@@ -121,7 +121,8 @@ def main_fun():
     for i, y in enumerate([260, -240]):
         rows.append(node(f"line{i}", rect([1000, 420], [0, y]), [
             {"type": "HorizontalLayoutGroup", "fields": {"spacing": -60, "childAlignment": "UpperCenter",
-                                                         "childForceExpandWidth": False, "childForceExpandHeight": False}}],
+                                                         "childForceExpandWidth": False, "childForceExpandHeight": False,
+                                                         "childControlWidth": False, "childControlHeight": False}}],
             active=False))
     middle = node("objMiddle", rect([1000, 1100], [0, 40]), None, rows)
     bottom = node("objBottom", rect([0, 260], [0, 0], [0, 0], [1, 0], [0.5, 0]), None, [
@@ -345,7 +346,8 @@ def challenge():
             node("imgProValue", STRETCH, [image("#FFB300", False, type="Filled", fillMethod="Horizontal")])]),
         node("objPro", rect([780, 280], [0, 60]), [
             {"type": "HorizontalLayoutGroup", "fields": {"spacing": 90, "childAlignment": "MiddleCenter",
-                                                         "childForceExpandWidth": False, "childForceExpandHeight": False}}]),
+                                                         "childForceExpandWidth": False, "childForceExpandHeight": False,
+                                                         "childControlWidth": False, "childControlHeight": False}}]),
         gift,
         button("btnStart", [400, 140], [0, -260], "#C62828", "开始挑战", 48),
         button("btnExit", [90, 90], [400, 400], "#607D8B", "X", 40),

@@ -1,6 +1,7 @@
 #include "framework/kernel/widgets/VideoBtnViews.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "framework/kernel/widgets/AntiAddiction.h"
 #include "framework/kernel/widgets/ModelVideoBtn.h"
 #include "framework/kernel/widgets/PLXVideoBtn.h"
 #include "framework/kernel/widgets/UIVideoBtn.h"
@@ -19,6 +20,8 @@ void VideoBtnViews::Register() {
     RegisterOnce<UIVideoBtn>("GameFrame.UIVideoBtn");
     RegisterOnce<ModelVideoBtn>("GameFrame.ModelVideoBtn");
     RegisterOnce<PLXVideoBtn>("GameFrame.PLXVideoBtn");
+    // The play-time banner's view carries its component and its text reference too.
+    if (!engine::ComponentRegistry::IsRegistered("GameFrame.AntiAddiction")) AntiAddiction::RegisterViewBindings();
 }
 
 }  // namespace GameFrame

@@ -1,5 +1,5 @@
 #pragma once
-// VideoBtnViews: makes the three video buttons known to views by their type names.
+// VideoBtnViews: makes the three video buttons and the play-time banner known to views by their type names.
 namespace GameFrame {
 
 class VideoBtnViews {

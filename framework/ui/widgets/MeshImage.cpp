@@ -53,7 +53,7 @@ engine::Ref<engine::UI::RawImage> MeshRawImage::image() {
 void MeshRawImage::ModifyMesh(engine::UI::VertexHelper& vh) {
     auto raw = image();
     engine::Vector4 uv;
-    if (raw && raw->texture) {
+    if (raw && raw->HasTexture()) {
         const engine::Rect r = raw->uvRect;
         uv = engine::Vector4(r.x, r.y, r.x + r.width, r.y + r.height);
     }
