@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "framework/kernel/data/DataManagerPool.h"
-#include "framework/kernel/log/CLog.h"
+#include "games/gearloft/economy/EconomyLog.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 
 namespace Proj_Gearloft {
@@ -14,7 +14,7 @@ int32_t ParseStall(const std::string& text) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end) {
-        GameFrame::CLog::Error("stall id is not a number: ", text);
+        EconomyLog::Error("stall id is not a number: ", text);
         return 0;
     }
     return value;
@@ -24,7 +24,7 @@ int32_t ParseStall(const std::string& text) {
 
 void CarTypeControl::OnInit() {
     carTypeMgr = GameFrame::DataManagerPool::Instance().GetModel<CarType::CarTypeManager>();
-    if (!carTypeMgr) GameFrame::CLog::Error("CarTypeControl: the car collection model is not registered");
+    if (!carTypeMgr) EconomyLog::Error("CarTypeControl: the car collection model is not registered");
     auto& setting = ConfigMgr::Instance().settingConfig;
     RePatChipToDiamond = setting ? setting->RePatChipToDiamond : std::vector<int32_t>{};
 }
@@ -63,7 +63,7 @@ std::shared_ptr<CarTypeConfig> CarTypeControl::firstTenCarType() const {
 
 void CarTypeControl::SetCarTypeDataByData(const std::shared_ptr<CarTypeItemData>& d) {
     if (!carTypeMgr) {
-        GameFrame::CLog::Error("CarTypeControl: no car collection to store a car state");
+        EconomyLog::Error("CarTypeControl: no car collection to store a car state");
         return;
     }
     carTypeMgr->SetCarTypeDataByData(d);
@@ -77,7 +77,7 @@ int32_t CarTypeControl::GetRepatDiamond(int32_t quality) const {
         if (i >= last) i = last - 1;
     }
     if (i < 0 || static_cast<size_t>(i) >= RePatChipToDiamond.size()) {
-        GameFrame::CLog::Error("no diamond payout for a repeated chip at quality ", quality);
+        EconomyLog::Error("no diamond payout for a repeated chip at quality ", quality);
         return 0;
     }
     return RePatChipToDiamond[static_cast<size_t>(i)];

@@ -4,7 +4,7 @@
 
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/UserDataPrefs.h"
-#include "framework/kernel/log/CLog.h"
+#include "games/gearloft/economy/EconomyLog.h"
 #include "framework/resources/json/Json.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 
@@ -136,7 +136,7 @@ std::shared_ptr<CarTypeConfig> CarTypeManager::GetCarTypeConfigById(int32_t id) 
     const auto& table = ConfigMgr::Instance().dicCarType;
     auto found = table.find(id);
     if (found == table.end() || !found->second) {
-        GameFrame::CLog::Error("车型表不包含id：", id);
+        EconomyLog::Error("车型表不包含id：", id);
         return nullptr;
     }
     return found->second;

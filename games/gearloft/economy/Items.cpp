@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/kernel/core/MsgDispatcher.h"
-#include "framework/kernel/log/CLog.h"
+#include "games/gearloft/economy/EconomyLog.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
@@ -55,13 +55,13 @@ std::string ProductKeyOf(int32_t itemId) {
 
 void GoldItem::Add() {
     if (param.IsEmpty()) {
-        GameFrame::CLog::Error("添加金币参数不能为空");
+        EconomyLog::Error("添加金币参数不能为空");
         return;
     }
     BigInteger amount = BigAmount(param);
     if (amount.IsZero()) amount = BigInteger(100);
     if (amount.Sign() < 0) {
-        GameFrame::CLog::Error("gold item with a negative amount ignored: ", param.ToString());
+        EconomyLog::Error("gold item with a negative amount ignored: ", param.ToString());
         return;
     }
     PlayerControl::I().AddVirtualCurrency(VirtualCurrency::Gold, amount, 0, true);
@@ -69,13 +69,13 @@ void GoldItem::Add() {
 
 void StockItem::Add() {
     if (param.IsEmpty()) {
-        GameFrame::CLog::Error("添加市值参数不能为空");
+        EconomyLog::Error("添加市值参数不能为空");
         return;
     }
     BigInteger amount = BigAmount(param);
     if (amount.IsZero()) amount = BigInteger(1000);
     if (amount.Sign() < 0) {
-        GameFrame::CLog::Error("stock item with a negative amount ignored: ", param.ToString());
+        EconomyLog::Error("stock item with a negative amount ignored: ", param.ToString());
         return;
     }
     PlayerControl::I().AddVirtualCurrency(VirtualCurrency::Stock, amount, 0, true);
@@ -83,12 +83,12 @@ void StockItem::Add() {
 
 void DiamondItem::Add() {
     if (param.IsEmpty()) {
-        GameFrame::CLog::Error("添加钻石参数不能为空");
+        EconomyLog::Error("添加钻石参数不能为空");
         return;
     }
     int32_t count = 0;
     if (!ToInt(param, count)) {
-        GameFrame::CLog::Error("diamond item with an amount that is not a whole number: ", param.ToString());
+        EconomyLog::Error("diamond item with an amount that is not a whole number: ", param.ToString());
         return;
     }
     PlayerControl::I().AddVirtualCurrency(VirtualCurrency::Diamond, BigInteger(0), count, true);
@@ -105,19 +105,19 @@ BoxItemBase::BoxItemBase(engine::Box p, int32_t boxItemId) : ItemsBase(std::move
     if (ToInt(param, value)) {
         num = value;
     } else {
-        GameFrame::CLog::Error("box item ", boxItemId_, " with a count that is not a whole number: ", param.ToString());
+        EconomyLog::Error("box item ", boxItemId_, " with a count that is not a whole number: ", param.ToString());
         num = 0;
     }
 }
 
 void BoxItemBase::Add() {
     if (num <= 0) {
-        GameFrame::CLog::Error("box item ", boxItemId_, ": nothing to add for the count ", num);
+        EconomyLog::Error("box item ", boxItemId_, ": nothing to add for the count ", num);
         return;
     }
     BoxStore& store = BoxStore::Instance();
     if (!store.add) {
-        GameFrame::CLog::Error("box item ", boxItemId_, ": no box store");
+        EconomyLog::Error("box item ", boxItemId_, ": no box store");
         return;
     }
     store.add(boxItemId_, num, false);
@@ -125,12 +125,12 @@ void BoxItemBase::Add() {
 
 void BoxItemBase::Buy() {
     if (num <= 0) {
-        GameFrame::CLog::Error("box item ", boxItemId_, ": nothing to buy for the count ", num);
+        EconomyLog::Error("box item ", boxItemId_, ": nothing to buy for the count ", num);
         return;
     }
     BoxStore& store = BoxStore::Instance();
     if (!store.add || !store.price) {
-        GameFrame::CLog::Error("box item ", boxItemId_, ": no box store");
+        EconomyLog::Error("box item ", boxItemId_, ": no box store");
         return;
     }
     VirtualCurrency currency = VirtualCurrency::Gold;
@@ -139,7 +139,7 @@ void BoxItemBase::Buy() {
     store.price(boxItemId_, num, currency, big, whole);
     // The boxes come only with a payment that went through.
     if (!PlayerControl::I().ConsumeVirtualCurrency(currency, big, whole)) {
-        GameFrame::CLog::Warning("box item ", boxItemId_, ": not enough to pay for ", num, " boxes, nothing bought");
+        EconomyLog::Warning("box item ", boxItemId_, ": not enough to pay for ", num, " boxes, nothing bought");
         return;
     }
     store.add(boxItemId_, num, true);
@@ -148,16 +148,16 @@ void BoxItemBase::Buy() {
 void BoxItemBase::Use() {
     BoxStore& store = BoxStore::Instance();
     if (!store.held || !store.open) {
-        GameFrame::CLog::Error("box item ", boxItemId_, ": no box store");
+        EconomyLog::Error("box item ", boxItemId_, ": no box store");
         return;
     }
     const int32_t held = store.held(boxItemId_);
     const int32_t count = num < held ? num : held;
     if (count <= 0) {
-        GameFrame::CLog::Warning("box item ", boxItemId_, ": no box to open (asked ", num, ", held ", held, ")");
+        EconomyLog::Warning("box item ", boxItemId_, ": no box to open (asked ", num, ", held ", held, ")");
         return;
     }
-    if (count < num) GameFrame::CLog::Warning("box item ", boxItemId_, ": asked to open ", num, ", opening the ", held, " held");
+    if (count < num) EconomyLog::Warning("box item ", boxItemId_, ": asked to open ", num, ", opening the ", held, " held");
     store.open(boxItemId_, count);
 }
 
@@ -165,7 +165,7 @@ ChipItem::ChipItem(engine::Box p) : ItemsBase(std::move(p)), data(CarState(param
 
 void ChipItem::Add() {
     if (!data) {
-        GameFrame::CLog::Error("chip item without a car state");
+        EconomyLog::Error("chip item without a car state");
         return;
     }
     CarTypeControl::I().SetCarTypeDataByData(data);
@@ -175,7 +175,7 @@ RepeatChipItem::RepeatChipItem(engine::Box p) : ItemsBase(std::move(p)), data(Ca
 
 void RepeatChipItem::Add() {
     if (!data) {
-        GameFrame::CLog::Error("repeated chip item without a car state");
+        EconomyLog::Error("repeated chip item without a car state");
         return;
     }
     const int32_t diamonds = CarTypeControl::I().GetRepatDiamond(data->qualityId);
@@ -192,7 +192,7 @@ void ForeverSellItem::Add() {
     if (auto& hire = RealMoneyHooks::Instance().hireAllStaffForGood) {
         hire();
     } else {
-        GameFrame::CLog::Error("permanent sales staff delivered without a selling feature");
+        EconomyLog::Error("permanent sales staff delivered without a selling feature");
     }
 }
 
@@ -207,7 +207,7 @@ GiftBagItem::GiftBagItem(engine::Box p) : ItemsBase(std::move(p)) {
 void GiftBagItem::Add() {
     auto row = ItemsControl::I().GetItem(itemId);
     if (!row) {
-        GameFrame::CLog::Error("gift bag ", itemId, " is not in the item table");
+        EconomyLog::Error("gift bag ", itemId, " is not in the item table");
         return;
     }
     auto& player = PlayerControl::I();
@@ -225,16 +225,16 @@ void GiftBagItem::Add() {
         if (piece.empty()) continue;
         int32_t rewardId = 0;
         if (!ParseInt(piece, rewardId)) {
-            GameFrame::CLog::Warning("gift bag ", itemId, ": content entry is not a number, skipped: ", piece);
+            EconomyLog::Warning("gift bag ", itemId, ": content entry is not a number, skipped: ", piece);
             continue;
         }
         if (rewardId == ItemConst::GiftBag) {
-            GameFrame::CLog::Error("礼包包含的ID错误");
+            EconomyLog::Error("礼包包含的ID错误");
             continue;
         }
         auto found = rewards.find(rewardId);
         if (found == rewards.end() || !found->second) {
-            GameFrame::CLog::Warning("gift bag ", itemId, ": content entry is not a reward row, skipped: ", rewardId);
+            EconomyLog::Warning("gift bag ", itemId, ": content entry is not a reward row, skipped: ", rewardId);
             continue;
         }
         ItemsControl::I().AddRewardItemNoUI(list, found->second, PlayFunc::Normal, false, 1);

@@ -1,7 +1,7 @@
 #include "games/gearloft/economy/ItemsControl.h"
 
 #include "framework/kernel/core/MsgDispatcher.h"
-#include "framework/kernel/log/CLog.h"
+#include "games/gearloft/economy/EconomyLog.h"
 #include "framework/kernel/numbers/RandomHelper.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
@@ -16,7 +16,7 @@ using Player::PlayerControl;
 std::shared_ptr<Items::ItemsBase> Build(int32_t itemId, const engine::Box& param, const char* what) {
     Items::ItemsFactory factory(itemId, param);
     auto item = factory.item();
-    if (!item) GameFrame::CLog::Error("item ", itemId, " has no item row or kind to ", what);
+    if (!item) EconomyLog::Error("item ", itemId, " has no item row or kind to ", what);
     return item;
 }
 
@@ -53,7 +53,7 @@ int32_t ItemsControl::GetItem(const std::string& productID) const {
     auto own = channels.find(config.Channel());
     if (own != channels.end() && own->second) return own->second->itemId;
     auto first = channels.begin();
-    GameFrame::CLog::Warning("product ", productID, " has no row for channel ", config.Channel(),
+    EconomyLog::Warning("product ", productID, " has no row for channel ", config.Channel(),
                              ", using the row of channel ", first->first);
     return first->second ? first->second->itemId : -1;
 }
@@ -70,7 +70,7 @@ void ItemsControl::AddVirtualCurrency(VirtualCurrency virtualCurrency, const Big
 void ItemsControl::AddVirtualCurrency(int32_t virtualCurrencyID, const BigInteger& BigValue, int32_t IntValue,
                                       bool ReshVirtualCurrency) {
     if (virtualCurrencyID < 1 || virtualCurrencyID > 3) {
-        GameFrame::CLog::Error("no currency with the id ", virtualCurrencyID);
+        EconomyLog::Error("no currency with the id ", virtualCurrencyID);
         return;
     }
     AddVirtualCurrency(static_cast<VirtualCurrency>(virtualCurrencyID), BigValue, IntValue, ReshVirtualCurrency);
@@ -106,12 +106,12 @@ void ItemsControl::GetShowReward(std::vector<RewardItemData>& rewardShowList,
 void ItemsControl::Reward(std::vector<RewardItemData>& list, const std::shared_ptr<RewardConfig>& reward,
                           PlayFunc playFunc, bool tempMulti, int32_t useMultiple, Grant grant) {
     if (!reward) {
-        GameFrame::CLog::Error("reward without a row");
+        EconomyLog::Error("reward without a row");
         return;
     }
     int32_t times = tempMulti ? useMultiple : 1;
     if (times < 0) {
-        GameFrame::CLog::Error("reward ", reward->id, " with a negative multiple ", times, " granted 0 times");
+        EconomyLog::Error("reward ", reward->id, " with a negative multiple ", times, " granted 0 times");
         times = 0;
     }
     auto item = GetItem(reward->itemId);
@@ -120,7 +120,7 @@ void ItemsControl::Reward(std::vector<RewardItemData>& list, const std::shared_p
         item = GetItem(ItemConst::ChipId);
     }
     if (!item) {
-        GameFrame::CLog::Error("reward ", reward->id, " names the item ", reward->itemId, " missing from the item table");
+        EconomyLog::Error("reward ", reward->id, " names the item ", reward->itemId, " missing from the item table");
         return;
     }
     const bool grants = grant != Grant::ShowOnly;
@@ -138,7 +138,7 @@ void ItemsControl::Reward(std::vector<RewardItemData>& list, const std::shared_p
             auto& cars = ConfigMgr::Instance().dicCarType;
             auto car = cars.find(reward->itemId);
             if (car == cars.end() || !car->second) {
-                GameFrame::CLog::Error("reward ", reward->id, " names the car ", reward->itemId,
+                EconomyLog::Error("reward ", reward->id, " names the car ", reward->itemId,
                                        " missing from the car table");
                 return;
             }
@@ -150,7 +150,7 @@ void ItemsControl::Reward(std::vector<RewardItemData>& list, const std::shared_p
                 return;
             }
             if (!gainCar) {
-                GameFrame::CLog::Error("car chips of reward ", reward->id, " without a car collection");
+                EconomyLog::Error("car chips of reward ", reward->id, " without a car collection");
                 return;
             }
             std::vector<RewardItemData> answers;
@@ -165,7 +165,7 @@ void ItemsControl::Reward(std::vector<RewardItemData>& list, const std::shared_p
             }
             return;
         } else {
-            GameFrame::CLog::Warning("reward ", reward->id, ": item ", reward->itemId, " of a kind rewards do not grant");
+            EconomyLog::Warning("reward ", reward->id, ": item ", reward->itemId, " of a kind rewards do not grant");
             return;
         }
     } else if (item->type == 0) {
@@ -206,7 +206,7 @@ void ItemsControl::Reward(std::vector<RewardItemData>& list, const std::shared_p
             }
             granted = true;
         } else {
-            GameFrame::CLog::Warning("reward ", reward->id, ": currency item ", reward->itemId, " of an unknown kind");
+            EconomyLog::Warning("reward ", reward->id, ": currency item ", reward->itemId, " of an unknown kind");
             return;
         }
     }

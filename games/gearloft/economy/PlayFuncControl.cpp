@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "framework/kernel/log/CLog.h"
+#include "games/gearloft/economy/EconomyLog.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 
 namespace Proj_Gearloft {
@@ -18,17 +18,17 @@ PlayFuncControl::Pool PlayFuncControl::GetRewardPool(PlayFunc func, int32_t week
     auto& config = ConfigMgr::Instance();
     auto row = config.dicPlayFunction.find(static_cast<int32_t>(func));
     if (row == config.dicPlayFunction.end() || !row->second) {
-        GameFrame::CLog::Error("no reward pools for the reward source ", static_cast<int32_t>(func));
+        EconomyLog::Error("no reward pools for the reward source ", static_cast<int32_t>(func));
         return {};
     }
     const auto& pools = row->second->rewardPool;
     if (weekday < 0 || static_cast<size_t>(weekday) >= pools.size()) {
-        GameFrame::CLog::Error("reward source ", static_cast<int32_t>(func), " has no pool for weekday ", weekday);
+        EconomyLog::Error("reward source ", static_cast<int32_t>(func), " has no pool for weekday ", weekday);
         return {};
     }
     auto pool = config.rewardDic.find(pools[static_cast<size_t>(weekday)]);
     if (pool == config.rewardDic.end()) {
-        GameFrame::CLog::Error("reward pool ", pools[static_cast<size_t>(weekday)], " is not in the reward table");
+        EconomyLog::Error("reward pool ", pools[static_cast<size_t>(weekday)], " is not in the reward table");
         return {};
     }
     return pool->second;
