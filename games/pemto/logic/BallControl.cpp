@@ -117,6 +117,8 @@ void BallControl::InitSceneBall(const std::string& savePath) {
 }
 
 void BallControl::OnDispose() {
+    // The table as it stands is stored before the balls go.
+    if (ActiveUpdate && !ballMgr.savePath.empty()) ballMgr.OnSave();
     ActiveUpdate = false;
     launcherView.reset();
     collideBalls_.clear();

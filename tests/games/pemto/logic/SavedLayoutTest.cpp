@@ -35,6 +35,16 @@ TEST_F(PemtoTest, SavedLayoutComesBackAfterARestart) {
     EXPECT_EQ(Numbers(), numbers) << "the restored balls lie still and apart";
 }
 
+TEST_F(PemtoTest, LeavingTheGameStoresTheTable) {
+    Start();
+    Place(4, {0, Radius(4), 10});
+    Place(8, {5, Radius(8), 14});
+    Steps(5);
+    BallControl::DestroyInstance();
+    Start();
+    EXPECT_EQ(Numbers(), (std::vector<int>{4, 8}));
+}
+
 TEST_F(PemtoTest, GameOverSavesAnEmptyTable) {
     BallControl& c = Start();
     Place(4, {0, Radius(4), 10});
