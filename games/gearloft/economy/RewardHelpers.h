@@ -1,0 +1,28 @@
+#pragma once
+// Reward rows turned into single records: RewardUtil for display before a claim (grants
+// nothing), RewardItemDataConst for one record that may also be granted.
+//
+//   if (auto shown = RewardUtil::GetReward(row)) cell.Show(*shown);
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/numeric/BigInteger.h"
+#include "games/gearloft/core/config/ConfigRows.h"
+#include "games/gearloft/economy/ItemConst.h"
+
+namespace Proj_Gearloft {
+
+class RewardUtil {
+public:
+    static std::optional<RewardItemData> GetReward(const std::shared_ptr<RewardConfig>& config);
+};
+
+class RewardItemDataConst {
+public:
+    static std::optional<RewardItemData> GetRewardItemData(const std::shared_ptr<RewardConfig>& reward, bool isSave);
+    // The stall group's current income per second, in hundredths (production world).
+    static inline std::function<engine::BigInteger()> stallEfficient;
+};
+
+}  // namespace Proj_Gearloft
