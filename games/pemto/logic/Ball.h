@@ -366,6 +366,7 @@ private:
     float gameOverWait_ = -1; // seconds left before the settle window opens
     engine::Ref<engine::GameObject> driver_;
     bool restarting_ = false;
+    int useToolListener_ = 0;
 };
 
 }  // namespace Ball

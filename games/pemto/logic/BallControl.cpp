@@ -113,10 +113,24 @@ void BallControl::InitSceneBall(const std::string& savePath) {
     GameEvents::Send(GlobalEventType::LoadingUI_Progress, 1.0f);
     StartGame();
     ActiveUpdate = true;
+    // The 3D tool buttons ask for a tool through "UseTool" with its kind.
+    if (useToolListener_ == 0) {
+        useToolListener_ = GameEvents::Add(GlobalEventType::UseTool, [this](const std::any& a) {
+            const BallType* kind = std::any_cast<BallType>(&a);
+            if (!kind) {
+                Log::Error("pemto: \"UseTool\" without a ball kind ignored");
+                return;
+            }
+            int gold = toolGold;
+            if (UseTool(*kind, gold)) toolGold = gold;
+        });
+    }
     GameEvents::Send(GlobalEventType::RefreshToolStatus);
 }
 
 void BallControl::OnDispose() {
+    if (useToolListener_ != 0) GameEvents::Remove(useToolListener_);
+    useToolListener_ = 0;
     // The table as it stands is stored before the balls go.
     if (ActiveUpdate && !ballMgr.savePath.empty()) ballMgr.OnSave();
     ActiveUpdate = false;

@@ -367,6 +367,20 @@ TEST_F(PemtoTest, ToolStatesFollowLevelCountAndGold) {
     EXPECT_FALSE(c.UseTool(BallType::ColorBall, gold));
 }
 
+TEST_F(PemtoTest, UseToolMessageTurnsTheLoadedBallIntoTheTool) {
+    BallControl& c = Start();
+    c.player.userData.levelId = 5;
+    c.ballMgr.userData.tool_brekeBall = 1;
+    GameEvents::Send(GlobalEventType::UseTool, 42);  // not a kind: logged, nothing happens
+    EXPECT_EQ(c.launcherView->launchBallType, BallType::Normal);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "without a ball kind"));
+    GameEvents::Send(GlobalEventType::UseTool, BallType::ExplodeBall);
+    EXPECT_EQ(c.launcherView->launchBallType, BallType::ExplodeBall);
+    EXPECT_EQ(c.BrakeBallCount(), 0);
+    GameEvents::Send(GlobalEventType::UseTool, BallType::ExplodeBall);  // already that kind
+    EXPECT_EQ(c.BrakeBallCount(), 0);
+}
+
 TEST_F(PemtoTest, LaunchedColourBallThatStopsUntouchedBecomesANormalBall) {
     BallControl& c = Start();
     int number = c.launcherView->ballPointConfig->id;
