@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "framework/resources/json/Json.h"
+#include "games/gearloft/economy/EconomyHooks.h"
 #include "tests/games/gearloft/economy/EconomyTest.h"
 
 namespace Proj_Gearloft::testing {
@@ -198,6 +199,27 @@ TEST_F(CarCollectionTest, ApplyingAStateAnnouncesAQualityRise) {
     engine::testing::LogCapture log;
     CarTypeControl::I().SetCarTypeDataByData(stray);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "车型表不包含id：999"));
+}
+
+}  // namespace
+}  // namespace Proj_Gearloft::testing
+
+namespace Proj_Gearloft::testing {
+namespace {
+
+class EconomyHooksTest : public EconomyTest {};
+
+TEST_F(EconomyHooksTest, CoreQuestionsAreAnsweredByTheEconomy) {
+    Start();
+    InstallEconomyHooks();
+    ASSERT_NE(GearloftHooks::getItem(ItemConst::GiftBag), nullptr);
+    EXPECT_EQ(GearloftHooks::getItem(ItemConst::GiftBag)->id, ItemConst::GiftBag);
+    EXPECT_EQ(GearloftHooks::itemForProduct("gl_staff")->id, ItemConst::ForeverSellId);
+    EXPECT_EQ(GearloftHooks::itemForProduct("none"), nullptr);
+    const auto cars = GearloftHooks::ownedCars();
+    EXPECT_EQ(cars.size(), ConfigMgr::Instance().dicCarType.size());
+    ASSERT_FALSE(cars.empty());
+    EXPECT_EQ(cars.front(), std::make_pair(101, 1));
 }
 
 }  // namespace
