@@ -8,6 +8,8 @@
 #include "games/gearloft/core/module/ModuleOpenManager.h"
 #include "games/gearloft/core/player/PlayerManager.h"
 #include "games/gearloft/core/statistics/GameStatisticsManager.h"
+#include "games/gearloft/economy/CarTypeManager.h"
+#include "games/gearloft/economy/EconomyHooks.h"
 #include "games/gearloft/root/GameSceneMono.h"
 #include "games/gearloft/root/MapShowView.h"
 #include "games/gearloft/root/MineGameMain.h"
@@ -27,6 +29,7 @@ void RegisterGame() {
     GameFrame::DataManagerPool::DeclareModel<Player::PlayerManager>(kGame);
     GameFrame::DataManagerPool::DeclareModel<Module::ModuleOpenManager>(kGame);
     GameFrame::DataManagerPool::DeclareModel<GameStatistics::GameStatisticsManager>(kGame);
+    GameFrame::DataManagerPool::DeclareModel<CarType::CarTypeManager>(kGame);
     engine::RegisterTypes<UI::LoadingUI, UI::MainPanelUI, UI::MainSceneTopUI, UI::MainSceneFunUI>();
     engine::ComponentRegistry::Register<GameSceneMono>("Proj_Gearloft.GameSceneMono");
     engine::ComponentRegistry::Register<MoneyEffect>("Proj_Gearloft.MoneyEffect");
@@ -34,6 +37,8 @@ void RegisterGame() {
     // The factory scene the maps are built under.
     engine::SceneManager::RegisterScene("GameScene", [](engine::Scene&) { engine::GameObject::Create("GameScene"); });
     GameFrame::GameRootRegistry::Register(kGame, [](engine::Scene&) {
+        // The core asks the economy through hooks; they are filled anew for every root.
+        InstallEconomyHooks();
         engine::GameObject::Create("MineGameMain")->AddComponent<MineGameMain>();
     });
 }
