@@ -1,2 +1,3 @@
 # Ball game play logic on the physics world: launches, merges, the saved layout, a golden replay.
 playbox_tests(games_pemto_logic_tests games/pemto/logic games_pemto_logic native test_support)
+playbox_tests(games_pemto_root_tests games/pemto/root games_pemto_root native test_support)

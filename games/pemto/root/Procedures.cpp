@@ -1,0 +1,87 @@
+#include "games/pemto/root/Procedures.h"
+
+#include "engine/math/Color.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/GlobalData.h"
+#include "framework/kernel/data/UserDataPrefs.h"
+#include "framework/kernel/log/CLog.h"
+#include "framework/kernel/time/TimeModule.h"
+#include "sdk/bridge/PermissionMgr.h"
+
+namespace Proj_pemto::Procedure {
+
+using GameFrame::CLog;
+using GameFrame::GameFrameEntry;
+
+void ProcedurePreLoad::OnInit(GameFrame::ProcedureOwner* fsm) {
+    ProcedureBase::OnInit(fsm);
+    m_ProcedureOwner = fsm;
+}
+
+void ProcedurePreLoad::OnEnter(GameFrame::ProcedureOwner* fsm) {
+    ProcedureBase::OnEnter(fsm);
+    PreLoad();
+}
+
+void ProcedurePreLoad::PreLoad() {
+    CLog::LogByColor(engine::Color::green(), "预加载完成");
+    ChangeState<ProcedureStarGame>(m_ProcedureOwner);
+}
+
+void ProcedureStarGame::OnInit(GameFrame::ProcedureOwner* fsm) {
+    ProcedureBase::OnInit(fsm);
+    m_ProcedureOwner = fsm;
+}
+
+void ProcedureStarGame::OnEnter(GameFrame::ProcedureOwner* fsm) {
+    ProcedureBase::OnEnter(fsm);
+    GameFrame::MsgDispatcher::AddEventListener(
+        "ReadyExitGame", GameFrame::MsgDispatcher::EventHandler(this, &ProcedureStarGame::ReadyExitGame));
+    if (auto timers = GameFrameEntry::HaveModule<GameFrame::TimeModule>())
+        GameTimer = timers->AddLoopTimer(30, true, [this](int step) { ReportGameTimes(step); }, true, false);
+    StarGame();
+}
+
+void ProcedureStarGame::StarGame() {
+    GameFrame::GlobalData::CheckNewDay();
+    CLog::LogByColor(engine::Color::green(), "显示UI");
+    GameFrame::PermissionMgr::DefineRequestPermission(GameFrame::PermissionType::IDFA);
+    GotoTestScene();
+}
+
+void ProcedureStarGame::ReportGameTimes(int times) { playTimeReports = times; }
+
+// The play table scene is set up by the ball logic; the start-game procedure does not wait for it.
+void ProcedureStarGame::GotoTestScene() {}
+
+void ProcedureStarGame::ReadyExitGame(const engine::BoxArray*) {
+    GameFrame::MsgDispatcher::SendMessage("MineGameExitLogic");
+    ChangeState<ProcedureExitGame>(m_ProcedureOwner);
+}
+
+void ProcedureStarGame::OnLeave(GameFrame::ProcedureOwner* fsm, bool isShutdown) {
+    if (auto timers = GameFrameEntry::HaveModule<GameFrame::TimeModule>(); timers && GameTimer >= 0)
+        timers->RemoveLoopTimer(GameTimer);
+    GameTimer = -1;
+    GameFrame::MsgDispatcher::RemoveEventListener(
+        "ReadyExitGame", GameFrame::MsgDispatcher::EventHandler(this, &ProcedureStarGame::ReadyExitGame));
+    ProcedureBase::OnLeave(fsm, isShutdown);
+}
+
+void ProcedureExitGame::OnInit(GameFrame::ProcedureOwner* fsm) {
+    ProcedureBase::OnInit(fsm);
+    m_ProcedureOwner = fsm;
+}
+
+void ProcedureExitGame::OnEnter(GameFrame::ProcedureOwner* fsm) {
+    ProcedureBase::OnEnter(fsm);
+    ExitGame();
+}
+
+void ProcedureExitGame::ExitGame() {
+    GameFrame::UserDataPrefs::OnSave();
+    GameFrame::MsgDispatcher::SendMessage("ExitGame");
+}
+
+}  // namespace Proj_pemto::Procedure

@@ -1,0 +1,179 @@
+// The ball game started through the loader from its packaged assets, and its channel process
+// choice and layer collision file.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/physics/Physics.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/ProcedureManager.h"
+#include "framework/kernel/data/DataManagerPool.h"
+#include "framework/launch/GameRootRegistry.h"
+#include "games/pemto/GameRegistration.h"
+#include "games/pemto/logic/Config.h"
+#include "games/pemto/root/MineGameMain.h"
+#include "games/pemto/root/ProcessControl.h"
+#include "games/pemto/root/Procedures.h"
+#include "native/NativeLayer.h"
+#include "tests/framework/launch/LaunchTest.h"
+#include "tests/support/LogCapture.h"
+
+namespace Proj_pemto::testing {
+namespace {
+
+using GameFrame::EReleasePlatform;
+using Process::ABChannelType;
+using Process::ChannelTables;
+using Process::ProcessControl;
+
+void ResetGameState() {
+    ConfigMgr::Reset();
+    ChannelTables::Reset();
+    ProcessControl::ResetInstance();
+    MineGameMain::EnterGame = false;
+    MineGameMain::ConfigLoaded = false;
+    GameFrame::DataManagerPool::ResetForTests();
+}
+
+class PemtoStart : public GameFrame::testing::LaunchTest {
+protected:
+    void SetUp() override {
+        LaunchTest::SetUp();
+        ResetGameState();
+        native_ = native::NativeLayer::Install();
+        native_->SetAnswer("isDebugVersion", true);
+        games::pemto::RegisterGame();
+        GameFrame::GameRootRegistry::RegisterScene([](engine::Scene&) {});
+        PackRealAssets();
+    }
+    void TearDown() override {
+        ResetGameState();
+        LaunchTest::TearDown();
+    }
+    static bool InMainProcedure() {
+        auto pm = GameFrame::GameFrameEntry::HaveModule<GameFrame::ProcedureManager>();
+        if (!pm) return false;
+        try {
+            return dynamic_cast<Procedure::ProcedureStarGame*>(pm->CurrentProcedure()) != nullptr;
+        } catch (const std::exception&) {
+            return false;  // no procedure registered yet
+        }
+    }
+    std::shared_ptr<native::NativeLayer> native_;
+};
+
+TEST_F(PemtoStart, ThePackagedGameReachesItsMainProcedureInOrderWithoutErrors) {
+    engine::testing::LogCapture log;
+    GameFrame::GlobalData::MineAppName = "Proj_pemto";
+    VisitLoader();
+    ASSERT_TRUE(StepUntil([] { return InMainProcedure(); }, 600)) << "the start-game procedure never ran";
+
+    const std::vector<std::string> order = {"进入到小游戏场景:", "模块注册完成", "OpenLoadingUI", "LoadingUIOpen",
+                                            "ConfigLoadOver",   "开始游戏",     "预加载完成"};
+    size_t next = 0;
+    for (const auto& line : log.lines()) {
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+        if (next < order.size() && line.text.find(order[next]) != std::string::npos) ++next;
+    }
+    EXPECT_EQ(next, order.size()) << "missing or out of order: " << (next < order.size() ? order[next] : "");
+    // The packaged tables were read: the play tables and the Android process row.
+    EXPECT_FALSE(ConfigMgr::Instance().dicBallPoint.empty());
+    EXPECT_EQ(ProcessControl::I().procedureConfig.id, 1);
+    // The packaged layer file keeps layers 8 and 9 apart and the rest colliding.
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(8, 9));
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(8, 10));
+}
+
+// Channel tables: Android maps channels to processes 1, 2 and 4; process 4 is absent here.
+class ChannelChoice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ChannelTables::Reset();
+        auto& t = ChannelTables::Instance();
+        ASSERT_TRUE(t.LoadChannel(R"([{"id":1,"noAB":1,"channelA":1,"channelB":2,"channelC":4}])"));
+        ASSERT_TRUE(t.LoadChannelProcedure(
+            R"([{"id":1,"StartBlockMode":2,"levelInsertAdMode":1,"CountRestrict":1,"OverLineIsEnd":1,"IsHaveStartTool":1,"CollectionMode":1},
+                {"id":2,"StartBlockMode":1,"levelInsertAdMode":2,"CountRestrict":3,"OverLineIsEnd":2,"IsHaveStartTool":0,"CollectionMode":2},
+                {"id":3,"StartBlockMode":1}])"));
+    }
+    void TearDown() override {
+        ChannelTables::Reset();
+        ProcessControl::ResetInstance();
+    }
+};
+
+TEST_F(ChannelChoice, EveryChannelGetsARowAndUnknownOnesFallBackWithAnError) {
+    struct Case {
+        int channel;
+        EReleasePlatform platform;
+        int expectedRow;
+        bool error;
+    };
+    const Case cases[] = {
+        {-1, EReleasePlatform::RPAndroid, 1, false},
+        {1, EReleasePlatform::RPAndroid, 2, false},
+        {2, EReleasePlatform::RPAndroid, 1, true},   // process 4 has no row: the platform's default
+        {7, EReleasePlatform::RPAndroid, 1, true},   // unknown channel: the platform's default
+        {1, EReleasePlatform::RPGoogle, 1, true},    // no channel row for the platform: the first row
+    };
+    for (const auto& c : cases) {
+        engine::testing::LogCapture log;
+        auto row = Process::ProcessConst::GetChannelProcedureConfig(static_cast<ABChannelType>(c.channel), c.platform);
+        EXPECT_EQ(row.id, c.expectedRow) << "channel " << c.channel;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error) > 0, c.error) << "channel " << c.channel;
+    }
+    // An empty process table still yields a neutral row that every switch can read.
+    ChannelTables::Instance().dicChannelProcedure.clear();
+    engine::testing::LogCapture log;
+    ProcessControl::I().InitProcedure(ABChannelType::channelB, EReleasePlatform::RPAndroid, true);
+    EXPECT_GT(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_FALSE(ProcessControl::I().ABProcess_StartBlock());
+    EXPECT_TRUE(ProcessControl::I().ABProcess_LevelPass_ShowReward());
+}
+
+TEST_F(ChannelChoice, SwitchesReadTheirColumns) {
+    auto& pc = ProcessControl::I();
+    pc.InitProcedure(ABChannelType::NOAB, EReleasePlatform::RPAndroid, true);
+    pc.ABProcess_IsReadyStartBlock = true;
+    EXPECT_TRUE(pc.ABProcess_StartBlock());
+    EXPECT_FALSE(pc.ABProcess_StartBlock());
+    EXPECT_EQ(pc.ABProcess_StartTarget(10), 7);
+    EXPECT_TRUE(pc.ABProcess_LevelPass_ShowReward());
+    EXPECT_TRUE(pc.ABProcess_CountRestrictIsOpen());
+    EXPECT_TRUE(pc.ABProcess_IsHaveStartProp());
+    EXPECT_FALSE(pc.ABProcess_IsOpenCollection());
+
+    pc.InitProcedure(ABChannelType::channelB, EReleasePlatform::RPAndroid, true);  // row 2
+    pc.ABProcess_IsReadyStartBlock = true;
+    EXPECT_FALSE(pc.ABProcess_StartBlock());
+    EXPECT_TRUE(pc.ABProcess_IsReadyStartBlock) << "a normal start mode leaves the flag set";
+    EXPECT_EQ(pc.ABProcess_StartTarget(10), 10);
+    EXPECT_FALSE(pc.ABProcess_LevelPass_ShowReward());
+    EXPECT_FALSE(pc.ABProcess_CountRestrictIsOpen()) << "values other than 1 are off";
+    EXPECT_FALSE(pc.ABProcess_OverLineIsEnd());
+    EXPECT_FALSE(pc.ABProcess_IsHaveStartProp());
+    EXPECT_TRUE(pc.ABProcess_IsOpenCollection());
+
+    // An iOS review state takes row 3.
+    pc.InitProcedure(ABChannelType::channelA, EReleasePlatform::RPIOS, false);
+    EXPECT_EQ(pc.procedureConfig.id, 3);
+}
+
+TEST(LayerCollisionText, PairsIgnoreEachOtherAndBadLayersAreSkipped) {
+    engine::testing::LogCapture log;
+    EXPECT_EQ(MineGameMain::ApplyLayerCollisionText("8,9_x,5__3_40,2_-1,4_12,13,99"), 3);
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(8, 9));
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(0, 5)) << "a field that is not a number is layer 0";
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(12, 13)) << "fields after the second are ignored";
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(3, 3));
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(2, 31));
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(4, 4));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2) << "layers 40 and -1 are out of range";
+    EXPECT_EQ(MineGameMain::ApplyLayerCollisionText(""), 0);
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(8, 9)) << "an empty file leaves all layers colliding";
+}
+
+}  // namespace
+}  // namespace Proj_pemto::testing
