@@ -8,11 +8,16 @@
 #include <tsl/ordered_map.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "games/brov3d/game/BrovConfigs.h"
+
+namespace GameFrame {
+class ResourcesInfo;
+}
 
 namespace Proj_Brov3D {
 
@@ -28,6 +33,13 @@ public:
     // Every table through `read` (name -> text, none when missing); false when one failed.
     bool LoadAll(const std::function<std::optional<std::string>(const std::string&)>& read);
 
+    // The loaded configuration bundle, kept until Initialize reads it; ignored once initialised.
+    void SetConfigABRes(std::shared_ptr<GameFrame::ResourcesInfo> bundle);
+    // Reads every table from the bundle once (a missing bundle or table is logged) and marks the
+    // set initialised, so a second entry into the game does not load it again.
+    void Initialize();
+    bool IsInitialize = false;
+
     SettingConfig settingConfig;
     tsl::ordered_map<int, PropsConfig> dicProps;
     tsl::ordered_map<int, LevelItemTypeAConfig> dicLevelItemTypeA;
@@ -35,6 +47,9 @@ public:
     tsl::ordered_map<int, GuideConfig> dicGuide;
     tsl::ordered_map<int, SkinConfig> dicSkin;
     tsl::ordered_map<int, SkinArrConfig> dicSkinArr;
+
+private:
+    std::shared_ptr<GameFrame::ResourcesInfo> configRes_;
 };
 
 }  // namespace Proj_Brov3D

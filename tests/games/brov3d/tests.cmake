@@ -1,3 +1,4 @@
 # Tile puzzle: the board, rules and props (with the game's board-facing data and windows), and the
 # level content with its solver.
 playbox_tests(games_brov3d_board_tests games/brov3d/board games_brov3d tools_brov3d test_support)
+playbox_tests(games_brov3d_launch_tests games/brov3d/launch games_brov3d native test_support)

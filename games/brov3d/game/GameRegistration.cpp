@@ -1,0 +1,19 @@
+#include "games/brov3d/GameRegistration.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "framework/launch/GameRootRegistry.h"
+#include "games/brov3d/game/MineGameMain.h"
+
+namespace games::brov3d {
+
+void RegisterGame() {
+    engine::ComponentRegistry::Register<Proj_Brov3D::MineGameMain>("Proj_Brov3D.MineGameMain");
+    GameFrame::GameRootRegistry::Register("Proj_Brov3D", [](engine::Scene&) {
+        auto go = engine::GameObject::Create("MineGameMain");
+        go->AddComponent<Proj_Brov3D::MineGameMain>();
+    });
+}
+
+}  // namespace games::brov3d

@@ -1,0 +1,142 @@
+// The tile puzzle started through the loader from its packaged assets: it reaches its main
+// procedure with its tables, level file and controllers in place, and leaves cleanly on exit.
+#include <gtest/gtest.h>
+
+#include <exception>
+
+#include "framework/kernel/config/ConfigRead.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/core/ProcedureManager.h"
+#include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/data/GlobalData.h"
+#include "framework/kernel/widgets/VideoBtnManager.h"
+#include "framework/launch/GameRootRegistry.h"
+#include "framework/ui/UIModule.h"
+#include "framework/ui/audio/AudioManager.h"
+#include "games/brov3d/GameRegistration.h"
+#include "games/brov3d/board/BlockItemPoolMgr.h"
+#include "games/brov3d/board/GameSettingMgr.h"
+#include "games/brov3d/board/GameStarCtr.h"
+#include "games/brov3d/board/GameStateCtr.h"
+#include "games/brov3d/board/GuideCtr.h"
+#include "games/brov3d/board/LevelMgr.h"
+#include "games/brov3d/board/PropsMgr.h"
+#include "games/brov3d/game/ADCtr.h"
+#include "games/brov3d/game/ConfigMgr.h"
+#include "games/brov3d/game/FeatureControllers.h"
+#include "games/brov3d/game/GameModes.h"
+#include "games/brov3d/game/MineGameMain.h"
+#include "games/brov3d/game/PlayerDataCtr.h"
+#include "games/brov3d/game/Procedures.h"
+#include "games/brov3d/ui/GameUIMgr.h"
+#include "native/NativeLayer.h"
+#include "sdk/services/AdsManager.h"
+#include "sdk/services/ReportManager.h"
+#include "tests/framework/launch/LaunchTest.h"
+
+namespace Proj_Brov3D::testing {
+namespace {
+
+void ResetGameState() {
+    ConfigMgr::ResetForTests();
+    GameSettingMgr::ResetInstance();
+    GameStateCtr::ResetInstance();
+    ResCtr::ResetInstance();
+    PlayerDataCtr::ResetInstance();
+    GameUIMgr::ResetInstance();
+    PropsMgr::ResetInstance();
+    BlockItemPoolMgr::ResetInstance();
+    MyPoolManager::ResetInstance();
+    GuideCtr::ResetInstance();
+    ADCtr::ResetInstance();
+    SkinMgr::ResetInstance();
+    LevelMgr::ResetInstance();
+    GameChannelCtr::ResetInstance();
+    ChapterAndLevelCtr::ResetInstance();
+    GameCombo::ResetInstance();
+    GameStoreMgr::ResetInstance();
+    GameActivityMgr::ResetInstance();
+    GameBattleMgr::ResetInstance();
+    GameStarCtr::ResetInstance();
+    QuickModeMgr::ResetInstance();
+    TimeUtilities::ResetInstance();
+    GameAIMgr::ResetInstance();
+    AchievementMgr::ResetInstance();
+    MineGameMain::EnterGame = false;
+    GameFrame::DataManagerPool::ResetForTests();
+    GameFrame::ConfigRead::ResetForTests();
+    GameFrame::VideoBtnManager::ResetForTests();
+    GameFrame::AudioManager::ResetForTests();
+    GameFrame::UIModule::ResetForTests();
+    GameFrame::AdsManager::ResetForTests();
+    PLXSDK::ReportManager::ResetForTests();
+}
+
+class GameStart : public GameFrame::testing::LaunchTest {
+protected:
+    void SetUp() override {
+        LaunchTest::SetUp();
+        ResetGameState();
+        SetWallClock(2026, 12, 30, 10, 0, 0);
+        native_ = native::NativeLayer::Install();
+        native_->SetAnswer("isDebugVersion", true);
+        games::brov3d::RegisterGame();
+        GameFrame::GameRootRegistry::RegisterScene([](engine::Scene&) {});
+        PackRealAssets();
+    }
+    void TearDown() override {
+        ResetGameState();
+        LaunchTest::TearDown();
+    }
+
+    static GameFrame::ProcedureBase* Current() {
+        auto pm = GameFrame::GameFrameEntry::HaveModule<GameFrame::ProcedureManager>();
+        if (!pm) return nullptr;
+        try {
+            return pm->CurrentProcedure();
+        } catch (const std::exception&) {
+            return nullptr;  // no procedure registered yet
+        }
+    }
+    static bool InMainProcedure() { return dynamic_cast<Procedure::ProcedureStarGame*>(Current()) != nullptr; }
+
+    std::shared_ptr<native::NativeLayer> native_;
+};
+
+TEST_F(GameStart, ThePackagedGameReachesItsMainProcedureWithItsDataLoaded) {
+    GameFrame::GlobalData::MineAppName = "Proj_Brov3D";
+    VisitLoader();
+    ASSERT_TRUE(StepUntil([&] { return InMainProcedure(); }, 3000)) << "the game never reached its main procedure";
+    EXPECT_TRUE(MineGameMain::EnterGame);
+    // The configuration bundle was read, not just marked as read.
+    EXPECT_TRUE(ConfigMgr::Instance().IsInitialize);
+    EXPECT_FALSE(ConfigMgr::Instance().dicProps.empty());
+    EXPECT_FALSE(ConfigMgr::Instance().dicLevelItemTypeA.empty());
+    // The pre-load waited for the level file before moving on.
+    ASSERT_TRUE(LevelMgr::I().LoadComplete);
+    ASSERT_TRUE(LevelMgr::I().LevelInfo.has_value());
+    EXPECT_FALSE(LevelMgr::I().LevelInfo->empty());
+    // The controllers were registered and initialised: the record's prop lists are normalised.
+    EXPECT_FALSE(PlayerDataCtr::I().PropsNum().empty());
+}
+
+TEST_F(GameStart, ReadyExitGameLeavesTheGameAndDropsItsListeners) {
+    GameFrame::GlobalData::MineAppName = "Proj_Brov3D";
+    VisitLoader();
+    ASSERT_TRUE(StepUntil([&] { return InMainProcedure(); }, 3000));
+    bool exitLogic = false;
+    GameFrame::MsgDispatcher::AddEventListener("MineGameExitLogic",
+                                               GameFrame::MsgDispatcher::EventHandler([&](const engine::BoxArray*) { exitLogic = true; }));
+    GameFrame::MsgDispatcher::SendMessage("ReadyExitGame");
+    EXPECT_TRUE(exitLogic);
+    EXPECT_FALSE(MineGameMain::EnterGame);
+    // The exit cleared every listener: a second request reaches nobody.
+    exitLogic = false;
+    GameFrame::MsgDispatcher::SendMessage("MineGameExitLogic");
+    EXPECT_FALSE(exitLogic);
+    StepFrames(5);
+}
+
+}  // namespace
+}  // namespace Proj_Brov3D::testing
