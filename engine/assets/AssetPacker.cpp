@@ -11,6 +11,7 @@
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/JpegCodec.h"
 #include "engine/assets/PngCodec.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/ViewAsset.h"
@@ -173,6 +174,17 @@ public:
         if (!raw) {
             Error(rel + " cannot be read");
             return std::nullopt;
+        }
+        if (ext == ".jpg" || ext == ".jpeg") {
+            // Stored as written: the loader decodes a texture by its start marker. What it
+            // could not decode is refused here.
+            if (!JpegCodec::IsJpeg(*raw) || !JpegCodec::Decode(*raw, rel)) {
+                Error(rel + " is not a readable JPEG");
+                return std::nullopt;
+            }
+            c.type = AssetType::Texture;
+            c.bytes = std::move(*raw);
+            return c;
         }
         std::string text(raw->begin(), raw->end());
         if (ext == ".sprite" || ext == ".spriteatlas") return ConvertSprite(rel, abs, text, ext == ".spriteatlas");

@@ -22,7 +22,7 @@
 // into the one bundle named after the folder ("data/config.vorix3d"). An asset is named by its
 // file name up to the first "." ("ItemConfig.json" -> "ItemConfig").
 //
-// Sources by extension: .png texture; "<name>.png.solid" a generated one-colour texture standing
+// Sources by extension: .png texture; .jpg/.jpeg texture (kept as JPEG); "<name>.png.solid" a generated one-colour texture standing
 // in for <name>.png ({"width":4,"height":4,"color":"#RRGGBB"}); .sprite and .spriteatlas JSON
 // naming a PNG beside them; .mat material JSON (textures by path under the game folder, which
 // makes their bundles dependencies); .wav audio; .prefab view JSON; .vorix scene JSON; anything

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetPacker.h"
 
 #include <gtest/gtest.h>
+#include <turbojpeg.h>
 
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -158,6 +159,27 @@ TEST_F(AssetPackerTest, AtlasAndSolidTextureStandIns) {
     EXPECT_FALSE(atlas->GetSprite("missing"));
 }
 
+TEST_F(AssetPackerTest, JpegSourcesBecomeTextures) {
+    // An 8 x 4 green picture.
+    std::vector<uint8_t> rgb(8 * 4 * 3);
+    for (size_t i = 0; i < rgb.size(); i += 3) rgb[i + 1] = 255;
+    tjhandle h = tjInitCompress();
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    tjCompress2(h, rgb.data(), 8, 8 * 3, 4, TJPF_RGB, &out, &size, TJSAMP_444, 95, 0);
+    std::vector<uint8_t> jpeg(out, out + size);
+    tjFree(out);
+    tjDestroy(h);
+    WriteBytes("Proj_Test/Textures/Back.jpg", jpeg);
+    ASSERT_TRUE(Pack().ok);
+    auto tex = Open("textures/back.jpg.vorix3d")->LoadAsset<Texture2D>("Back");
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->width(), 8);
+    EXPECT_EQ(tex->height(), 4);
+    EXPECT_GT(tex->GetPixel32(2, 2).g, 240);
+    EXPECT_LT(tex->GetPixel32(2, 2).r, 16);
+}
+
 TEST_F(AssetPackerTest, RepackingDropsBundlesOfRemovedFiles) {
     Write("Proj_Test/Old.txt", "old");
     ASSERT_TRUE(Pack().ok);
@@ -176,6 +198,7 @@ TEST_F(AssetPackerTest, ReportsBadSources) {
         const char* error;
     } cases[] = {
         {"Textures/Broken.png", "not a png", "not a readable PNG"},
+        {"Textures/Broken.jpg", "not a jpeg", "not a readable JPEG"},
         {"Prefabs/Broken.prefab", "{", "not valid JSON"},
         {"Prefabs/Deep.prefab", nullptr, "nests too deeply"},
         {"Scene/Broken.vorix", R"({"objects":{}})", "is not a scene"},
