@@ -2,11 +2,15 @@
 
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/economy/CarTypeControl.h"
+#include "games/gearloft/economy/IapController.h"
+#include "games/gearloft/economy/Items.h"
 #include "games/gearloft/economy/ItemsControl.h"
 
 namespace Proj_Gearloft {
 
 void InstallEconomyHooks() {
+    // A real-money item's purchase runs through the game's purchase procedure.
+    Items::RealMoneyHooks::Instance().buy = [](const std::string& key) { IapController::Instance().Buy(key); };
     GearloftHooks::getItem = [](int32_t itemId) { return ItemsControl::I().GetItem(itemId); };
     GearloftHooks::itemForProduct = [](const std::string& productId) {
         return ItemsControl::I().GetItemConfigByProductId(productId);
