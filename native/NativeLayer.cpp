@@ -35,7 +35,10 @@ std::string Json(const nlohmann::ordered_json& value) {
 
 // Answers a desktop run needs other than the neutral value: the game home lives in this
 // app, sounds play at full volume, the network is reachable, the screen is the window's.
+// A desktop run is a developer's build, so it reports a debug version (ordinary log lines
+// and the log viewer on); "isDebugVersion": false in the settings file plays a release build.
 std::optional<engine::Box> DocumentedDefault(const std::string& method) {
+    if (method == "isDebugVersion") return engine::Box(true);
     if (method == "getGameHomePageEngineStatic") return engine::Box(int32_t{1});
     if (method == "getEffectsVolume") return engine::Box(1.0f);
     if (method == "getNetworkingStateStatic") return engine::Box(int32_t{1});

@@ -228,9 +228,24 @@ def write(name, rows):
         f.write("\n")
 
 
+def area_modules():
+    """Each area of the game may keep its rows in tables_<area>.py: `extend(t, L)` adds or replaces
+    tables of `t`, an optional `settings(s)` sets values of the settings row. They run in name order
+    after the shared rows."""
+    import importlib
+    here = os.path.dirname(__file__)
+    return [importlib.import_module(n[:-3]) for n in sorted(os.listdir(here)) if n.startswith("tables_") and n.endswith(".py")]
+
+
+def area_tables(t):
+    for m in area_modules():
+        m.extend(t, L)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     t = tables()
+    area_tables(t)
     write_sounds(t)
     for base, b, c, *_ in schema.COPIED:
         rows = t[base]
@@ -253,6 +268,9 @@ def main():
             write(name, t[name])
     write("LanguageConfig", [dict(id=k, zh_cn=zh, zh_tw=zh, en=en, ja=en, ko=en) for k, (zh, en) in LANG.items()])
     s = settings()
+    for m in area_modules():
+        if hasattr(m, "settings"):
+            m.settings(s)
     b = dict(s, boxA="200", offlineMultiple=3, SellShowTime=1800)
     c = dict(s, boxA="300", offlineTime=600, RankGoldOrignal="20000")
     write("SettingConfig", [s])
