@@ -153,7 +153,7 @@ std::vector<uint8_t> FileManager::EncodeText(std::string_view text, TextEncoding
         std::vector<uint8_t> preamble;
         size_t unitSize;
     };
-    Target target;
+    Target target{nullptr, {}, 1};
     switch (encoding) {
         case TextEncoding::Default: return std::vector<uint8_t>(text.begin(), text.end());
         case TextEncoding::UTF8: {
@@ -166,6 +166,10 @@ std::vector<uint8_t> FileManager::EncodeText(std::string_view text, TextEncoding
         case TextEncoding::UTF32: target = {"UTF-32LE", {0xFF, 0xFE, 0x00, 0x00}, 4}; break;
         case TextEncoding::ASCII: target = {"ASCII", {}, 1}; break;
         case TextEncoding::GBK: target = {"GBK", {}, 1}; break;
+    }
+    if (!target.iconvName) {
+        CLog::Error("FileManager: 未知的编码 " + std::to_string(static_cast<int>(encoding)));
+        return {};
     }
     std::vector<uint8_t> out = target.preamble;
     iconv_t cd = iconv_open(target.iconvName, "UTF-8");
