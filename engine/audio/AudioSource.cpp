@@ -26,6 +26,10 @@ void AudioSource::SetPitch(float value) {
     pitch_ = std::isnan(value) ? 1.0f : Mathf::Clamp(value, -3.0f, 3.0f);
 }
 
+void AudioSource::SetPanStereo(float value) {
+    panStereo_ = std::isnan(value) ? 0.0f : Mathf::Clamp(value, -1.0f, 1.0f);
+}
+
 float AudioSource::length() const {
     return clip_ ? clip_->length() : 0.0f;
 }

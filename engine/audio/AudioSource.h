@@ -29,6 +29,9 @@ public:
     float pitch() const { return pitch_; }
     // Clamped to [-3, 3]; negative pitch is treated as still (no backwards play).
     void SetPitch(float value);
+    // Stereo placement: -1 full left, 0 centre, 1 full right; clamped, NaN gives 0.
+    float panStereo() const { return panStereo_; }
+    void SetPanStereo(float value);
     // Seconds into the clip; clamped to [0, clip length]; 0 without a clip.
     float time() const { return time_; }
     void SetTime(float seconds);
@@ -73,6 +76,7 @@ private:
     Ref<AudioClip> clip_;
     float volume_ = 1.0f;
     float pitch_ = 1.0f;
+    float panStereo_ = 0.0f;
     float time_ = 0.0f;
     bool playing_ = false;
     bool paused_ = false;

@@ -19,6 +19,7 @@
 // the sequence drives it.
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -37,8 +38,10 @@
 namespace engine {
 
 class AnimationCurve;
+class AudioSource;
 
 namespace UI {
+class Text;
 class Graphic;
 class CanvasGroup;
 class Image;
@@ -167,6 +170,17 @@ public:
     static Tween Fade(const Ref<UI::CanvasGroup>& group, float endAlpha, float duration);
     static Tween ColorTo(const Ref<UI::Graphic>& g, Color end, float duration);
     static Tween FillAmount(const Ref<UI::Image>& image, float end, float duration);
+
+    // Types `text` into the label: after p of the way the label shows the first p of its visible
+    // characters (code points). With richText the markup is never counted or cut: tags up to the
+    // last shown character stay in place and the tags after it are kept (without their text), so
+    // colours and sizes hold while typing. Speed-based: the duration is characters per second.
+    // Complete() shows the whole text at once.
+    static Tween Text(const Ref<UI::Text>& label, std::string text, float duration, bool richText = true);
+
+    // Audio tweens: the tween's target is the source.
+    static Tween AudioFade(const Ref<AudioSource>& source, float endVolume, float duration);
+    static Tween AudioPan(const Ref<AudioSource>& source, float endPan, float duration);
 
     // Values through a getter and a setter; no target unless SetTarget.
     template <TweenValue T>

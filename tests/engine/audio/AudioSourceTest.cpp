@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
@@ -159,6 +161,15 @@ TEST_F(AudioSourceTest, WithoutClipNothingPlays) {
 TEST_F(AudioSourceTest, LengthComesFromTheClip) {
     auto src = MakeSource(2.5f);
     EXPECT_FLOAT_EQ(src->length(), 2.5f);
+}
+
+TEST_F(AudioSourceTest, StereoPanIsClampedToTheTwoSides) {
+    auto src = MakeSource();
+    EXPECT_FLOAT_EQ(src->panStereo(), 0.0f);
+    for (auto [given, kept] : std::vector<std::pair<float, float>>{{0.25f, 0.25f}, {-3.0f, -1.0f}, {2.0f, 1.0f}, {NAN, 0.0f}}) {
+        src->SetPanStereo(given);
+        EXPECT_FLOAT_EQ(src->panStereo(), kept) << given;
+    }
 }
 
 }  // namespace
