@@ -90,6 +90,14 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(const Vector3& center, float r
     return w->Overlap(center, radius, layerMask, HitsTriggers(triggers));
 }
 
+std::vector<Ref<Collider>> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                               const Quaternion& rotation, int layerMask,
+                                               QueryTriggerInteraction triggers) {
+    auto* w = PhysicsWorld::Get(false);
+    if (!w) return {};
+    return w->OverlapBox(center, halfExtents, rotation, layerMask, HitsTriggers(triggers));
+}
+
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask,
                          QueryTriggerInteraction triggers) {
     auto* w = PhysicsWorld::Get(false);

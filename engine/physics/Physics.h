@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -65,6 +66,12 @@ public:
     static std::vector<Ref<Collider>> OverlapSphere(const Vector3& center, float radius,
                                                     int layerMask = LayerMask::kAllLayers,
                                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Colliders touching or inside the box (half sizes per axis, turned by `rotation`), in the
+    // order the world holds them.
+    static std::vector<Ref<Collider>> OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                                 const Quaternion& rotation = Quaternion::identity(),
+                                                 int layerMask = LayerMask::kAllLayers,
+                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // A sphere swept along the ray: the first collider it touches. Colliders the
     // sphere overlaps at its start are not reported.
     static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance = kInfinity,

@@ -928,12 +928,28 @@ std::vector<RaycastHit> PhysicsWorld::RayHits(const Ray& ray, float maxDistance,
 
 std::vector<Ref<Collider>> PhysicsWorld::Overlap(const Vector3& center, float radius, int mask, bool triggers) {
     if (Settings().autoSyncTransforms) SyncForQuery();
-    std::vector<Ref<Collider>> out;
-    if (!(radius >= 0.0f)) return out;
+    if (!(radius >= 0.0f)) return {};
     btSphereShape sphere(std::max(radius, 1e-6f));
+    return OverlapShape(sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), mask, triggers);
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                                    const Quaternion& rotation, int mask, bool triggers) {
+    if (Settings().autoSyncTransforms) SyncForQuery();
+    if (!(halfExtents.x >= 0.0f && halfExtents.y >= 0.0f && halfExtents.z >= 0.0f)) return {};
+    btBoxShape box(btVector3(std::max(halfExtents.x, 1e-6f), std::max(halfExtents.y, 1e-6f),
+                             std::max(halfExtents.z, 1e-6f)));
+    box.setMargin(0.0f);
+    btTransform at(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBt(center));
+    return OverlapShape(box, at, mask, triggers);
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::OverlapShape(btCollisionShape& shape, const btTransform& at, int mask,
+                                                      bool triggers) {
+    std::vector<Ref<Collider>> out;
     btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(at);
 
     struct Callback : btCollisionWorld::ContactResultCallback {
         const PhysicsWorld* self;

@@ -103,8 +103,12 @@ public:
     // Queries; the hits are filtered by layer mask and trigger rule.
     std::vector<RaycastHit> RayHits(const Ray& ray, float maxDistance, int mask, bool triggers, bool nearestOnly);
     std::vector<Ref<Collider>> Overlap(const Vector3& center, float radius, int mask, bool triggers);
+    std::vector<Ref<Collider>> OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
+                                          int mask, bool triggers);
     bool Sweep(const Ray& ray, float radius, float maxDistance, int mask, bool triggers, RaycastHit& hit);
     bool RaySingle(const Collider& c, const Ray& ray, float maxDistance, RaycastHit& hit);
+    // Colliders touching a probe shape placed at `at`, in the order the world holds them.
+    std::vector<Ref<Collider>> OverlapShape(btCollisionShape& shape, const btTransform& at, int mask, bool triggers);
     Bounds BoundsOf(const Collider& c);
 
     uint64_t StateHash() const;

@@ -153,6 +153,21 @@ TEST_F(PickingTest, OverlapSphereAndSphereCast) {
     EXPECT_NEAR(hit.point.x, 0.5f, 0.02f);
 }
 
+TEST_F(PickingTest, OverlapBoxFindsWhatTheBoxTouchesTurnedAndMasked) {
+    // Half size 1.1 around x -1.5 reaches Left (edge at -2.5) and Middle (edge at -0.5).
+    auto both = Physics::OverlapBox({-1.5f, 0, 0}, {1.1f, 0.2f, 0.2f});
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0]->gameObject()->name(), "Left");
+    EXPECT_EQ(both[1]->gameObject()->name(), "Middle");
+    // A thin box in the gap between Middle and Right touches nothing, until turned to reach across.
+    EXPECT_TRUE(Physics::OverlapBox({1.5f, 0, 0}, {0.1f, 0.1f, 1.2f}).empty());
+    auto turned = Physics::OverlapBox({1.5f, 0, 0}, {0.1f, 0.1f, 1.2f}, Quaternion::Euler(0, 90, 0));
+    EXPECT_EQ(turned.size(), 2u);
+    // The layer mask leaves out what it does not name; a negative size finds nothing.
+    EXPECT_TRUE(Physics::OverlapBox({-1.5f, 0, 0}, {1.1f, 0.2f, 0.2f}, Quaternion::identity(), 0).empty());
+    EXPECT_TRUE(Physics::OverlapBox({0, 0, 0}, {-1, 1, 1}).empty());
+}
+
 TEST_F(PickingTest, ColliderBoundsClosestPointAndOwnRaycast) {
     auto box = MakeBox("Scaled", {10, 0, 0}, {2, 1, 1});
     box->transform()->SetLocalScale({2, 1, 1});
