@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/Skin.h"
 
 using namespace engine;
 using Proj_pemto::ConfigMgr;
@@ -65,9 +66,14 @@ void GameTableStep(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Engine eng(EngineOptions{.dataRoot = {}, .seed = 1u, .headless = true});
     if (!LoadTables()) state.SkipWithError("tables");
+    Proj_pemto::PlayHost::Reset();
+    Proj_pemto::PlayHost::Local()->launchCount = 30;
     BallControl& c = BallControl::I();
-    c.player.userData.launchCount = 30;
-    c.InitSceneBall("");
+    c.OnInit();
+    Proj_pemto::LevelControl::I().OnInit();
+    Proj_pemto::Skin::SkinControl::I().OnInit();
+    Proj_pemto::Ball::BallScene::Build();
+    for (int i = 0; i < 10 && !c.activeUpdate; ++i) eng.Step(kStep);
     for (const Spot& s : Spots(n)) {
         auto v = c.GetBall();
         v->Init(s.number, s.position);
@@ -77,6 +83,10 @@ void GameTableStep(benchmark::State& state) {
     for (auto _ : state) eng.Step(kStep);
     state.counters["bodies"] = static_cast<double>(c.tableBalls().size());
     BallControl::DestroyInstance();
+    Proj_pemto::LevelControl::I().OnDispose();
+    Proj_pemto::Skin::SkinControl::I().OnDispose();
+    Proj_pemto::LevelControl::ResetInstance();
+    Proj_pemto::Skin::SkinControl::ResetInstance();
     ConfigMgr::Reset();
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // The balls of the ball game on the physics table: the ball view on every ball object, the
 // controller that launches, pairs and merges them, the saved table model with the next-ball
-// pick, the launcher, and the small player, process and level state they read.
-#include <any>
+// pick, and the launcher at the near end of the table.
+//
+// Ball control, level control and skin control are framework controllers (the game root
+// registers them with the logic module); the ball manager and the skin manager are saved models
+// of the data-manager pool. What the logic asks of the player record, the channel process,
+// analytics and the windows goes through PlayHost (PlayHost.h).
 #include <deque>
 #include <functional>
 #include <map>
@@ -13,25 +17,29 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Task.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/LineRenderer.h"
+#include "engine/scene/MeshFilter.h"
+#include "engine/scene/MeshRenderer.h"
+#include "framework/kernel/core/ControlBase.h"
+#include "framework/kernel/core/IControl.h"
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerBase.h"
 #include "games/pemto/logic/Config.h"
+#include "games/pemto/logic/LevelControl.h"
+#include "games/pemto/logic/PlayHost.h"
 
 namespace Proj_pemto {
-
-// The game's message bus: handlers run synchronously inside Send.
-class GameEvents {
-public:
-    using Handler = std::function<void(const std::any&)>;
-    static int Add(const std::string& key, Handler handler);
-    static void Remove(int id);
-    static void Send(const std::string& key, const std::any& arg = {});
-    static void Reset();
-};
 
 // Weighted and distinct random picks on the engine's shared random source.
 namespace RandomHelper {
@@ -43,107 +51,46 @@ int GetRandomWeight(const std::vector<int>& weights);
 std::vector<int> RandomGetNum(int count, int total);
 }  // namespace RandomHelper
 
-// What the play logic needs of the channel's process row.
-struct ProcessControl {
-    bool overLineIsEnd = true;        // the game ends on the line
-    bool countRestrict = true;        // launches are limited
-    int startBlockMode = 2;           // 2: new games may begin with a start layout
-    int rangePointMode = 1;
-    bool ABProcess_IsReadyStartBlock = false;
-
-    bool ABProcess_OverLineIsEnd() const { return overLineIsEnd; }
-    bool ABProcess_CountRestrictIsOpen() const { return countRestrict; }
-    // One-shot: true once after the flag was set, when start layouts are enabled.
-    bool ABProcess_StartBlock();
-};
-
-// The saved player record fields the play logic reads and writes.
-struct PlayerUserData {
-    int levelId = 1;
-    int targetBallId = GameDefine::BallTarget;
-    int MaxTargetBallId = GameDefine::BallTarget;
-    int highestScore = 0;
-    int score = 0;
-    int BallMaxId = 0;
-    int launchCount = 0;
-    bool gameOver = false;
-    int GameOverCount = 0;
-    int restartCount = 0;
-    int compoundCount = 0;
-    int compoundTopBallCount = 0;
-    bool IsOpenGameCollection_Nelk3D = false;
-    bool IsStartGameCollection_Nelk3D = false;
-};
-
-class PlayerControl {
-public:
-    PlayerUserData userData;
-    std::deque<int> playerBallId;  // coming ball numbers
-    int levelLaunchCount = 30;     // launches of a fresh level
-    std::vector<int> levelLaunchBallIds;  // scripted coming balls of the level
-    int startTarget = GameDefine::BallTarget;
-    std::function<int()> nextBallPick;  // the next-ball pick (ball manager)
-
-    int LaunchCount() const { return userData.launchCount; }
-    bool GameOver() const { return userData.gameOver; }
-    void SetGameOver(bool v) { userData.gameOver = v; }
-    int GetLaunchBall(int index);
-    void LaunchBall(const ProcessControl& process);
-    void AddLaunchCount();
-    void AddPlayerScore(int score);
-    // Pays a merge into `ballPointId`: counts it, raises the target and grants a launch when it
-    // reaches the target.
-    void ConmpoundBall(int ballPointId);
-    void SaveGameOver();
-    void ResetPlayerData(bool isUseItem);
-};
-
-// What the play logic needs of the level: the target ball, the level, feedback.
-enum class ShakeType { Low, Middle, High };
-
-class LevelControl {
-public:
-    PlayerControl* player = nullptr;
-    bool IsCompleteUpTarget = true;
-    bool isOpenShake = true;                           // the player's vibration switch
-    std::vector<std::pair<long long, ShakeType>> vibrations;  // native vibrations asked for
-    std::vector<int> sounds;   // sound ids played, in order
-    std::vector<int> effects;  // effect ids shown, in order
-    int hitSounds = 0;
-    int hit_minRelativeSpeed = 0;
-    int hit_maxRelativeSpeed = 0;
-    int hitAudios[5] = {1003, 1003, 1003, 1003, 1003};
-    float hitCD = 0.1f;
-    float hitTimer = 1.0f;  // unscaled seconds since the last impact sound
-
-    void Init(const SettingConfig& s);
-    int TargetBallId() const { return player ? player->userData.targetBallId : GameDefine::BallTarget; }
-    int LevelId() const { return player ? player->userData.levelId : 1; }
-    static long long GetShakeTime(ShakeType type);
-    void ScreenShake(ShakeType type, long long ms = 0);
-    // An impact sound by strength (the squared relative speed), at most one per hitCD.
-    void PlayHitWithSpeed(const engine::Vector3& point, float impact);
-};
+// Sounds and effects of the play logic, played through the framework's audio and effect
+// modules; each is also kept in a short record (newest last) that tests and tools read.
+namespace PlayFx {
+void PlaySound(int audioId);
+void ShowEffect(int effectId, const engine::Vector3& position);
+const std::vector<int>& Sounds();
+const std::vector<int>& Effects();
+void ClearRecord();
+}  // namespace PlayFx
 
 namespace Ball {
 
 enum class BallType { Normal = 0, ColorBall = 1, ExplodeBall = 2, Lock = 3 };
 enum class BallOffsetDir { None = 0, Up, Down, Left, Right, LeftUp, LeftDown, RightUp, RightDown };
 enum class CollideTag { None = 0, GameController, Player, Tag1, Tag2, Tag3, Tag4 };
+REFLECT_ENUM(BallType, "Proj_pemto.Ball.BallType", Normal, ColorBall, ExplodeBall, Lock)
 
 namespace CllideTagExpand {
 CollideTag GetTag(std::string_view tagText);
 }
 
 class BallControl;
+class BallLauncherView;
+
+// A short notice (through the native layer) with the language text of the key.
+void Toast(const std::string& key);
 
 class BallView : public engine::Behaviour {
 public:
     BallType ballType = BallType::Normal;
     int ballPointId = 0;
     bool isFly = false;
+    engine::Ref<engine::SphereCollider> toolBallCollider;
     engine::Ref<engine::SphereCollider> ballCollider;
     engine::Ref<engine::Rigidbody> ballRigidbody;
+    engine::Ref<engine::MeshRenderer> meshRenderer;
+    engine::Ref<engine::MeshFilter> meshFilter;
+    engine::Ref<engine::GameObject> ballTextsPat;
+    engine::Ref<engine::GameObject> tool_colorBall;
+    engine::Ref<engine::GameObject> tool_explodeBall;
     bool isInit = false;
     float launchAreaForce = 0;
     float launchAreaPosZ = 0;
@@ -156,12 +103,18 @@ public:
     void Launch(float power);
     void ChangeState(const engine::Vector3& position, const engine::Vector3& velocity, int compoundBallId);
     void ChangeState();  // the target rose: one number up, mass kept
+    void ChangeState_Fly(const engine::Vector3& position, const engine::Vector3& velocity, int compoundBallId);
+    void UpdateTarget();
     void InitArt(bool isNewPosition);
     void RefreshBallMat(int skinId);
+    void RefreshBallText(const BallPointConfig& row, int skinId);
+    void RefreshBallMesh(int) {}
+    void ShowBallPoint(bool) {}
     void Stop();
     // Taken off the table: no contacts, no per-frame work until Init again.
     void Retire() { isInit = false; }
 
+    void Awake() override { SetUp(); }
     void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& c) override { OnContact(c, true); }
     // A resting contact keeps reporting, so balls that met before both were live still merge.
@@ -198,24 +151,26 @@ struct BallPointItem {
     int Weight = 0;
 };
 
-class BallManager {
+// The saved table: the balls on the table, the tool counts and the guide mark; data key "BallManager".
+class BallManager : public GameFrame::DataManagerBase {
 public:
     BallUserData userData;
     std::map<int, std::vector<BallPointItem>> ballPointWeights;
     std::vector<engine::Ref<BallView>> tableBalls;
+    std::deque<int> randomBallPointIds;
     int lastRandomId = -1;
     int firstRandomId = 1;
-    std::string savePath;  // where the record is stored ("BallManager.txt" in the game's data folder)
 
     // Reads the stored record (a missing or broken one gives a fresh record) and builds the weights.
-    void OnInit(BallControl& control);
-    // Stores the table (empty at game over); the file is replaced whole, so a failed write keeps the old one.
-    bool OnSave();
+    void OnInit() override;
+    // Stores the table (empty at game over).
+    void OnSave() override;
+    void OnRelease() override {}
     std::string ToJson() const;
     // Parses a stored record; balls with unknown numbers or places off the table are logged and dropped.
     static BallUserData FromJson(std::string_view text);
-    // Puts the saved balls back on the table.
-    void InitPlayerBalls();
+    // Puts the saved balls back on the table once the ball model is there.
+    engine::Routine InitPlayerBallIEnumerator();
     int Ver1_4_RandomBallPoint();
     const BallPointConfig* GetRandomBallPoint_Random();
     const BallPointConfig* GetRandomBallPoint_ThreeExist() { return GetRandomBallPoint_Random(); }
@@ -223,23 +178,49 @@ public:
     bool IsToolInTable() const;
     void AddColorBallCount(int n);
     void AddBrakeBallCount(int n);
+    bool IsFinishToolGuide() const { return userData.isFinishToolGuide; }
+    void SetFinishToolGuide(bool v) { userData.isFinishToolGuide = v; }
     BallUserData& GetUserBallData() { return userData; }
     void SceneBallMoveY(bool isUp, float velocity);
     void RefreshSceneBall();
+    void RefreshAllBallMat(int skinId);
+    void RefreshAllBallMesh(int skinId);
     void FreezeBallMove(bool isFreeze);
     engine::Ref<BallView> GetMostTableBall() const;
     void Remove(const BallView* view);
 
-    BallControl* control = nullptr;
+    REFLECT(BallManager, "Proj_pemto.Ball.BallManager", GameFrame::DataManagerBase)
 };
 
-// The launcher at the near end of the table.
-class BallLauncherView {
+// The launcher at the near end of the table; its object is made by BallScene with the children
+// it finds by name.
+class BallLauncherView : public engine::Behaviour {
 public:
-    BallLauncherView(BallControl& control, const engine::Vector3& position);
+    // Scene references.
+    engine::Ref<engine::GameObject> targetBall_Floor;
+    engine::Ref<engine::GameObject> targetBall;
+    engine::Ref<engine::GameObject> textTargetScore;
+    engine::Ref<engine::Camera> tableCamera;
+    engine::Ref<engine::GameObject> ballLaunch;
+    engine::Ref<engine::GameObject> nextBall;
+    engine::Ref<engine::GameObject> textLaunchCountPos;
+    engine::Ref<engine::GameObject> objGuidePat;
+    engine::Ref<engine::GameObject> objTool;
+    engine::Ref<engine::GameObject> objToolSkin;
+    engine::Ref<engine::GameObject> objToolNext;
+    engine::Ref<engine::GameObject> objToolColor;
+    engine::Ref<engine::GameObject> objToolBrake;
+    engine::Ref<engine::GameObject> guideCamra;
+    engine::Ref<engine::GameObject> guideMask;
+    engine::Ref<engine::GameObject> guideFinger;
 
-    engine::Vector3 position;  // the view's own place
-    engine::Vector3 ballPosition;  // the loaded ball
+    // Found by name.
+    engine::Ref<engine::GameObject> textLaunchCount;
+    engine::Ref<engine::GameObject> ballTextsPat;
+    engine::Ref<engine::GameObject> nextballTextsPat;
+    engine::Ref<engine::GameObject> ballLaunch_colorBall;
+    engine::Ref<engine::GameObject> ballLaunch_explodeBall;
+
     BallType launchBallType = BallType::Normal;
     const BallPointConfig* ballPointConfig = nullptr;
     bool IsReadyLaunch = false;
@@ -247,37 +228,72 @@ public:
     bool IsOpenUI = false;
     bool isTouch = false;
     float moveX = 0;
+    engine::Vector2 launchDirection{0, 1};
+    engine::Ref<engine::LineRenderer> lineRenderer;
+    engine::RaycastHit lineHit;
     float RotationSPL = 0;
     float tableHigh = 0;
     float ball_R = 1;
-    float screenWidth = 720;
-    int tableLengthId = 0;
+    engine::Vector3 tableCameraPos;
+    engine::Ref<engine::GameObject> ObjTable;
+    float screenWidth = 0;  // 0: the engine's screen width
 
-    void InitLine() {}
-    void ResetLauncher() { moveX = 0; }
-    bool BeginTouch(float x, float y);
+    bool GetInputResult(float x, float y);
+    void BeginTouch(float x, float y);
     void HoldTouch(float x, float y);
-    // Launches the loaded ball; when ball control turns the launch down the ball stays loaded.
-    bool EndTouch(float x, float y);
+    void EndTouch(float x, float y);
+    void InitLine();
+    void ResetLauncher();
     void LoadLaunchBall(const BallPointConfig& row);
-    void SetToolBall(BallType kind);
     void ShowLaunchBall(bool show);
+    void SetToolBall(BallType kind);
+    void RefreshLaunchBallSkinMesh(int skinId);
+    void RefreshLaunchBallSkinMat(int skinId);
+    void RefreshLaunchBallText(const BallPointConfig& row, int skinId);
+    void RefreshLaunchCount(const engine::BoxArray* args);
+    void isShowPreProp(bool show);
+    void ShowGuide(const engine::BoxArray* args);
+    void InitGuideText();
+    void SkinAnima(bool show);
+    void btnSkin_Click();
+    void btnCompound_Click();
+    void btnBrake_Click();
+    void InitTable(int count);
     void ChanageTable(int count);
+    void EnlargeTable();
+    void ReduceTable(float factor);
+    void Destroy();
+    static engine::Vector3 V2ToV3(const engine::Vector2& v);
+    static float GetVectorRorate(const engine::Vector3& d);
+    static engine::Vector2 RotationMatrix(const engine::Vector2& v, float degrees);
+    void ShowLaunchEffect(const engine::Vector3& direction);
+    // The loaded ball's world position.
+    engine::Vector3 LaunchBallPosition() const;
+
+    void Awake() override;
 
 private:
-    BallControl& control_;
+    const TableLengthtConfig* TableRow(int count) const;
+    void ShowTool(BallType kind);
+    GameFrame::MsgDispatcher::EventHandler launchCountHandler_;
+    GameFrame::MsgDispatcher::EventHandler guideHandler_;
+    bool listening_ = false;
 };
 
-class BallControl {
+class BallControl : public GameFrame::ControlBase<BallControl>, public GameFrame::IControl {
 public:
-    static BallControl& I();
-    static bool HasInstance();
+    BallControl();
+    ~BallControl() override;
+    // Disposes the running instance (when there is one) and forgets it.
     static void DestroyInstance();
 
-    BallControl();
-    ~BallControl();
+    bool ActiveUpdate() const override { return activeUpdate; }
+    void SetActiveUpdate(bool value) override { activeUpdate = value; }
+    void OnInit() override;
+    void Updata(float elapseSeconds, float realElapseSeconds) override;
+    void OnDispose() override;
 
-    bool ActiveUpdate = false;
+    bool activeUpdate = false;
     bool IsOverLine = false;
     bool LaunchBallUpdateCheck = false;
     int CompoundCount = 0;
@@ -288,17 +304,13 @@ public:
     float timer = 0;
     std::string collectionGameName;
     std::string ballPath = "RWM_qiu";
-    int settleOpened = 0;  // times the settle window was opened
     bool paused = false;
-    int toolGold = 0;  // gold the tool states compare with the price
 
-    PlayerControl player;
-    ProcessControl process;
-    LevelControl level;
-    BallManager ballMgr;
-    std::unique_ptr<BallLauncherView> launcherView;
+    std::shared_ptr<BallManager> ballMgr;
+    engine::Ref<BallLauncherView> launcherView;
+    engine::Ref<engine::GameObject> sceneView;  // the table's 3D view (holds "table_plane")
     engine::Ref<engine::GameObject> ballParent;
-    engine::Ref<engine::GameObject> tableRoot;
+    engine::Ref<engine::GameObject> ball;  // the ball model every ball is an instance of
     engine::Ref<engine::PhysicMaterial> planePhysicMat;
     std::vector<engine::Ref<BallView>> ballPool;
 
@@ -308,14 +320,14 @@ public:
     static constexpr float kTableFarZ = 18.0f;
     static constexpr float kLauncherZ = -4.0f;
 
-    std::vector<engine::Ref<BallView>>& tableBalls() { return ballMgr.tableBalls; }
-    int ColorBallCount() const { return ballMgr.userData.tool_colorBall; }
-    int BrakeBallCount() const { return ballMgr.userData.tool_brekeBall; }
+    std::vector<engine::Ref<BallView>>& tableBalls();
+    int ColorBallCount() const;
+    int BrakeBallCount() const;
 
-    // Brings the table up: table, saved balls, launcher, first ball; play starts.
-    void InitSceneBall(const std::string& savePath);
-    void OnDispose();
-    void Updata(float elapseSeconds, float realElapseSeconds);
+    // Brings the table up: skins, saved balls, target display, first ball; play starts.
+    engine::Routine InitSceneBall(engine::Ref<BallLauncherView> launcher);
+    // Keeps the scene's 3D view and dresses it in the skins in use.
+    void InitGameSceneView(const engine::Ref<engine::GameObject>& view);
     // Fires a ball; false (and nothing changes) while a launch, a game over or a pause is under way.
     bool LaunchBall(const engine::Vector3& position, int configId, BallType ballStateType);
     // A contact of two balls that may merge, reported by the ball views.
@@ -331,7 +343,6 @@ public:
     void ReStart(bool isUseItem);
     void Relive();
     void GameOver();
-    void SetPause(bool pause) { paused = pause; }
     void ABProcess_StartBlock(bool isRestart);
     void Refresh_StartBlockByRandom();
     bool Refresh_StartBlockByConfig();
@@ -346,28 +357,46 @@ public:
     void CheckOverLine();
     ToolBallState ToolState(BallType tool) const;
     // A tool use request: counts, gold or nothing by the tool's state; true when the ball became that tool.
-    bool UseTool(BallType tool, int& gold);
+    bool UseTool(BallType tool);
     void Destroy(const std::string& gameName = GameCollectionConst::nelkGameName);
     bool IsLaunchPending() const { return launchWait_ >= 0; }
     bool IsGameOverPending() const { return gameOverWait_ >= 0; }
+    // The pause of "GamePause": launches wait and the line watch holds.
+    void OnGamePause(const engine::BoxArray* args);
 
 private:
     struct Pair {
         engine::Ref<BallView> a, b;
         BallType kind;
     };
-    void BuildTable();
     void AfterLaunchWait();
     void CheckSceneBall(float dt);
     void Merge(BallView& a, BallView& b, BallType kind);
+    void OnUseTool(const engine::BoxArray* args);
+    void Listen(bool on);
 
     std::vector<Pair> collideBalls_;
     float launchWait_ = -1;   // seconds left of the wait after a launch; -1 when none runs
     float gameOverWait_ = -1; // seconds left before the settle window opens
-    engine::Ref<engine::GameObject> driver_;
     bool restarting_ = false;
-    int useToolListener_ = 0;
+    bool listening_ = false;
+    int fixedHandle_ = 0;
+    GameFrame::MsgDispatcher::EventHandler useToolHandler_;
+    GameFrame::MsgDispatcher::EventHandler pauseHandler_;
 };
+
+// The play scene "Ball": the table with its border, surface and line volume, the table camera
+// and light, the launcher with its loaded ball, next ball, tool buttons and aim line.
+namespace BallScene {
+inline constexpr const char* SceneName = "Ball";
+// Builds the scene's objects into the active scene; the launcher starts ball control's set-up.
+engine::Ref<BallLauncherView> Build();
+// Registers the scene builder under SceneName.
+void Register();
+// The ball model every ball is an instance of (inactive): body, sphere, look, tool models,
+// number-text holder.
+engine::Ref<engine::GameObject> CreateBallModel();
+}  // namespace BallScene
 
 }  // namespace Ball
 }  // namespace Proj_pemto

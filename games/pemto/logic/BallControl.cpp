@@ -6,7 +6,15 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/UpdateManager.h"
+#include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/data/UserDataPrefs.h"
+#include "framework/kernel/lang/LangModule.h"
+#include "framework/ui/TransitionAnima.h"
+#include "sdk/bridge/SDKToolManager.h"
 #include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/Skin.h"
 
 namespace Proj_pemto::Ball {
 
@@ -14,141 +22,143 @@ using engine::GameObject;
 using engine::Log;
 using engine::Ref;
 using engine::Vector3;
+using GameFrame::MsgDispatcher;
 
 namespace {
 
-std::unique_ptr<BallControl>& Slot() {
-    static std::unique_ptr<BallControl> instance;
-    return instance;
-}
-
 const SettingConfig& Settings() { return ConfigMgr::Instance().settingConfig; }
-
-// Drives ball control from the engine's frame and fixed step.
-class BallControlDriver : public engine::Behaviour {
-public:
-    void FixedUpdate() override {
-        if (BallControl::HasInstance()) BallControl::I().UpdateCollideBalls();
-    }
-    void Update() override {
-        if (!BallControl::HasInstance()) return;
-        BallControl::I().UpdateCollideBalls();
-        BallControl::I().Updata(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
-    }
-};
-
-Ref<engine::BoxCollider> MakeBox(const std::string& name, const Ref<GameObject>& parent, const Vector3& pos,
-                                 const Vector3& size) {
-    auto go = GameObject::Create(name, parent->transform());
-    go->transform()->SetPosition(pos);
-    auto box = go->AddComponent<engine::BoxCollider>();
-    box->size = size;
-    return box;
-}
+IPlayHost& Host() { return PlayHost::Get(); }
+LevelControl& Level() { return LevelControl::I(); }
 
 }  // namespace
 
-BallControl& BallControl::I() {
-    if (!Slot()) Slot() = std::make_unique<BallControl>();
-    return *Slot();
+// A short notice with the language text of the key.
+void Toast(const std::string& key) {
+    auto lang = GameFrame::GameFrameEntry::HaveModule<GameFrame::LangModule>();
+    std::string text = lang ? lang->Get(key) : key;
+    Log::Info("toast: " + text);
+    GameFrame::SDKToolManager::ShowToast(text);
 }
 
-bool BallControl::HasInstance() { return static_cast<bool>(Slot()); }
+namespace {
 
-void BallControl::DestroyInstance() {
-    if (!Slot()) return;
-    Slot()->OnDispose();
-    Slot().reset();
-}
+}  // namespace
 
-BallControl::BallControl() {
-    ballMgr.control = this;
-    level.player = &player;
-}
-
+BallControl::BallControl() = default;
 BallControl::~BallControl() = default;
 
-void BallControl::BuildTable() {
+void BallControl::DestroyInstance() {
+    if (!HasInstance()) return;
+    I().OnDispose();
+    ResetInstance();
+}
+
+std::vector<Ref<BallView>>& BallControl::tableBalls() {
+    static std::vector<Ref<BallView>> none;
+    if (!ballMgr) {
+        none.clear();
+        return none;
+    }
+    return ballMgr->tableBalls;
+}
+
+int BallControl::ColorBallCount() const { return ballMgr ? ballMgr->userData.tool_colorBall : 0; }
+int BallControl::BrakeBallCount() const { return ballMgr ? ballMgr->userData.tool_brekeBall : 0; }
+
+void BallControl::OnInit() {
+    LaunchBallUpdateCheck = false;
+    activeUpdate = false;
+    continueHitTimer = 0;
+    CompoundCount = 0;
+    collideBalls_.clear();
+    ballMgr = GameFrame::DataManagerPool::Instance().GetModel<BallManager>();
+    if (!ballMgr) {
+        // Not a model of the running game: the table still plays, it is only not stored.
+        Log::Error("BallControl: the ball manager is not among the saved models; the table is not stored");
+        ballMgr = std::make_shared<BallManager>();
+        ballMgr->writeLocal = false;
+        ballMgr->OnInit();
+    }
+    Listen(true);
+}
+
+void BallControl::Listen(bool on) {
+    if (on == listening_) return;
+    listening_ = on;
+    if (on) {
+        useToolHandler_ = MsgDispatcher::EventHandler([this](const engine::BoxArray* a) { OnUseTool(a); });
+        pauseHandler_ = MsgDispatcher::EventHandler([this](const engine::BoxArray* a) { OnGamePause(a); });
+        MsgDispatcher::AddEventListener(GlobalEventType::UseTool, useToolHandler_);
+        MsgDispatcher::AddEventListener(GlobalEventType::GamePause, pauseHandler_);
+        // Pairs found in a step's contact reports merge before the next step.
+        fixedHandle_ = GameFrame::UpdateManager::AddFixedHandle(GameFrame::UpdateManager::UpdateHandle([] {
+            if (BallControl::HasInstance()) BallControl::I().UpdateCollideBalls();
+        }));
+    } else {
+        MsgDispatcher::RemoveEventListener(GlobalEventType::UseTool, useToolHandler_);
+        MsgDispatcher::RemoveEventListener(GlobalEventType::GamePause, pauseHandler_);
+        if (fixedHandle_ != 0 && GameFrame::UpdateManager::Instance()) GameFrame::UpdateManager::RemoveHandleById(fixedHandle_);
+        fixedHandle_ = 0;
+    }
+}
+
+engine::Routine BallControl::InitSceneBall(Ref<BallLauncherView> launcher) {
+    launcherView = launcher;
+    activeUpdate = false;
     const SettingConfig& s = Settings();
-    float top = static_cast<float>(s.tablePlane_Pos_Z);
-    tableRoot = GameObject::Create("objTable");
     planePhysicMat = engine::PhysicMaterial::Create("PlanePm");
     planePhysicMat->dynamicFriction = static_cast<float>(s.planePm_DynamicFIction);
     planePhysicMat->staticFriction = static_cast<float>(s.planePm_StaticFIction);
     planePhysicMat->bounciness = static_cast<float>(s.planePm_Boundless);
-    float length = kTableFarZ - kTableNearZ;
-    float midZ = (kTableFarZ + kTableNearZ) * 0.5f;
-    auto plane = MakeBox("table_plane", tableRoot, {0, top - 0.5f, midZ}, {2 * kTableHalfWidth + 2, 1, length});
-    plane->sharedMaterial = planePhysicMat;
-    MakeBox("Table_border_L", tableRoot, {-kTableHalfWidth - 0.5f, top + 3, midZ}, {1, 6, length});
-    MakeBox("Table_border_R", tableRoot, {kTableHalfWidth + 0.5f, top + 3, midZ}, {1, 6, length});
-    MakeBox("Table_border_F", tableRoot, {0, top + 3, kTableFarZ + 0.5f}, {2 * kTableHalfWidth + 2, 6, 1});
-    // The line volume near the launcher: a ball inside it has not crossed the line.
-    auto line = MakeBox("objLine", tableRoot, {0, top + 1.5f, (kTableNearZ - 1.0f) * 0.5f},
-                        {2 * kTableHalfWidth, 3, -1.0f - kTableNearZ});
-    line->isTrigger = true;
-    line->gameObject()->SetTag("Tag4");
+    if (sceneView) {
+        if (auto plane = sceneView->transform()->Find("table_plane")) {
+            if (auto col = plane->gameObject()->GetComponent<engine::Collider>()) col->sharedMaterial = planePhysicMat;
+        }
+    }
+    if (!ballParent) {
+        ballParent = GameObject::Create("ballParent");
+        engine::Object::DontDestroyOnLoad(ballParent);
+    }
+    ballPool.clear();
+    co_await Skin::SkinControl::I().InitSkinIEnumerator();
+    co_await ballMgr->InitPlayerBallIEnumerator();
+    co_await Level().InitLevelTarget();
+    if (!launcherView) co_return;
+    launcherView->InitLine();
+    if (Host().GameOver()) ReStart(false);
+    MsgDispatcher::SendMessage(GlobalEventType::LoadingUI_Progress, {engine::Box(1.0f)});
+    StartGame();
+    co_await Skin::SkinControl::I().ShowBallIEnumerator(Skin::SkinControl::I().BallSkinId());
+    Host().SetEnterGame(true);
+    activeUpdate = true;
+    MsgDispatcher::SendMessage(GlobalEventType::RefreshToolStatus);
 }
 
-void BallControl::InitSceneBall(const std::string& savePath) {
-    ActiveUpdate = false;
-    LaunchBallUpdateCheck = false;
-    continueHitTimer = 0;
-    CompoundCount = 0;
-    collideBalls_.clear();
-    level.Init(Settings());
-    driver_ = GameObject::Create("BallControl");
-    driver_->AddComponent<BallControlDriver>();
-    ballParent = GameObject::Create("ballParent");
-    BuildTable();
-    player.nextBallPick = [this] { return ballMgr.Ver1_4_RandomBallPoint(); };
-    if (!launcherView) {
-        launcherView = std::make_unique<BallLauncherView>(*this, Vector3(0, 0, kLauncherZ));
-    }
-    ballMgr.savePath = savePath;
-    ballMgr.OnInit(*this);
-    ballMgr.InitPlayerBalls();
-    launcherView->InitLine();
-    if (player.GameOver()) ReStart(false);
-    GameEvents::Send(GlobalEventType::LoadingUI_Progress, 1.0f);
-    StartGame();
-    ActiveUpdate = true;
-    // The 3D tool buttons ask for a tool through "UseTool" with its kind.
-    if (useToolListener_ == 0) {
-        useToolListener_ = GameEvents::Add(GlobalEventType::UseTool, [this](const std::any& a) {
-            const BallType* kind = std::any_cast<BallType>(&a);
-            if (!kind) {
-                Log::Error("pemto: \"UseTool\" without a ball kind ignored");
-                return;
-            }
-            int gold = toolGold;
-            if (UseTool(*kind, gold)) toolGold = gold;
-        });
-    }
-    GameEvents::Send(GlobalEventType::RefreshToolStatus);
+void BallControl::InitGameSceneView(const Ref<GameObject>& view) {
+    sceneView = view;
+    Skin::SkinControl::I().InitSceneView();
 }
 
 void BallControl::OnDispose() {
-    if (useToolListener_ != 0) GameEvents::Remove(useToolListener_);
-    useToolListener_ = 0;
-    // The table as it stands is stored before the balls go.
-    if (ActiveUpdate && !ballMgr.savePath.empty()) ballMgr.OnSave();
-    ActiveUpdate = false;
-    launcherView.reset();
+    Listen(false);
+    if (launcherView) launcherView->Destroy();
+    launcherView.Reset();
+    activeUpdate = false;
     collideBalls_.clear();
-    ballMgr.tableBalls.clear();
+    if (ballMgr) ballMgr->tableBalls.clear();
     ballPool.clear();
-    for (auto* go : {&ballParent, &tableRoot, &driver_}) {
+    for (auto* go : {&ballParent, &ball}) {
         if (*go) engine::Object::DestroyImmediate(*go);
         go->Reset();
     }
-    // Balls made under no holder are destroyed with the scene.
+    ballMgr.reset();
+    ClearInstance();
 }
 
 void BallControl::Updata(float elapseSeconds, float realElapseSeconds) {
-    if (!ActiveUpdate) return;
+    if (!activeUpdate) return;
     continueHitTimer -= realElapseSeconds;
-    level.hitTimer += std::max(0.0f, realElapseSeconds);
+    UpdateCollideBalls();
     if (paused) return;
     if (launchWait_ >= 0) {
         launchWait_ -= elapseSeconds;
@@ -158,12 +168,19 @@ void BallControl::Updata(float elapseSeconds, float realElapseSeconds) {
         gameOverWait_ -= elapseSeconds;
         if (gameOverWait_ <= 0) {
             gameOverWait_ = -1;
-            ++settleOpened;
-            GameEvents::Send("GameSettleUI");
-            GameEvents::Send(GlobalEventType::MainFunUI_ShowOver, false);
+            Host().OpenSettleUI();
+            MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_ShowOver, {engine::Box(false)});
         }
     }
     if (LaunchBallUpdateCheck) CheckSceneBall(elapseSeconds);
+}
+
+void BallControl::OnGamePause(const engine::BoxArray* args) {
+    if (!args || args->empty() || !(*args)[0].Is<bool>()) {
+        Log::Error("BallControl: \"GamePause\" without a bool ignored");
+        return;
+    }
+    paused = (*args)[0].Get<bool>();
 }
 
 Ref<BallView> BallControl::GetBall() {
@@ -173,13 +190,20 @@ Ref<BallView> BallControl::GetBall() {
         ballPool.pop_back();
     }
     if (!view) {
-        auto go = GameObject::Create(ballPath, ballParent ? ballParent->transform() : Ref<engine::Transform>());
-        go->SetTag("Player");
-        auto sphere = go->AddComponent<engine::SphereCollider>();
-        sphere->radius = static_cast<float>(Settings().ball_R) * 0.5f;
-        auto rb = go->AddComponent<engine::Rigidbody>();
-        rb->mass = 0.1f;
-        view = go->AddComponent<BallView>();
+        auto parent = ballParent ? ballParent->transform() : Ref<engine::Transform>();
+        Ref<GameObject> go;
+        if (ball) {
+            go = GameObject::Instantiate(ball, parent);
+            go->SetName(ballPath);
+        } else {
+            go = GameObject::Create(ballPath, parent);
+            go->SetTag("Player");
+            go->AddComponent<engine::SphereCollider>()->radius = static_cast<float>(Settings().ball_R) * 0.5f;
+            go->AddComponent<engine::Rigidbody>()->mass = 0.1f;
+            go->AddComponent<BallView>();
+        }
+        go->SetActive(true);
+        view = go->GetComponent<BallView>();
     }
     auto rb = view->gameObject()->GetComponent<engine::Rigidbody>();
     rb->useGravity = true;
@@ -193,7 +217,7 @@ Ref<BallView> BallControl::GetBall() {
 
 void BallControl::ReleaseBall(const Ref<BallView>& ball) {
     if (!ball) return;
-    ballMgr.Remove(ball.get());
+    if (ballMgr) ballMgr->Remove(ball.get());
     if (!ball->gameObject()->activeSelf()) return;  // already in the pool
     ball->Retire();
     ball->IsInChange = false;
@@ -215,24 +239,23 @@ void BallControl::ReleaseBall(const Ref<BallView>& ball) {
 void BallControl::InitReadyBall() {
     if (!launcherView) return;
     launcherView->SetToolBall(BallType::Normal);
-    int id = player.GetLaunchBall(0);
+    int id = Host().GetLaunchBall(0);
     const BallPointConfig* row = ConfigMgr::Instance().BallPoint(id);
     if (!row) {
         Log::Error("pemto: coming ball " + std::to_string(id) + " has no ball-number row; loading ball " +
                    std::to_string(ConfigMgr::Instance().FirstBallPointId()));
         row = ConfigMgr::Instance().BallPoint(ConfigMgr::Instance().FirstBallPointId());
         if (!row) return;
-        if (!player.playerBallId.empty()) player.playerBallId.front() = row->id;
     }
     Log::Info("加载一个新的发射区小球:" + row->point);
     launcherView->LoadLaunchBall(*row);
-    GameEvents::Send(GlobalEventType::RefreshLaunchCount);
+    MsgDispatcher::SendMessage(GlobalEventType::RefreshLaunchCount);
 }
 
 void BallControl::StartGame() {
     Log::Info("上报: 游戏开始: ");
     continueHitTimer = 0;
-    if (player.LaunchCount() < 1) {
+    if (Host().LaunchCount() < 1) {
         if (restarting_) {
             Log::Error("pemto: the level gives no launch; the launcher stays empty");
             return;
@@ -240,14 +263,13 @@ void BallControl::StartGame() {
         ReStart(false);
         return;
     }
-    ballPool.push_back(GetBall());
-    ballPool.back()->gameObject()->SetActive(false);
+    ReleaseBall(GetBall());
     InitReadyBall();
 }
 
 bool BallControl::LaunchBall(const Vector3& position, int configId, BallType ballStateType) {
-    if (!ActiveUpdate || paused || launchWait_ >= 0 || gameOverWait_ >= 0 || LaunchBallUpdateCheck ||
-        player.GameOver()) {
+    if (!activeUpdate || paused || launchWait_ >= 0 || gameOverWait_ >= 0 || LaunchBallUpdateCheck ||
+        Host().GameOver()) {
         Log::Warning("pemto: launch ignored while a launch, a game over or a pause is under way");
         return false;
     }
@@ -256,24 +278,24 @@ bool BallControl::LaunchBall(const Vector3& position, int configId, BallType bal
         return false;
     }
     Log::Info("发射小球");
-    level.ScreenShake(ShakeType::Middle);
+    Level().ScreenShake(ShakeType::Middle);
     auto view = GetBall();
     view->Init(configId, position);
     view->SetBallType(ballStateType);
     view->Launch(static_cast<float>(Settings().launchSpeed));
-    player.LaunchBall(process);
-    ballMgr.tableBalls.push_back(view);
+    Host().LaunchBall();
+    ballMgr->tableBalls.push_back(view);
     launchWait_ = std::max(0.0f, static_cast<float>(Settings().launchCD));
     return true;
 }
 
 void BallControl::AfterLaunchWait() {
     launchWait_ = -1;
-    if (player.LaunchCount() < 1) {
+    if (Host().LaunchCount() < 1) {
         LaunchBallUpdateCheck = true;
         return;
     }
-    if (process.ABProcess_OverLineIsEnd()) {
+    if (Host().ABProcess_OverLineIsEnd()) {
         Log::Info("开始判断是否撞线");
         CheckOverLine();
         if (!IsOverLine) {
@@ -282,15 +304,14 @@ void BallControl::AfterLaunchWait() {
             return;
         }
     }
-    ballPool.push_back(GetBall());
-    ballPool.back()->gameObject()->SetActive(false);
+    ReleaseBall(GetBall());
     Log::Info("没有碰到线：释放");
     InitReadyBall();
 }
 
 void BallControl::CheckOverLine() {
     IsOverLine = true;
-    for (const auto& b : ballMgr.tableBalls) {
+    for (const auto& b : tableBalls()) {
         if (b && b->gameObject()->activeInHierarchy() && !b->isOverLine) IsOverLine = false;
     }
 }
@@ -299,13 +320,13 @@ void BallControl::CheckSceneBall(float dt) {
     timer += dt;
     float stop = static_cast<float>(Settings().ballStopMinSpeed);
     allBallStop = true;
-    for (const auto& b : ballMgr.tableBalls) {
+    for (const auto& b : tableBalls()) {
         if (b && b->ballRigidbody && b->ballRigidbody->velocity().sqrMagnitude() > stop) allBallStop = false;
     }
     if (!allBallStop && timer < overTime) return;
-    if (player.LaunchCount() > 0) {
-        if (!process.ABProcess_OverLineIsEnd()) {
-            player.SetGameOver(false);
+    if (Host().LaunchCount() > 0) {
+        if (!Host().ABProcess_OverLineIsEnd()) {
+            Host().SetGameOver(false);
             LaunchBallUpdateCheck = false;
             StartGame();
             return;
@@ -326,9 +347,10 @@ void BallControl::CheckSceneBall(float dt) {
 }
 
 void BallControl::GameOver() {
-    player.SaveGameOver();
+    Host().SaveGameOver();
     if (launcherView) launcherView->IsReadyLaunch = false;
-    GameEvents::Send(GlobalEventType::MainFunUI_ShowOver, true);
+    Host().PauseTask(true);
+    MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_ShowOver, {engine::Box(true)});
     gameOverWait_ = 2.0f;
 }
 
@@ -374,12 +396,13 @@ void BallControl::UpdateCollideBalls() {
 void BallControl::Merge(BallView& a, BallView& b, BallType kind) {
     const SettingConfig& s = Settings();
     int n = a.ballType == BallType::ColorBall ? b.ballPointId : a.ballPointId;
-    player.userData.BallMaxId = std::max(player.userData.BallMaxId, n);
+    if (n > Host().BallMaxId()) Host().SetBallMaxId(n);
     Vector3 va = a.ballRigidbody->velocity(), vb = b.ballRigidbody->velocity();
     Vector3 v = (va + vb) * (static_cast<float>(100 - s.ball_same_SpeedCut) / 100.0f);
     Vector3 pa = a.transform()->position(), pb = b.transform()->position();
-    if (kind == BallType::Normal) level.effects.push_back(EffectDefine::Ball_Compound_Normal);
-    if (kind == BallType::ColorBall) level.effects.push_back(EffectDefine::Ball_Compound_Color);
+    Vector3 m = (pa + pb) * 0.5f + Vector3(0, -1, 0);
+    if (kind == BallType::Normal) PlayFx::ShowEffect(EffectDefine::Ball_Compound_Normal, m);
+    if (kind == BallType::ColorBall) PlayFx::ShowEffect(EffectDefine::Ball_Compound_Color, m);
     a.ballType = BallType::Lock;
     b.ballType = BallType::Lock;
     BallView& S = pa.y >= pb.y ? a : b;
@@ -390,7 +413,7 @@ void BallControl::Merge(BallView& a, BallView& b, BallType kind) {
     Vector3 sp = S.transform()->position();
     BallView* target = nullptr;
     float best = 0;
-    for (const auto& t : ballMgr.tableBalls) {
+    for (const auto& t : tableBalls()) {
         if (!t || t.get() == &S || !t->isInit || t->ballPointId != S.ballPointId) continue;
         float d = (t->transform()->position() - sp).sqrMagnitude();
         if (!target || d <= best) {
@@ -410,8 +433,8 @@ void BallControl::Merge(BallView& a, BallView& b, BallType kind) {
         d = Vector3(0, static_cast<float>(s.pmt_Compound_noTarget), 0);
     }
     S.ballRigidbody->AddForceAtPosition(d, Vector3(0, 0, -0.3f), engine::ForceMode::Impulse);
-    GameEvents::Send(GlobalEventType::MainFunUI_ShowScoreTip, std::make_pair(sp, n));
-    level.ScreenShake(ShakeType::Middle);
+    MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_ShowScoreTip, {engine::Box(sp), engine::Box(n)});
+    Level().ScreenShake(ShakeType::Middle);
     CompoundBall(n);
 }
 
@@ -427,18 +450,16 @@ void BallControl::CompoundBall(int compoundBallId) {
     } else if (!cfg.continueHitOrder.empty()) {
         combo = &cfg.dicContinueHit[cfg.continueHitOrder.back()];
     }
-    ballMgr.OnSave();
-    if (combo) level.sounds.push_back(combo->audioId);
-    GameEvents::Send(GlobalEventType::MainFunUI_ContinueHit, CompoundCount);
+    GameFrame::UserDataPrefs::OnSave();
+    GameFrame::DataManagerPool::Instance().SaveData(true);
+    if (combo) PlayFx::PlaySound(combo->audioId);
+    MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_ContinueHit, {engine::Box(CompoundCount)});
     const BallPointConfig* row = cfg.BallPoint(up);
-    player.AddPlayerScore((row ? row->score : 0) * (combo ? combo->mul : 1));
-    int before = player.userData.compoundTopBallCount;
-    player.ConmpoundBall(up);
-    if (player.userData.compoundTopBallCount != before && launcherView) {
-        launcherView->ChanageTable(player.userData.compoundTopBallCount);
-    }
-    GameEvents::Send(GlobalEventType::BallTask_TargetBall, up);
-    GameEvents::Send(GlobalEventType::BallTask_CompoundCount);
+    Host().AddPlayerScore((row ? row->score : 0) * (combo ? combo->mul : 1));
+    Host().ConmpoundBall(up);
+    Level().CompoundBall();
+    MsgDispatcher::SendMessage(GlobalEventType::BallTask_TargetBall, {engine::Box(up)});
+    MsgDispatcher::SendMessage(GlobalEventType::BallTask_CompoundCount);
 }
 
 int BallControl::GetBallUpId(int ballPointId) const {
@@ -453,7 +474,7 @@ float BallControl::GetBallScale(int ballPointId) const {
 }
 
 const BallPointConfig* BallControl::GetPointByTargetOffset(int offset) const {
-    return ConfigMgr::Instance().BallPoint(level.TargetBallId() - offset);
+    return ConfigMgr::Instance().BallPoint(Level().TargetBallId() - offset);
 }
 
 Vector3 BallControl::GetPosOffset(BallOffsetDir dir, float h) {
@@ -472,21 +493,26 @@ Vector3 BallControl::GetPosOffset(BallOffsetDir dir, float h) {
 }
 
 void BallControl::ReStart(bool isUseItem) {
-    player.SetGameOver(false);
-    process.ABProcess_IsReadyStartBlock = true;
+    Host().SetGameOver(false);
+    Host().ReportFail();
+    Host().SetReadyStartBlock(true);
+    Host().ReportStartLevel();
     launchWait_ = -1;
     gameOverWait_ = -1;
     LaunchBallUpdateCheck = false;
     collideBalls_.clear();
     if (launcherView) {
         launcherView->ResetLauncher();
-        launcherView->IsReadyLaunch = false;
     }
-    ballMgr.ResetTableBall();
-    player.userData.compoundTopBallCount = 0;
+    Host().StopTask();
+    if (launcherView) launcherView->IsReadyLaunch = false;
+    ballMgr->ResetTableBall();
+    Level().RefreshTargetBallMesh(0);
+    Level().RefreshTargetBallMat(0);
+    Host().SetCompoundTopBallCount(0);
     if (launcherView) launcherView->ChanageTable(0);
-    player.ResetPlayerData(isUseItem);
-    GameEvents::Send(GlobalEventType::MainFunUI_Refresh_LevelScore);
+    Host().ResetPlayerData(isUseItem);
+    MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_Refresh_LevelScore);
     ABProcess_StartBlock(true);
     restarting_ = true;
     StartGame();
@@ -496,27 +522,31 @@ void BallControl::ReStart(bool isUseItem) {
 void BallControl::Relive() {
     float limit = static_cast<float>(Settings().Ver1_4_Relive_DeletePosZ);
     std::vector<Ref<BallView>> near;
-    for (const auto& b : ballMgr.tableBalls) {
+    for (const auto& b : tableBalls()) {
         if (b && b->transform()->position().z < limit) near.push_back(b);
     }
     for (const auto& b : near) ReleaseBall(b);
-    player.SetGameOver(false);
+    Host().SetGameOver(false);
+    Level().RefreshTargetBallMesh(0);
+    Level().RefreshTargetBallMat(0);
     launchWait_ = -1;
     gameOverWait_ = -1;
     LaunchBallUpdateCheck = false;
     collideBalls_.clear();
-    GameEvents::Send(GlobalEventType::MainFunUI_Refresh_LevelScore);
+    MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_Refresh_LevelScore);
+    Host().ReportRevive();
+    Host().PauseTask(false);
     StartGame();
 }
 
 void BallControl::ABProcess_StartBlock(bool isRestart) {
-    if (!process.ABProcess_StartBlock()) return;
-    if (isRestart && player.userData.restartCount >= Settings().RestartCountCondition) {
+    if (!Host().ABProcess_StartBlock()) return;
+    if (isRestart && Host().RestartCount() >= Settings().RestartCountCondition) {
         Log::Info("达到配置刷新条件");
         Refresh_StartBlockByConfig();
         return;
     }
-    if (isRestart) ++player.userData.restartCount;
+    if (isRestart) Host().SetRestartCount(Host().RestartCount() + 1);
     Refresh_StartBlockByRandom();
 }
 
@@ -528,11 +558,11 @@ void BallControl::Refresh_StartBlockByRandom() {
         }
     }
     for (int i : RandomHelper::RandomGetNum(5, static_cast<int>(points.size()))) {
-        int number = ballMgr.Ver1_4_RandomBallPoint();
+        int number = Host().ABProcess_GetRandomPoint();
         auto view = GetBall();
         view->Init(number, points[static_cast<size_t>(i)]);
         view->SetBallType(BallType::Normal);
-        ballMgr.tableBalls.push_back(view);
+        ballMgr->tableBalls.push_back(view);
     }
 }
 
@@ -549,7 +579,7 @@ bool BallControl::AllConfigIdIsUnderTarget(const RestartRefreshPointConfig& row)
             size_t end = cells.find(',', start);
             if (end == std::string::npos) end = cells.size();
             int v = std::atoi(cells.substr(start, end - start).c_str());
-            if (v != 0 && level.TargetBallId() - v < lowest) return false;
+            if (v != 0 && Level().TargetBallId() - v < lowest) return false;
             start = end + 1;
         }
     }
@@ -582,7 +612,7 @@ bool BallControl::Refresh_StartBlockByConfig() {
     }
     const RestartRefreshPointConfig* row = GetRestartRefreshPointConfigByWeight();
     if (!row) {
-        Log::Error("pemto: no start layout row fits target " + std::to_string(level.TargetBallId()) +
+        Log::Error("pemto: no start layout row fits target " + std::to_string(Level().TargetBallId()) +
                    "; the game starts with an empty table");
         return false;
     }
@@ -591,7 +621,7 @@ bool BallControl::Refresh_StartBlockByConfig() {
         return true;
     }
     PlaceBlock(row->pointArray, row->posArray, points, 4.5f);
-    for (int id : row->ResPointIds) player.playerBallId.push_back(id);
+    Host().AppendComingBalls(row->ResPointIds);
     return true;
 }
 
@@ -632,7 +662,7 @@ void BallControl::PlaceBlock(const std::vector<std::string>& ballIDMatrix,
             for (size_t k = 0; k < stack.size(); ++k) {
                 int v = ToInt(stack[k]);
                 if (v == 0) continue;
-                int number = level.TargetBallId() - v;
+                int number = Level().TargetBallId() - v;
                 if (!ConfigMgr::Instance().BallPoint(number)) {
                     Log::Error("pemto: start layout names ball " + std::to_string(number) + " with no row; skipped");
                     continue;
@@ -646,7 +676,7 @@ void BallControl::PlaceBlock(const std::vector<std::string>& ballIDMatrix,
                 auto view = GetBall();
                 view->Init(number, pos);
                 view->SetBallType(BallType::Normal);
-                ballMgr.tableBalls.push_back(view);
+                ballMgr->tableBalls.push_back(view);
             }
         }
         Log::Info("摆放行: " + std::to_string(i + 1) + "/" + std::to_string(ballIDMatrix.size()));
@@ -658,50 +688,62 @@ ToolBallState BallControl::ToolState(BallType tool) const {
     int openLevel = tool == BallType::ColorBall ? s.tool_colorBall_openLevel
                     : tool == BallType::ExplodeBall ? s.tool_brakeBall_openLevel : 0;
     int count = tool == BallType::ColorBall ? ColorBallCount() : tool == BallType::ExplodeBall ? BrakeBallCount() : 0;
-    if (level.LevelId() < openLevel) return ToolBallState::ToolBall_Close;
-    if (count < 1) return toolGold >= (tool == BallType::ColorBall ? s.tool_colorBall_payGold
-                                       : tool == BallType::ExplodeBall ? s.tool_brakeBall_payGold : 0)
-                              ? ToolBallState::ToolBall_Gold
-                              : ToolBallState::ToolBall_None;
+    int pay = tool == BallType::ColorBall ? s.tool_colorBall_payGold : tool == BallType::ExplodeBall ? s.tool_brakeBall_payGold : 0;
+    if (Level().LevelId() < openLevel) return ToolBallState::ToolBall_Close;
+    if (count < 1) return Host().CheckGold(pay) ? ToolBallState::ToolBall_Gold : ToolBallState::ToolBall_None;
     return ToolBallState::ToolBall_Count;
 }
 
-bool BallControl::UseTool(BallType tool, int& gold) {
-    if (!launcherView || !launcherView->IsReadyLaunch || !level.IsCompleteUpTarget) {
-        Log::Info("RWM.Launch.NotReady");
+bool BallControl::UseTool(BallType tool) {
+    if (!launcherView || !launcherView->IsReadyLaunch || !Level().IsCompleteUpTarget) {
+        Toast("RWM.Launch.NotReady");
         return false;
     }
     if (launcherView->launchBallType == tool) return false;
-    toolGold = gold;
     const SettingConfig& s = Settings();
     switch (ToolState(tool)) {
         case ToolBallState::ToolBall_Count:
-            if (tool == BallType::ColorBall) ballMgr.AddColorBallCount(-1);
-            else ballMgr.AddBrakeBallCount(-1);
+            if (tool == BallType::ColorBall) ballMgr->AddColorBallCount(-1);
+            else ballMgr->AddBrakeBallCount(-1);
             break;
         case ToolBallState::ToolBall_Gold:
-            gold -= tool == BallType::ColorBall ? s.tool_colorBall_payGold : s.tool_brakeBall_payGold;
-            toolGold = gold;
+            // The price is taken only when the player still has it (checked again here, not only by the button).
+            if (!Host().CheckGold(tool == BallType::ColorBall ? s.tool_colorBall_payGold : s.tool_brakeBall_payGold)) {
+                return false;
+            }
+            Host().AddGold(-(tool == BallType::ColorBall ? s.tool_colorBall_payGold : s.tool_brakeBall_payGold));
             break;
         default:
             return false;
     }
     launcherView->SetToolBall(tool);
+    MsgDispatcher::SendMessage(GlobalEventType::RefreshToolStatus);
     return true;
 }
 
-void BallControl::Destroy(const std::string& gameName) {
-    if (gameName == GameCollectionConst::nelkGameName) {
-        player.userData.IsOpenGameCollection_Nelk3D = true;
-        player.userData.IsStartGameCollection_Nelk3D = true;
+void BallControl::OnUseTool(const engine::BoxArray* args) {
+    const BallType* kind = args ? engine::FirstOfType<BallType>(*args) : nullptr;
+    if (!kind) {
+        Log::Error("pemto: \"UseTool\" without a ball kind ignored");
+        return;
     }
-    ActiveUpdate = false;
+    UseTool(*kind);
+}
+
+void BallControl::Destroy(const std::string& gameName) {
+    if (gameName == GameCollectionConst::nelkGameName) Host().SetGameCollectionOpened();
+    activeUpdate = false;
     if (launcherView) {
         launcherView->IsReadyLaunch = false;
         launcherView->CanLaunch = false;
     }
     collectionGameName = gameName;
-    GameEvents::Send("ChangeGame", collectionGameName);
+    auto change = [name = collectionGameName] { PlayHost::Get().StartCollectionGame(name); };
+    if (auto curtain = GameFrame::TransitionAnima::I()) {
+        curtain->Hide(engine::Action<>(change));
+    } else {
+        change();
+    }
 }
 
 }  // namespace Proj_pemto::Ball

@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/Log.h"
+#include "framework/kernel/data/DataManagerPool.h"
 #include "games/pemto/logic/Ball.h"
 
 namespace Proj_pemto::Ball {
@@ -17,6 +18,8 @@ using engine::Vector3;
 using nlohmann::json;
 
 namespace {
+
+[[maybe_unused]] const bool declared = GameFrame::DataManagerPool::DeclareModel<BallManager>("Proj_pemto");
 
 bool OnTable(double x, double y, double z) {
     return std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::fabs(x) <= BallControl::kTableHalfWidth &&
@@ -87,15 +90,10 @@ BallUserData BallManager::FromJson(std::string_view text) {
     return data;
 }
 
-void BallManager::OnInit(BallControl& owner) {
-    control = &owner;
+void BallManager::OnInit() {
     userData = BallUserData{};
-    if (!savePath.empty() && std::filesystem::exists(savePath)) {
-        std::ifstream in(savePath, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        userData = FromJson(ss.str());
-    }
+    const std::string text = ReadLocalData();
+    if (!text.empty()) userData = FromJson(text);
     ballPointWeights.clear();
     for (const auto& [id, row] : ConfigMgr::Instance().dicBallPoint) {
         auto& items = ballPointWeights[id];
@@ -104,48 +102,37 @@ void BallManager::OnInit(BallControl& owner) {
     lastRandomId = -1;
 }
 
-bool BallManager::OnSave() {
+void BallManager::OnSave() {
     userData.ballDatas.clear();
-    if (control && !control->player.GameOver()) {
+    if (!PlayHost::Get().GameOver()) {
         for (const auto& b : tableBalls) {
             if (!b) continue;
             Vector3 p = b->transform()->position();
             userData.ballDatas.push_back({b->ballPointId, p.x, p.y, p.z});
         }
     }
-    if (savePath.empty()) return true;
-    std::string tmp = savePath + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << ToJson();
-        out.flush();
-        if (!out) {
-            Log::Error("BallManager: could not write " + tmp);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, savePath, ec);
-    if (ec) {
-        Log::Error("BallManager: could not store " + savePath + ": " + ec.message());
-        return false;
-    }
-    return true;
+    SaveLocalData(ToJson());
 }
 
-void BallManager::InitPlayerBalls() {
-    if (!control) return;
-    for (const auto& d : userData.ballDatas) {
-        auto view = control->GetBall();
+engine::Routine BallManager::InitPlayerBallIEnumerator() {
+    BallControl& control = BallControl::I();
+    if (!control.ball) control.ball = BallScene::CreateBallModel();
+    size_t placed = 0;
+    const std::vector<BallData> saved = userData.ballDatas;
+    for (const auto& d : saved) {
+        auto view = control.GetBall();
         view->Init(d.ballPointId, Vector3(static_cast<float>(d.posX), static_cast<float>(d.posY),
                                           static_cast<float>(d.posZ)));
         tableBalls.push_back(view);
+        ++placed;
     }
+    while (placed < saved.size() || !control.ball) co_await engine::NextFrame();
+    co_await engine::NextFrame();
 }
 
 int BallManager::Ver1_4_RandomBallPoint() {
     ConfigMgr& cfg = ConfigMgr::Instance();
-    int target = control ? control->level.TargetBallId() : GameDefine::BallTarget;
+    int target = LevelControl::I().TargetBallId();
     const BallPointConfig* row = cfg.BallPoint(target);
     std::vector<int> numbers, weights;
     if (!row) {
@@ -171,7 +158,7 @@ const BallPointConfig* BallManager::GetRandomBallPoint_Random() {
 void BallManager::ResetTableBall() {
     auto balls = tableBalls;
     for (auto it = balls.rbegin(); it != balls.rend(); ++it) {
-        if (control) control->ReleaseBall(*it);
+        if (BallControl::HasInstance()) BallControl::I().ReleaseBall(*it);
     }
     tableBalls.clear();
 }
@@ -185,15 +172,26 @@ bool BallManager::IsToolInTable() const {
 
 void BallManager::AddColorBallCount(int n) {
     userData.tool_colorBall += n;
-    GameEvents::Send(GlobalEventType::RefreshToolStatus);
+    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::RefreshToolStatus);
 }
 
 void BallManager::AddBrakeBallCount(int n) {
     userData.tool_brekeBall += n;
-    GameEvents::Send(GlobalEventType::RefreshToolStatus);
+    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::RefreshToolStatus);
 }
 
 void BallManager::SceneBallMoveY(bool isUp, float velocity) {
+    // The table's border is switched off while the balls are lifted, so they rise through it.
+    if (BallControl::HasInstance() && BallControl::I().sceneView) {
+        auto view = BallControl::I().sceneView->transform();
+        auto plane = view->Find("table_plane");
+        auto holder = plane && plane->parent() ? plane->parent() : view;
+        if (auto border = holder->Find("Table_border")) {
+            for (const auto& col : border->gameObject()->GetComponentsInChildren<engine::Collider>(true)) {
+                col->SetEnabled(!isUp);
+            }
+        }
+    }
     float range = static_cast<float>(ConfigMgr::Instance().settingConfig.ball_compound_flySpeed_range);
     for (const auto& b : tableBalls) {
         if (!b || !b->ballRigidbody) continue;
@@ -208,12 +206,32 @@ void BallManager::SceneBallMoveY(bool isUp, float velocity) {
 }
 
 void BallManager::RefreshSceneBall() {
-    int target = control ? control->level.TargetBallId() : GameDefine::BallTarget;
+    int target = LevelControl::I().TargetBallId();
     for (const auto& b : tableBalls) {
         if (!b) continue;
         if (target - b->ballPointId > 10) b->ChangeState();
         else b->InitArt(false);
     }
+}
+
+void BallManager::RefreshAllBallMat(int skinId) {
+    for (const auto& b : tableBalls) {
+        if (b) b->RefreshBallMat(skinId);
+    }
+    if (BallControl::HasInstance() && BallControl::I().launcherView) {
+        BallControl::I().launcherView->RefreshLaunchBallSkinMat(skinId);
+    }
+    LevelControl::I().RefreshTargetBallMat(skinId);
+    PlayHost::Get().RefreshTaskBallMat(skinId);
+}
+
+void BallManager::RefreshAllBallMesh(int skinId) {
+    // The table balls take their mesh with the material refresh.
+    if (BallControl::HasInstance() && BallControl::I().launcherView) {
+        BallControl::I().launcherView->RefreshLaunchBallSkinMesh(skinId);
+    }
+    LevelControl::I().RefreshTargetBallMesh(skinId);
+    PlayHost::Get().RefreshTaskBallMesh(skinId);
 }
 
 void BallManager::FreezeBallMove(bool /*isFreeze*/) {

@@ -2,10 +2,15 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/platform/Log.h"
+#include "engine/tween/Tween.h"
 #include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/Skin.h"
+#include "games/pemto/logic/Text3D.h"
 
 namespace Proj_pemto::Ball {
 
+using engine::GameObject;
+using engine::Ref;
 using engine::Vector3;
 
 CollideTag CllideTagExpand::GetTag(std::string_view tagText) {
@@ -18,17 +23,34 @@ CollideTag CllideTagExpand::GetTag(std::string_view tagText) {
     return CollideTag::None;
 }
 
+namespace {
+Ref<GameObject> Child(const Ref<engine::Transform>& t, std::string_view path) {
+    auto c = t->Find(path);
+    return c ? c->gameObject() : Ref<GameObject>();
+}
+void Show(const Ref<GameObject>& go, bool on) {
+    if (go && go->activeSelf() != on) go->SetActive(on);
+}
+}  // namespace
+
 void BallView::SetUp() {
     isInit = false;
     ballRigidbody = gameObject()->GetComponent<engine::Rigidbody>();
     ballCollider = gameObject()->GetComponent<engine::SphereCollider>();
+    // One sphere serves the numbered ball and the tool models, so a kind change never moves the body.
+    toolBallCollider = ballCollider;
+    meshRenderer = gameObject()->GetComponent<engine::MeshRenderer>();
+    meshFilter = gameObject()->GetComponent<engine::MeshFilter>();
+    tool_colorBall = Child(transform(), "objToolEffect/ColorBall");
+    tool_explodeBall = Child(transform(), "objToolEffect/ExplodeBall");
+    ballTextsPat = Child(transform(), "objPointTexts");
     const SettingConfig& s = ConfigMgr::Instance().settingConfig;
     launchAreaForce = static_cast<float>(s.launchAreaForce);
     ballStopMinSpeed = static_cast<float>(s.ballStopMinSpeed);
     float launcherZ = BallControl::kLauncherZ;
     float radius = static_cast<float>(s.ball_R) * 0.5f;
     if (BallControl::HasInstance() && BallControl::I().launcherView) {
-        launcherZ = BallControl::I().launcherView->position.z;
+        launcherZ = BallControl::I().launcherView->transform()->position().z;
         radius = BallControl::I().launcherView->ball_R;
     }
     launchAreaPosZ = launcherZ + 2.0f * radius;
@@ -49,8 +71,12 @@ void BallView::Init(int configId, const Vector3& position) {
 
 void BallView::SetBallType(BallType kind) {
     ballType = kind;
-    // One collider serves the numbered ball and the tool models; it stays on for every kind.
-    if (ballCollider && kind != BallType::Lock) ballCollider->SetEnabled(true);
+    if (kind == BallType::Lock) return;
+    bool normal = kind == BallType::Normal;
+    if (meshRenderer) meshRenderer->SetEnabled(normal);
+    Show(tool_colorBall, kind == BallType::ColorBall);
+    Show(tool_explodeBall, kind == BallType::ExplodeBall);
+    Show(ballTextsPat, normal);
 }
 
 void BallView::Launch(float power) {
@@ -64,8 +90,32 @@ void BallView::InitArt(bool /*isNewPosition*/) {
     RefreshBallMat(0);
 }
 
-void BallView::RefreshBallMat(int /*skinId*/) {
-    // The look comes from the skin in use; the collider stays the ball's sphere.
+void BallView::RefreshBallMat(int skinId) {
+    const BallPointConfig* row = ConfigMgr::Instance().BallPoint(ballPointId);
+    if (!row || !Skin::SkinControl::HasInstance()) return;
+    auto model = Skin::SkinControl::I().GetBallModel(row->skinId, skinId);
+    if (!model) return;
+    // The collider stays the ball's own sphere: the skin gives the look only.
+    if (auto r = model->GetComponent<engine::MeshRenderer>(); r && meshRenderer) {
+        meshRenderer->sharedMaterials = r->sharedMaterials;
+    }
+    if (auto f = model->GetComponent<engine::MeshFilter>(); f && meshFilter) meshFilter->sharedMesh = f->sharedMesh;
+    RefreshBallText(*row, skinId);
+}
+
+void BallView::RefreshBallText(const BallPointConfig& row, int skinId) {
+    if (!ballTextsPat || !Skin::SkinControl::HasInstance()) return;
+    auto holder = ballTextsPat->transform();
+    for (int i = holder->childCount() - 1; i >= 0; --i) engine::Object::DestroyImmediate(holder->GetChild(i)->gameObject());
+    auto model = Skin::SkinControl::I().GetBallModel(row.skinId, skinId);
+    auto texts = model ? model->transform()->Find("objPointTexts") : Ref<engine::Transform>();
+    if (texts) {
+        for (int i = 0; i < texts->childCount(); ++i) {
+            auto copy = GameObject::Instantiate(texts->GetChild(i)->gameObject(), holder);
+            copy->SetActive(true);
+        }
+    }
+    for (const auto& t : ballTextsPat->GetComponentsInChildren<Text3D>(true)) t->SetText(row.point);
 }
 
 void BallView::ChangeState(const Vector3& position, const Vector3& velocity, int compoundBallId) {
@@ -88,8 +138,36 @@ void BallView::ChangeState() {
     SetBallType(BallType::Normal);
 }
 
+void BallView::ChangeState_Fly(const Vector3& position, const Vector3& velocity, int compoundBallId) {
+    transform()->SetPosition(position);
+    if (ballRigidbody) ballRigidbody->SetVelocity(velocity);
+    if (compoundBallId != 0) ballPointId = compoundBallId;
+    if (!BallControl::HasInstance()) return;
+    BallControl& c = BallControl::I();
+    ballPointId = c.GetBallUpId(ballPointId);
+    float s = c.GetBallScale(ballPointId);
+    transform()->SetLocalScale(Vector3(s, s, s));
+    if (c.launcherView) {
+        engine::Tween::LocalMoveY(transform(), s * c.launcherView->ball_R + c.launcherView->tableHigh, 0.3f);
+    }
+    RefreshBallMat(0);
+    SetBallType(BallType::Normal);
+}
+
+void BallView::UpdateTarget() {
+    if (!BallControl::HasInstance()) return;
+    if (LevelControl::I().TargetBallId() - ballPointId < 11) {
+        float s = BallControl::I().GetBallScale(ballPointId);
+        transform()->SetLocalScale(Vector3(s, s, s));
+        InitArt(true);
+    } else {
+        ChangeState(transform()->position(), ballRigidbody ? ballRigidbody->velocity() : Vector3::zero(), 0);
+    }
+}
+
 void BallView::Stop() {
     ballType = BallType::Normal;
+    SetBallType(BallType::Normal);
     if (!isFly && ballRigidbody) {
         ballRigidbody->constraints = engine::RigidbodyConstraints::None;
         // Setting a velocity wakes the body: a ball already still is left to fall asleep.
@@ -148,7 +226,7 @@ void BallView::OnContact(const engine::Collision& c, bool fresh) {
             // Only a fresh contact sounds; a resting contact reports every step.
             if (fresh && control.IsCollideDouble()) {
                 // The speed at which they met (before the contact separated them).
-                control.level.PlayHitWithSpeed(c.GetContact(0).point, c.relativeVelocity.sqrMagnitude());
+                LevelControl::I().PlayHitWithSpeed(c.relativeVelocity.sqrMagnitude(), c.GetContact(0).point);
             }
             return;
         case BallType::Lock:
@@ -158,9 +236,8 @@ void BallView::OnContact(const engine::Collision& c, bool fresh) {
 
 void BallView::Explode(const engine::Collision& c) {
     BallControl& control = BallControl::I();
-    control.level.effects.push_back(EffectDefine::Boom);
-    (void)c;
-    control.level.ScreenShake(ShakeType::Middle);
+    PlayFx::ShowEffect(EffectDefine::Boom, c.contactCount() > 0 ? c.GetContact(0).point : transform()->position());
+    LevelControl::I().ScreenShake(ShakeType::Middle);
     float r = static_cast<float>(ConfigMgr::Instance().settingConfig.tool_explode_R);
     std::vector<engine::Ref<BallView>> hit;
     for (const auto& col : engine::Physics::OverlapSphere(transform()->position(), r)) {
@@ -172,11 +249,14 @@ void BallView::Explode(const engine::Collision& c) {
         if (!seen) hit.push_back(view);
     }
     for (const auto& view : hit) {
-        control.level.sounds.push_back(AudioDefine::Compose_02);
+        PlayFx::PlaySound(AudioDefine::Compose_02);
         control.ReleaseBall(view);
     }
     ballType = BallType::Lock;
     control.ReleaseBall(SelfRef<BallView>());
+    if (control.launcherView && control.launcherView->tableCamera) {
+        engine::Tween::ShakePosition(control.launcherView->tableCamera->transform(), 0.3f, 1.5f, 20, 90.0f);
+    }
 }
 
 }  // namespace Proj_pemto::Ball

@@ -84,7 +84,9 @@ bool ConfigMgr::LoadSetting(std::string_view text) {
         PEMTO_FIELD(ball_R); PEMTO_FIELD(pmt_moveRange); PEMTO_FIELD(ball_SkinId); PEMTO_FIELD(hit_minRelativeSpeed);
         PEMTO_FIELD(hit_maxRelativeSpeed_X); PEMTO_FIELD(shakeLowTime); PEMTO_FIELD(shakeMiddleTime);
         PEMTO_FIELD(shakeHighTime); PEMTO_FIELD(table_SkinId);
-        PEMTO_FIELD(picture_SkinId); PEMTO_FIELD(superball_SkinId);
+        PEMTO_FIELD(picture_SkinId); PEMTO_FIELD(superball_SkinId); PEMTO_FIELD(table_compound_moveTime);
+        PEMTO_FIELD(ball_compound_flySpeed); PEMTO_FIELD(ball_compound_downSpeed); PEMTO_FIELD(ball_compound_flyTime);
+        PEMTO_FIELD(Enlargetable); PEMTO_FIELD(Reducetable);
 #undef PEMTO_FIELD
         if (!any) settingConfig = s;
         any = true;
@@ -183,6 +185,19 @@ bool ConfigMgr::LoadSkin(std::string_view text) {
     });
 }
 
+bool ConfigMgr::LoadItem(std::string_view text) {
+    dicItem.clear();
+    return ReadTable("ItemConfig", text, [&](const json& r) {
+        ItemConfig c;
+        Read(r, "id", c.id);
+        Read(r, "type", c.type);
+        Read(r, "sub", c.sub);
+        Read(r, "name", c.name);
+        Read(r, "icon", c.icon);
+        Insert("ItemConfig", dicItem, nullptr, c);
+    });
+}
+
 bool ConfigMgr::LoadFolder(const std::string& dir) {
     auto text = [&](const char* name, std::string& out) {
         std::ifstream in(dir + "/" + name);
@@ -205,6 +220,7 @@ bool ConfigMgr::LoadFolder(const std::string& dir) {
     if (text("TableLengthtConfig.json", t)) ok &= LoadTableLengtht(t); else ok = false;
     if (text("IapConfig.json", t)) ok &= LoadIap(t); else ok = false;
     if (text("SkinConfig.json", t)) ok &= LoadSkin(t); else ok = false;
+    if (std::ifstream(dir + "/ItemConfig.json") && text("ItemConfig.json", t)) ok &= LoadItem(t);
     return ok;
 }
 

@@ -124,6 +124,12 @@ struct SettingConfig {
     int shakeLowTime = 20;
     int shakeMiddleTime = 40;
     int shakeHighTime = 80;
+    double table_compound_moveTime = 0.6;
+    double ball_compound_flySpeed = 30.0;
+    double ball_compound_downSpeed = 30.0;
+    double ball_compound_flyTime = 0.4;
+    int Enlargetable = 10;
+    int Reducetable = 10;
     int ball_SkinId = 1001;
     int table_SkinId = 2001;
     int picture_SkinId = 3001;
@@ -149,6 +155,7 @@ public:
     std::map<int, IapConfig> dicIap;
     std::map<int, SkinConfig> dicSkin;
     std::vector<int> skinOrder;
+    std::map<int, ItemConfig> dicItem;
     std::map<int, AudioConfig> dicAudio;
     std::map<int, EffectConfig> dicEffect;
 
@@ -160,7 +167,9 @@ public:
     bool LoadTableLengtht(std::string_view json);
     bool LoadIap(std::string_view json);
     bool LoadSkin(std::string_view json);
-    // Loads every table of a data folder ("SettingConfig.json", "BallPointConfig.json", ...).
+    bool LoadItem(std::string_view json);
+    // Loads every table of a data folder ("SettingConfig.json", "BallPointConfig.json", ...);
+    // the item table is optional.
     bool LoadFolder(const std::string& dir);
 
     const BallPointConfig* BallPoint(int id) const;

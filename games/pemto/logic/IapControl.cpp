@@ -83,9 +83,9 @@ std::pair<IapProductType, IapProductParam> IapControl::GetProductInfo(const std:
 
 void IapControl::SendNonComsumer(IapProductParam param) {
     if (param != IapProductParam::removeAD) return;
-    GameEvents::Send(GlobalEventType::MainFunUI_ShowBannerAD, false);
+    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_ShowBannerAD, {engine::Box(false)});
     GameFrame::AdsManager::SetRemoveAdsStatic();
-    GameEvents::Send(GlobalEventType::MainFunUI_RemoveADSucceed);
+    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_RemoveADSucceed);
 }
 
 bool IapControl::NonComsumerIsGet(IapProductParam param) const {

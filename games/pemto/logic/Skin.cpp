@@ -7,9 +7,19 @@
 #include <sstream>
 
 #include "engine/platform/Log.h"
+#include "engine/core/Object.h"
+#include "engine/scene/Mesh.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/Texture2D.h"
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/data/UserDataPrefs.h"
+#include "games/pemto/logic/Ball.h"
 #include "games/pemto/logic/Config.h"
+#include "games/pemto/logic/PlayHost.h"
+#include "games/pemto/logic/Text3D.h"
 
-namespace Proj_pemto {
+namespace Proj_pemto::Skin {
 
 using nlohmann::json;
 
@@ -91,51 +101,46 @@ void SkinManager::InitUserSkin() {
     }
 }
 
+namespace {
+[[maybe_unused]] const bool declared = GameFrame::DataManagerPool::DeclareModel<SkinManager>("Proj_pemto");
+}  // namespace
+
 void SkinManager::OnInit() {
-    bool loaded = false;
-    if (!savePath.empty() && std::filesystem::exists(savePath)) {
-        std::ifstream in(savePath, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        loaded = FromJson(ss.str(), userData);
-        if (!loaded) engine::Log::Error("SkinManager: stored skins are not readable; starting from the defaults");
+    const std::string text = ReadLocalData();
+    if (text.empty() || !FromJson(text, userData)) {
+        if (!text.empty()) engine::Log::Error("SkinManager: stored skin data is not readable; starting afresh");
+        InitUserSkin();
     }
-    if (!loaded) InitUserSkin();
     playerSkinData.clear();
     for (const auto& l : userData.skinLocks) playerSkinData.emplace(l.id, l);
     for (int id : ConfigMgr::Instance().skinOrder) {
         if (playerSkinData.count(id)) continue;
-        SkinLockData l{id, 0, ConfigMgr::Instance().dicSkin[id].isLock == 0};
-        playerSkinData[id] = l;
-        userData.skinLocks.push_back(l);
+        SkinLockData rec{id, 0, ConfigMgr::Instance().dicSkin[id].isLock == 0};
+        playerSkinData.emplace(id, rec);
+        userData.skinLocks.push_back(rec);
     }
+    // A skin in use that the table no longer has falls back to the settings' skin of that kind.
+    const SettingConfig& s = ConfigMgr::Instance().settingConfig;
+    auto keep = [](int& slot, int fallback) {
+        if (!ConfigMgr::Instance().dicSkin.count(slot)) slot = fallback;
+    };
+    keep(userData.useBallSkinId, s.ball_SkinId);
+    keep(userData.useTableSkinId, s.table_SkinId);
+    keep(userData.usePictureSkinId, s.picture_SkinId);
+    keep(userData.useSuperBallId, s.superball_SkinId);
 }
 
-bool SkinManager::OnSave() {
+void SkinManager::OnSave() {
     for (auto& l : userData.skinLocks) {
         auto it = playerSkinData.find(l.id);
         if (it == playerSkinData.end()) continue;
         l.lockParam = it->second.lockParam;
         l.isUnlock = it->second.isUnlock;
     }
-    if (savePath.empty()) return true;
-    std::string tmp = savePath + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << ToJson();
-        out.flush();
-        if (!out) {
-            engine::Log::Error("SkinManager: could not write " + tmp);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, savePath, ec);
-    if (ec) engine::Log::Error("SkinManager: could not store " + savePath + ": " + ec.message());
-    return !ec;
+    SaveLocalData(ToJson());
 }
 
-bool SkinManager::CheckSkinParam(int skinId, const SkinProgress& progress) const {
+bool SkinManager::CheckSkinParam(int skinId) const {
     auto row = ConfigMgr::Instance().dicSkin.find(skinId);
     if (row == ConfigMgr::Instance().dicSkin.end()) {
         engine::Log::Error("SkinManager: unknown skin " + std::to_string(skinId));
@@ -143,15 +148,257 @@ bool SkinManager::CheckSkinParam(int skinId, const SkinProgress& progress) const
     }
     const SkinConfig& c = row->second;
     auto rec = playerSkinData.find(skinId);
+    const IPlayHost& host = PlayHost::Get();
     switch (static_cast<UnlockType>(c.unlockType)) {
         case UnlockType::Ad: return rec != playerSkinData.end() && rec->second.lockParam >= c.lockParam;
-        case UnlockType::Level: return progress.levelId - 1 >= c.lockParam;
-        case UnlockType::TargetId: return progress.maxTargetBallId >= c.lockParam + 1;
-        case UnlockType::Nelt:
-            return std::find(progress.neltUnlockList.begin(), progress.neltUnlockList.end(), c.lockParam) !=
-                   progress.neltUnlockList.end();
+        case UnlockType::Level: return host.LevelId() - 1 >= c.lockParam;
+        case UnlockType::TargetId: return host.MaxTargetBallId() >= c.lockParam + 1;
+        case UnlockType::Nelt: {
+            if (!SkinControl::HasInstance()) return false;
+            const auto& list = SkinControl::I().nelk_pemto_SkinUnlockList;
+            return std::find(list.begin(), list.end(), c.lockParam) != list.end();
+        }
         default: return false;
     }
 }
 
-}  // namespace Proj_pemto
+// ---- skin control
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+const SkinConfig* Row(int skinId) {
+    auto it = ConfigMgr::Instance().dicSkin.find(skinId);
+    if (it == ConfigMgr::Instance().dicSkin.end()) {
+        engine::Log::Error("SkinControl: unknown skin " + std::to_string(skinId));
+        return nullptr;
+    }
+    return &it->second;
+}
+
+// The colour of ball index i (0-10) in art set `set`: a hue wheel turned per set.
+Color BallColor(int set, int index) {
+    static const Color base[11] = {
+        {0.95f, 0.35f, 0.35f, 1}, {0.98f, 0.62f, 0.25f, 1}, {0.98f, 0.85f, 0.25f, 1}, {0.55f, 0.85f, 0.30f, 1},
+        {0.25f, 0.75f, 0.55f, 1}, {0.25f, 0.70f, 0.90f, 1}, {0.35f, 0.45f, 0.95f, 1}, {0.60f, 0.40f, 0.90f, 1},
+        {0.90f, 0.40f, 0.80f, 1}, {0.70f, 0.70f, 0.75f, 1}, {1.00f, 0.84f, 0.10f, 1}};
+    const Color c = base[((index % 11) + 11 + (set - 1) * 3) % 11];
+    return set > 1 && set % 2 == 0 ? Color(c.r * 0.8f + 0.2f, c.g * 0.8f + 0.2f, c.b * 0.8f + 0.2f, 1) : c;
+}
+
+// A sphere mesh one ball across (the setting ball_R is a ball's diameter).
+Ref<engine::Mesh> BallMesh() {
+    static std::weak_ptr<engine::Mesh> cached;
+    if (auto m = cached.lock()) return Ref<engine::Mesh>(m);
+    auto mesh = engine::Mesh::CreatePrimitive(engine::PrimitiveType::Sphere);
+    const float d = static_cast<float>(ConfigMgr::Instance().settingConfig.ball_R);
+    std::vector<Vector3> v = mesh->vertices();
+    for (auto& p : v) p = p * d;
+    auto normals = mesh->normals();
+    mesh->SetVertices(std::move(v));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetName("RWM_qiu_mesh");
+    cached = mesh.Shared();
+    return mesh;
+}
+
+// One ball model: the look (mesh and lit material) and its number text.
+Ref<GameObject> MakeBallArt(const std::string& name, const Color& color, const Ref<engine::Transform>& parent) {
+    auto go = GameObject::Create(name, parent);
+    go->AddComponent<engine::MeshFilter>()->sharedMesh = BallMesh();
+    auto mat = engine::Material::Create("Standard");
+    mat->SetColor(color);
+    go->AddComponent<engine::MeshRenderer>()->sharedMaterials = {mat};
+    auto texts = GameObject::Create("objPointTexts", go->transform());
+    auto text = GameObject::Create("textPoint", texts->transform());
+    const float d = static_cast<float>(ConfigMgr::Instance().settingConfig.ball_R);
+    text->transform()->SetLocalPosition(Vector3(0, d * 0.55f, 0));
+    auto t = text->AddComponent<Text3D>();
+    t->SetFontSize(110);
+    t->SetColor(Color::white());
+    go->SetActive(false);
+    return go;
+}
+
+}  // namespace
+
+void SkinControl::OnInit() {
+    activeUpdate = false;
+    skinMgr = GameFrame::DataManagerPool::Instance().GetModel<SkinManager>();
+    nelk_pemto_SkinUnlockList = GameCollectionConst::GetIntListByStr(
+        GameFrame::UserDataPrefs::GetString(GameCollectionConst::nelt3D_pemto_SkinUnlockInfo));
+}
+
+void SkinControl::OnDispose() {
+    if (SkinPat) engine::Object::DestroyImmediate(SkinPat);
+    SkinPat.Reset();
+    ballModels.clear();
+    pictureMat.clear();
+    for (auto& [k, m] : superBallModels) {
+        if (m) engine::Object::DestroyImmediate(m);
+    }
+    superBallModels.clear();
+    skinMgr.reset();
+    ClearInstance();
+}
+
+SkinUserData& SkinControl::Use() {
+    if (skinMgr) return skinMgr->userData;
+    if (fallback_.useBallSkinId == 0) {
+        const SettingConfig& s = ConfigMgr::Instance().settingConfig;
+        fallback_.useBallSkinId = s.ball_SkinId;
+        fallback_.useTableSkinId = s.table_SkinId;
+        fallback_.usePictureSkinId = s.picture_SkinId;
+        fallback_.useSuperBallId = s.superball_SkinId;
+    }
+    return fallback_;
+}
+
+int SkinControl::BallSkinId() const { return const_cast<SkinControl*>(this)->Use().useBallSkinId; }
+int SkinControl::TopciSkinId() const { return const_cast<SkinControl*>(this)->Use().useTableSkinId; }
+int SkinControl::PictureSkinId() const { return const_cast<SkinControl*>(this)->Use().usePictureSkinId; }
+int SkinControl::SuperBallSkinId() const { return const_cast<SkinControl*>(this)->Use().useSuperBallId; }
+
+Ref<GameObject> SkinControl::GetBallModel(int ballSkinIndex, int skinId) {
+    const SkinConfig* row = Row(Resolve(skinId, BallSkinId()));
+    if (!row) return {};
+    auto set = ballModels.find(row->objType);
+    if (set == ballModels.end()) return {};
+    auto it = set->second.find(ballSkinIndex);
+    return it == set->second.end() ? Ref<GameObject>() : it->second;
+}
+
+Ref<engine::Sprite> SkinControl::GetPictureMat(int skinId) {
+    const SkinConfig* row = Row(Resolve(skinId, PictureSkinId()));
+    if (!row) return {};
+    auto it = pictureMat.find(row->objType);
+    return it == pictureMat.end() ? Ref<engine::Sprite>() : it->second;
+}
+
+void SkinControl::InitSceneView() {
+    if (Ball::BallControl::HasInstance() && Ball::BallControl::I().sceneView) {
+        auto view = Ball::BallControl::I().sceneView->transform();
+        if (auto pat = view->Find("table_pat")) table_pat = pat->gameObject();
+        if (auto pic = view->Find("table_pat/table_picture")) {
+            table_picture = pic->gameObject()->GetComponent<engine::SpriteRenderer>();
+        }
+    }
+    if (table_picture) table_picture->sprite = GetPictureMat(0);
+}
+
+engine::Routine SkinControl::InitSkinIEnumerator() {
+    if (!SkinPat) {
+        SkinPat = GameObject::Create("SkinPat");
+        engine::Object::DontDestroyOnLoad(SkinPat);
+    }
+    co_await ShowTopicSceneIEnumerator(TopciSkinId());
+}
+
+engine::Routine SkinControl::LoadSkinIEnumerator(int skinId) {
+    const SkinConfig* row = Row(skinId);
+    if (!row) co_return;
+    const SkinConfig skin = *row;
+    int counter = 0;
+    int need = 1;
+    switch (static_cast<SkinType>(skin.skinType)) {
+        case SkinType::Ball: {
+            need = 10;
+            if (ballModels.count(skin.objType)) {
+                counter = 10;
+                break;
+            }
+            auto& models = ballModels[skin.objType];
+            if (!SkinPat) {
+                SkinPat = GameObject::Create("SkinPat");
+                engine::Object::DontDestroyOnLoad(SkinPat);
+            }
+            // Every one of the eleven models is in place before the routine counts itself ready.
+            for (int i = 0; i <= 10; ++i) {
+                ++artRequests;
+                models[i] = MakeBallArt(SkinConst::FormatSkinName(SkinType::Ball, skin.objType, i),
+                                        BallColor(skin.objType, i), SkinPat->transform());
+                ++counter;
+            }
+            break;
+        }
+        case SkinType::Topic:
+            counter = 1;
+            break;
+        case SkinType::Picture: {
+            if (pictureMat.count(skin.objType)) {
+                counter = 1;
+                break;
+            }
+            ++artRequests;
+            auto tex = engine::Texture2D::Create(4, 4, true, SkinConst::FormatSkinName(SkinType::Picture, skin.objType));
+            for (int y = 0; y < 4; ++y) {
+                for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, BallColor(skin.objType + (x + y) % 2, 5));
+            }
+            pictureMat[skin.objType] = engine::Sprite::Create(tex, engine::Rect(0, 0, 4, 4), engine::Vector2(0.5f, 0.5f),
+                                                              SkinConst::FormatSkinName(SkinType::Picture, skin.objType), 0.4f);
+            ++counter;
+            break;
+        }
+        case SkinType::SuperBall: {
+            if (superBallModels.count(skin.objType)) {
+                counter = 1;
+                break;
+            }
+            ++artRequests;
+            superBallModels[skin.objType] = MakeBallArt(SkinConst::FormatSkinName(SkinType::SuperBall, skin.objType),
+                                                        BallColor(skin.objType, 10),
+                                                        SkinPat ? SkinPat->transform() : Ref<engine::Transform>());
+            ++counter;
+            break;
+        }
+    }
+    while (counter < need) co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+}
+
+engine::Routine SkinControl::ShowBallIEnumerator(int skinId) {
+    co_await LoadSkinIEnumerator(skinId);
+    if (Ball::BallControl::HasInstance() && Ball::BallControl::I().ballMgr) {
+        Ball::BallControl::I().ballMgr->RefreshAllBallMat(skinId);
+        Ball::BallControl::I().ballMgr->RefreshAllBallMesh(skinId);
+    }
+}
+
+engine::Routine SkinControl::ShowSuperBallIEnumerator(int skinId) {
+    co_await LoadSkinIEnumerator(skinId);
+    if (Ball::BallControl::HasInstance() && Ball::BallControl::I().ballMgr) {
+        Ball::BallControl::I().ballMgr->RefreshAllBallMat(skinId);
+        Ball::BallControl::I().ballMgr->RefreshAllBallMesh(skinId);
+    }
+}
+
+engine::Routine SkinControl::ShowPictureIEnumerator(int skinId) {
+    co_await LoadSkinIEnumerator(skinId);
+    if (table_picture) table_picture->sprite = GetPictureMat(skinId);
+    co_await engine::NextFrame();
+}
+
+engine::Routine SkinControl::ShowTopicSceneIEnumerator(int skinId) {
+    const SkinConfig* row = Row(skinId);
+    if (!row) co_return;
+    if (static_cast<SkinType>(row->skinType) != SkinType::Topic) co_await engine::NextFrame();
+    co_await LoadSkinIEnumerator(BallSkinId());
+    // The table scene of the skin: the play scene carries one table, dressed here by name.
+    if (table_pat) table_pat->SetName(SkinConst::FormatSkinName(SkinType::Topic, row->objType));
+    if (Ball::BallControl::HasInstance() && Ball::BallControl::I().launcherView) {
+        Ball::BallControl::I().launcherView->InitTable(PlayHost::Get().CompoundTopBallCount());
+    }
+    co_await engine::NextFrame();
+}
+
+engine::Routine SkinControl::ReBackSkin() {
+    co_await ShowBallIEnumerator(BallSkinId());
+    co_await ShowTopicSceneIEnumerator(TopciSkinId());
+}
+
+}  // namespace Proj_pemto::Skin

@@ -1,12 +1,28 @@
 #pragma once
-// Skins of the ball game: art names, and the saved record of the skins in use and of every
-// skin's unlock state, with the free unlock test.
+// Skins of the ball game: art names, the saved record of the skins in use and of every skin's
+// unlock state with the free unlock test, and the skin controller's art caches and the routines
+// that load a skin's art and show it on the table.
+//
+// The ball art is made here (no art files exist): each ball skin is eleven models, one per ball
+// scale index, a lit sphere in the skin's colours with its number texts; a super-ball skin is one
+// model; a picture skin is a small texture. They are cached by the skin row's art set (objType)
+// under "SkinPat", named by the skin's art name.
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace Proj_pemto {
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/ui/Sprite.h"
+#include "framework/kernel/core/ControlBase.h"
+#include "framework/kernel/core/IControl.h"
+#include "framework/kernel/data/DataManagerBase.h"
+
+namespace Proj_pemto::Skin {
 
 enum class SkinType { Ball = 1, Topic = 2, Picture = 3, SuperBall = 4 };
 enum class UnlockType { Gold = 1, Ad = 2, Level = 3, Energy = 4, TargetId = 5, Nelt = 6 };
@@ -34,30 +50,77 @@ struct SkinUserData {
     std::vector<SkinLockData> skinLocks;
 };
 
-// What the free unlock test reads of the rest of the game.
-struct SkinProgress {
-    int levelId = 1;
-    int maxTargetBallId = 0;
-    std::vector<int> neltUnlockList;  // skin unlock ids from the shared key "nelt3D_pemto_SkinUnlockInfo"
-};
-
-class SkinManager {
+// The saved skin record; data key "SkinManager".
+class SkinManager : public GameFrame::DataManagerBase {
 public:
     SkinUserData userData;
     std::map<int, SkinLockData> playerSkinData;
-    std::string savePath;
 
     // Reads the stored record; a missing or broken one starts from the settings and the skin rows.
-    void OnInit();
+    void OnInit() override;
+    void OnSave() override;
+    void OnRelease() override {}
     void InitUserSkin();
-    bool OnSave();
     std::string ToJson() const;
     static bool FromJson(std::string_view text, SkinUserData& out);
-    bool CheckSkinParam(int skinId, const SkinProgress& progress) const;
+    // Whether the skin's free unlock condition is met (ads watched, levels passed, target reached,
+    // unlocked in the city game); bought kinds never are.
+    bool CheckSkinParam(int skinId) const;
     void SelectBallSkin(int id) { userData.useBallSkinId = id; }
     void SelectTableSkin(int id) { userData.useTableSkinId = id; }
     void SelectPictureSkin(int id) { userData.usePictureSkinId = id; }
     void SelectSuperBallSkin(int id) { userData.useSuperBallId = id; }
+
+    REFLECT(SkinManager, "Proj_pemto.Skin.SkinManager", GameFrame::DataManagerBase)
 };
 
-}  // namespace Proj_pemto
+// The skin controller: the skins in use, the art caches and the show routines. Unlocking,
+// badges and the skin window's bookkeeping build on it from above.
+class SkinControl : public GameFrame::ControlBase<SkinControl>, public GameFrame::IControl {
+public:
+    bool ActiveUpdate() const override { return activeUpdate; }
+    void SetActiveUpdate(bool value) override { activeUpdate = value; }
+    void OnInit() override;
+    void Updata(float, float) override {}
+    void OnDispose() override;
+
+    int BallSkinId() const;
+    int TopciSkinId() const;
+    int PictureSkinId() const;
+    int SuperBallSkinId() const;
+
+    // The cached ball model of a ball-number row's skin index under a skin (0: the ball skin in
+    // use); none (logged) when that skin's art is not loaded.
+    engine::Ref<engine::GameObject> GetBallModel(int ballSkinIndex, int skinId);
+    // The cached picture of a picture skin (0: in use), or none.
+    engine::Ref<engine::Sprite> GetPictureMat(int skinId);
+    // Dresses the scene view in the skins in use: the table picture.
+    void InitSceneView();
+
+    engine::Routine InitSkinIEnumerator();
+    engine::Routine LoadSkinIEnumerator(int skinId);
+    engine::Routine ShowBallIEnumerator(int skinId);
+    engine::Routine ShowSuperBallIEnumerator(int skinId);
+    engine::Routine ShowTopicSceneIEnumerator(int skinId);
+    engine::Routine ShowPictureIEnumerator(int skinId);
+    engine::Routine ReBackSkin();
+
+    bool activeUpdate = false;
+    std::shared_ptr<SkinManager> skinMgr;
+    engine::Ref<engine::GameObject> table_pat;
+    engine::Ref<engine::SpriteRenderer> table_picture;
+    engine::Ref<engine::GameObject> SkinPat;
+    std::map<int, std::map<int, engine::Ref<engine::GameObject>>> ballModels;
+    std::map<int, engine::Ref<engine::Sprite>> pictureMat;
+    std::map<int, engine::Ref<engine::GameObject>> superBallModels;
+    std::vector<int> nelk_pemto_SkinUnlockList;
+    // Art requests made (one per model or picture), for the cache's bookkeeping.
+    int artRequests = 0;
+
+private:
+    SkinUserData& Use();
+    int Resolve(int skinId, int inUse) const { return skinId == 0 ? inUse : skinId; }
+    SkinUserData fallback_;
+};
+
+}  // namespace Proj_pemto::Skin

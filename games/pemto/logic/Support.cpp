@@ -4,39 +4,12 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/Log.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/ui/EffectModule.h"
+#include "framework/ui/audio/UIAudioManager.h"
 #include "games/pemto/logic/Ball.h"
 
 namespace Proj_pemto {
-
-namespace {
-struct Bus {
-    int next = 1;
-    std::map<int, std::pair<std::string, GameEvents::Handler>> handlers;
-};
-Bus& bus() {
-    static Bus b;
-    return b;
-}
-}  // namespace
-
-int GameEvents::Add(const std::string& key, Handler handler) {
-    int id = bus().next++;
-    bus().handlers[id] = {key, std::move(handler)};
-    return id;
-}
-
-void GameEvents::Remove(int id) { bus().handlers.erase(id); }
-
-void GameEvents::Send(const std::string& key, const std::any& arg) {
-    // A copy, so handlers may add or remove handlers.
-    std::vector<Handler> calls;
-    for (const auto& [id, h] : bus().handlers) {
-        if (h.first == key) calls.push_back(h.second);
-    }
-    for (auto& h : calls) h(arg);
-}
-
-void GameEvents::Reset() { bus().handlers.clear(); }
 
 int RandomHelper::Random(int minInclusive, int maxInclusive) {
     return engine::Random::Range(minInclusive, maxInclusive + 1);
@@ -67,95 +40,125 @@ std::vector<int> RandomHelper::RandomGetNum(int count, int total) {
     return out;
 }
 
-bool ProcessControl::ABProcess_StartBlock() {
-    bool ready = startBlockMode == 2 && ABProcess_IsReadyStartBlock;
-    ABProcess_IsReadyStartBlock = false;
-    return ready;
+namespace {
+struct FxRecord {
+    std::vector<int> sounds;
+    std::vector<int> effects;
+};
+FxRecord& Record() {
+    static FxRecord r;
+    return r;
+}
+constexpr size_t kRecordLimit = 256;
+void Keep(std::vector<int>& list, int id) {
+    if (list.size() >= kRecordLimit) list.erase(list.begin());
+    list.push_back(id);
+}
+}  // namespace
+
+void PlayFx::PlaySound(int audioId) {
+    Keep(Record().sounds, audioId);
+    if (audioId <= 0) return;
+    GameFrame::UIAudioManager::Instance().Play(GameFrame::AudioCompositeType::Parallel, {audioId});
 }
 
-int PlayerControl::GetLaunchBall(int index) {
-    while (playerBallId.size() < 2) {
-        playerBallId.push_back(nextBallPick ? nextBallPick() : 1);
-    }
+void PlayFx::ShowEffect(int effectId, const engine::Vector3& position) {
+    Keep(Record().effects, effectId);
+    if (auto fx = GameFrame::GameFrameEntry::HaveModule<GameFrame::EffectModule>()) fx->Show(effectId, position);
+}
+
+const std::vector<int>& PlayFx::Sounds() { return Record().sounds; }
+const std::vector<int>& PlayFx::Effects() { return Record().effects; }
+void PlayFx::ClearRecord() { Record() = {}; }
+
+namespace {
+std::shared_ptr<IPlayHost>& Installed() {
+    static std::shared_ptr<IPlayHost> host;
+    return host;
+}
+}  // namespace
+
+IPlayHost& PlayHost::Get() {
+    if (!Installed()) Installed() = std::make_shared<LocalPlayHost>();
+    return *Installed();
+}
+
+void PlayHost::Install(std::shared_ptr<IPlayHost> host) { Installed() = std::move(host); }
+
+void PlayHost::Reset() { Installed() = std::make_shared<LocalPlayHost>(); }
+
+LocalPlayHost* PlayHost::Local() { return dynamic_cast<LocalPlayHost*>(&Get()); }
+
+int LocalPlayHost::GetLaunchBall(int index) {
+    while (playerBallId.size() < 2) playerBallId.push_back(ABProcess_GetRandomPoint());
     if (index < 0 || index >= static_cast<int>(playerBallId.size())) return playerBallId.front();
     return playerBallId[static_cast<size_t>(index)];
 }
 
-void PlayerControl::LaunchBall(const ProcessControl& process) {
+void LocalPlayHost::LaunchBall() {
     if (!playerBallId.empty()) playerBallId.pop_front();
-    if (process.ABProcess_CountRestrictIsOpen() && userData.launchCount > 0) --userData.launchCount;
-    GameEvents::Send(GlobalEventType::RefreshLaunchCount);
+    if (countRestrict && launchCount > 0) --launchCount;
+    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::RefreshLaunchCount);
 }
 
-void PlayerControl::AddLaunchCount() {
-    ++userData.launchCount;
-    GameEvents::Send(GlobalEventType::RefreshLaunchCount);
+void LocalPlayHost::AddLaunchCount() {
+    ++launchCount;
+    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::RefreshLaunchCount);
 }
 
-void PlayerControl::AddPlayerScore(int score) {
-    userData.score += score;
-    GameEvents::Send(GlobalEventType::MainFunUI_Refresh_LevelScore);
+void LocalPlayHost::AddPlayerScore(int value) {
+    score += value;
+    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_Refresh_LevelScore);
 }
 
-void PlayerControl::ConmpoundBall(int ballPointId) {
-    ++userData.compoundCount;
-    if (ballPointId >= userData.targetBallId) {
-        ++userData.targetBallId;
-        userData.MaxTargetBallId = std::max(userData.MaxTargetBallId, userData.targetBallId);
+void LocalPlayHost::ConmpoundBall(int ballPointId) {
+    ++compoundCount;
+    if (ballPointId >= targetBallId) {
+        ++targetBallId;
+        maxTargetBallId = std::max(maxTargetBallId, targetBallId);
         AddLaunchCount();
     }
     if (ballPointId == 11) {
-        ++userData.compoundTopBallCount;
-        GameEvents::Send(GlobalEventType::MainFunUI_Refresh_LevelScore);
+        ++compoundTopBallCount;
+        GameFrame::MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_Refresh_LevelScore);
+        if (Ball::BallControl::HasInstance() && Ball::BallControl::I().launcherView) {
+            Ball::BallControl::I().launcherView->ChanageTable(compoundTopBallCount);
+        }
     }
 }
 
-void PlayerControl::SaveGameOver() {
-    userData.gameOver = true;
-    ++userData.GameOverCount;
+void LocalPlayHost::SaveGameOver() {
+    gameOver = true;
+    ++gameOverCount;
 }
 
-void PlayerControl::ResetPlayerData(bool isUseItem) {
-    userData.gameOver = false;
-    if (!isUseItem) userData.targetBallId = startTarget;
-    userData.highestScore = std::max(userData.highestScore, userData.score);
-    userData.score = 0;
-    userData.compoundTopBallCount = 0;
-    userData.BallMaxId = 0;
-    userData.launchCount = levelLaunchCount;
+void LocalPlayHost::ResetPlayerData(bool isUseItem) {
+    gameOver = false;
+    if (!isUseItem) targetBallId = startTarget;
+    highestScore = std::max(highestScore, score);
+    score = 0;
+    compoundTopBallCount = 0;
+    ballMaxId = 0;
+    launchCount = levelLaunchCount;
     playerBallId.assign(levelLaunchBallIds.begin(), levelLaunchBallIds.end());
-    GameEvents::Send(GlobalEventType::MainFunUI_Refresh_LevelScore);
+    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_Refresh_LevelScore);
 }
 
-void LevelControl::Init(const SettingConfig& s) {
-    hit_minRelativeSpeed = s.hit_minRelativeSpeed;
-    hit_maxRelativeSpeed = s.hit_maxRelativeSpeed_X * static_cast<int>(s.launchSpeed);
-    hitTimer = hitCD;
+bool LocalPlayHost::ABProcess_StartBlock() {
+    bool ready = startBlockMode == 2 && readyStartBlock;
+    readyStartBlock = false;
+    return ready;
 }
 
-long long LevelControl::GetShakeTime(ShakeType type) {
-    const SettingConfig& s = ConfigMgr::Instance().settingConfig;
-    switch (type) {
-        case ShakeType::High: return s.shakeHighTime;
-        case ShakeType::Middle: return s.shakeMiddleTime;
-        default: return s.shakeLowTime;
+int LocalPlayHost::ABProcess_GetRandomPoint() {
+    if (Ball::BallControl::HasInstance() && Ball::BallControl::I().ballMgr) {
+        return Ball::BallControl::I().ballMgr->Ver1_4_RandomBallPoint();
     }
+    return 1;
 }
 
-void LevelControl::ScreenShake(ShakeType type, long long ms) {
-    if (ms == 0) ms = GetShakeTime(type);
-    if (isOpenShake) vibrations.emplace_back(ms, type);
-}
-
-void LevelControl::PlayHitWithSpeed(const engine::Vector3& /*point*/, float impact) {
-    if (impact < static_cast<float>(hit_minRelativeSpeed) || hitTimer < hitCD) return;
-    hitTimer = 0;
-    int step = (hit_maxRelativeSpeed - hit_minRelativeSpeed) / 5;
-    int index = step <= 0 ? 0 : (static_cast<int>(impact) - hit_minRelativeSpeed) / step;
-    index = std::clamp(index, 0, 4);
-    sounds.push_back(hitAudios[index]);
-    effects.push_back(EffectDefine::Ball_Hit_Ball);
-    ++hitSounds;
+int LocalPlayHost::Count(const std::string& call) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
 }  // namespace Proj_pemto

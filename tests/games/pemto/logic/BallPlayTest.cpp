@@ -13,13 +13,12 @@ TEST_F(PemtoTest, LaunchedBallRollsDownTheTableAndComesToRest) {
     BallControl& c = Start();
     ASSERT_TRUE(c.launcherView->IsReadyLaunch);
     int number = c.launcherView->ballPointConfig->id;
-    int launches = c.player.LaunchCount();
-    ASSERT_TRUE(c.launcherView->BeginTouch(360, 100));
-    ASSERT_TRUE(c.launcherView->EndTouch(360, 100));
+    int launches = H().LaunchCount();
+    ASSERT_TRUE(Shoot());
     ASSERT_EQ(c.tableBalls().size(), 1u);
     auto ball = c.tableBalls()[0];
     EXPECT_EQ(ball->ballPointId, number);
-    EXPECT_EQ(c.player.LaunchCount(), launches - 1);
+    EXPECT_EQ(H().LaunchCount(), launches - 1);
     EXPECT_FALSE(c.launcherView->IsReadyLaunch);
     Steps(400);  // 8 s
     Vector3 p = ball->transform()->position();
@@ -29,13 +28,13 @@ TEST_F(PemtoTest, LaunchedBallRollsDownTheTableAndComesToRest) {
     EXPECT_LE(ball->ballRigidbody->velocity().sqrMagnitude(), 0.05f);
     EXPECT_TRUE(ball->isOverLine);
     EXPECT_TRUE(c.launcherView->IsReadyLaunch) << "the next ball was loaded after the wait";
-    EXPECT_FALSE(c.player.GameOver());
+    EXPECT_FALSE(H().GameOver());
 }
 
 TEST_F(PemtoTest, TwoEqualBallsMergeIntoTheNextNumberAtTheHigherBall) {
     BallControl& c = Start();
     int merged = 0;
-    GameEvents::Add(GlobalEventType::BallTask_TargetBall, [&](const std::any& a) { merged = std::any_cast<int>(a); });
+    Listen(GlobalEventType::BallTask_TargetBall, [&](const engine::BoxArray* a) { merged = (*a)[0].Get<int>(); });
     float r = Radius(4);
     auto low = Place(4, {0, r, 6});
     auto high = Place(4, {2 * r - 0.05f, r + 0.3f, 6});
@@ -46,8 +45,8 @@ TEST_F(PemtoTest, TwoEqualBallsMergeIntoTheNextNumberAtTheHigherBall) {
     EXPECT_EQ(survivor.get(), high.get()) << "the higher ball survives";
     EXPECT_FALSE(low->gameObject()->activeSelf()) << "the other ball went back to the pool";
     EXPECT_EQ(c.CompoundCount, 1);
-    EXPECT_EQ(c.player.userData.score, 32 * 1);  // row 5 score x combo 1
-    EXPECT_EQ(c.player.userData.BallMaxId, 4);
+    EXPECT_EQ(H().score, 32 * 1);  // row 5 score x combo 1
+    EXPECT_EQ(H().ballMaxId, 4);
     EXPECT_NEAR(survivor->transform()->localScale().x, c.GetBallScale(5), 1e-5f);
     Steps(200);
     EXPECT_EQ(Numbers(), std::vector<int>{5});
@@ -116,15 +115,16 @@ TEST_F(PemtoTest, MergingAtTheLastRowOfASmallTableKeepsTheTopNumber) {
         R"([{"id":1,"point":"2","score":2,"weight":[1]},{"id":2,"point":"4","score":4,"weight":[1]},)"
         R"({"id":3,"point":"8","score":8,"weight":[1,1]}])"));
     BallControl& c = BallControl::I();
-    c.player.startTarget = 3;
-    c.player.userData.targetBallId = 3;
+    c.ballMgr->OnInit();
+    H().startTarget = 3;
+    H().targetBallId = 3;
     Start();
     float r = Radius(3);
     Place(3, {0, r, 8});
     Place(3, {2 * r - 0.05f, r, 8});
     Steps(3);
     EXPECT_EQ(Numbers(), std::vector<int>{3});
-    EXPECT_EQ(c.player.userData.score, 8);
+    EXPECT_EQ(H().score, 8);
 }
 
 TEST_F(PemtoTest, ColourBallMergesByTheOtherBallsNumber) {
@@ -134,8 +134,8 @@ TEST_F(PemtoTest, ColourBallMergesByTheOtherBallsNumber) {
     };
     for (const Case& k : {Case{7, {8}}, Case{5, {6}}, Case{11, {11, 2}}}) {
         SCOPED_TRACE(k.other);
-        BallControl::DestroyInstance();
-        std::filesystem::remove(SavePath());
+        if (BallControl::I().ballMgr) BallControl::I().ballMgr->tableBalls.clear();  // start each case from an empty table
+        Reopen();
         BallControl& c = Start();
         float r = Radius(k.other);
         // A colour ball at rest turns into a plain ball, so it comes rolling in.
@@ -152,17 +152,17 @@ TEST_F(PemtoTest, ColourBallMergesByTheOtherBallsNumber) {
 }
 
 TEST_F(PemtoTest, ExplodeBallClearsItsRadiusWithOneSoundEachThenItself) {
-    BallControl& c = Start();
+    Start();
     auto near1 = Place(2, {0, Radius(2), 8});
     auto near2 = Place(5, {0, Radius(5), 11});
     auto far = Place(6, {7.0f, Radius(6), 14});
     auto bomb = Place(3, {Radius(2) + Radius(3) + 0.5f, Radius(3), 8});
     bomb->SetBallType(BallType::ExplodeBall);
     bomb->ballRigidbody->SetVelocity({-6, 0, 0});
-    c.level.sounds.clear();
+    PlayFx::ClearRecord();
     Steps(20);
     EXPECT_EQ(Numbers(), std::vector<int>{6});
-    EXPECT_EQ(std::count(c.level.sounds.begin(), c.level.sounds.end(), AudioDefine::Compose_02), 2);
+    EXPECT_EQ(Played(AudioDefine::Compose_02), 2);
     EXPECT_FALSE(bomb->gameObject()->activeSelf());
     EXPECT_TRUE(far->gameObject()->activeSelf());
     // Released inside the contact report: no further reports reach them.
@@ -209,40 +209,38 @@ TEST_F(PemtoTest, BallStuckOnTheLineEndsTheGameOnlyAfterTheDelay) {
     ConfigMgr::Instance().settingConfig.launchAreaForce = 0;
     BallControl& c = Start();
     int overTrue = 0, overFalse = 0;
-    GameEvents::Add(GlobalEventType::MainFunUI_ShowOver, [&](const std::any& a) {
-        (std::any_cast<bool>(a) ? overTrue : overFalse)++;
+    Listen(GlobalEventType::MainFunUI_ShowOver, [&](const engine::BoxArray* a) {
+        ((*a)[0].Get<bool>() ? overTrue : overFalse)++;
     });
-    ASSERT_TRUE(c.launcherView->BeginTouch(0, 0));
-    ASSERT_TRUE(c.launcherView->EndTouch(0, 0));
+    ASSERT_TRUE(Shoot());
     Steps(45);  // 0.9 s: still in the launch wait
-    EXPECT_FALSE(c.player.GameOver());
+    EXPECT_FALSE(H().GameOver());
     EXPECT_TRUE(c.IsLaunchPending());
     Steps(10);
     ASSERT_EQ(c.tableBalls().size(), 1u);
     EXPECT_FALSE(c.tableBalls()[0]->isOverLine) << c.tableBalls()[0]->transform()->position().z;
     // At rest on the line once the wait is over: the watch ends the game at once.
-    ASSERT_TRUE(c.player.GameOver());
+    ASSERT_TRUE(H().GameOver());
     EXPECT_FALSE(c.LaunchBallUpdateCheck);
     EXPECT_EQ(overTrue, 1);
-    EXPECT_EQ(c.settleOpened, 0);
+    EXPECT_EQ(H().Count("GameSettleUI"), 0);
     Steps(95);
-    EXPECT_EQ(c.settleOpened, 0) << "the settle window waits its 2 s";
+    EXPECT_EQ(H().Count("GameSettleUI"), 0) << "the settle window waits its 2 s";
     Steps(10);
-    EXPECT_EQ(c.settleOpened, 1);
+    EXPECT_EQ(H().Count("GameSettleUI"), 1);
     EXPECT_EQ(overFalse, 1);
     EXPECT_FALSE(c.launcherView->IsReadyLaunch);
 }
 
 TEST_F(PemtoTest, LastLaunchEndsTheGameOnceTheBallsStop) {
     BallControl& c = Start(1);
-    ASSERT_TRUE(c.launcherView->BeginTouch(0, 0));
-    ASSERT_TRUE(c.launcherView->EndTouch(0, 0));
-    EXPECT_EQ(c.player.LaunchCount(), 0);
+    ASSERT_TRUE(Shoot());
+    EXPECT_EQ(H().LaunchCount(), 0);
     Steps(60);
     EXPECT_TRUE(c.LaunchBallUpdateCheck);
-    EXPECT_FALSE(c.player.GameOver());
+    EXPECT_FALSE(H().GameOver());
     Steps(400);
-    EXPECT_TRUE(c.player.GameOver());
+    EXPECT_TRUE(H().GameOver());
 }
 
 TEST_F(PemtoTest, LaunchIsRefusedWhileALaunchPauseOrGameOverRunsAndTheBallStaysLoaded) {
@@ -253,7 +251,7 @@ TEST_F(PemtoTest, LaunchIsRefusedWhileALaunchPauseOrGameOverRunsAndTheBallStaysL
         std::function<void()> set, clear;
     };
     std::vector<Case> cases = {
-        {"pause", [&] { c.SetPause(true); }, [&] { c.SetPause(false); }},
+        {"pause", [&] { GameFrame::MsgDispatcher::SendMessage("GamePause", {engine::Box(true)}); }, [&] { GameFrame::MsgDispatcher::SendMessage("GamePause", {engine::Box(false)}); }},
         {"game over", [&] { c.GameOver(); }, [&] { c.Relive(); }},
     };
     for (auto& k : cases) {
@@ -261,21 +259,19 @@ TEST_F(PemtoTest, LaunchIsRefusedWhileALaunchPauseOrGameOverRunsAndTheBallStaysL
         ASSERT_TRUE(launcher.IsReadyLaunch);
         int loaded = launcher.ballPointConfig->id;
         size_t balls = c.tableBalls().size();
-        size_t queue = c.player.playerBallId.size();
+        size_t queue = H().playerBallId.size();
         k.set();
         launcher.IsReadyLaunch = true;
-        ASSERT_TRUE(launcher.BeginTouch(0, 0));
-        EXPECT_FALSE(launcher.EndTouch(0, 0));
+        EXPECT_FALSE(Shoot());
         EXPECT_EQ(c.tableBalls().size(), balls);
         EXPECT_EQ(launcher.ballPointConfig->id, loaded);
-        EXPECT_EQ(c.player.playerBallId.size(), queue);
+        EXPECT_EQ(H().playerBallId.size(), queue);
         EXPECT_TRUE(launcher.IsReadyLaunch) << "the loaded ball is kept";
         k.clear();
         Steps(1);
     }
     // During the wait after a launch a second launch is refused.
-    ASSERT_TRUE(launcher.BeginTouch(0, 0));
-    ASSERT_TRUE(launcher.EndTouch(0, 0));
+    ASSERT_TRUE(Shoot());
     size_t balls = c.tableBalls().size();
     EXPECT_FALSE(c.LaunchBall({0, 1, -4}, 1, BallType::Normal));
     EXPECT_EQ(c.tableBalls().size(), balls);
@@ -283,9 +279,9 @@ TEST_F(PemtoTest, LaunchIsRefusedWhileALaunchPauseOrGameOverRunsAndTheBallStaysL
     c.Relive();
     EXPECT_FALSE(c.IsLaunchPending());
     EXPECT_TRUE(launcher.IsReadyLaunch);
-    size_t queue = c.player.playerBallId.size();
+    size_t queue = H().playerBallId.size();
     Steps(100);
-    EXPECT_EQ(c.player.playerBallId.size(), queue);
+    EXPECT_EQ(H().playerBallId.size(), queue);
 }
 
 TEST_F(PemtoTest, ReviveClearsOnlyTheNearBallsAndRestartRebuildsTheTable) {
@@ -297,15 +293,15 @@ TEST_F(PemtoTest, ReviveClearsOnlyTheNearBallsAndRestartRebuildsTheTable) {
     c.GameOver();
     c.Relive();
     EXPECT_EQ(Numbers(), std::vector<int>{6});
-    EXPECT_FALSE(c.player.GameOver());
+    EXPECT_FALSE(H().GameOver());
     EXPECT_TRUE(c.launcherView->IsReadyLaunch);
 
-    c.player.userData.score = 500;
-    c.player.userData.launchCount = 3;
+    H().score = 500;
+    H().launchCount = 3;
     c.ReStart(false);
-    EXPECT_EQ(c.player.userData.score, 0);
-    EXPECT_EQ(c.player.userData.highestScore, 500);
-    EXPECT_EQ(c.player.LaunchCount(), 30);
+    EXPECT_EQ(H().score, 0);
+    EXPECT_EQ(H().highestScore, 500);
+    EXPECT_EQ(H().LaunchCount(), 30);
     EXPECT_EQ(c.tableBalls().size(), 5u) << "a fresh random start layout";
     for (auto& b : c.tableBalls()) EXPECT_NE(b->ballPointId, 6);
     EXPECT_TRUE(c.launcherView->IsReadyLaunch);
@@ -315,7 +311,7 @@ TEST_F(PemtoTest, ReviveClearsOnlyTheNearBallsAndRestartRebuildsTheTable) {
 
 TEST_F(PemtoTest, RestartsPastTheConditionUseTheLayoutTableAndAnUnfitTableGivesAnEmptyStart) {
     BallControl& c = Start();
-    c.player.userData.restartCount = 3;
+    H().restartCount = 3;
     c.ReStart(false);
     EXPECT_TRUE(log().Contains("达到配置刷新条件"));
     // A table whose every row names balls below 1 for target 10.
@@ -330,7 +326,7 @@ TEST_F(PemtoTest, RestartsPastTheConditionUseTheLayoutTableAndAnUnfitTableGivesA
 
 TEST_F(PemtoTest, LayoutRowPlacesStacksWithOffsetsAndQueuesItsBalls) {
     BallControl& c = Start();
-    c.ballMgr.ResetTableBall();
+    c.ballMgr->ResetTableBall();
     std::vector<Vector3> points;
     for (int i = 0; i < 16; ++i) points.emplace_back(static_cast<float>(i % 4) * 4.5f - 6.8f, 20, 12 - 4.5f * (i / 4));
     c.PlaceBlock({"9,0,x,8", "0,7/6"}, {"0,0,0,4", "0,0/1"}, points, 4.5f);
@@ -342,42 +338,41 @@ TEST_F(PemtoTest, LayoutRowPlacesStacksWithOffsetsAndQueuesItsBalls) {
 
 TEST_F(PemtoTest, ToolStatesFollowLevelCountAndGold) {
     BallControl& c = Start();
-    c.player.userData.levelId = 1;
-    c.ballMgr.userData.tool_colorBall = 3;
+    H().levelId = 1;
+    c.ballMgr->userData.tool_colorBall = 3;
     EXPECT_EQ(c.ToolState(BallType::ColorBall), Ball::ToolBallState::ToolBall_Close);
-    c.player.userData.levelId = 5;
+    H().levelId = 5;
     EXPECT_EQ(c.ToolState(BallType::ColorBall), Ball::ToolBallState::ToolBall_Count);
-    int gold = 50;
-    EXPECT_TRUE(c.UseTool(BallType::ColorBall, gold));
+    H().gold = 50;
+    EXPECT_TRUE(c.UseTool(BallType::ColorBall));
     EXPECT_EQ(c.ColorBallCount(), 2);
     EXPECT_EQ(c.launcherView->launchBallType, BallType::ColorBall);
     // Explode ball with none held: gold when enough, else nothing.
     c.launcherView->SetToolBall(BallType::Normal);
-    EXPECT_FALSE(c.UseTool(BallType::ExplodeBall, gold));
-    gold = 200;
-    EXPECT_TRUE(c.UseTool(BallType::ExplodeBall, gold));
-    EXPECT_EQ(gold, 50);
+    EXPECT_FALSE(c.UseTool(BallType::ExplodeBall));
+    H().gold = 200;
+    EXPECT_TRUE(c.UseTool(BallType::ExplodeBall));
+    EXPECT_EQ(H().gold, 50);
     // Launching a tool ball gives the launch back.
-    int launches = c.player.LaunchCount();
-    ASSERT_TRUE(c.launcherView->BeginTouch(0, 0));
-    ASSERT_TRUE(c.launcherView->EndTouch(0, 0));
-    EXPECT_EQ(c.player.LaunchCount(), launches);
+    int launches = H().LaunchCount();
+    ASSERT_TRUE(Shoot());
+    EXPECT_EQ(H().LaunchCount(), launches);
     EXPECT_EQ(c.tableBalls().back()->ballType, BallType::ExplodeBall);
     // Nothing ready: refused.
-    EXPECT_FALSE(c.UseTool(BallType::ColorBall, gold));
+    EXPECT_FALSE(c.UseTool(BallType::ColorBall));
 }
 
 TEST_F(PemtoTest, UseToolMessageTurnsTheLoadedBallIntoTheTool) {
     BallControl& c = Start();
-    c.player.userData.levelId = 5;
-    c.ballMgr.userData.tool_brekeBall = 1;
-    GameEvents::Send(GlobalEventType::UseTool, 42);  // not a kind: logged, nothing happens
+    H().levelId = 5;
+    c.ballMgr->userData.tool_brekeBall = 1;
+    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::UseTool, {engine::Box(42)});  // not a kind: logged, nothing happens
     EXPECT_EQ(c.launcherView->launchBallType, BallType::Normal);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "without a ball kind"));
-    GameEvents::Send(GlobalEventType::UseTool, BallType::ExplodeBall);
+    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::UseTool, {engine::Box(BallType::ExplodeBall)});
     EXPECT_EQ(c.launcherView->launchBallType, BallType::ExplodeBall);
     EXPECT_EQ(c.BrakeBallCount(), 0);
-    GameEvents::Send(GlobalEventType::UseTool, BallType::ExplodeBall);  // already that kind
+    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::UseTool, {engine::Box(BallType::ExplodeBall)});  // already that kind
     EXPECT_EQ(c.BrakeBallCount(), 0);
 }
 
@@ -385,8 +380,7 @@ TEST_F(PemtoTest, LaunchedColourBallThatStopsUntouchedBecomesANormalBall) {
     BallControl& c = Start();
     int number = c.launcherView->ballPointConfig->id;
     c.launcherView->SetToolBall(BallType::ColorBall);
-    ASSERT_TRUE(c.launcherView->BeginTouch(0, 0));
-    ASSERT_TRUE(c.launcherView->EndTouch(0, 0));
+    ASSERT_TRUE(Shoot());
     Steps(500);
     ASSERT_EQ(c.tableBalls().size(), 1u);
     EXPECT_EQ(c.tableBalls()[0]->ballType, BallType::Normal);

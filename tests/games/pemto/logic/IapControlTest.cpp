@@ -26,20 +26,22 @@ protected:
         StartSdk();
         native->SetAnswer("isSupportPayStatic", true);
         ConfigMgr::Reset();
-        GameEvents::Reset();
         ASSERT_TRUE(ConfigMgr::Instance().LoadIap(
             R"([{"id":1,"productType":2,"productID":"pemto_removeads","productParam":1},)"
             R"({"id":2,"productType":1,"productID":"pemto_coins","productParam":0}])"));
-        GameEvents::Add(GlobalEventType::MainFunUI_RemoveADSucceed, [this](const std::any&) { ++removed; });
-        GameEvents::Add(GlobalEventType::MainFunUI_ShowBannerAD, [this](const std::any& a) {
-            banner.push_back(std::any_cast<bool>(a));
-        });
+        GameFrame::MsgDispatcher::AddEventListener(
+            GlobalEventType::MainFunUI_RemoveADSucceed,
+            GameFrame::MsgDispatcher::EventHandler([this](const engine::BoxArray*) { ++removed; }));
+        GameFrame::MsgDispatcher::AddEventListener(
+            GlobalEventType::MainFunUI_ShowBannerAD, GameFrame::MsgDispatcher::EventHandler([this](const engine::BoxArray* a) {
+                banner.push_back((*a)[0].Get<bool>());
+            }));
         IapControl::Instance().InitIap(true, false);
         Frames(2);
     }
     void TearDown() override {
         IapControl::ResetInstance();
-        GameEvents::Reset();
+        GameFrame::MsgDispatcher::ClearEvent();
         ConfigMgr::Reset();
         ServicesTest::TearDown();
     }

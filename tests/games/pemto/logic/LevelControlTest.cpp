@@ -1,45 +1,54 @@
-// Impact sounds and vibration of the level.
+// Impact sounds, vibration, level rewards and the tool guide of the level controller.
 #include "tests/games/pemto/logic/PemtoTestScene.h"
 
 namespace Proj_pemto::testing {
 namespace {
 
 TEST_F(PemtoTest, ImpactSoundsGoByStrengthAtMostOncePerCooldown) {
-    LevelControl level;
-    SettingConfig s;
+    LevelControl& level = LevelControl::I();
+    SettingConfig& s = ConfigMgr::Instance().settingConfig;
     s.hit_minRelativeSpeed = 2;
     s.hit_maxRelativeSpeed_X = 20;
     s.launchSpeed = 1.5;  // truncated: max 20
-    level.Init(s);
-    for (int i = 0; i < 5; ++i) level.hitAudios[i] = 10081 + i;
+    level.OnDispose();
+    LevelControl::I().OnInit();
+    LevelControl& l = LevelControl::I();
+    for (int i = 0; i < 5; ++i) l.hitAudios[i] = 10081 + i;
     struct Case {
         float impact;
         int sound;  // 0: none
     };
     for (const Case& k : {Case{1.9f, 0}, Case{2.0f, 10081}, Case{9.0f, 10083}, Case{5.0f, 10082}, Case{19.0f, 10085}, Case{500, 10085}}) {
-        level.sounds.clear();
-        level.hitTimer = 1.0f;
-        level.PlayHitWithSpeed({}, k.impact);
-        EXPECT_EQ(level.sounds.empty() ? 0 : level.sounds[0], k.sound) << k.impact;
+        PlayFx::ClearRecord();
+        l.hitTimer = 1.0f;
+        l.PlayHitWithSpeed(k.impact, {});
+        EXPECT_EQ(PlayFx::Sounds().empty() ? 0 : PlayFx::Sounds()[0], k.sound) << k.impact;
+        EXPECT_EQ(Shown(EffectDefine::Ball_Hit_Ball), k.sound ? 1 : 0);
     }
-    level.sounds.clear();
-    level.hitTimer = 1.0f;
-    level.PlayHitWithSpeed({}, 5);
-    level.PlayHitWithSpeed({}, 5);
-    EXPECT_EQ(level.sounds.size(), 1u) << "the second within the cooldown is silent";
+    PlayFx::ClearRecord();
+    l.hitTimer = 1.0f;
+    l.PlayHitWithSpeed(5, {});
+    Steps(2);  // 0.04 s
+    l.PlayHitWithSpeed(5, {});
+    EXPECT_EQ(PlayFx::Sounds().size(), 1u) << "the second within the cooldown is silent";
+    Steps(4);  // 0.12 s since the first
+    l.PlayHitWithSpeed(5, {});
+    EXPECT_EQ(PlayFx::Sounds().size(), 2u);
     s.hit_maxRelativeSpeed_X = 4;
-    level.Init(s);
-    level.sounds.clear();
-    level.PlayHitWithSpeed({}, 50);
-    EXPECT_EQ(level.sounds, std::vector<int>{10081}) << "a range below 5 always plays the first";
+    l.OnDispose();
+    LevelControl::I().OnInit();
+    LevelControl::I().hitAudios[0] = 10081;
+    PlayFx::ClearRecord();
+    LevelControl::I().PlayHitWithSpeed(50, {});
+    EXPECT_EQ(PlayFx::Sounds(), std::vector<int>{10081}) << "a range below 5 always plays the first";
 }
 
 TEST_F(PemtoTest, ScreenShakeFollowsTheSwitchAndTheSettings) {
-    LevelControl level;
-    level.isOpenShake = false;
+    LevelControl& level = LevelControl::I();
+    H().openShake = false;
     level.ScreenShake(ShakeType::Middle);
     EXPECT_TRUE(level.vibrations.empty());
-    level.isOpenShake = true;
+    H().openShake = true;
     level.ScreenShake(ShakeType::Middle);
     level.ScreenShake(ShakeType::Low, 250);
     ASSERT_EQ(level.vibrations.size(), 2u);
@@ -49,12 +58,59 @@ TEST_F(PemtoTest, ScreenShakeFollowsTheSwitchAndTheSettings) {
 
 TEST_F(PemtoTest, DifferentBallsMeetingSoundOnceForTheContact) {
     BallControl& c = Start();
+    PlayFx::ClearRecord();
     auto a = Place(2, {-3, Radius(2), 8});
     a->ballRigidbody->SetVelocity({8, 0, 0});
     Place(5, {3, Radius(5), 8});
     Steps(40);
-    EXPECT_EQ(c.level.hitSounds, 1);
+    EXPECT_EQ(Shown(EffectDefine::Ball_Hit_Ball), 1);
     EXPECT_EQ(c.tableBalls().size(), 2u);
+}
+
+TEST_F(PemtoTest, LevelRewardsPayByItemKindTimesTheMultiplier) {
+    Start();
+    LevelControl::I().AddLevelReward({{1, 30}, {4, 1}, {5, 2}, {3, 5}, {77, 9}}, 2);
+    EXPECT_EQ(H().gold, 60);
+    EXPECT_EQ(BallControl::I().ColorBallCount(), 2);
+    EXPECT_EQ(BallControl::I().BrakeBallCount(), 4);
+    EXPECT_EQ(H().neltGold, 10);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "reward item 77"));
+}
+
+TEST_F(PemtoTest, ToolGuideActsOnlyOnItsLevelGrantsOneBallAndEndsForGood) {
+    Start();
+    LevelControl& level = LevelControl::I();
+    const int open = ConfigMgr::Instance().settingConfig.tool_brakeBall_openLevel;
+    H().levelId = open + 1;
+    level.ShowToolGuide(true);
+    EXPECT_FALSE(level.isInToolGuide) << "another level: nothing";
+    H().levelId = open;
+    level.ShowToolGuide(true);
+    EXPECT_TRUE(level.isInToolGuide);
+    EXPECT_EQ(BallControl::I().BrakeBallCount(), 1);
+    Steps(3);  // the guide hides the drag hint after two frames
+    EXPECT_FALSE(BallControl::I().launcherView->objGuidePat->activeSelf());
+    // The drag hint stays hidden while the guide runs.
+    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::Guide_MainUI_Show, {engine::Box(true)});
+    EXPECT_FALSE(BallControl::I().launcherView->objGuidePat->activeSelf());
+    level.ShowToolGuide(false);
+    EXPECT_TRUE(BallControl::I().ballMgr->IsFinishToolGuide());
+    level.ShowToolGuide(true);
+    EXPECT_FALSE(level.isInToolGuide) << "a finished guide never shows again";
+    EXPECT_EQ(BallControl::I().BrakeBallCount(), 1);
+}
+
+TEST_F(PemtoTest, PauseIsReportedOnlyAfterALevelStart) {
+    Start();
+    GameFrame::MsgDispatcher::SendMessage("GamePause", {engine::Box(true)});
+    EXPECT_EQ(H().Count("ReportPauseGame"), 0);
+    GameFrame::MsgDispatcher::SendMessage("GamePause", {engine::Box(false)});
+    LevelControl::I().StarGame();
+    GameFrame::MsgDispatcher::SendMessage("GamePause", {engine::Box(true)});
+    GameFrame::MsgDispatcher::SendMessage("GamePause", {engine::Box(false)});
+    EXPECT_EQ(H().Count("ReportPauseGame"), 1);
+    EXPECT_EQ(H().Count("ReportContinueGame"), 1);
+    EXPECT_FALSE(H().isFirstGame);
 }
 
 }  // namespace

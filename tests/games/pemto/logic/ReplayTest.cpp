@@ -26,15 +26,14 @@ protected:
         for (int step = 0; step < kSteps; ++step) {
             auto& launcher = *c.launcherView;
             if (launcher.IsReadyLaunch && shot < 12 && step % 10 == 0) {
-                float dx = (aims[shot] - launcher.ballPosition.x) * launcher.screenWidth / launcher.RotationSPL;
-                launcher.BeginTouch(100, 500);
-                launcher.HoldTouch(100 + dx, 500);
-                if (launcher.EndTouch(100 + dx, 500)) ++shot;
+                float dx = (aims[shot] - launcher.LaunchBallPosition().x) * static_cast<float>(engine::Screen::width()) /
+                           launcher.RotationSPL;
+                if (Shoot(dx)) ++shot;
             }
             Steps(1);
             uint64_t h = engine::Physics::StateHash();
             for (const auto& b : c.tableBalls()) h = h * 1099511628211ull ^ static_cast<uint64_t>(b->ballPointId);
-            h = h * 1099511628211ull ^ static_cast<uint64_t>(c.player.userData.score);
+            h = h * 1099511628211ull ^ static_cast<uint64_t>(H().score);
             hashes.push_back(h);
         }
         shots = shot;
@@ -66,12 +65,10 @@ TEST_F(PemtoReplay, ScriptedLevelMatchesTheStoredHashes) {
 
 TEST_F(PemtoReplay, SameSeedPlaysTheSameLevelTwice) {
     std::vector<uint64_t> first = Run();
-    BallControl& c = BallControl::I();
-    int score = c.player.userData.score;
+    int score = H().score;
     EXPECT_GT(score, 0) << "the scripted level merges balls";
-    BallControl::DestroyInstance();
-    std::filesystem::remove(SavePath());
-    RestartEngine();
+    BallControl::I().ballMgr->tableBalls.clear();  // the next run starts from an empty table
+    RestartApp();
     std::vector<uint64_t> second = Run();
     EXPECT_EQ(first, second);
 }

@@ -17,10 +17,8 @@ TEST_F(PemtoTest, SavedLayoutComesBackAfterARestart) {
     std::vector<int> numbers = Numbers();
     std::vector<Vector3> places;
     for (auto& b : c.tableBalls()) places.push_back(b->transform()->position());
-    c.ballMgr.userData.tool_colorBall = 2;
-    ASSERT_TRUE(c.ballMgr.OnSave());
-    BallControl::DestroyInstance();
-    RestartEngine();
+    c.ballMgr->userData.tool_colorBall = 2;
+    RestartApp();
 
     BallControl& again = Start();
     ASSERT_EQ(Numbers(), numbers);
@@ -40,7 +38,7 @@ TEST_F(PemtoTest, LeavingTheGameStoresTheTable) {
     Place(4, {0, Radius(4), 10});
     Place(8, {5, Radius(8), 14});
     Steps(5);
-    BallControl::DestroyInstance();
+    Reopen();
     Start();
     EXPECT_EQ(Numbers(), (std::vector<int>{4, 8}));
 }
@@ -48,19 +46,21 @@ TEST_F(PemtoTest, LeavingTheGameStoresTheTable) {
 TEST_F(PemtoTest, GameOverSavesAnEmptyTable) {
     BallControl& c = Start();
     Place(4, {0, Radius(4), 10});
-    c.player.SaveGameOver();
-    ASSERT_TRUE(c.ballMgr.OnSave());
-    EXPECT_TRUE(Ball::BallManager::FromJson(c.ballMgr.ToJson()).ballDatas.empty());
+    H().SaveGameOver();
+    c.ballMgr->OnSave();
+    EXPECT_TRUE(Ball::BallManager::FromJson(c.ballMgr->ToJson()).ballDatas.empty());
 }
 
 TEST_F(PemtoTest, StoredLayoutWithBadEntriesLoadsWhatIsValid) {
     {
-        std::ofstream out(SavePath());
-        out << R"({"ballDatas":[{"ballPointId":3,"posX":1.0,"posY":1.4,"posZ":9.0},)"
+        std::string out;
+        out += R"({"ballDatas":[{"ballPointId":3,"posX":1.0,"posY":1.4,"posZ":9.0},)"
                R"({"ballPointId":99,"posX":0,"posY":1,"posZ":9},)"
                R"({"ballPointId":4,"posX":40,"posY":1,"posZ":9},)"
                R"({"ballPointId":"x"},)"
                R"({"ballPointId":6,"posX":-3,"posY":1.8,"posZ":14}],"tool_colorBall":1,"tool_brekeBall":"bad"})";
+        BallControl::I().ballMgr->SaveLocalData(out);
+        Reopen(false);
     }
     BallControl& c = Start();
     EXPECT_EQ(Numbers(), (std::vector<int>{3, 6}));
@@ -74,11 +74,8 @@ TEST_F(PemtoTest, StoredLayoutWithBadEntriesLoadsWhatIsValid) {
 TEST_F(PemtoTest, BrokenStoredLayoutGivesAnEmptyTable) {
     for (const char* text : {"{\"ballDatas\":[{\"ballPo", "", "[1,2]", "null"}) {
         SCOPED_TRACE(text);
-        BallControl::DestroyInstance();
-        {
-            std::ofstream out(SavePath());
-            out << text;
-        }
+        BallControl::I().ballMgr->SaveLocalData(text);
+        Reopen(false);
         BallControl& c = Start();
         EXPECT_TRUE(c.tableBalls().empty());
         EXPECT_TRUE(c.launcherView->IsReadyLaunch);
@@ -89,13 +86,13 @@ TEST_F(PemtoTest, BrokenStoredLayoutGivesAnEmptyTable) {
 TEST_F(PemtoTest, NextBallIsDrawnByWeightAndNeverRepeatsUnderAFixedSeed) {
     BallControl& c = Start();
     engine::Random::InitState(7);
-    c.ballMgr.lastRandomId = -1;
+    c.ballMgr->lastRandomId = -1;
     std::vector<int> first;
-    for (int i = 0; i < 40; ++i) first.push_back(c.ballMgr.Ver1_4_RandomBallPoint());
+    for (int i = 0; i < 40; ++i) first.push_back(c.ballMgr->Ver1_4_RandomBallPoint());
     engine::Random::InitState(7);
-    c.ballMgr.lastRandomId = -1;
+    c.ballMgr->lastRandomId = -1;
     std::vector<int> second;
-    for (int i = 0; i < 40; ++i) second.push_back(c.ballMgr.Ver1_4_RandomBallPoint());
+    for (int i = 0; i < 40; ++i) second.push_back(c.ballMgr->Ver1_4_RandomBallPoint());
     EXPECT_EQ(first, second);
     std::map<int, int> counts;
     for (size_t i = 0; i < first.size(); ++i) {
@@ -111,24 +108,23 @@ TEST_F(PemtoTest, NextBallIsDrawnByWeightAndNeverRepeatsUnderAFixedSeed) {
 
 TEST_F(PemtoTest, NextBallEdgeWeights) {
     BallControl& c = Start();
-    auto& row = ConfigMgr::Instance().dicBallPoint[c.level.TargetBallId()];
+    auto& row = ConfigMgr::Instance().dicBallPoint[LevelControl::I().TargetBallId()];
     row.weight = {0, 0, 5, 0};
-    c.ballMgr.lastRandomId = -1;
-    EXPECT_EQ(c.ballMgr.Ver1_4_RandomBallPoint(), 3);
-    EXPECT_EQ(c.ballMgr.Ver1_4_RandomBallPoint(), 1);
-    EXPECT_EQ(c.ballMgr.Ver1_4_RandomBallPoint(), 3);
+    c.ballMgr->lastRandomId = -1;
+    EXPECT_EQ(c.ballMgr->Ver1_4_RandomBallPoint(), 3);
+    EXPECT_EQ(c.ballMgr->Ver1_4_RandomBallPoint(), 1);
+    EXPECT_EQ(c.ballMgr->Ver1_4_RandomBallPoint(), 3);
     row.weight = {0, 0, 0};
-    EXPECT_EQ(c.ballMgr.Ver1_4_RandomBallPoint(), 1);
-    EXPECT_EQ(c.ballMgr.Ver1_4_RandomBallPoint(), 1);
+    EXPECT_EQ(c.ballMgr->Ver1_4_RandomBallPoint(), 1);
+    EXPECT_EQ(c.ballMgr->Ver1_4_RandomBallPoint(), 1);
 }
 
 TEST_F(PemtoTest, ComingBallQueueFeedsTheLauncherInOrder) {
     BallControl& c = Start();
-    int head = c.player.GetLaunchBall(0);
-    int next = c.player.GetLaunchBall(1);
+    int head = H().GetLaunchBall(0);
+    int next = H().GetLaunchBall(1);
     EXPECT_EQ(c.launcherView->ballPointConfig->id, head);
-    ASSERT_TRUE(c.launcherView->BeginTouch(0, 0));
-    ASSERT_TRUE(c.launcherView->EndTouch(0, 0));
+    ASSERT_TRUE(Shoot());
     Steps(60);
     ASSERT_TRUE(c.launcherView->IsReadyLaunch);
     EXPECT_EQ(c.launcherView->ballPointConfig->id, next);

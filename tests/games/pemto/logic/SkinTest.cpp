@@ -8,6 +8,7 @@ namespace Proj_pemto::testing {
 namespace {
 
 TEST(PemtoSkinNames, NumbersGetTwoDigits) {
+    using namespace Skin;
     EXPECT_EQ(SkinConst::GetIntStr(3), "03");
     EXPECT_EQ(SkinConst::GetIntStr(10), "10");
     EXPECT_EQ(SkinConst::FormatSkinName(SkinType::Ball, 2, 7), "CubeSkin/CubeSkin_02/RWM_Cube_07");
@@ -16,18 +17,20 @@ TEST(PemtoSkinNames, NumbersGetTwoDigits) {
     EXPECT_EQ(SkinConst::FormatSkinName(SkinType::SuperBall, 4), "SuperBall/RWM_qiu_04");
 }
 
+using namespace Skin;
+
 class PemtoSkin : public PemtoTest {
 protected:
-    SkinManager Make() {
-        SkinManager m;
-        m.savePath = (dataRoot().path() / "SkinManager.txt").string();
-        m.OnInit();
-        return m;
+    // The skin model of a fresh visit to the game.
+    SkinManager& Make(bool save = true) {
+        Reopen(save);
+        return *GameFrame::DataManagerPool::Instance().GetModel<SkinManager>();
     }
+    void Store(const std::string& text) { GameFrame::DataManagerPool::Instance().GetModel<SkinManager>()->SaveLocalData(text); }
 };
 
 TEST_F(PemtoSkin, FirstRunTakesTheSettingsAndEveryRowThenSavedChoicesComeBack) {
-    SkinManager m = Make();
+    SkinManager& m = Make();
     EXPECT_EQ(m.userData.useBallSkinId, 1001);
     EXPECT_EQ(m.userData.useTableSkinId, 2001);
     ASSERT_EQ(m.userData.skinLocks.size(), ConfigMgr::Instance().skinOrder.size());
@@ -36,34 +39,27 @@ TEST_F(PemtoSkin, FirstRunTakesTheSettingsAndEveryRowThenSavedChoicesComeBack) {
     m.SelectBallSkin(1002);
     m.playerSkinData[1002].lockParam = 2;
     m.playerSkinData[1002].isUnlock = true;
-    ASSERT_TRUE(m.OnSave());
-    SkinManager again = Make();
+    SkinManager& again = Make();
     EXPECT_EQ(again.userData.useBallSkinId, 1002);
     EXPECT_EQ(again.playerSkinData[1002].lockParam, 2);
     EXPECT_TRUE(again.playerSkinData[1002].isUnlock);
 }
 
 TEST_F(PemtoSkin, SkinsAddedAfterTheFirstRunGetRecordsAndABrokenFileStartsOver) {
-    {
-        std::ofstream out(dataRoot().path() / "SkinManager.txt");
-        out << R"({"useBallSkinId":1003,"skinLocks":[{"id":1001,"lockParam":0,"isUnlock":true},{"bad":1}]})";
-    }
-    SkinManager m = Make();
+    Store(R"({"useBallSkinId":1003,"skinLocks":[{"id":1001,"lockParam":0,"isUnlock":true},{"bad":1}]})");
+    SkinManager& m = Make(false);
     EXPECT_EQ(m.userData.useBallSkinId, 1003);
     EXPECT_EQ(m.userData.skinLocks.size(), ConfigMgr::Instance().skinOrder.size());
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "malformed"));
-    {
-        std::ofstream out(dataRoot().path() / "SkinManager.txt");
-        out << "{broken";
-    }
-    SkinManager fresh = Make();
+    Store("{broken");
+    SkinManager& fresh = Make(false);
     EXPECT_EQ(fresh.userData.useBallSkinId, 1001);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "not readable"));
 }
 
 TEST_F(PemtoSkin, FreeUnlockTestByKind) {
-    SkinManager m = Make();
-    SkinProgress p;
+    SkinManager& m = *GameFrame::DataManagerPool::Instance().GetModel<SkinManager>();
+    SkinControl::I().nelk_pemto_SkinUnlockList.clear();
     struct Case {
         int skin;
         std::function<void()> set;
@@ -72,18 +68,18 @@ TEST_F(PemtoSkin, FreeUnlockTestByKind) {
     std::vector<Case> cases = {
         {1002, [&] { m.playerSkinData[1002].lockParam = 2; }, false},
         {1002, [&] { m.playerSkinData[1002].lockParam = 3; }, true},
-        {2002, [&] { p.levelId = 5; }, false},
-        {2002, [&] { p.levelId = 6; }, true},
-        {1003, [&] { p.maxTargetBallId = 11; }, false},
-        {1003, [&] { p.maxTargetBallId = 12; }, true},
-        {3002, [&] { p.neltUnlockList = GameCollectionConst::GetIntListByStr("3;5;"); }, false},
-        {3002, [&] { p.neltUnlockList = GameCollectionConst::GetIntListByStr("3;7;"); }, true},
+        {2002, [&] { H().levelId = 5; }, false},
+        {2002, [&] { H().levelId = 6; }, true},
+        {1003, [&] { H().maxTargetBallId = 11; }, false},
+        {1003, [&] { H().maxTargetBallId = 12; }, true},
+        {3002, [&] { SkinControl::I().nelk_pemto_SkinUnlockList = GameCollectionConst::GetIntListByStr("3;5;"); }, false},
+        {3002, [&] { SkinControl::I().nelk_pemto_SkinUnlockList = GameCollectionConst::GetIntListByStr("3;7;"); }, true},
         {4002, [&] {}, false},
         {9999, [&] {}, false},
     };
     for (auto& k : cases) {
         k.set();
-        EXPECT_EQ(m.CheckSkinParam(k.skin, p), k.expect) << k.skin;
+        EXPECT_EQ(m.CheckSkinParam(k.skin), k.expect) << k.skin;
     }
 }
 
