@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/physics/Physics.h"
+#include "games/pemto/logic/Text3D.h"
 #include "tests/games/pemto/logic/PemtoTestScene.h"
 
 namespace Proj_pemto::testing {
@@ -385,6 +386,42 @@ TEST_F(PemtoTest, LaunchedColourBallThatStopsUntouchedBecomesANormalBall) {
     ASSERT_EQ(c.tableBalls().size(), 1u);
     EXPECT_EQ(c.tableBalls()[0]->ballType, BallType::Normal);
     EXPECT_EQ(c.tableBalls()[0]->ballPointId, number);
+}
+
+TEST_F(PemtoTest, BallsWearTheirSkinAndNumberAndTheLauncherShowsItsCount) {
+    BallControl& c = Start(7);
+    auto v = Place(5, {0, Radius(5), 8});
+    ASSERT_TRUE(v->meshRenderer && v->meshFilter);
+    ASSERT_FALSE(v->meshRenderer->sharedMaterials.empty()) << "a ball has a material to draw with";
+    EXPECT_TRUE(v->meshFilter->sharedMesh);
+    auto texts = v->ballTextsPat->GetComponentsInChildren<Text3D>(true);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0]->text(), ConfigMgr::Instance().BallPoint(5)->point);
+    auto other = Place(6, {4, Radius(6), 8});
+    EXPECT_NE(other->meshRenderer->sharedMaterials[0].get(), v->meshRenderer->sharedMaterials[0].get())
+        << "each number has its own colour";
+    auto count = c.launcherView->textLaunchCount->GetComponent<Text3D>();
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text(), "x07");
+    EXPECT_EQ(count->color(), engine::Color::white());
+    H().launchCount = 3;
+    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::RefreshLaunchCount);
+    EXPECT_EQ(count->text(), "x03");
+    EXPECT_EQ(count->color(), engine::Color::red());
+}
+
+TEST_F(PemtoTest, TableLengthFollowsTheTopBallCountAndStopsAtTheLastRow) {
+    BallControl& c = Start();
+    auto table = engine::GameObject::Find("objTable");
+    ASSERT_TRUE(table);
+    const auto& rows = ConfigMgr::Instance().dicTableLengtht;
+    c.launcherView->ChanageTable(2);
+    Steps(30);
+    EXPECT_NEAR(table->transform()->position().z, rows.at(2).posZ, 1e-3);
+    EXPECT_NEAR(table->transform()->localScale().z, rows.at(2).scaleZ, 1e-3);
+    c.launcherView->ChanageTable(99);
+    Steps(30);
+    EXPECT_NEAR(table->transform()->position().z, rows.rbegin()->second.posZ, 1e-3);
 }
 
 }  // namespace
