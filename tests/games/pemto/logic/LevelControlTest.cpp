@@ -1,4 +1,5 @@
 // Impact sounds, vibration, level rewards and the tool guide of the level controller.
+#include "games/pemto/logic/Text3D.h"
 #include "tests/games/pemto/logic/PemtoTestScene.h"
 
 namespace Proj_pemto::testing {
@@ -111,6 +112,35 @@ TEST_F(PemtoTest, PauseIsReportedOnlyAfterALevelStart) {
     EXPECT_EQ(H().Count("ReportPauseGame"), 1);
     EXPECT_EQ(H().Count("ReportContinueGame"), 1);
     EXPECT_FALSE(H().isFirstGame);
+}
+
+TEST_F(PemtoTest, TargetRaiseHoldsTheGateUntilTheBallsHaveSettled) {
+    BallControl& c = Start();
+    Place(2, {-4, Radius(2), 10});
+    Place(3, {4, Radius(3), 12});
+    auto merged = Place(10, {0, Radius(10), 8});
+    Steps(50);
+    LevelControl& level = LevelControl::I();
+    H().targetBallId = 11;
+    auto raise = level.UpTargetAnima(merged);
+    EXPECT_FALSE(level.IsCompleteUpTarget);
+    // The launcher refuses to aim while the gate is shut.
+    c.launcherView->IsReadyLaunch = true;
+    EXPECT_FALSE(Shoot());
+    int frames = 0;
+    while (!level.IsCompleteUpTarget && frames < 800) {
+        Steps(1);
+        ++frames;
+    }
+    EXPECT_TRUE(level.IsCompleteUpTarget) << "the settle watch reopens the gate";
+    EXPECT_LT(frames, 700) << "within the presentation and the 8 s time-out";
+    EXPECT_EQ(Numbers(), (std::vector<int>{2, 3})) << "the merged ball left with the raise";
+    for (auto& b : c.tableBalls()) EXPECT_FALSE(b->isFly);
+    EXPECT_TRUE(c.launcherView->IsReadyLaunch);
+    EXPECT_GE(Played(AudioDefine::AllBall_fly), 1);
+    EXPECT_GE(Played(AudioDefine::goalBall_down), 1);
+    EXPECT_GE(Shown(EffectDefine::Target_ShowTargetBall), 1);
+    EXPECT_EQ(c.launcherView->textTargetScore->GetComponent<Text3D>()->text(), ConfigMgr::Instance().BallPoint(11)->point);
 }
 
 }  // namespace

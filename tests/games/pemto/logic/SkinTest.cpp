@@ -85,3 +85,78 @@ TEST_F(PemtoSkin, FreeUnlockTestByKind) {
 
 }  // namespace
 }  // namespace Proj_pemto::testing
+
+namespace Proj_pemto::testing {
+namespace {
+
+using Skin::SkinControl;
+
+// Runs a routine on the framework's host and counts the frames until it ends.
+int FramesOf(engine::Routine r, const std::function<void(int)>& step) {
+    bool done = false;
+    auto wrapper = [](engine::Routine inner, bool* flag) -> engine::Routine {
+        co_await std::move(inner);
+        *flag = true;
+    };
+    GameFrame::UpdateManager::Instance()->StartCoroutine(wrapper(std::move(r), &done));
+    int frames = 0;
+    while (!done && frames < 100) {
+        step(1);
+        ++frames;
+    }
+    return frames;
+}
+
+TEST_F(PemtoTest, SkinArtLoadsOnceAndLaterLoadsEndInTwoFrames) {
+    Start();
+    SkinControl& skins = SkinControl::I();
+    const int ballSkin = skins.BallSkinId();
+    const int requests = skins.artRequests;
+    auto step = [this](int n) { Steps(n); };
+    EXPECT_LE(FramesOf(skins.LoadSkinIEnumerator(ballSkin), step), 3);
+    EXPECT_EQ(skins.artRequests, requests) << "the skin in use is cached: no new art";
+    // Another ball skin makes its eleven models once, named by the art pattern, under SkinPat.
+    FramesOf(skins.LoadSkinIEnumerator(1002), step);
+    EXPECT_EQ(skins.artRequests, requests + 11);
+    auto model = skins.GetBallModel(3, 1002);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->name(), "CubeSkin/CubeSkin_02/RWM_Cube_03");
+    EXPECT_TRUE(model->transform()->IsChildOf(*skins.SkinPat->transform()));
+    EXPECT_FALSE(model->activeSelf());
+    FramesOf(skins.LoadSkinIEnumerator(1002), step);
+    EXPECT_EQ(skins.artRequests, requests + 11);
+}
+
+TEST_F(PemtoTest, BallPreviewRedressesTheTableAndGoingBackRestoresTheSkinInUse) {
+    BallControl& c = Start();
+    auto v = Place(4, {0, Radius(4), 8});
+    SkinControl& skins = SkinControl::I();
+    auto inUse = v->meshRenderer->sharedMaterials[0];
+    auto step = [this](int n) { Steps(n); };
+    FramesOf(skins.ShowBallIEnumerator(1002), step);
+    auto preview = skins.GetBallModel(ConfigMgr::Instance().BallPoint(4)->skinId, 1002);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(v->meshRenderer->sharedMaterials[0].get(),
+              preview->GetComponent<engine::MeshRenderer>()->sharedMaterials[0].get());
+    EXPECT_NE(v->meshRenderer->sharedMaterials[0].get(), inUse.get());
+    FramesOf(skins.ReBackSkin(), step);
+    EXPECT_EQ(v->meshRenderer->sharedMaterials[0].get(), inUse.get());
+    (void)c;
+}
+
+TEST_F(PemtoTest, PicturePreviewShowsTheCachedPictureAndTopicRoutineWaitsForOtherKinds) {
+    Start();
+    SkinControl& skins = SkinControl::I();
+    auto step = [this](int n) { Steps(n); };
+    ASSERT_TRUE(skins.table_picture);
+    FramesOf(skins.ShowPictureIEnumerator(3002), step);
+    EXPECT_TRUE(skins.table_picture->sprite);
+    EXPECT_EQ(skins.table_picture->sprite.get(), skins.GetPictureMat(3002).get());
+    // The table routine given a skin of another kind waits one frame more.
+    const int topic = FramesOf(skins.ShowTopicSceneIEnumerator(skins.TopciSkinId()), step);
+    const int other = FramesOf(skins.ShowTopicSceneIEnumerator(skins.BallSkinId()), step);
+    EXPECT_EQ(other, topic + 1);
+}
+
+}  // namespace
+}  // namespace Proj_pemto::testing
