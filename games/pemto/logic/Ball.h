@@ -32,6 +32,7 @@
 #include "engine/scene/MeshFilter.h"
 #include "engine/scene/MeshRenderer.h"
 #include "framework/kernel/core/ControlBase.h"
+#include "framework/kernel/core/IFsm.h"
 #include "framework/kernel/core/IControl.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/DataManagerBase.h"
@@ -74,6 +75,7 @@ CollideTag GetTag(std::string_view tagText);
 
 class BallControl;
 class BallLauncherView;
+class IToolBall;
 
 // A short notice (through the native layer) with the language text of the key.
 void Toast(const std::string& key);
@@ -313,6 +315,8 @@ public:
     engine::Ref<engine::GameObject> ball;  // the ball model every ball is an instance of
     engine::Ref<engine::PhysicMaterial> planePhysicMat;
     std::vector<engine::Ref<BallView>> ballPool;
+    std::shared_ptr<GameFrame::IFsm<IToolBall>> Fsm_tool_colorBall;
+    std::shared_ptr<GameFrame::IFsm<IToolBall>> Fsm_tool_brakeBall;
 
     // Table geometry (the scene's editor data).
     static constexpr float kTableHalfWidth = 9.0f;
@@ -355,9 +359,12 @@ public:
     const BallPointConfig* GetPointByTargetOffset(int offset) const;
     static engine::Vector3 GetPosOffset(BallOffsetDir dir, float halfWidth);
     void CheckOverLine();
+    // The state the tool's button machine is in (Close when there is no machine).
     ToolBallState ToolState(BallType tool) const;
-    // A tool use request: counts, gold or nothing by the tool's state; true when the ball became that tool.
-    bool UseTool(BallType tool);
+    // The machines of the two tool buttons, owned by the buttons' IToolBall, started locked.
+    void CreateToolBallFSM();
+    // The button behaviour (IToolBall) on a tool button object, or null.
+    static IToolBall* ToolOwner(const engine::Ref<engine::GameObject>& button);
     void Destroy(const std::string& gameName = GameCollectionConst::nelkGameName);
     bool IsLaunchPending() const { return launchWait_ >= 0; }
     bool IsGameOverPending() const { return gameOverWait_ >= 0; }
@@ -372,8 +379,8 @@ private:
     void AfterLaunchWait();
     void CheckSceneBall(float dt);
     void Merge(BallView& a, BallView& b, BallType kind);
-    void OnUseTool(const engine::BoxArray* args);
     void Listen(bool on);
+    void DestroyToolBallFSM();
 
     std::vector<Pair> collideBalls_;
     float launchWait_ = -1;   // seconds left of the wait after a launch; -1 when none runs
@@ -381,7 +388,6 @@ private:
     bool restarting_ = false;
     bool listening_ = false;
     int fixedHandle_ = 0;
-    GameFrame::MsgDispatcher::EventHandler useToolHandler_;
     GameFrame::MsgDispatcher::EventHandler pauseHandler_;
 };
 

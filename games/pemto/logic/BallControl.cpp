@@ -15,6 +15,8 @@
 #include "sdk/bridge/SDKToolManager.h"
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/logic/Skin.h"
+#include "games/pemto/logic/ToolBall.h"
+#include "framework/kernel/core/FsmManager.h"
 
 namespace Proj_pemto::Ball {
 
@@ -86,16 +88,13 @@ void BallControl::Listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
     if (on) {
-        useToolHandler_ = MsgDispatcher::EventHandler([this](const engine::BoxArray* a) { OnUseTool(a); });
         pauseHandler_ = MsgDispatcher::EventHandler([this](const engine::BoxArray* a) { OnGamePause(a); });
-        MsgDispatcher::AddEventListener(GlobalEventType::UseTool, useToolHandler_);
         MsgDispatcher::AddEventListener(GlobalEventType::GamePause, pauseHandler_);
         // Pairs found in a step's contact reports merge before the next step.
         fixedHandle_ = GameFrame::UpdateManager::AddFixedHandle(GameFrame::UpdateManager::UpdateHandle([] {
             if (BallControl::HasInstance()) BallControl::I().UpdateCollideBalls();
         }));
     } else {
-        MsgDispatcher::RemoveEventListener(GlobalEventType::UseTool, useToolHandler_);
         MsgDispatcher::RemoveEventListener(GlobalEventType::GamePause, pauseHandler_);
         if (fixedHandle_ != 0 && GameFrame::UpdateManager::Instance()) GameFrame::UpdateManager::RemoveHandleById(fixedHandle_);
         fixedHandle_ = 0;
@@ -105,6 +104,7 @@ void BallControl::Listen(bool on) {
 engine::Routine BallControl::InitSceneBall(Ref<BallLauncherView> launcher) {
     launcherView = launcher;
     activeUpdate = false;
+    CreateToolBallFSM();
     const SettingConfig& s = Settings();
     planePhysicMat = engine::PhysicMaterial::Create("PlanePm");
     planePhysicMat->dynamicFriction = static_cast<float>(s.planePm_DynamicFIction);
@@ -141,6 +141,7 @@ void BallControl::InitGameSceneView(const Ref<GameObject>& view) {
 
 void BallControl::OnDispose() {
     Listen(false);
+    DestroyToolBallFSM();
     if (launcherView) launcherView->Destroy();
     launcherView.Reset();
     activeUpdate = false;
@@ -684,50 +685,49 @@ void BallControl::PlaceBlock(const std::vector<std::string>& ballIDMatrix,
 }
 
 ToolBallState BallControl::ToolState(BallType tool) const {
-    const SettingConfig& s = Settings();
-    int openLevel = tool == BallType::ColorBall ? s.tool_colorBall_openLevel
-                    : tool == BallType::ExplodeBall ? s.tool_brakeBall_openLevel : 0;
-    int count = tool == BallType::ColorBall ? ColorBallCount() : tool == BallType::ExplodeBall ? BrakeBallCount() : 0;
-    int pay = tool == BallType::ColorBall ? s.tool_colorBall_payGold : tool == BallType::ExplodeBall ? s.tool_brakeBall_payGold : 0;
-    if (Level().LevelId() < openLevel) return ToolBallState::ToolBall_Close;
-    if (count < 1) return Host().CheckGold(pay) ? ToolBallState::ToolBall_Gold : ToolBallState::ToolBall_None;
-    return ToolBallState::ToolBall_Count;
+    const auto& fsm = tool == BallType::ColorBall ? Fsm_tool_colorBall : Fsm_tool_brakeBall;
+    auto* state = fsm ? fsm->CurrentState() : nullptr;
+    if (dynamic_cast<ToolBall_Count*>(state)) return ToolBallState::ToolBall_Count;
+    if (dynamic_cast<ToolBall_Gold*>(state)) return ToolBallState::ToolBall_Gold;
+    if (dynamic_cast<ToolBall_None*>(state)) return ToolBallState::ToolBall_None;
+    return ToolBallState::ToolBall_Close;
 }
 
-bool BallControl::UseTool(BallType tool) {
-    if (!launcherView || !launcherView->IsReadyLaunch || !Level().IsCompleteUpTarget) {
-        Toast("RWM.Launch.NotReady");
-        return false;
+IToolBall* BallControl::ToolOwner(const Ref<GameObject>& button) {
+    if (!button) return nullptr;
+    for (const auto& c : button->GetComponents<engine::Component>()) {
+        if (auto* owner = dynamic_cast<IToolBall*>(c.get())) return owner;
     }
-    if (launcherView->launchBallType == tool) return false;
-    const SettingConfig& s = Settings();
-    switch (ToolState(tool)) {
-        case ToolBallState::ToolBall_Count:
-            if (tool == BallType::ColorBall) ballMgr->AddColorBallCount(-1);
-            else ballMgr->AddBrakeBallCount(-1);
-            break;
-        case ToolBallState::ToolBall_Gold:
-            // The price is taken only when the player still has it (checked again here, not only by the button).
-            if (!Host().CheckGold(tool == BallType::ColorBall ? s.tool_colorBall_payGold : s.tool_brakeBall_payGold)) {
-                return false;
-            }
-            Host().AddGold(-(tool == BallType::ColorBall ? s.tool_colorBall_payGold : s.tool_brakeBall_payGold));
-            break;
-        default:
-            return false;
-    }
-    launcherView->SetToolBall(tool);
+    return nullptr;
+}
+
+void BallControl::CreateToolBallFSM() {
+    DestroyToolBallFSM();
+    auto fsms = GameFrame::GameFrameEntry::GetModule<GameFrame::FsmManager>();
+    if (!fsms || !launcherView) return;
+    auto make = [&](const char* name, const Ref<GameObject>& button) -> std::shared_ptr<GameFrame::IFsm<IToolBall>> {
+        IToolBall* owner = ToolOwner(button);
+        if (!owner) {
+            Log::Error(std::string("BallControl: the tool button of ") + name + " has no button behaviour");
+            return nullptr;
+        }
+        auto fsm = fsms->CreateFsm<IToolBall>(name, owner,
+                                              {std::make_shared<ToolBall_Close>(), std::make_shared<ToolBall_Count>(),
+                                               std::make_shared<ToolBall_Gold>(), std::make_shared<ToolBall_None>()});
+        fsm->Start<ToolBall_Close>();
+        return fsm;
+    };
+    Fsm_tool_colorBall = make("Fsm_tool_colorBall", launcherView->objToolColor);
+    Fsm_tool_brakeBall = make("Fsm_tool_brakeBall", launcherView->objToolBrake);
     MsgDispatcher::SendMessage(GlobalEventType::RefreshToolStatus);
-    return true;
 }
 
-void BallControl::OnUseTool(const engine::BoxArray* args) {
-    const BallType* kind = args ? engine::FirstOfType<BallType>(*args) : nullptr;
-    if (!kind) {
-        Log::Error("pemto: \"UseTool\" without a ball kind ignored");
-        return;
+void BallControl::DestroyToolBallFSM() {
+    auto fsms = GameFrame::GameFrameEntry::HaveModule<GameFrame::FsmManager>();
+    for (auto* fsm : {&Fsm_tool_colorBall, &Fsm_tool_brakeBall}) {
+        if (*fsm && fsms) fsms->DestroyFsm<IToolBall>((*fsm)->Name());
+        fsm->reset();
     }
-    UseTool(*kind);
 }
 
 void BallControl::Destroy(const std::string& gameName) {

@@ -13,6 +13,7 @@
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/logic/Skin.h"
 #include "games/pemto/logic/Text3D.h"
+#include "games/pemto/logic/ToolBall.h"
 
 namespace Proj_pemto::Ball {
 
@@ -388,11 +389,15 @@ void UseToolButton(BallType kind) {
 }  // namespace
 
 void BallLauncherView::btnCompound_Click() {
-    if (launchBallType != BallType::ColorBall) UseToolButton(BallType::ColorBall);
+    if (launchBallType == BallType::ColorBall) return;
+    if (IToolBall* owner = BallControl::ToolOwner(objToolColor)) owner->Use();
+    else UseToolButton(BallType::ColorBall);
 }
 
 void BallLauncherView::btnBrake_Click() {
-    if (launchBallType != BallType::ExplodeBall) UseToolButton(BallType::ExplodeBall);
+    if (launchBallType == BallType::ExplodeBall) return;
+    if (IToolBall* owner = BallControl::ToolOwner(objToolBrake)) owner->Use();
+    else UseToolButton(BallType::ExplodeBall);
 }
 
 const TableLengthtConfig* BallLauncherView::TableRow(int count) const {

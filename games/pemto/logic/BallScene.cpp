@@ -8,6 +8,7 @@
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/logic/Skin.h"
 #include "games/pemto/logic/Text3D.h"
+#include "games/pemto/logic/ToolBall.h"
 
 namespace Proj_pemto::Ball {
 
@@ -197,6 +198,8 @@ Ref<BallLauncherView> BallScene::Build() {
     auto color = ToolButton("objToolColor", tool->transform(), Vector3(-7.5f, top + 0.3f, 2.5f), Color(0.95f, 0.55f, 0.95f, 1), aim);
     auto brake = ToolButton("objToolBrake", tool->transform(), Vector3(7.5f, top + 0.3f, 2.5f), Color(0.3f, 0.3f, 0.3f, 1), aim);
     GameObject::Create("ImgFinger", brake->transform())->SetActive(false);
+    color->AddComponent<ToolBallButton>()->kind = BallType::ColorBall;
+    brake->AddComponent<ToolBallButton>()->kind = BallType::ExplodeBall;
     auto lineGo = GameObject::Create("aimLine", launcherGo->transform());
     auto aimLine = lineGo->AddComponent<engine::LineRenderer>();
     aimLine->SetPositionCount(2);

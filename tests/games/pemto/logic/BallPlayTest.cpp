@@ -339,42 +339,68 @@ TEST_F(PemtoTest, LayoutRowPlacesStacksWithOffsetsAndQueuesItsBalls) {
 
 TEST_F(PemtoTest, ToolStatesFollowLevelCountAndGold) {
     BallControl& c = Start();
+    auto refresh = [] { GameFrame::MsgDispatcher::SendMessage(GlobalEventType::RefreshToolStatus); };
+    auto use = [](BallType k) { GameFrame::MsgDispatcher::SendMessage(GlobalEventType::UseTool, {engine::Box(k)}); };
+    const auto& s = ConfigMgr::Instance().settingConfig;
     H().levelId = 1;
     c.ballMgr->userData.tool_colorBall = 3;
-    EXPECT_EQ(c.ToolState(BallType::ColorBall), Ball::ToolBallState::ToolBall_Close);
+    refresh();
+    EXPECT_EQ(c.ToolState(BallType::ColorBall), Ball::ToolBallState::ToolBall_Close) << "locked whatever is held";
+    EXPECT_TRUE(c.launcherView->objToolColor->transform()->Find("imgLock")->gameObject()->activeSelf());
+    use(BallType::ColorBall);
+    EXPECT_EQ(c.launcherView->launchBallType, BallType::Normal) << "a locked tool loads nothing";
+    EXPECT_TRUE(log().Contains("toast"));
     H().levelId = 5;
+    refresh();
     EXPECT_EQ(c.ToolState(BallType::ColorBall), Ball::ToolBallState::ToolBall_Count);
-    H().gold = 50;
-    EXPECT_TRUE(c.UseTool(BallType::ColorBall));
+    use(BallType::ColorBall);
     EXPECT_EQ(c.ColorBallCount(), 2);
     EXPECT_EQ(c.launcherView->launchBallType, BallType::ColorBall);
-    // Explode ball with none held: gold when enough, else nothing.
+    use(BallType::ColorBall);
+    EXPECT_EQ(c.ColorBallCount(), 2) << "each machine takes only its own kind once";
+    // Explode ball with none held: the video offer without gold, the price with it.
     c.launcherView->SetToolBall(BallType::Normal);
-    EXPECT_FALSE(c.UseTool(BallType::ExplodeBall));
-    H().gold = 200;
-    EXPECT_TRUE(c.UseTool(BallType::ExplodeBall));
+    H().gold = s.tool_brakeBall_payGold - 1;
+    refresh();
+    EXPECT_EQ(c.ToolState(BallType::ExplodeBall), Ball::ToolBallState::ToolBall_None);
+    use(BallType::ExplodeBall);
+    EXPECT_EQ(c.launcherView->launchBallType, BallType::Normal);
+    H().gold = s.tool_brakeBall_payGold + 50;
+    refresh();
+    ASSERT_EQ(c.ToolState(BallType::ExplodeBall), Ball::ToolBallState::ToolBall_Gold);
+    use(BallType::ExplodeBall);
     EXPECT_EQ(H().gold, 50);
+    EXPECT_EQ(c.launcherView->launchBallType, BallType::ExplodeBall);
+    EXPECT_EQ(c.ToolState(BallType::ExplodeBall), Ball::ToolBallState::ToolBall_None) << "the spent gold moves it on";
     // Launching a tool ball gives the launch back.
     int launches = H().LaunchCount();
     ASSERT_TRUE(Shoot());
     EXPECT_EQ(H().LaunchCount(), launches);
     EXPECT_EQ(c.tableBalls().back()->ballType, BallType::ExplodeBall);
-    // Nothing ready: refused.
-    EXPECT_FALSE(c.UseTool(BallType::ColorBall));
+    // Nothing ready: a toast, nothing taken.
+    log().Clear();
+    use(BallType::ColorBall);
+    EXPECT_EQ(c.ColorBallCount(), 2);
+    EXPECT_TRUE(log().Contains("toast"));
 }
 
 TEST_F(PemtoTest, UseToolMessageTurnsTheLoadedBallIntoTheTool) {
     BallControl& c = Start();
     H().levelId = 5;
-    c.ballMgr->userData.tool_brekeBall = 1;
+    c.ballMgr->AddBrakeBallCount(1);
     GameFrame::MsgDispatcher::SendMessage(GlobalEventType::UseTool, {engine::Box(42)});  // not a kind: logged, nothing happens
     EXPECT_EQ(c.launcherView->launchBallType, BallType::Normal);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "without a ball kind"));
-    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::UseTool, {engine::Box(BallType::ExplodeBall)});
+    c.launcherView->btnBrake_Click();
     EXPECT_EQ(c.launcherView->launchBallType, BallType::ExplodeBall);
     EXPECT_EQ(c.BrakeBallCount(), 0);
-    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::UseTool, {engine::Box(BallType::ExplodeBall)});  // already that kind
+    EXPECT_EQ(Played(AudioDefine::CommonBtn_click), 1);
+    c.launcherView->btnBrake_Click();  // already that kind
     EXPECT_EQ(c.BrakeBallCount(), 0);
+    Steps(15);  // the launcher shakes 0.2 s, then shows the explode model
+    EXPECT_TRUE(c.launcherView->ballLaunch_explodeBall->activeSelf());
+    EXPECT_FALSE(c.launcherView->ballLaunch_colorBall->activeSelf());
+    EXPECT_FALSE(c.launcherView->ballTextsPat->activeSelf());
 }
 
 TEST_F(PemtoTest, LaunchedColourBallThatStopsUntouchedBecomesANormalBall) {
