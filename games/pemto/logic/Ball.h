@@ -79,6 +79,8 @@ class IToolBall;
 
 // A short notice (through the native layer) with the language text of the key.
 void Toast(const std::string& key);
+// The first object named `name` at any depth under `root` (root included), or none.
+engine::Ref<engine::Transform> FindDeep(const engine::Ref<engine::Transform>& root, std::string_view name);
 
 class BallView : public engine::Behaviour {
 public:
@@ -388,6 +390,7 @@ private:
     bool restarting_ = false;
     bool listening_ = false;
     int fixedHandle_ = 0;
+    engine::Ref<engine::Behaviour> updateHost_;
     GameFrame::MsgDispatcher::EventHandler pauseHandler_;
 };
 

@@ -26,6 +26,15 @@ using engine::Ref;
 using engine::Vector3;
 using GameFrame::MsgDispatcher;
 
+Ref<engine::Transform> FindDeep(const Ref<engine::Transform>& root, std::string_view name) {
+    if (!root) return {};
+    if (root->gameObject()->name() == name) return root;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (auto found = FindDeep(root->GetChild(i), name)) return found;
+    }
+    return {};
+}
+
 namespace {
 
 const SettingConfig& Settings() { return ConfigMgr::Instance().settingConfig; }
@@ -94,10 +103,13 @@ void BallControl::Listen(bool on) {
         fixedHandle_ = GameFrame::UpdateManager::AddFixedHandle(GameFrame::UpdateManager::UpdateHandle([] {
             if (BallControl::HasInstance()) BallControl::I().UpdateCollideBalls();
         }));
+        updateHost_ = GameFrame::UpdateManager::Instance();
     } else {
         MsgDispatcher::RemoveEventListener(GlobalEventType::GamePause, pauseHandler_);
-        if (fixedHandle_ != 0 && GameFrame::UpdateManager::Instance()) GameFrame::UpdateManager::RemoveHandleById(fixedHandle_);
+        // Only the host the handle was added to: asking for the instance after it is gone would make a new one.
+        if (fixedHandle_ != 0 && updateHost_) GameFrame::UpdateManager::RemoveHandleById(fixedHandle_);
         fixedHandle_ = 0;
+        updateHost_.Reset();
     }
 }
 
@@ -111,7 +123,7 @@ engine::Routine BallControl::InitSceneBall(Ref<BallLauncherView> launcher) {
     planePhysicMat->staticFriction = static_cast<float>(s.planePm_StaticFIction);
     planePhysicMat->bounciness = static_cast<float>(s.planePm_Boundless);
     if (sceneView) {
-        if (auto plane = sceneView->transform()->Find("table_plane")) {
+        if (auto plane = FindDeep(sceneView->transform(), "table_plane")) {
             if (auto col = plane->gameObject()->GetComponent<engine::Collider>()) col->sharedMaterial = planePhysicMat;
         }
     }

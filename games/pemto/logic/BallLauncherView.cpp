@@ -72,7 +72,8 @@ void BallLauncherView::Awake() {
     isTouch = false;
     for (const auto& go : {gameObject(), targetBall_Floor, tableCamera ? tableCamera->gameObject() : Ref<GameObject>(),
                            objTool, guideCamra, guideMask, guideFinger}) {
-        if (go) engine::Object::DontDestroyOnLoad(go);
+        // A child goes with its root.
+        if (go && !go->transform()->parent()) engine::Object::DontDestroyOnLoad(go);
     }
     textLaunchCount = Child(gameObject(), "textLaunchCountPos/textLaunchCount");
     if (!textLaunchCount) textLaunchCount = Child(gameObject(), "textLaunchCount");

@@ -184,9 +184,9 @@ void BallManager::SceneBallMoveY(bool isUp, float velocity) {
     // The table's border is switched off while the balls are lifted, so they rise through it.
     if (BallControl::HasInstance() && BallControl::I().sceneView) {
         auto view = BallControl::I().sceneView->transform();
-        auto plane = view->Find("table_plane");
+        auto plane = FindDeep(view, "table_plane");
         auto holder = plane && plane->parent() ? plane->parent() : view;
-        if (auto border = holder->Find("Table_border")) {
+        if (auto border = FindDeep(holder, "Table_border")) {
             for (const auto& col : border->gameObject()->GetComponentsInChildren<engine::Collider>(true)) {
                 col->SetEnabled(!isUp);
             }

@@ -76,6 +76,8 @@ void LevelControl::Updata(float elapseSeconds, float realElapseSeconds) {
 
 void LevelControl::OnDispose() {
     activeUpdate = false;
+    if (compoundBallAnima) engine::Object::DestroyImmediate(compoundBallAnima);
+    compoundBallAnima.Reset();
     ballMgr.reset();
     MsgDispatcher::RemoveEventListener(GlobalEventType::GamePause, pauseHandler_);
     ClearInstance();

@@ -282,8 +282,8 @@ Ref<engine::Sprite> SkinControl::GetPictureMat(int skinId) {
 void SkinControl::InitSceneView() {
     if (Ball::BallControl::HasInstance() && Ball::BallControl::I().sceneView) {
         auto view = Ball::BallControl::I().sceneView->transform();
-        if (auto pat = view->Find("table_pat")) table_pat = pat->gameObject();
-        if (auto pic = view->Find("table_pat/table_picture")) {
+        if (auto pat = Ball::FindDeep(view, "table_pat")) table_pat = pat->gameObject();
+        if (auto pic = Ball::FindDeep(view, "table_picture")) {
             table_picture = pic->gameObject()->GetComponent<engine::SpriteRenderer>();
         }
     }
@@ -388,8 +388,8 @@ engine::Routine SkinControl::ShowTopicSceneIEnumerator(int skinId) {
     if (!row) co_return;
     if (static_cast<SkinType>(row->skinType) != SkinType::Topic) co_await engine::NextFrame();
     co_await LoadSkinIEnumerator(BallSkinId());
-    // The table scene of the skin: the play scene carries one table, dressed here by name.
-    if (table_pat) table_pat->SetName(SkinConst::FormatSkinName(SkinType::Topic, row->objType));
+    // The play scene carries one table; the table skin's scene name is kept for the log.
+    engine::Log::Info("table scene: " + SkinConst::FormatSkinName(SkinType::Topic, row->objType));
     if (Ball::BallControl::HasInstance() && Ball::BallControl::I().launcherView) {
         Ball::BallControl::I().launcherView->InitTable(PlayHost::Get().CompoundTopBallCount());
     }

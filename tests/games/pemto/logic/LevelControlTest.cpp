@@ -114,6 +114,24 @@ TEST_F(PemtoTest, PauseIsReportedOnlyAfterALevelStart) {
     EXPECT_FALSE(H().isFirstGame);
 }
 
+TEST_F(PemtoTest, LiftingSwitchesTheBorderOffAndTheTableWearsItsMaterial) {
+    BallControl& c = Start();
+    auto view = c.sceneView->transform();
+    auto plane = Ball::FindDeep(view, "table_plane");
+    ASSERT_TRUE(plane);
+    EXPECT_EQ(plane->gameObject()->GetComponent<engine::Collider>()->sharedMaterial.get(), c.planePhysicMat.get());
+    auto border = Ball::FindDeep(view, "Table_border");
+    ASSERT_TRUE(border);
+    auto ball = Place(3, {0, Radius(3), 8});
+    c.ballMgr->SceneBallMoveY(true, 10);
+    for (const auto& col : border->gameObject()->GetComponentsInChildren<engine::Collider>(true)) EXPECT_FALSE(col->enabled());
+    EXPECT_TRUE(ball->isFly);
+    EXPECT_GT(ball->ballRigidbody->velocity().y, 0);
+    c.ballMgr->SceneBallMoveY(false, 10);
+    for (const auto& col : border->gameObject()->GetComponentsInChildren<engine::Collider>(true)) EXPECT_TRUE(col->enabled());
+    EXPECT_NEAR(ball->ballRigidbody->velocity().y, -10, 1e-4);
+}
+
 TEST_F(PemtoTest, TargetRaiseHoldsTheGateUntilTheBallsHaveSettled) {
     BallControl& c = Start();
     Place(2, {-4, Radius(2), 10});
