@@ -10,6 +10,8 @@
 #include "framework/kernel/core/Utils.h"
 #include "framework/kernel/input/InputManager.h"
 #include "framework/kernel/lang/LangModule.h"
+#include "framework/kernel/widgets/ModelVideoBtn.h"
+#include "sdk/bridge/PLXSDKManager.h"
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/logic/Skin.h"
 #include "games/pemto/logic/Text3D.h"
@@ -98,6 +100,21 @@ void BallLauncherView::Awake() {
     InputManager::AddTouchEndListener(InputManager::OnTouchHandle(this, &BallLauncherView::EndTouch));
     listening_ = true;
     InitGuideText();
+    // The video buttons of the two tools: a video that cannot play tells the player; one watched
+    // to the end loads that tool ball.
+    Ref<BallLauncherView> self = SelfRef<BallLauncherView>();
+    for (const auto& [button, kind] : {std::pair{objToolColor, BallType::ColorBall}, std::pair{objToolBrake, BallType::ExplodeBall}}) {
+        auto ad = Child(button, "objAdPat");
+        if (!ad) continue;
+        for (const auto& video : ad->GetComponentsInChildren<GameFrame::ModelVideoBtn>(true)) {
+            video->AddVideoBtnEvent([](bool canPlay) {
+                if (!canPlay) GameFrame::PLXSDKManager::AdsVideoFunction();
+            });
+            video->AddVideoPlayCallBack([self, kind = kind](bool watched) {
+                if (watched && self) self->SetToolBall(kind);
+            });
+        }
+    }
     if (BallControl::HasInstance()) {
         GameFrame::UpdateManager::Instance()->StartCoroutine(BallControl::I().InitSceneBall(SelfRef<BallLauncherView>()));
     }
