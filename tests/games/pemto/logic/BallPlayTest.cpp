@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/physics/Physics.h"
+#include "engine/scene/Camera.h"
 #include "games/pemto/logic/Text3D.h"
 #include "tests/games/pemto/logic/PemtoTestScene.h"
 
@@ -426,6 +427,19 @@ TEST_F(PemtoTest, BallsWearTheirSkinAndNumberAndTheLauncherShowsItsCount) {
     auto other = Place(6, {4, Radius(6), 8});
     EXPECT_NE(other->meshRenderer->sharedMaterials[0].get(), v->meshRenderer->sharedMaterials[0].get())
         << "each number has its own colour";
+    // The main camera sees the whole table: the near corners, the far end and the loaded ball.
+    auto cam = engine::Camera::main();
+    ASSERT_TRUE(cam);
+    for (Vector3 p : {Vector3(-BallControl::kTableHalfWidth, 0, BallControl::kTableNearZ),
+                      Vector3(BallControl::kTableHalfWidth, 0, BallControl::kTableNearZ),
+                      Vector3(0, 0, BallControl::kTableFarZ), c.launcherView->LaunchBallPosition()}) {
+        Vector3 sp = cam->WorldToScreenPoint(p);
+        EXPECT_GT(sp.z, 0);
+        EXPECT_GE(sp.x, 0);
+        EXPECT_LE(sp.x, engine::Screen::width());
+        EXPECT_GE(sp.y, 0);
+        EXPECT_LE(sp.y, engine::Screen::height());
+    }
     auto count = c.launcherView->textLaunchCount->GetComponent<Text3D>();
     ASSERT_TRUE(count);
     EXPECT_EQ(count->text(), "x07");
