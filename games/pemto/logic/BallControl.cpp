@@ -114,6 +114,8 @@ void BallControl::Listen(bool on) {
 }
 
 engine::Routine BallControl::InitSceneBall(Ref<BallLauncherView> launcher) {
+    // The controller stays alive while its set-up waits, even if it is disposed meanwhile.
+    std::shared_ptr<BallControl> keep = HasInstance() && &I() == this ? Shared() : nullptr;
     launcherView = launcher;
     activeUpdate = false;
     CreateToolBallFSM();
@@ -133,14 +135,18 @@ engine::Routine BallControl::InitSceneBall(Ref<BallLauncherView> launcher) {
     }
     ballPool.clear();
     co_await Skin::SkinControl::I().InitSkinIEnumerator();
+    // Disposed while waiting: nothing more to set up.
+    if (!ballMgr || !launcherView) co_return;
     co_await ballMgr->InitPlayerBallIEnumerator();
+    if (!ballMgr || !launcherView) co_return;
     co_await Level().InitLevelTarget();
-    if (!launcherView) co_return;
+    if (!ballMgr || !launcherView) co_return;
     launcherView->InitLine();
     if (Host().GameOver()) ReStart(false);
     MsgDispatcher::SendMessage(GlobalEventType::LoadingUI_Progress, {engine::Box(1.0f)});
     StartGame();
     co_await Skin::SkinControl::I().ShowBallIEnumerator(Skin::SkinControl::I().BallSkinId());
+    if (!ballMgr || !launcherView) co_return;
     Host().SetEnterGame(true);
     activeUpdate = true;
     MsgDispatcher::SendMessage(GlobalEventType::RefreshToolStatus);

@@ -212,6 +212,8 @@ void LevelControl::PlayHitWithSpeed(float impact, const Vector3& point) {
 }
 
 engine::Task<void> LevelControl::UpTargetAnima(Ref<Ball::BallView> ball) {
+    // The controller stays alive until the presentation ends, even if it is disposed meanwhile.
+    std::shared_ptr<LevelControl> keep = HasInstance() && &I() == this ? Shared() : nullptr;
     auto* l = Launcher();
     if (!ball || !l) co_return;
     const SettingConfig& s = Settings();

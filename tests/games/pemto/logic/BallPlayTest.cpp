@@ -450,6 +450,20 @@ TEST_F(PemtoTest, BallsWearTheirSkinAndNumberAndTheLauncherShowsItsCount) {
     EXPECT_EQ(count->color(), engine::Color::red());
 }
 
+TEST_F(PemtoTest, LeavingWhileTheTableIsComingUpStopsTheSetUpCleanly) {
+    H().launchCount = 30;
+    Ball::BallScene::Build();
+    Steps(1);
+    ASSERT_FALSE(BallControl::I().activeUpdate) << "the set-up spans several frames";
+    Reopen();
+    Steps(20);
+    EXPECT_FALSE(BallControl::I().activeUpdate);
+    EXPECT_FALSE(H().enterGame);
+    // The next visit brings the table up as usual.
+    BallControl& c = Start();
+    EXPECT_TRUE(c.launcherView->IsReadyLaunch);
+}
+
 TEST_F(PemtoTest, TableLengthFollowsTheTopBallCountAndStopsAtTheLastRow) {
     BallControl& c = Start();
     auto table = engine::GameObject::Find("objTable");

@@ -93,14 +93,14 @@ using Skin::SkinControl;
 
 // Runs a routine on the framework's host and counts the frames until it ends.
 int FramesOf(engine::Routine r, const std::function<void(int)>& step) {
-    bool done = false;
-    auto wrapper = [](engine::Routine inner, bool* flag) -> engine::Routine {
+    auto done = std::make_shared<bool>(false);
+    auto wrapper = [](engine::Routine inner, std::shared_ptr<bool> flag) -> engine::Routine {
         co_await std::move(inner);
         *flag = true;
     };
-    GameFrame::UpdateManager::Instance()->StartCoroutine(wrapper(std::move(r), &done));
+    GameFrame::UpdateManager::Instance()->StartCoroutine(wrapper(std::move(r), done));
     int frames = 0;
-    while (!done && frames < 100) {
+    while (!*done && frames < 100) {
         step(1);
         ++frames;
     }
