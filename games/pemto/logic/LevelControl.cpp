@@ -1,6 +1,7 @@
 #include "games/pemto/logic/LevelControl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
@@ -202,11 +203,13 @@ void LevelControl::AddLevelReward(const std::vector<RewardItemData>& rewards, in
 }
 
 void LevelControl::PlayHitWithSpeed(float impact, const Vector3& point) {
-    if (impact < static_cast<float>(hit_minRelativeSpeed) || hitTimer < hitCD) return;
+    if (!std::isfinite(impact) || impact < static_cast<float>(hit_minRelativeSpeed) || hitTimer < hitCD) return;
     hitTimer = 0;
     int step = (hit_maxRelativeSpeed - hit_minRelativeSpeed) / 5;
-    int index = step <= 0 ? 0 : (static_cast<int>(impact) - hit_minRelativeSpeed) / step;
-    index = std::clamp(index, 0, 4);
+    // Whole-number steps as the table means them, without turning a huge impact into an int.
+    double whole = std::floor(static_cast<double>(impact));
+    double steps = step <= 0 ? 0.0 : std::floor((whole - hit_minRelativeSpeed) / step);
+    int index = static_cast<int>(std::clamp(steps, 0.0, 4.0));
     PlayFx::PlaySound(hitAudios[index]);
     PlayFx::ShowEffect(EffectDefine::Ball_Hit_Ball, point);
 }

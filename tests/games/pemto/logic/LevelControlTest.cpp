@@ -1,4 +1,6 @@
 // Impact sounds, vibration, level rewards and the tool guide of the level controller.
+#include <cmath>
+
 #include "games/pemto/logic/Text3D.h"
 #include "tests/games/pemto/logic/PemtoTestScene.h"
 
@@ -19,7 +21,8 @@ TEST_F(PemtoTest, ImpactSoundsGoByStrengthAtMostOncePerCooldown) {
         float impact;
         int sound;  // 0: none
     };
-    for (const Case& k : {Case{1.9f, 0}, Case{2.0f, 10081}, Case{9.0f, 10083}, Case{5.0f, 10082}, Case{19.0f, 10085}, Case{500, 10085}}) {
+    for (const Case& k : {Case{1.9f, 0}, Case{2.0f, 10081}, Case{9.0f, 10083}, Case{5.0f, 10082}, Case{19.0f, 10085}, Case{500, 10085},
+                       Case{1e30f, 10085}, Case{std::nanf(""), 0}}) {
         PlayFx::ClearRecord();
         l.hitTimer = 1.0f;
         l.PlayHitWithSpeed(k.impact, {});
