@@ -10,7 +10,9 @@
 namespace Proj_Gearloft {
 
 namespace {
+constexpr const char* kWindowNamespace = "Proj_Gearloft.UI";
 constexpr const char* kWaitingWindow = "IapLoadingUI";
+constexpr const char* kUnfinishedWindow = "IapUnFinishUI";
 }  // namespace
 
 IapController& IapController::Instance() {
@@ -64,13 +66,16 @@ void IapController::SendRestoreOrdersProductTest() {
 
 void IapController::ShowUnFinishOrderTips(std::function<void(int32_t)> onResult) {
     GameFrame::CLog::Log("进入购买未完成订单界面");
-    // The game starts the procedure with the framework's own prompt, which answers instead;
-    // the game's window comes with the purchase windows.
-    (void)onResult;
-    GameFrame::CLog::Warning("IapController: the game's unfinished-order window is not available");
+    // The window answers once: 0 confirms, 1 declines.
+    auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
+    if (ui) ui->Open(kWindowNamespace, kUnfinishedWindow, {engine::Box(engine::Action<int32_t>(std::move(onResult)))});
 }
 
-void IapController::ShowWaitLodingUI() { GameFrame::CLog::Log("进入购买等待界面"); }
+void IapController::ShowWaitLodingUI() {
+    GameFrame::CLog::Log("进入购买等待界面");
+    auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
+    if (ui) ui->Open(kWindowNamespace, kWaitingWindow);
+}
 
 void IapController::CloseWaitLodingUI() {
     GameFrame::CLog::Log("关闭购买等待界面");

@@ -18,6 +18,7 @@
 #include "games/gearloft/ui/MainPanelUI.h"
 #include "games/gearloft/ui/MainSceneFunUI.h"
 #include "games/gearloft/ui/MainSceneTopUI.h"
+#include "games/gearloft/ui/main/MainWindowsRegistration.h"
 
 namespace games::gearloft {
 
@@ -31,6 +32,7 @@ void RegisterGame() {
     GameFrame::DataManagerPool::DeclareModel<GameStatistics::GameStatisticsManager>(kGame);
     GameFrame::DataManagerPool::DeclareModel<CarType::CarTypeManager>(kGame);
     engine::RegisterTypes<UI::LoadingUI, UI::MainPanelUI, UI::MainSceneTopUI, UI::MainSceneFunUI>();
+    UI::RegisterMainWindows();
     engine::ComponentRegistry::Register<GameSceneMono>("Proj_Gearloft.GameSceneMono");
     engine::ComponentRegistry::Register<MoneyEffect>("Proj_Gearloft.MoneyEffect");
     engine::ComponentRegistry::Register<MapShowView>("Proj_Gearloft.MapShowView");

@@ -215,6 +215,8 @@ TEST_F(IapProcedureTest, OrderListsDeliverOnceAndConfirmOnlyWhatWasDelivered) {
 
 TEST_F(IapProcedureTest, RestoreOfAnEmptyAndOfARepeatedListDeliversNothingTwice) {
     TestIap& iap = Init();
+    // A debug build greets with a toast of its own at start.
+    const int toasts = native->CallCount("showToast");
     native->OnCall("startRestoreStatic", [](const engine::BoxArray&) {
         native::NativeLayer::Send("startRestoreStaticCallback", "[]");
         return engine::Box();
@@ -224,7 +226,7 @@ TEST_F(IapProcedureTest, RestoreOfAnEmptyAndOfARepeatedListDeliversNothingTwice)
     Frame();
     EXPECT_FALSE(iap.IsWaiting());
     EXPECT_TRUE(iap.log.empty());
-    EXPECT_EQ(native->CallCount("showToast"), 0);
+    EXPECT_EQ(native->CallCount("showToast"), toasts);
     const std::string list = "[" + Order("R1", "store.noads") + "," + Order("R1", "store.noads") + "," +
                              Order("R2", "store.vip") + "]";
     native->OnCall("startRestoreStatic", [list](const engine::BoxArray&) {
@@ -236,7 +238,7 @@ TEST_F(IapProcedureTest, RestoreOfAnEmptyAndOfARepeatedListDeliversNothingTwice)
     iap.RequestRestore();
     Frame();
     EXPECT_EQ(iap.log, (std::vector<std::string>{"restore:store.noads", "restore:store.vip"}));
-    EXPECT_EQ(native->CallCount("showToast"), 1);
+    EXPECT_EQ(native->CallCount("showToast"), toasts + 1);
     EXPECT_EQ(native->CallCount("buySuccessCallBackFormUserStatic"), 0);
 }
 

@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Writes Gearloft's shared icon atlas (assets/Proj_Gearloft/UIAtlas/PublickIcon.png and its
+.spriteatlas): one 64x64 placeholder icon per sprite name that the tables (rows whose `atlas`
+is "PublickIcon") or the game's code (a literal sprite name passed with "PublickIcon") use.
+Run it again after adding icons to a table or to code."""
+import glob
+import hashlib
+import json
+import os
+import re
+import struct
+import zlib
+
+HERE = os.path.dirname(__file__)
+ROOT = os.path.join(HERE, "..", "..")
+OUT = os.path.join(ROOT, "assets", "Proj_Gearloft", "UIAtlas")
+ATLAS = "PublickIcon"
+CELL = 64
+COLUMNS = 16
+# Names the code puts together or passes through variables, which the scan below cannot see.
+EXTRA = ["iconAudioEffect_Open", "iconAudioEffect_Close", "iconAudioBGM_Open", "iconAudioBGM_Close"]
+
+
+def names():
+    found = set(EXTRA)
+    for path in glob.glob(os.path.join(ROOT, "assets", "Proj_Gearloft", "Data", "Config", "*.json")):
+        try:
+            rows = json.load(open(path, encoding="utf-8"))
+        except ValueError:
+            continue
+        for row in rows if isinstance(rows, list) else []:
+            if isinstance(row, dict) and row.get("atlas") == ATLAS and isinstance(row.get("icon"), str) and row["icon"]:
+                found.add(row["icon"])
+    literal = re.compile(r'"([A-Za-z0-9_]+)"\s*,\s*"' + ATLAS + '"')
+    for path in glob.glob(os.path.join(ROOT, "games", "gearloft", "**", "*.cpp"), recursive=True):
+        found.update(literal.findall(open(path, encoding="utf-8").read()))
+    return sorted(found)
+
+
+def png(width, height, rows):
+    raw = b"".join(b"\x00" + bytes(row) for row in rows)
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def colour(name):
+    h = hashlib.md5(name.encode()).digest()
+    return 60 + h[0] % 170, 60 + h[1] % 170, 60 + h[2] % 170
+
+
+def main():
+    sprites = names()
+    rows_n = max(1, (len(sprites) + COLUMNS - 1) // COLUMNS)
+    width, height = CELL * COLUMNS, CELL * rows_n
+    rows = [[0] * (width * 4) for _ in range(height)]
+    out = []
+    for i, name in enumerate(sprites):
+        cx, cy = (i % COLUMNS) * CELL, (i // COLUMNS) * CELL
+        r, g, b = colour(name)
+        # An "off" icon is drawn grey so both states of a switch can be told apart.
+        if name.endswith("_Close") or name.endswith("_off"):
+            r = g = b = 110
+        for y in range(4, CELL - 4):
+            for x in range(4, CELL - 4):
+                edge = x < 8 or y < 8 or x >= CELL - 8 or y >= CELL - 8
+                px = (30, 30, 30, 255) if edge else (r, g, b, 255)
+                i4 = (cx + x) * 4
+                rows[cy + y][i4:i4 + 4] = px
+        # Sprites are addressed from the bottom-left corner of the texture.
+        out.append({"name": name, "rect": [cx, height - cy - CELL, CELL, CELL]})
+    os.makedirs(OUT, exist_ok=True)
+    with open(os.path.join(OUT, ATLAS + ".png"), "wb") as f:
+        f.write(png(width, height, rows))
+    with open(os.path.join(OUT, ATLAS + ".spriteatlas"), "w", encoding="utf-8") as f:
+        json.dump({"texture": ATLAS + ".png", "sprites": out}, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
