@@ -269,6 +269,8 @@ Ref<GameObject> SkinControl::GetBallModel(int ballSkinIndex, int skinId) {
     auto set = ballModels.find(row->objType);
     if (set == ballModels.end()) return {};
     auto it = set->second.find(ballSkinIndex);
+    // A skin index beyond the eleven models wraps around them, so every number has a look.
+    if (it == set->second.end() && ballSkinIndex >= 0) it = set->second.find(ballSkinIndex % 11);
     return it == set->second.end() ? Ref<GameObject>() : it->second;
 }
 

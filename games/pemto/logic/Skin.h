@@ -90,7 +90,8 @@ public:
     int SuperBallSkinId() const;
 
     // The cached ball model of a ball-number row's skin index under a skin (0: the ball skin in
-    // use); none (logged) when that skin's art is not loaded.
+    // use); an index past the eleven models wraps around them; none when that skin's art is not
+    // loaded.
     engine::Ref<engine::GameObject> GetBallModel(int ballSkinIndex, int skinId);
     // The cached picture of a picture skin (0: in use), or none.
     engine::Ref<engine::Sprite> GetPictureMat(int skinId);

@@ -424,6 +424,12 @@ TEST_F(PemtoTest, BallsWearTheirSkinAndNumberAndTheLauncherShowsItsCount) {
     auto texts = v->ballTextsPat->GetComponentsInChildren<Text3D>(true);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0]->text(), ConfigMgr::Instance().BallPoint(5)->point);
+    // Every number of the table wears a look, the top ball included.
+    for (int id : ConfigMgr::Instance().ballPointOrder) {
+        auto b = Place(id, {-6, Radius(id) + 10, 14});
+        EXPECT_FALSE(b->meshRenderer->sharedMaterials.empty()) << "ball " << id;
+        c.ReleaseBall(b);
+    }
     auto other = Place(6, {4, Radius(6), 8});
     EXPECT_NE(other->meshRenderer->sharedMaterials[0].get(), v->meshRenderer->sharedMaterials[0].get())
         << "each number has its own colour";
