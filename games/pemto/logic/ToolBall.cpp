@@ -17,7 +17,7 @@ namespace {
 
 const SettingConfig& Settings() { return ConfigMgr::Instance().settingConfig; }
 
-Ref<GameObject> Part(const Ref<GameObject>& button, std::string_view path) {
+Ref<GameObject> ButtonPart(const Ref<GameObject>& button, std::string_view path) {
     if (!button) return {};
     auto t = button->transform()->Find(path);
     return t ? t->gameObject() : Ref<GameObject>();
@@ -137,10 +137,10 @@ void BallFsmState::OnUseTool(const engine::BoxArray* args) {
 
 void BallFsmState::ShowParts(bool lock, bool countShown, bool payShown, bool ad) {
     auto button = ButtonOf(Kind());
-    Show(Part(button, "imgLock"), lock);
-    Show(Part(button, "objCount"), countShown);
-    Show(Part(button, "objPay"), payShown);
-    Show(Part(button, "objAdPat"), ad);
+    Show(ButtonPart(button, "imgLock"), lock);
+    Show(ButtonPart(button, "objCount"), countShown);
+    Show(ButtonPart(button, "objPay"), payShown);
+    Show(ButtonPart(button, "objAdPat"), ad);
 }
 
 void ToolBall_Close::ShowInfo() { ShowParts(true, false, false, false); }
@@ -156,7 +156,7 @@ void ToolBall_Close::Use(BallType ballType) {
 
 void ToolBall_Count::ShowInfo() {
     ShowParts(false, true, false, false);
-    SetText(Part(ButtonOf(Kind()), "objCount"), std::to_string(count()));
+    SetText(ButtonPart(ButtonOf(Kind()), "objCount"), std::to_string(count()));
 }
 
 void ToolBall_Count::Use(BallType ballType) {
@@ -176,7 +176,7 @@ void ToolBall_Count::Use(BallType ballType) {
 void ToolBall_Gold::ShowInfo() {
     ShowParts(false, false, true, false);
     const engine::Color green = engine::Color::green();
-    SetText(Part(ButtonOf(Kind()), "objPay"), std::to_string(pay()), &green);
+    SetText(ButtonPart(ButtonOf(Kind()), "objPay"), std::to_string(pay()), &green);
 }
 
 void ToolBall_Gold::Use(BallType ballType) {
@@ -194,7 +194,7 @@ void ToolBall_None::ShowInfo() { ShowParts(false, false, false, true); }
 void ToolBall_None::Use(BallType ballType) {
     if (ballType != BallType::ColorBall && ballType != BallType::ExplodeBall) return;
     // The video button under the icon answers through the launcher's own video callback.
-    auto ad = Part(ButtonOf(ballType), "objAdPat");
+    auto ad = ButtonPart(ButtonOf(ballType), "objAdPat");
     auto buttons = ad ? ad->GetComponentsInChildren<GameFrame::ModelVideoBtn>(true)
                       : std::vector<Ref<GameFrame::ModelVideoBtn>>();
     if (buttons.empty()) {
