@@ -109,8 +109,9 @@ BigInteger MultiplyByDecimalText(const BigInteger& amount, std::string text, int
         if (c >= '0' && c <= '9') digits += c;
     }
     if (digits.empty() || sign == 0) return BigInteger();
-    BigInteger product = amount * BigInteger(mpz_class(digits)) * BigInteger(sign);
-    return product / BigInteger(mpz_class(PowerOfTen(places)));
+    // Base 10: the digits of "0.25" are "025", which base 0 would read as octal.
+    BigInteger product = amount * BigInteger(mpz_class(digits, 10)) * BigInteger(sign);
+    return product / BigInteger(PowerOfTen(places));
 }
 
 // Clamps a float to the int64 range before the C#-style truncating cast.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "games/gearloft/economy/EconomyLog.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
@@ -25,11 +26,75 @@ int32_t ParseStall(const std::string& text) {
 void CarTypeControl::OnInit() {
     carTypeMgr = GameFrame::DataManagerPool::Instance().GetModel<CarType::CarTypeManager>();
     if (!carTypeMgr) EconomyLog::Error("CarTypeControl: the car collection model is not registered");
+    GameFrame::MsgDispatcher::AddEventListener(
+        "GainCarTypeData", GameFrame::MsgDispatcher::EventHandler(this, &CarTypeControl::GainCarTypeData));
     auto& setting = ConfigMgr::Instance().settingConfig;
     RePatChipToDiamond = setting ? setting->RePatChipToDiamond : std::vector<int32_t>{};
 }
 
-void CarTypeControl::OnDispose() { GearloftControl<CarTypeControl>::OnDispose(); }
+void CarTypeControl::OnDispose() {
+    GameFrame::MsgDispatcher::RemoveEventListener(
+        "GainCarTypeData", GameFrame::MsgDispatcher::EventHandler(this, &CarTypeControl::GainCarTypeData));
+    GearloftControl<CarTypeControl>::OnDispose();
+}
+
+void CarTypeControl::GainCarTypeData(const engine::BoxArray* arg) {
+    using CarList = std::vector<std::shared_ptr<CarTypeConfig>>;
+    CarList dataList;
+    bool filter = false;
+    PlayFunc itemconst = PlayFunc::Normal;
+    if (arg && !arg->empty()) {
+        if (const auto* list = (*arg)[0].TryGet<CarList>()) {
+            dataList = *list;
+        } else {
+            EconomyLog::Error("GainCarTypeData: the first argument is not a list of car rows; nothing gained");
+        }
+    }
+    if (arg && arg->size() > 1) {
+        if (const bool* flag = (*arg)[1].TryGet<bool>()) filter = *flag;
+    }
+    if (arg && arg->size() > 2) {
+        if (const auto* func = (*arg)[2].TryGet<PlayFunc>()) {
+            itemconst = *func;
+        } else if (int32_t number = 0; (*arg)[2].TryConvert(number)) {
+            itemconst = static_cast<PlayFunc>(number);
+        }
+    }
+    if (itemconst == PlayFunc::SevenDaysIn || itemconst == PlayFunc::Travel) filter = true;
+    if (!carTypeMgr) {
+        EconomyLog::Error("GainCarTypeData without a car collection");
+        return;
+    }
+    carTypeMgr->GainCarList(dataList, filter, itemconst);
+}
+
+std::shared_ptr<RewardItemData> CarTypeControl::GainCar(const std::shared_ptr<CarTypeConfig>& data, bool filter,
+                                                        PlayFunc itemconst) {
+    return carTypeMgr ? carTypeMgr->GainCar(data, filter, itemconst) : nullptr;
+}
+
+int32_t CarTypeControl::carTypeRate() const { return carTypeMgr ? carTypeMgr->CarTypeRate() : 1; }
+bool CarTypeControl::GetCarFetterReach(int32_t fetterId) const {
+    return carTypeMgr && carTypeMgr->GetCarFetterReach(fetterId);
+}
+bool CarTypeControl::GetFetterPreIdReach(int32_t fetterId) const {
+    return carTypeMgr && carTypeMgr->GetFetterPreIdReach(fetterId);
+}
+bool CarTypeControl::GetNewFetter(int32_t fetterId) const { return carTypeMgr && carTypeMgr->GetNewFetter(fetterId); }
+int32_t CarTypeControl::GetNewFetterCount() const { return carTypeMgr ? carTypeMgr->GetNewFetterCount() : 0; }
+void CarTypeControl::ClearNewFetter() {
+    if (carTypeMgr) carTypeMgr->ClearNewFetter();
+    GameFrame::MsgDispatcher::SendMessageGetKey("CarFetter_Refresh", {});
+}
+void CarTypeControl::AddNewFetterId(int32_t newFetterId) {
+    if (carTypeMgr) carTypeMgr->AddNewFetter(newFetterId);
+}
+int32_t CarTypeControl::ShowFetterReachUI(const std::shared_ptr<CarTypeItemData>& carData) {
+    return carTypeMgr && carData ? carTypeMgr->ShowFetterReachUI(*carData) : -1;
+}
+void CarTypeControl::RevertFetterReachUICache(int32_t carId, int32_t fetterId) {
+    if (carTypeMgr) carTypeMgr->RevertFetterReachUICache(carId, fetterId);
+}
 
 CarType::CarTypeDic* CarTypeControl::carTypeDic() { return carTypeMgr ? &carTypeMgr->GetCarTypeDic() : nullptr; }
 

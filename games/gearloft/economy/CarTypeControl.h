@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/Box.h"
 #include "games/gearloft/core/GearloftControl.h"
 #include "games/gearloft/economy/CarTypeManager.h"
 
@@ -36,6 +37,21 @@ public:
     void SetCarTypeDataByData(const std::shared_ptr<CarTypeItemData>& d);
     // Diamonds paid for a chip the car already had, by its quality.
     int32_t GetRepatDiamond(int32_t quality) const;
+
+    // The collection rate of complete car sets (1 when none).
+    int32_t carTypeRate() const;
+    // Listener of "GainCarTypeData" [car rows, no-repeat flag, optional source].
+    void GainCarTypeData(const engine::BoxArray* arg);
+    std::shared_ptr<RewardItemData> GainCar(const std::shared_ptr<CarTypeConfig>& data, bool filter, PlayFunc itemconst);
+
+    bool GetCarFetterReach(int32_t fetterId) const;
+    bool GetFetterPreIdReach(int32_t fetterId) const;
+    bool GetNewFetter(int32_t fetterId) const;
+    int32_t GetNewFetterCount() const;
+    void ClearNewFetter();
+    void AddNewFetterId(int32_t newFetterId);
+    int32_t ShowFetterReachUI(const std::shared_ptr<CarTypeItemData>& carData);
+    void RevertFetterReachUICache(int32_t carId, int32_t fetterId);
 };
 
 }  // namespace Proj_Gearloft

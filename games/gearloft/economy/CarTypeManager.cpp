@@ -108,6 +108,23 @@ void CarTypeManager::OnInit() {
             cars.emplace(id, state);
         }
     }
+
+    // Per-car set flags, every flag false, each car's sets in ascending id.
+    fetterReachDic.clear();
+    fetterOpen.clear();
+    fetterOpenBuilt_ = false;
+    for (const auto& [stallId, cars] : carTypeDic_) {
+        for (const auto& [id, state] : cars) {
+            auto* flags = state ? AddFetterReachDic(*state) : nullptr;
+            if (!flags) continue;
+            std::vector<int32_t> sets;
+            for (const auto& [setId, flag] : *flags) sets.push_back(setId);
+            std::sort(sets.begin(), sets.end());
+            tsl::ordered_map<int32_t, bool> ordered;
+            for (int32_t setId : sets) ordered[setId] = false;
+            *flags = std::move(ordered);
+        }
+    }
 }
 
 void CarTypeManager::OnSave() {

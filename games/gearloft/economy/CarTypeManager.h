@@ -54,13 +54,51 @@ public:
     // Applies a car state: stores it in place of the stored one (quality rise and "new" marks
     // announced).
     void SetCarTypeDataByData(const std::shared_ptr<CarTypeItemData>& d);
-    // Gained chips are saved with the collection.
-    void SaveCarChip() { OnSave(); }
+    // Grants the entries of the latest list gain (chips store car states, repeated chips pay
+    // diamonds) and counts the grant.
+    void SaveCarChip();
+    void SaveCarChip(const std::vector<RewardItemData>& entries);
+
+    // Chips: every won car row becomes one chip (a reward entry); the list is granted and shown.
+    // A supply-plane video list is shown first and gained only when the video was watched.
+    void GainCarList(const std::vector<std::shared_ptr<CarTypeConfig>>& dataList, bool filter, PlayFunc itemconst);
+    std::shared_ptr<RewardItemData> GainCar(const std::shared_ptr<CarTypeConfig>& data, bool filter,
+                                            PlayFunc itemconst);
+    int32_t FilterRandomID(const std::shared_ptr<CarTypeConfig>& data, bool filter);
+    // The quality row the car's chips count toward (the first quality for a locked car).
+    std::shared_ptr<QualityConfig> GetChipQuality(const CarTypeItemData& state) const;
+    void ReportRepeatChip(PlayFunc itemconst);
+    void ReportUnLockProgress();
+    void ReportProgress(const CarTypeItemData& state);
+
+    // Car sets.
+    int32_t CarTypeRate();
+    bool GetCarFetterReach(int32_t fetterId);
+    bool GetFetterPreIdReach(int32_t fetterId);
+    bool IsNewFetterReach(const CarTypeItemData& car, int32_t fetterId) const;
+    tsl::ordered_map<int32_t, bool>* AddFetterReachDic(const CarTypeItemData& carData);
+    void InitFetterOpen();
+    int32_t ShowFetterReachUI(const CarTypeItemData& carData);
+    void AddNewFetter(int32_t newFetterId);
+    bool GetNewFetter(int32_t fetterId) const;
+    int32_t GetNewFetterCount() const { return static_cast<int32_t>(data.newFetterList.size()); }
+    void ClearNewFetter() { data.newFetterList.clear(); }
+    void RevertFetterReachUICache(int32_t carId, int32_t fetterId);
+    bool FetterOpenBuilt() const { return fetterOpenBuilt_; }
 
     REFLECT(CarTypeManager, "Proj_Gearloft.CarType.CarTypeManager", GameFrame::DataManagerBase)
 
 private:
+    // A deep copy of every state, in collection order.
+    std::vector<std::shared_ptr<CarTypeItemData>> Snapshot() const;
+    void Restore(const std::vector<std::shared_ptr<CarTypeItemData>>& states);
+    void Send(const char* key, const engine::BoxArray& args, bool withKey = false);
+    int32_t QualityCount(const std::shared_ptr<CarTypeItemData>& state, int32_t quality) const;
+
     CarTypeDic carTypeDic_;
+    bool fetterOpenBuilt_ = false;
+    // While set, a gain only computes its entries: no message, no report.
+    bool quiet_ = false;
 };
 
 }  // namespace Proj_Gearloft::CarType

@@ -1,17 +1,35 @@
 #include "games/gearloft/economy/EconomyHooks.h"
 
+#include "engine/core/ComponentRegistry.h"
+#include "framework/kernel/data/DataManagerPool.h"
 #include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/economy/BoxControl.h"
+#include "games/gearloft/economy/OfflineControl.h"
+#include "games/gearloft/economy/SellControl.h"
+#include "games/gearloft/economy/supply/GoldSupplyManager.h"
 #include "games/gearloft/economy/CarTypeControl.h"
 #include "games/gearloft/economy/IapController.h"
 #include "games/gearloft/economy/Items.h"
 #include "games/gearloft/economy/ItemsControl.h"
+#include "games/gearloft/economy/ResearchControl.h"
 
 namespace Proj_Gearloft {
+
+void DeclareEconomyModels(const char* game) {
+    GameFrame::DataManagerPool::DeclareModel<CarType::CarTypeManager>(game);
+    GameFrame::DataManagerPool::DeclareModel<ResearchManager>(game);
+    GameFrame::DataManagerPool::DeclareModel<OfflineManager>(game);
+    GameFrame::DataManagerPool::DeclareModel<GoldSupplyManager>(game);
+    GameFrame::DataManagerPool::DeclareModel<Box::BoxManager>(game);
+    GameFrame::DataManagerPool::DeclareModel<SellManager>(game);
+    engine::ComponentRegistry::Register<OfflineCurve>("Proj_Gearloft.OfflineCurve");
+}
 
 void InstallEconomyHooks() {
     // A real-money item's purchase runs through the game's purchase procedure.
     Items::RealMoneyHooks::Instance().buy = [](const std::string& key) { IapController::Instance().Buy(key); };
     GearloftHooks::getItem = [](int32_t itemId) { return ItemsControl::I().GetItem(itemId); };
+    GearloftHooks::isResearchOver = [](int32_t researchId) { return ResearchControl::I().IsResearchOver(researchId); };
     GearloftHooks::itemForProduct = [](const std::string& productId) {
         return ItemsControl::I().GetItemConfigByProductId(productId);
     };

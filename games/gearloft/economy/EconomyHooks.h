@@ -4,5 +4,8 @@
 namespace Proj_Gearloft {
 
 void InstallEconomyHooks();
+// Declares the economy's saved models (car collection, research, offline time, gold supply,
+// boxes, selling) for the game and registers its scene components.
+void DeclareEconomyModels(const char* game);
 
 }  // namespace Proj_Gearloft

@@ -1,6 +1,8 @@
 #include "games/gearloft/economy/IapController.h"
 
 #include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/data/UserDataPrefs.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/ui/UIModule.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
@@ -46,6 +48,9 @@ void IapController::Deliver(const std::vector<std::string>& productIDs, bool res
         }
         ItemsControl::I().AddItem(key, restored ? engine::Box(true) : engine::Box());
     }
+    // What was delivered is on disk before the procedure confirms the order.
+    GameFrame::DataManagerPool::Instance().SaveData(true);
+    GameFrame::UserDataPrefs::OnSave();
 }
 
 void IapController::SendProduct(const std::string& productID) { Deliver({productID}, false); }

@@ -7,11 +7,14 @@
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "games/gearloft/economy/EconomyLog.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
+#include "framework/kernel/widgets/SDKExtension.h"
+#include "games/gearloft/core/config/ConfigHelper.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/core/report/ReportManager.h"
 #include "games/gearloft/economy/CarTypeControl.h"
 #include "games/gearloft/economy/ItemsControl.h"
+#include "games/gearloft/economy/SellControl.h"
 
 namespace Proj_Gearloft::Items {
 namespace {
@@ -50,6 +53,8 @@ std::string ProductKeyOf(int32_t itemId) {
     auto row = ItemsControl::I().GetItem(itemId);
     return row ? row->param : std::string();
 }
+
+std::string ProductUid(int32_t itemId) { return std::to_string(ConfigHelper::GetProductUID(ProductKeyOf(itemId))); }
 
 }  // namespace
 
@@ -188,12 +193,13 @@ RealMoneyHooks& RealMoneyHooks::Instance() {
 }
 
 void ForeverSellItem::Add() {
-    ReportManager::ReportOnceEvent(" Day0_Market_Purchase_" + ProductKeyOf(ItemConst::ForeverSellId), 0, false);
+    ReportManager::ReportOnceEvent(" Day0_Market_Purchase_" + ProductUid(ItemConst::ForeverSellId), 0, false);
     if (auto& hire = RealMoneyHooks::Instance().hireAllStaffForGood) {
         hire();
     } else {
-        EconomyLog::Error("permanent sales staff delivered without a selling feature");
+        SellControl::I().AddForeverSellItem();
     }
+    if (auto& close = RealMoneyHooks::Instance().closeSellChampion) close();
 }
 
 void ForeverSellItem::Buy() {
@@ -212,7 +218,8 @@ void GiftBagItem::Add() {
     }
     auto& player = PlayerControl::I();
     if (player.CheckDesignModelGiftItemId(itemId)) return;  // delivered once only
-    ReportManager::ReportOnceEvent(" Day0_Gift_Purchase_" + row->param, 0, false);
+    ReportManager::ReportOnceEvent(" Day0_Gift_Purchase_" + std::to_string(ConfigHelper::GetProductUID(row->param)), 0,
+                                   false);
     std::vector<RewardItemData> list;
     const auto& rewards = ConfigMgr::Instance().dicReward;
     std::string text = row->param2;
@@ -247,9 +254,14 @@ void GiftBagItem::Add() {
 }
 
 void GiftBagItem::Buy() {
-    auto row = ItemsControl::I().GetItem(itemId);
-    if (!row) row = PlayerControl::I().GetGiftBagItemConfig(-1);
-    if (!row) return;
+    // In design mode the bag on offer is the player's current one.
+    auto row = GameFrame::SDKExtension::IsOpen(GameFrame::SDKOpenFunction::DesignMode)
+                   ? PlayerControl::I().GetGiftBagItemConfig(-1)
+                   : ItemsControl::I().GetItem(itemId);
+    if (!row) {
+        EconomyLog::Error("gift bag ", itemId, " has no row to buy");
+        return;
+    }
     if (auto& buy = RealMoneyHooks::Instance().buy) buy(row->param);
 }
 

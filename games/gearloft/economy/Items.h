@@ -116,6 +116,8 @@ struct RealMoneyHooks {
     std::function<void()> hireAllStaffForGood;
     std::function<void(int32_t mapId)> moneyPayMap;
     std::function<void()> openGiftWindow;
+    // Closes the permanent-sales-staff offer window when the item arrives.
+    std::function<void()> closeSellChampion;
     static RealMoneyHooks& Instance();
     static void Reset() { Instance() = {}; }
 };

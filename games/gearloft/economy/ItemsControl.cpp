@@ -1,10 +1,16 @@
 #include "games/gearloft/economy/ItemsControl.h"
 
+#include "engine/ui/Canvas.h"
+#include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/core/UpdateManager.h"
+#include "framework/ui/EffectModule.h"
+#include "framework/ui/UIModule.h"
 #include "games/gearloft/economy/EconomyLog.h"
 #include "framework/kernel/numbers/RandomHelper.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/economy/CarTypeControl.h"
 #include "games/gearloft/economy/Items.h"
 
 namespace Proj_Gearloft {
@@ -20,7 +26,29 @@ std::shared_ptr<Items::ItemsBase> Build(int32_t itemId, const engine::Box& param
     return item;
 }
 
+engine::Routine ItemEffect(std::string windowName, std::shared_ptr<ItemsConfig> row, engine::Ref<engine::Transform> parent,
+                           std::function<void(int32_t)> SetEffectIdAction) {
+    co_await engine::WaitFrames{2};
+    if (!row || row->effectId.empty()) co_return;
+    auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
+    auto window = ui ? ui->GetUI(windowName) : nullptr;
+    engine::Ref<engine::UI::Canvas> canvas =
+        window && window->viewObject ? window->viewObject->GetComponent<engine::UI::Canvas>() : engine::Ref<engine::UI::Canvas>();
+    const int layer = canvas ? canvas->sortingLayerID : 0;
+    const int order = canvas ? canvas->sortingOrder : 0;
+    auto effects = GameFrame::GameFrameEntry::GetModule<GameFrame::EffectModule>();
+    const int id = effects->Show(row->effectId.front(), engine::Vector3{}, parent, layer, order + 1);
+    if (SetEffectIdAction) SetEffectIdAction(id);
+}
+
 }  // namespace
+
+engine::Coroutine ItemsControl::ShowItemEffect(const std::string& windowName, int32_t itemId,
+                                               engine::Ref<engine::Transform> parent,
+                                               std::function<void(int32_t)> SetEffectIdAction) {
+    return GameFrame::UpdateManager::Instance()->StartCoroutine(
+        ItemEffect(windowName, GetItem(itemId), std::move(parent), std::move(SetEffectIdAction)));
+}
 
 void ItemsControl::AddItem(int32_t itemId, const engine::Box& param) {
     if (auto item = Build(itemId, param, "add")) item->Add();
@@ -149,13 +177,9 @@ void ItemsControl::Reward(std::vector<RewardItemData>& list, const std::shared_p
                     "GainCarTypeData", engine::BoxArray{carList, false, playFunc});
                 return;
             }
-            if (!gainCar) {
-                EconomyLog::Error("car chips of reward ", reward->id, " without a car collection");
-                return;
-            }
             std::vector<RewardItemData> answers;
             for (const auto& entry : carList) {
-                auto answer = gainCar(entry, true, playFunc);
+                auto answer = gainCar ? gainCar(entry, true, playFunc) : CarTypeControl::I().GainCar(entry, true, playFunc);
                 if (!answer) continue;
                 list.push_back(*answer);
                 answers.push_back(*answer);

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/numeric/BigInteger.h"
 #include "engine/reflect/Box.h"
 #include "games/gearloft/core/GearloftControl.h"
@@ -40,6 +43,18 @@ public:
                               bool isShowTips);
     bool ConsumeVirtualCurrency(VirtualCurrency virtualCurrency, const engine::BigInteger& Value, int32_t IntValue);
 
+    // Shows an item's effect under `parent` inside the open window `windowName`, one sorting
+    // order above it, two frames from now; the new effect's id goes to SetEffectIdAction.
+    engine::Coroutine ShowItemEffect(const std::string& windowName, int32_t itemId,
+                                     engine::Ref<engine::Transform> parent,
+                                     std::function<void(int32_t)> SetEffectIdAction);
+    template <class W>
+    engine::Coroutine ShowItemEffect(int32_t itemId, engine::Ref<engine::Transform> parent,
+                                     std::function<void(int32_t)> SetEffectIdAction) {
+        return ShowItemEffect(std::string(engine::TypeOf<W>().Name()), itemId, std::move(parent),
+                              std::move(SetEffectIdAction));
+    }
+
     // Rewards: grant one row and open the reward window with the records.
     void AddRewardItem(const std::shared_ptr<RewardConfig>& reward, PlayFunc playFunc, bool tempMulti,
                        int32_t useMultiple);
@@ -52,6 +67,11 @@ public:
 
     // The shared reward window (filled by the windows layer): records and the paying source.
     static inline std::function<void(const std::vector<RewardItemData>& list, PlayFunc func)> openRewardWindow;
+    // The reward window with a video: it grants nothing itself and calls `onVideoWatched` only
+    // when the player watched its video to the end.
+    static inline std::function<void(const std::vector<RewardItemData>& list, PlayFunc func,
+                                     std::function<void()> onVideoWatched)>
+        openRewardWindowWithVideo;
     // The reward window's pending-reward buffer.
     static inline std::function<void(const std::vector<RewardItemData>& list, PlayFunc func)> addRewardBuffer;
     // Income of all stalls over the given seconds, in hundredths (production world).
@@ -62,6 +82,7 @@ public:
         gainCar;
     static void ResetHooks() {
         openRewardWindow = {};
+        openRewardWindowWithVideo = {};
         addRewardBuffer = {};
         productSpeedWhole = {};
         gainCar = {};

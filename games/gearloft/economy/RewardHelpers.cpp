@@ -2,6 +2,7 @@
 
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/kernel/numbers/RandomHelper.h"
+#include "framework/ui/widgets/UIExtension.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/economy/CarTypeControl.h"
@@ -108,12 +109,85 @@ std::optional<RewardItemData> RewardItemDataConst::GetRewardItemData(const std::
             if (ItemsControl::gainCar) {
                 ItemsControl::gainCar(car, false, PlayFunc::Treasure);
             } else {
-                EconomyLog::Error("car chips of reward ", reward->id, " without a car collection");
+                CarTypeControl::I().GainCar(car, false, PlayFunc::Treasure);
             }
         }
         record = RewardItemData(reward->itemId, state ? state->Clone() : nullptr);
     }
     return record;
+}
+
+void RewardItemDataConst::ShowRewardItem(const std::shared_ptr<RewardConfig>& reward,
+                                         const engine::Ref<engine::UI::Image>& quality,
+                                         const engine::Ref<engine::UI::Image>& car,
+                                         const engine::Ref<engine::UI::Image>& icon,
+                                         const engine::Ref<engine::UI::Text>& count, ShowRewardTextType showType,
+                                         ShowCarNameType showCarNameType) {
+    auto data = GetRewardItemData(reward, false);
+    if (!data) return;
+    auto item = KindOf(data->itemId);
+    if (!item) return;
+    const std::string name = item->name.Value();
+    auto setCount = [&count](const std::string& text) {
+        if (count) count->SetText(text);
+    };
+    auto showIcon = [&icon](const std::string& sprite) {
+        if (!icon) return;
+        GameFrame::UIExtension::SetSprite(icon, sprite, "PublickIcon", false);
+        icon->gameObject()->SetActive(true);
+    };
+    if (item->type == 1 && (item->subType == 7 || item->subType == 8)) {
+        if (icon) icon->gameObject()->SetActive(false);
+        const auto* state = data->itemCount.TryGet<std::shared_ptr<CarTypeItemData>>();
+        if (!state || !*state) return;
+        auto row = CarTypeControl::I().GetCarTypeConfigById((*state)->carId);
+        if (!row) return;
+        const std::string carName = row->name.Value();
+        const std::string chipName = ItemsControl::I().GetItem(ItemConst::ChipId)
+                                         ? ItemsControl::I().GetItem(ItemConst::ChipId)->name.Value()
+                                         : std::string();
+        const std::string shownName = showCarNameType == ShowCarNameType::Chip      ? chipName
+                                      : showCarNameType == ShowCarNameType::CarName ? carName
+                                                                                    : carName + chipName;
+        const std::string amount = std::to_string(reward->paramMin);
+        if (showType == ShowRewardTextType::Count) setCount(amount);
+        if (showType == ShowRewardTextType::Des) setCount(shownName);
+        if (showType == ShowRewardTextType::Des_Count) setCount(shownName + " x" + amount);
+        if (quality) {
+            const auto& qualities = ConfigMgr::Instance().dicQuality;
+            const int32_t first = qualities.empty() ? 1 : qualities.begin()->first;
+            const bool noChips = !(*state)->chipList || (*state)->chipList->empty();
+            const int32_t shown = (*state)->qualityId > 1 ? (noChips ? (*state)->qualityId - 1 : (*state)->qualityId) : first;
+            GameFrame::UIExtension::SetSprite(quality, "quality_" + std::to_string(shown), "QualityIcon", false);
+            quality->gameObject()->SetActive(true);
+        }
+        if (car && !row->icon.empty()) {
+            GameFrame::UIExtension::SetSprite(car, row->icon, std::string(1, row->icon[0]) + "CarIcon", false);
+            car->gameObject()->SetActive(true);
+        }
+        return;
+    }
+    if (item->type == 1 && item->subType >= 1 && item->subType <= 6) {
+        const std::string amount = data->itemCount.ToString();
+        if (showType == ShowRewardTextType::Count) setCount(amount);
+        if (showType == ShowRewardTextType::Des) setCount(name);
+        if (showType == ShowRewardTextType::Des_Count) setCount(name + " x" + amount);
+        showIcon(item->icon);
+        return;
+    }
+    if (item->type != 0) return;
+    showIcon(item->icon);
+    if (item->subType == 3) {
+        setCount(data->itemCount.ToString());
+        return;
+    }
+    engine::BigInteger amount;
+    if (const auto* big = data->itemCount.TryGet<engine::BigInteger>()) amount = *big;
+    if (amount.IsZero()) amount = engine::BigInteger(item->subType == 2 ? 1000 : 100);
+    const std::string text = GameFrame::BigNumExtension::BigToString(amount);
+    if (showType == ShowRewardTextType::Count) setCount(text);
+    if (showType == ShowRewardTextType::Des) setCount(name);
+    if (showType == ShowRewardTextType::Des_Count) setCount(name + " x" + text);
 }
 
 }  // namespace Proj_Gearloft

@@ -7,7 +7,10 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Ref.h"
 #include "engine/numeric/BigInteger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "games/gearloft/core/config/ConfigRows.h"
 #include "games/gearloft/economy/ItemConst.h"
 
@@ -21,6 +24,11 @@ public:
 class RewardItemDataConst {
 public:
     static std::optional<RewardItemData> GetRewardItemData(const std::shared_ptr<RewardConfig>& reward, bool isSave);
+    // Fills the widgets of a reward cell from a row; any widget may be absent.
+    static void ShowRewardItem(const std::shared_ptr<RewardConfig>& reward, const engine::Ref<engine::UI::Image>& quality,
+                               const engine::Ref<engine::UI::Image>& car, const engine::Ref<engine::UI::Image>& icon,
+                               const engine::Ref<engine::UI::Text>& count, ShowRewardTextType showType,
+                               ShowCarNameType showCarNameType);
     // The stall group's current income per second, in hundredths (production world).
     static inline std::function<engine::BigInteger()> stallEfficient;
 };

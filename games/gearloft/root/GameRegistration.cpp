@@ -30,7 +30,7 @@ void RegisterGame() {
     GameFrame::DataManagerPool::DeclareModel<Player::PlayerManager>(kGame);
     GameFrame::DataManagerPool::DeclareModel<Module::ModuleOpenManager>(kGame);
     GameFrame::DataManagerPool::DeclareModel<GameStatistics::GameStatisticsManager>(kGame);
-    GameFrame::DataManagerPool::DeclareModel<CarType::CarTypeManager>(kGame);
+    DeclareEconomyModels(kGame);
     engine::RegisterTypes<UI::LoadingUI, UI::MainPanelUI, UI::MainSceneTopUI, UI::MainSceneFunUI>();
     UI::RegisterMainWindows();
     engine::ComponentRegistry::Register<GameSceneMono>("Proj_Gearloft.GameSceneMono");

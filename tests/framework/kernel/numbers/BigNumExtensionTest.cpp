@@ -147,6 +147,9 @@ TEST_F(BigNumExtensionTest, MulityWithFloatTakesTheFactorAtItsDecimalText) {
         {"-7", 0.5f, "-3"},
         {"3", 0.1f, "0"},
         {"1000", 0.0f, "0"},
+        // Digits after a leading zero are decimal ("025" is 25, "009" is 9).
+        {"100000", 0.25f, "25000"},
+        {"1000", 0.09f, "90"},
         // 1.1f is 1.10000002384185791015625 in binary; its text "1.1" is what counts.
         {"1234567890123456789012345678901234567890", 1.1f, "1358024679135802467913580246791358024679"},
         // Exponent texts fall back to two fixed decimals.

@@ -110,7 +110,7 @@ TEST_F(ItemsControlTest, GrantByProductKeyUsesTheItemsOwnId) {
     std::vector<std::string> bought;
     Items::RealMoneyHooks::Instance().buy = [&](const std::string& key) { bought.push_back(key); };
     Items().BuyItem(ItemConst::ForeverSellId, Box());
-    EXPECT_EQ(bought, (std::vector<std::string>{"5000"}));
+    EXPECT_EQ(bought, (std::vector<std::string>{"gl_staff"}));
 }
 
 TEST_F(ItemsControlTest, UsingOrBuyingAChipDoesNothing) {

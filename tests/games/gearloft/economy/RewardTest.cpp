@@ -119,7 +119,10 @@ TEST_F(RewardTest, CarChipRewardIsSentToTheCollection) {
     EXPECT_EQ(cars->size(), 6u);
     EXPECT_EQ(cars->front()->id, 101);
     EXPECT_EQ(gain.last.at(2).Get<PlayFunc>(), PlayFunc::Travel);
-    EXPECT_TRUE(windows.empty());
+    // The only window is the car collection's, with the six chips it applied.
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].size(), 6u);
+    EXPECT_EQ(funcs[0], PlayFunc::Travel);
 }
 
 TEST_F(RewardTest, RewardPoolFollowsTheWeekday) {
