@@ -31,7 +31,20 @@
 #include "framework/ui/TransitionAnima.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/audio/AudioManager.h"
+#include "engine/input/Input.h"
+#include "engine/scene/QualitySettings.h"
+#include "games/pemto/logic/Ball.h"
 #include "games/pemto/logic/Config.h"
+#include "games/pemto/logic/LevelControl.h"
+#include "games/pemto/logic/Skin.h"
+#include "games/pemto/root/BallTask.h"
+#include "games/pemto/root/GameConfig.h"
+#include "games/pemto/root/PemtoWindows.h"
+#include "games/pemto/root/Player.h"
+#include "games/pemto/root/RedDotControl.h"
+#include "games/pemto/root/RootPlayHost.h"
+#include "sdk/services/IapManager.h"
+#include "sdk/services/ReportManager.h"
 #include "games/pemto/root/ProcessControl.h"
 #include "games/pemto/root/Procedures.h"
 #include "sdk/bridge/AppInfoManager.h"
@@ -60,6 +73,12 @@ void MineGameMain::Awake() {
 void MineGameMain::MineGameDefaultProjectSetting() {
     engine::Physics::SetGravity(engine::Vector3(0, -9.81f, 0));
     engine::Time::SetFixedDeltaTime(0.02f);
+    engine::QualitySettings::SetQualityLevel(0, false);
+    engine::QualitySettings::SetPixelLightCount(0);
+    engine::QualitySettings::SetShadows(engine::ShadowQuality::Disable);
+    engine::QualitySettings::SetShadowResolution(engine::ShadowResolution::Low);
+    engine::QualitySettings::SetShadowDistance(50);
+    engine::QualitySettings::SetVSyncCount(0);
 }
 
 void MineGameMain::RegisterModule() {
@@ -159,7 +178,8 @@ void MineGameMain::SetLayerCollisionMatrix() {
 engine::Routine MineGameMain::OpenLoadingUI() {
     if (auto curtain = GameFrame::TransitionAnima::I()) curtain->Show({});
     CLog::Log("OpenLoadingUI");
-    for (int i = 0; i < 3; ++i) co_await engine::NextFrame{};
+    if (PemtoWindows::openLoadingUI) co_await PemtoWindows::openLoadingUI();
+    for (int i = 0; i < 3; ++i) co_await engine::WaitForEndOfFrame{};
     LoadingUIShow();
 }
 
@@ -178,32 +198,20 @@ void MineGameMain::LoadingUIShow() {
 
 void MineGameMain::ConfigLoadOver(std::shared_ptr<GameFrame::ResourcesInfo> bundle) {
     CLog::Log("ConfigLoadOver");
-    if (!ConfigLoaded) {
-        if (!bundle) {
-            CLog::Error("Proj_pemto: 配置包加载失败 Data/Config");
-        } else {
+    auto& cfg = Config::GameConfig::Instance();
+    if (!cfg.IsInitialize) {
+        cfg.SetConfigABRes(bundle);
+        cfg.Initialize();
+        if (bundle) {
             auto table = [&](const char* name) -> std::string {
                 auto asset = bundle->LoadAsset<engine::TextAsset>(name);
-                if (!asset) {
-                    CLog::Error(std::string("配置文件不存在") + name);
-                    return "[]";
-                }
-                return asset->text();
+                return asset ? asset->text() : std::string("[]");
             };
-            auto& cfg = ConfigMgr::Instance();
-            cfg.LoadSetting(table("SettingConfig"));
-            cfg.LoadBallPoint(table("BallPointConfig"));
-            cfg.LoadBallScale(table("BallScaleConfig"));
-            cfg.LoadContinueHit(table("ContinueHitConfig"));
-            cfg.LoadRestartRefreshPoint(table("RestartRefreshPointConfig"));
-            cfg.LoadTableLengtht(table("TableLengthtConfig"));
-            cfg.LoadIap(table("IapConfig"));
-            cfg.LoadSkin(table("SkinConfig"));
             auto& channels = Process::ChannelTables::Instance();
             channels.LoadChannel(table("ChannelConfig"));
             channels.LoadChannelProcedure(table("ChannelProcedureConfig"));
-            ConfigLoaded = true;
         }
+        ConfigLoaded = cfg.IsInitialize;
     }
     IsCanStartGame = true;
 }
@@ -225,7 +233,15 @@ void MineGameMain::Update() {
 }
 
 void MineGameMain::MnieGameProjectSetting() {
+    PLXSDK::ReportManager::useReportType = PLXSDK::UseReportType::ALL;
+    if (auto ui = GameFrameEntry::HaveModule<GameFrame::UIModule>()) ui->UIWindowSortingOrderBy300 = true;
     engine::Physics::SetGravity(engine::Vector3(0, -40, 0));
+    engine::QualitySettings::SetQualityLevel(2, true);
+    engine::QualitySettings::SetShadowDistance(150);
+    engine::QualitySettings::SetShadows(engine::ShadowQuality::HardOnly);
+    engine::QualitySettings::SetShadowResolution(engine::ShadowResolution::High);
+    engine::Input::SetMultiTouchEnabled(false);
+    engine::Application::SetTargetFrameRate(60);
 }
 
 void MineGameMain::RegisterProcedure() {
@@ -234,22 +250,93 @@ void MineGameMain::RegisterProcedure() {
                   std::make_shared<Procedure::ProcedureExitGame>()});
 }
 
+void MineGameMain::SetLangData() {
+    GameFrame::LangModule::LangTable table;
+    for (const auto& [id, row] : Config::GameConfig::Instance().dicLanguage) {
+        GameFrame::LangData data;
+        data.id = row->id;
+        data.zh_cn = row->zh_cn;
+        data.zh_tw = row->zh_tw;
+        data.en = row->en;
+        data.ja = row->ja;
+        data.ko = row->ko;
+        table[row->id] = data;
+    }
+    AddOtherLangData(table);
+    if (auto lang = GameFrameEntry::HaveModule<GameFrame::LangModule>()) lang->SetLangData(std::move(table));
+}
+
+void MineGameMain::AddOtherLangData(GameFrame::LangModule::LangTable& table) {
+    for (const auto& [id, row] : Config::GameConfig::Instance().dicLanguage) {
+        auto it = table.find(row->id);
+        if (it == table.end()) continue;
+        it->second.ru = row->ru;
+        it->second.sp = row->sp;
+        it->second.fr = row->fr;
+        it->second.po = row->po;
+        it->second.ge = row->ge;
+    }
+}
+
+void MineGameMain::SetAutioData() {
+    std::vector<GameFrame::AudioData> rows;
+    for (const auto& [id, row] : Config::GameConfig::Instance().dicAudio) {
+        GameFrame::AudioData data;
+        data.id = row->id;
+        data.VoiceType = static_cast<GameFrame::VoiceType>(row->VoiceType);
+        data.Atype = row->Atype;
+        data.Ptype = row->Ptype;
+        data.StartTime = static_cast<int>(row->StartTime);
+        data.EndTime = static_cast<int>(row->EndTime);
+        data.Vol = static_cast<float>(row->Vol) / 100.0f;
+        data.ResPath = row->ResPath;
+        rows.push_back(data);
+    }
+    GameFrame::AudioManager::Instance().InitAudioManager(rows);
+}
+
+void MineGameMain::SetEffectData() {
+    auto table = std::make_shared<GameFrame::EffectTable>();
+    for (const auto& [id, row] : Config::GameConfig::Instance().dicEffect) {
+        auto data = std::make_shared<GameFrame::EffectData>();
+        data->id = row->id;
+        data->type = row->type;
+        data->res = row->res;
+        data->duration = row->duration;
+        (*table)[row->id] = data;
+    }
+    if (auto fx = GameFrameEntry::HaveModule<GameFrame::EffectModule>()) fx->SetEffectData(table);
+}
+
 void MineGameMain::RegisterLogicCtr() {
+    PlayHost::Install(std::make_shared<RootPlayHost>());
     auto logic = GameFrameEntry::GetModule<GameFrame::MineGameLogicModule>();
     logic->RegisterLogicCtr(Process::ProcessControl::Shared());
-    Process::ProcessControl::I().InitProcedure();
+    logic->RegisterLogicCtr(Ball::BallControl::Shared());
+    logic->RegisterLogicCtr(Player::PlayerControl::Shared());
+    logic->RegisterLogicCtr(LevelControl::Shared());
+    logic->RegisterLogicCtr(Skin::SkinControl::Shared());
+    logic->RegisterLogicCtr(BallTask::BallTaskControl::Shared());
+    logic->RegisterLogicCtr(RedDot::RedDotControl::Shared());
+    auto& process = Process::ProcessControl::I();
+    process.InitProcedure();
+    Config::GameConfig::Instance().InitChanelData(process.procedureConfig.configMode, process.procedureConfig.CollectionMode);
 }
 
 void MineGameMain::StartGame() {
     MnieGameProjectSetting();
     RegisterProcedure();
     GameFrame::GamePath::Instance().FindMineGamePath();
+    SetLangData();
+    SetAutioData();
+    SetEffectData();
     RegisterLogicCtr();
     GameFrameEntry::GetModule<GameFrame::MineGameLogicModule>()->InitCtrl();
     IsInitialize = true;
     CLog::Log("开始游戏");
     GameFrame::AppInfoManager::SetGameId(gameId);
     GameFrame::GlobalData::CheckNewDay();
+    if (auto reports = PLXSDK::ReportManager::Instance()) reports->StartMineGame();
     GameFrame::MsgDispatcher::AddEventListener("ExitGame", GameFrame::MsgDispatcher::EventHandler(this, &MineGameMain::ExitGame));
     GameFrameEntry::GetModule<GameFrame::ProcedureManager>()->StartProcedure<Procedure::ProcedurePreLoad>();
 }
@@ -263,6 +350,7 @@ void MineGameMain::ExitGame(const engine::BoxArray*) {
     CLog::Log("客户端逻辑退出完成，开始释放资源");
     GameFrame::AudioManager::Instance().Destroy();
     IsDestory = true;
+    GameFrame::IapManager::CloseIapProcedure();
     if (auto um = GameFrame::UpdateManager::Instance()) engine::Object::Destroy(um->gameObject());
     GameFrame::UserDataPrefs::OnSave();
     GameFrame::MsgDispatcher::ClearEvent();

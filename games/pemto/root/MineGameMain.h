@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "framework/kernel/core/GameFrameModule.h"
 #include "framework/kernel/lang/ELangType.h"
+#include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/lang/LocalLangLibrary.h"
 #include "framework/resources/assets/ResourcesInfo.h"
 
@@ -62,6 +63,10 @@ private:
     void StartGame();
     void MnieGameProjectSetting();
     void RegisterProcedure();
+    void SetLangData();
+    void AddOtherLangData(GameFrame::LangModule::LangTable& table);
+    void SetAutioData();
+    void SetEffectData();
     void RegisterLogicCtr();
     void SaveAll();
 };

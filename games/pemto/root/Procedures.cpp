@@ -7,7 +7,11 @@
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/kernel/time/TimeModule.h"
+#include "framework/resources/assets/LoadHelper.h"
+#include "games/pemto/logic/IapControl.h"
 #include "sdk/bridge/PermissionMgr.h"
+#include "sdk/services/AdsManager.h"
+#include "sdk/services/ReportManager.h"
 
 namespace Proj_pemto::Procedure {
 
@@ -40,20 +44,28 @@ void ProcedureStarGame::OnEnter(GameFrame::ProcedureOwner* fsm) {
         "ReadyExitGame", GameFrame::MsgDispatcher::EventHandler(this, &ProcedureStarGame::ReadyExitGame));
     if (auto timers = GameFrameEntry::HaveModule<GameFrame::TimeModule>())
         GameTimer = timers->AddLoopTimer(30, true, [this](int step) { ReportGameTimes(step); }, true, false);
+    if (auto reports = PLXSDK::ReportManager::Instance()) reports->StartGameModel(GameFrame::MineGameModel::LevelModel);
     StarGame();
 }
 
 void ProcedureStarGame::StarGame() {
+    auto ads = GameFrame::AdsManager::Instance();
+    if (ads) ads->SetFirstInterstTimes(300);
     GameFrame::GlobalData::CheckNewDay();
     CLog::LogByColor(engine::Color::green(), "显示UI");
     GameFrame::PermissionMgr::DefineRequestPermission(GameFrame::PermissionType::IDFA);
+    if (ads) ads->SetInformationFlowUIColor(27, 136, 201, 235, 187, 40, 255, 255, 255);
     GotoTestScene();
+    IapControl::Instance().InitIap(true, false);
 }
 
-void ProcedureStarGame::ReportGameTimes(int times) { playTimeReports = times; }
+void ProcedureStarGame::ReportGameTimes(int times) {
+    playTimeReports = times;
+    if (auto reports = PLXSDK::ReportManager::Instance()) reports->ReportGamePlayTime(times);
+}
 
-// The play table scene is set up by the ball logic; the start-game procedure does not wait for it.
-void ProcedureStarGame::GotoTestScene() {}
+// The play scene's launcher sets the table up; the procedure does not wait for the load.
+void ProcedureStarGame::GotoTestScene() { [[maybe_unused]] auto load = GameFrame::LoadHelper::LoadScene("Ball", false); }
 
 void ProcedureStarGame::ReadyExitGame(const engine::BoxArray*) {
     GameFrame::MsgDispatcher::SendMessage("MineGameExitLogic");
@@ -80,6 +92,7 @@ void ProcedureExitGame::OnEnter(GameFrame::ProcedureOwner* fsm) {
 }
 
 void ProcedureExitGame::ExitGame() {
+    if (auto reports = PLXSDK::ReportManager::Instance()) reports->StartGameModel(GameFrame::MineGameModel::None);
     GameFrame::UserDataPrefs::OnSave();
     GameFrame::MsgDispatcher::SendMessage("ExitGame");
 }

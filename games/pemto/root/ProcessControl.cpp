@@ -1,5 +1,9 @@
 #include "games/pemto/root/ProcessControl.h"
 
+#include "games/pemto/logic/Ball.h"
+#include "games/pemto/root/GameConfig.h"
+#include "games/pemto/root/PemtoWindows.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Color.h"
@@ -195,7 +199,27 @@ bool ProcessControl::ABProcess_IsHaveStartProp() const {
 }
 
 bool ProcessControl::ABProcess_LevelPass_ShowReward() const {
-    return procedureConfig.levelInsertAdMode != static_cast<int>(LevelInsertAdMode::Target_Compound);
+    if (procedureConfig.levelInsertAdMode == static_cast<int>(LevelInsertAdMode::Target_Compound)) return false;
+    PemtoWindows::Open(PemtoWindows::openPassLevelUI, 0, 0);
+    return true;
+}
+
+void ProcessControl::ABProcess_Compound_ShowReward(int ballPointId) const {
+    const Config::BallPointConfig* row = Config::GameConfig::Instance().BallPoint(ballPointId);
+    if (!row || row->getRewardId == 0) return;
+    if (procedureConfig.levelInsertAdMode == static_cast<int>(LevelInsertAdMode::Target_Compound))
+        PemtoWindows::Open(PemtoWindows::openPassLevelUI, 2, ballPointId);
+}
+
+int ProcessControl::ABProcess_GetRandomPoint() const {
+    const BallPointConfig* row = nullptr;
+    if (Ball::BallControl::HasInstance() && Ball::BallControl::I().ballMgr) {
+        auto& mgr = *Ball::BallControl::I().ballMgr;
+        row = procedureConfig.rangePointMode == static_cast<int>(RangePointMode::ThreeExist)
+                  ? mgr.GetRandomBallPoint_ThreeExist()
+                  : mgr.GetRandomBallPoint_Random();
+    }
+    return row ? row->id : Config::GameConfig::Instance().FirstBallPointId();
 }
 
 }  // namespace Proj_pemto::Process

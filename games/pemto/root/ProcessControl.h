@@ -88,8 +88,15 @@ public:
     bool ABProcess_CountRestrictIsOpen() const;
     bool ABProcess_OverLineIsEnd() const;
     bool ABProcess_IsHaveStartProp() const;
-    // True when passing a level opens the level-pass reward window.
+    // Opens the level-pass window unless the channel puts no reward window at a level pass; true
+    // when it did.
     bool ABProcess_LevelPass_ShowReward() const;
+    // The merge form of the level-pass window, for a ball with a merge reward, where the channel
+    // rewards merges rather than levels.
+    void ABProcess_Compound_ShowReward(int ballPointId) const;
+    void ABProcess_Target_ShowReward() const {}
+    // The next-ball pick by the channel's range-point mode: a ball number.
+    int ABProcess_GetRandomPoint() const;
 
     ChannelProcedureConfig procedureConfig;
     bool ABProcess_IsReadyStartBlock = false;

@@ -1,0 +1,211 @@
+#include "games/pemto/root/BallTask.h"
+
+#include <cstdio>
+
+#include "engine/core/Time.h"
+#include "framework/kernel/core/UpdateManager.h"
+#include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/numbers/RandomHelper.h"
+#include "framework/resources/json/Json.h"
+#include "games/pemto/logic/Config.h"
+#include "games/pemto/logic/LevelControl.h"
+#include "games/pemto/root/PemtoWindows.h"
+
+namespace Proj_pemto::BallTask {
+
+using GameFrame::MsgDispatcher;
+
+void BallTaskManager::OnInit() {
+    userData = LoadLocalRecord<BallTaskUserData>();
+    InitBallTask();
+}
+
+void BallTaskManager::OnSave() { SaveLocalData(GameFrame::Json::ToJson(userData)); }
+
+void BallTaskManager::InitBallTask() {
+    taskGathers.clear();
+    for (const auto& [id, row] : Config::GameConfig::Instance().dicBallTask) taskGathers[row->gatherId].push_back(id);
+}
+
+namespace BallTaskConst {
+
+std::unique_ptr<BallTaskBase> GetBallTask(BallTaskType type) {
+    switch (type) {
+        case BallTaskType::TargetBall: return std::make_unique<TargetBallTask>();
+        case BallTaskType::CompoundCount: return std::make_unique<CompoundCountTask>();
+        case BallTaskType::OverLevel: return std::make_unique<OverLevelTask>();
+    }
+    return nullptr;
+}
+
+std::string GetTaskDesKey(BallTaskType type) {
+    switch (type) {
+        case BallTaskType::TargetBall: return "TQ.TaskType_One";
+        case BallTaskType::CompoundCount: return "TQ.TaskType_Two";
+        case BallTaskType::OverLevel: return "TQ.TaskType_Three";
+    }
+    return "";
+}
+
+std::string ToMMSS(int time) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", time / 60, time % 60);
+    return buf;
+}
+
+}  // namespace BallTaskConst
+
+float BallTaskBase::taskTime() const { return static_cast<float>(BallTaskControl::I().Data().taskTime); }
+void BallTaskBase::setTaskTime(float v) { BallTaskControl::I().Data().taskTime = v; }
+int BallTaskBase::param() const { return BallTaskControl::I().Data().param; }
+void BallTaskBase::setParam(int v) { BallTaskControl::I().Data().param = v; }
+
+void BallTaskBase::Init(int taskId, bool isNewTask) {
+    taskConfig = Config::GameConfig::Instance().BallTask(taskId);
+    if (!taskConfig) return;
+    energy = GameFrame::RandomHelper::Random(taskConfig->energyDown, taskConfig->energyUp);
+    isPause = true;
+    if (isNewTask) {
+        setParam(0);
+        const int t = GameFrame::RandomHelper::Random(taskConfig->timeDown, taskConfig->timeUp);
+        BallTaskControl::I().SetTaskRangeTime(t);
+        setTaskTime(static_cast<float>(t));
+    }
+}
+
+void BallTaskBase::StartTask() {
+    UpdateId = GameFrame::UpdateManager::AddHandle(
+        GameFrame::UpdateManager::UpdateHandle([this] { UpdateTask(engine::Time::deltaTime()); }));
+    BallTaskControl::I().SetIsInTask(true);
+    isPause = false;
+    MsgDispatcher::SendMessage(GlobalEventType::BallTask_RefreshTaskPro,
+                               {engine::Box(param()), engine::Box(taskConfig ? taskConfig->param : 0)});
+    Listen(true);
+}
+
+void BallTaskBase::UpdateTask(float dt) {
+    if (isPause) return;
+    setTaskTime(taskTime() - dt);
+    timer += dt;
+    if (timer >= 1.0f) {
+        MsgDispatcher::SendMessage(GlobalEventType::BallTask_RefreshTaskTime);
+        timer = 0;
+    }
+    if (taskTime() <= 0) {
+        MsgDispatcher::SendMessage(GlobalEventType::BallTask_RefreshTaskTime);
+        OverTime();
+    }
+}
+
+void BallTaskBase::Complete() {
+    if (taskConfig) BallTaskControl::I().SetLastTaskId(taskConfig->id);
+    StopTask();
+    BallTaskControl::I().SetIsInTask(false);
+    PemtoWindows::Open(PemtoWindows::openTaskSucUI);
+}
+
+void BallTaskBase::OverTime() {
+    if (taskConfig) BallTaskControl::I().SetLastTaskId(taskConfig->id);
+    StopTask();
+    if (!PemtoWindows::Ask(PemtoWindows::isTaskSucUIOpen)) PemtoWindows::Open(PemtoWindows::openTaskFailUI);
+}
+
+void BallTaskBase::StopTask() {
+    isPause = false;
+    setTaskTime(0);
+    setParam(0);
+    if (UpdateId != 0 && GameFrame::UpdateManager::Instance()) GameFrame::UpdateManager::RemoveHandleById(UpdateId);
+    UpdateId = 0;
+    MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_CloseTask);
+    Listen(false);
+}
+
+namespace {
+// After a counting check: complete at the goal, then show the progress.
+void AfterCount(BallTaskBase& task) {
+    const int goal = task.taskConfig ? task.taskConfig->param : 0;
+    if (task.param() >= goal) task.Complete();
+    MsgDispatcher::SendMessage(GlobalEventType::BallTask_RefreshTaskPro, {engine::Box(task.param()), engine::Box(goal)});
+}
+}  // namespace
+
+void TargetBallTask::StartTask() {
+    BallTaskBase::StartTask();
+    if (taskConfig) PemtoWindows::Open(PemtoWindows::refreshTaskBall, LevelControl::I().TargetBallId() - taskConfig->ballParam);
+}
+
+void TargetBallTask::Listen(bool on) {
+    if (on) {
+        handler_ = MsgDispatcher::EventHandler([this](const engine::BoxArray* a) { CheckTask(a); });
+        MsgDispatcher::AddEventListener(GlobalEventType::BallTask_TargetBall, handler_);
+    } else {
+        MsgDispatcher::RemoveEventListener(GlobalEventType::BallTask_TargetBall, handler_);
+    }
+}
+
+void TargetBallTask::CheckTask(const engine::BoxArray* args) {
+    if (!taskConfig || !args || args->empty()) return;
+    const int* made = (*args)[0].TryGet<int>();
+    if (!made || *made != LevelControl::I().TargetBallId() - taskConfig->ballParam) return;
+    setParam(param() + 1);
+    AfterCount(*this);
+}
+
+void CompoundCountTask::StartTask() { BallTaskBase::StartTask(); }
+
+void CompoundCountTask::Listen(bool on) {
+    if (on) {
+        handler_ = MsgDispatcher::EventHandler([this](const engine::BoxArray* a) { CheckTask(a); });
+        MsgDispatcher::AddEventListener(GlobalEventType::BallTask_CompoundCount, handler_);
+    } else {
+        MsgDispatcher::RemoveEventListener(GlobalEventType::BallTask_CompoundCount, handler_);
+    }
+}
+
+void CompoundCountTask::CheckTask(const engine::BoxArray*) {
+    setParam(param() + 1);
+    AfterCount(*this);
+}
+
+void OverLevelTask::StartTask() { BallTaskBase::StartTask(); }
+
+void OverLevelTask::Listen(bool on) {
+    if (on) {
+        handler_ = MsgDispatcher::EventHandler([this](const engine::BoxArray* a) { CheckTask(a); });
+        MsgDispatcher::AddEventListener(GlobalEventType::BallTask_OverLevel, handler_);
+    } else {
+        MsgDispatcher::RemoveEventListener(GlobalEventType::BallTask_OverLevel, handler_);
+    }
+}
+
+void OverLevelTask::CheckTask(const engine::BoxArray*) { Complete(); }
+
+void BallTaskControl::OnInit() {
+    activeUpdate = false;
+    ballTaskMgr = GameFrame::DataManagerPool::Instance().GetModel<BallTaskManager>();
+}
+
+BallTaskUserData& BallTaskControl::Data() { return ballTaskMgr ? ballTaskMgr->userData : scratch_; }
+
+void BallTaskControl::Updata(float, float realElapseSeconds) {
+    if (activeUpdate && !tasking_) SetTaskCD(TaskCD() - realElapseSeconds);
+}
+
+void BallTaskControl::OnDispose() {
+    if (tasking_) tasking_->StopTask();
+    tasking_.reset();
+    ballTaskMgr.reset();
+    activeUpdate = false;
+    ClearInstance();
+}
+
+void BallTaskControl::PauseTask(bool isPause) {
+    if (tasking_ && IsInTask()) tasking_->isPause = isPause;
+}
+
+void BallTaskControl::StopTask() {
+    if (tasking_) tasking_->StopTask();
+    SetIsInTask(false);
+}
+
+}  // namespace Proj_pemto::BallTask

@@ -1,0 +1,61 @@
+#pragma once
+// PemtoWindows: the windows the root and its controllers open, installed by the ball game's
+// window library when the game is registered. Until then (and in tests of the root alone) each
+// entry is empty and opening that window only logs.
+//
+//   PemtoWindows::Open(PemtoWindows::openCompoundUI, 8);
+#include <functional>
+#include <string>
+
+#include "engine/core/Task.h"
+#include "framework/kernel/log/CLog.h"
+
+namespace Proj_pemto {
+
+struct PemtoWindows {
+    // Opens the loading window; the task completes once it has opened.
+    static inline std::function<engine::Task<>()> openLoadingUI;
+    static inline std::function<bool()> isLoadingUIOpen;
+    // The merge-reward window for a ball number.
+    static inline std::function<void(int)> openCompoundUI;
+    static inline std::function<bool()> isCompoundUIOpen;
+    // The level-pass window: its form (0 pass level, 2 merge) and, for the merge form, the ball.
+    static inline std::function<void(int, int)> openPassLevelUI;
+    static inline std::function<void()> openSettleUI;
+    static inline std::function<void()> openSkinUI;
+    static inline std::function<void()> openNeltStartUI;
+    static inline std::function<void()> openTaskSucUI;
+    static inline std::function<void()> openTaskFailUI;
+    static inline std::function<bool()> isTaskSucUIOpen;
+    // The task ball of the 3D preview cameras, by ball number, and its look under a ball skin.
+    static inline std::function<void(int)> refreshTaskBall;
+    static inline std::function<void(int)> refreshTaskBallSkin;
+
+    template <class F, class... A>
+    static void Open(const F& entry, A&&... args) {
+        if (entry) {
+            entry(std::forward<A>(args)...);
+            return;
+        }
+        GameFrame::CLog::Log("Proj_pemto: no window library to open a window");
+    }
+    static bool Ask(const std::function<bool()>& entry) { return entry && entry(); }
+
+    static void Reset() {
+        openLoadingUI = {};
+        isLoadingUIOpen = {};
+        openCompoundUI = {};
+        isCompoundUIOpen = {};
+        openPassLevelUI = {};
+        openSettleUI = {};
+        openSkinUI = {};
+        openNeltStartUI = {};
+        openTaskSucUI = {};
+        openTaskFailUI = {};
+        isTaskSucUIOpen = {};
+        refreshTaskBall = {};
+        refreshTaskBallSkin = {};
+    }
+};
+
+}  // namespace Proj_pemto

@@ -1,0 +1,143 @@
+#include "games/pemto/ui/PemtoUI.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/scene/MeshFilter.h"
+#include "engine/scene/MeshRenderer.h"
+#include "games/pemto/logic/Ball.h"
+#include "games/pemto/root/PemtoWindows.h"
+#include "games/pemto/ui/HomeWindows.h"
+#include "games/pemto/ui/MainFunUI.h"
+#include "games/pemto/ui/RewardWindows.h"
+#include "games/pemto/ui/RoundEndWindows.h"
+#include "games/pemto/ui/SceneWidgets.h"
+#include "games/pemto/ui/SkinUI.h"
+#include "games/pemto/ui/TaskWindows.h"
+#include "games/pemto/ui/UIHelpers.h"
+
+namespace Proj_pemto::UI {
+
+using namespace MainMenu;
+
+namespace {
+
+template <class T>
+void ShowWindow(engine::BoxArray args = {}) {
+    if (auto ui = Windows()) ui->Show<T>(std::move(args));
+}
+
+template <class T>
+bool IsOpen() {
+    auto ui = Windows();
+    return ui && ui->GetUI<T>() != nullptr;
+}
+
+engine::Task<> OpenLoading() {
+    auto ui = Windows();
+    if (!ui) co_return;
+    if (auto loading = ui->Show<LoadingUI>()) co_await loading->Await();
+}
+
+// The preview cameras and their ball holders, beside the table.
+void BuildPreviewCameras() {
+    auto root = engine::GameObject::Create("UIcameraMono");
+    root->transform()->SetPosition(engine::Vector3(0, -100, 0));
+    auto taskCam = engine::GameObject::Create("taskBallCamera", root->transform());
+    taskCam->transform()->SetLocalPosition(engine::Vector3(0, 0, -6));
+    auto taskBall = engine::GameObject::Create("taskBall", root->transform());
+    taskBall->AddComponent<engine::MeshFilter>();
+    taskBall->AddComponent<engine::MeshRenderer>();
+    auto taskText = engine::GameObject::Create("taskBallText", taskBall->transform());
+    auto compoundCam = engine::GameObject::Create("CompoundBallCamera", root->transform());
+    compoundCam->transform()->SetLocalPosition(engine::Vector3(20, 0, -6));
+    auto pat = engine::GameObject::Create("CompoundBallPat", root->transform());
+    pat->transform()->SetLocalPosition(engine::Vector3(20, 0, 0));
+    root->SetActive(false);
+    auto mono = root->AddComponent<UIcameraMono>();
+    mono->taskBallCamera = taskCam->AddComponent<engine::Camera>();
+    mono->taskBallCamera->SetEnabled(false);
+    mono->taskBall = taskBall;
+    mono->taskBallText = taskText->AddComponent<Text3D>();
+    mono->CompoundBallCamera = compoundCam->AddComponent<engine::Camera>();
+    mono->CompoundBallCamera->SetEnabled(false);
+    mono->CompoundBallPat = pat;
+    root->SetActive(true);
+}
+
+// The score, best-score and level texts standing at the far end of the table.
+void BuildSceneView(const engine::Ref<engine::GameObject>& viewObject) {
+    if (!viewObject) return;
+    viewObject->SetActive(false);
+    auto view = viewObject->AddComponent<GameSceneView>();
+    auto text = [&](const char* name, engine::Vector3 at, int size) {
+        auto go = engine::GameObject::Create(name, viewObject->transform());
+        go->transform()->SetPosition(at);
+        auto t = go->AddComponent<Text3D>();
+        t->SetFontSize(size);
+        auto shadow = engine::GameObject::Create(std::string(name) + "_shadow", go->transform());
+        shadow->AddComponent<Text3D>()->SetFontSize(size);
+        return t;
+    };
+    view->text3DScore = text("text3DScore", engine::Vector3(-6, 1, 26), 40);
+    view->text3DHighestScore = text("text3DHighestScore", engine::Vector3(6, 1, 26), 40);
+    auto levels = engine::GameObject::Create("levelGroup", viewObject->transform());
+    auto levelText = [&](const char* name, float x) {
+        auto go = engine::GameObject::Create(name, levels->transform());
+        go->transform()->SetPosition(engine::Vector3(x, 1, 28));
+        return go->AddComponent<Text3D>();
+    };
+    view->textLevelNow = levelText("textLevelNow", -3);
+    view->textLevelNext = levelText("textLevelNext", 3);
+    view->objProgress = engine::GameObject::Create("objProgress", levels->transform());
+    view->objProgressMax = 1;
+    if (auto pat = viewObject->transform()->Find("table_pat")) {
+        view->table_pat = pat->gameObject();
+        if (auto picture = pat->Find("table_picture")) view->table_picture = picture->gameObject();
+        if (auto plane = viewObject->transform()->Find("table_pat/objTable/table_plane")) view->table_plane = plane->gameObject();
+    }
+    viewObject->SetActive(true);
+}
+
+}  // namespace
+
+void InstallWindows() {
+    PemtoWindows::openLoadingUI = [] { return OpenLoading(); };
+    PemtoWindows::isLoadingUIOpen = [] { return IsOpen<LoadingUI>(); };
+    PemtoWindows::openCompoundUI = [](int ball) { ShowWindow<CompoundUI>({engine::Box(ball)}); };
+    PemtoWindows::isCompoundUIOpen = [] { return IsOpen<CompoundUI>(); };
+    PemtoWindows::openPassLevelUI = [](int form, int ball) {
+        if (form == 2)
+            ShowWindow<PassLevelUI>({engine::Box(form), engine::Box(ball)});
+        else
+            ShowWindow<PassLevelUI>({engine::Box(form)});
+    };
+    PemtoWindows::openSettleUI = [] { ShowWindow<GameSettleUI>(); };
+    PemtoWindows::openSkinUI = [] { ShowWindow<SkinUI>(); };
+    PemtoWindows::openNeltStartUI = [] { ShowWindow<NeltStartUI>(); };
+    PemtoWindows::openTaskSucUI = [] { ShowWindow<TaskSucUI>(); };
+    PemtoWindows::openTaskFailUI = [] { ShowWindow<TaskFailUI>(); };
+    PemtoWindows::isTaskSucUIOpen = [] { return IsOpen<TaskSucUI>(); };
+    PemtoWindows::refreshTaskBall = [](int ball) {
+        if (UIcameraMono::I) UIcameraMono::I->RefreshTaskBall(ball);
+    };
+    PemtoWindows::refreshTaskBallSkin = [](int skin) {
+        if (UIcameraMono::I) UIcameraMono::I->RefreshTaskBallMat(skin);
+    };
+}
+
+void RegisterComponents() {
+    engine::ComponentRegistry::Register<UIcameraMono>("Proj_pemto.UIcameraMono");
+    engine::ComponentRegistry::Register<SkinObject>("Proj_pemto.UI.SkinObject");
+    engine::ComponentRegistry::Register<GameSceneView>("Proj_pemto.UI.GameSceneView");
+    engine::ComponentRegistry::Register<LangTextAdapt>("Proj_pemto.LangTextAdapt");
+}
+
+void RegisterPlayScene() {
+    engine::SceneManager::RegisterScene(Ball::BallScene::SceneName, [](engine::Scene&) {
+        BuildPreviewCameras();
+        Ball::BallScene::Build();
+        if (Ball::BallControl::HasInstance()) BuildSceneView(Ball::BallControl::I().sceneView);
+    });
+}
+
+}  // namespace Proj_pemto::UI

@@ -1,0 +1,208 @@
+// The player record's merge bookkeeping and its guards: the level progress key, the target at the
+// last ball, the merge-reward timer and its once-only rewards, the city-game reward interval,
+// and the skin unlocks that spend gold or energy.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "framework/kernel/data/UserDataPrefs.h"
+#include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/Config.h"
+#include "games/pemto/logic/LevelControl.h"
+#include "games/pemto/logic/Skin.h"
+#include "games/pemto/root/GameConfig.h"
+#include "games/pemto/root/PemtoWindows.h"
+#include "games/pemto/root/Player.h"
+#include "games/pemto/root/ProcessControl.h"
+#include "games/pemto/root/RootPlayHost.h"
+#include "games/pemto/root/SkinRules.h"
+#include "tests/support/EngineTest.h"
+
+namespace Proj_pemto::testing {
+namespace {
+
+using Player::PlayerControl;
+using Player::PlayerManager;
+
+class PlayerRecord : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Reset();
+        GameFrame::UserDataPrefs::OnInit();
+        auto& cfg = Config::GameConfig::Instance();
+        for (int id = 1; id <= 3; ++id) {
+            auto level = std::make_shared<Config::LevelConfig>();
+            level->id = id;
+            level->compoundCount = id == 2 ? 0 : 4;
+            level->launchCount = 20;
+            cfg.dicLevel.emplace(id, level);
+        }
+        for (int id = 1; id <= 11; ++id) {
+            auto ball = std::make_shared<Config::BallPointConfig>();
+            ball->id = id;
+            ball->point = std::to_string(1 << id);
+            ball->rewardType = id == 6 ? 1 : (id == 7 ? 2 : 0);
+            ball->getRewardId = id >= 6 ? 1 : 0;
+            cfg.dicBallPoint.emplace(id, ball);
+            ConfigMgr::Instance().dicBallPoint[id] = {id, ball->point, id, id * 2, {}};
+            ConfigMgr::Instance().ballPointOrder.push_back(id);
+        }
+        PlayHost::Install(std::make_shared<RootPlayHost>());
+        auto mgr = std::make_shared<PlayerManager>();
+        mgr->writeLocal = false;
+        mgr->userData = PlayerManager::NewRecord();
+        mgr->userData.gameOver = false;
+        mgr->userData.targetBallId = 7;
+        PlayerControl::I().playerMgr = mgr;
+        // The merge-reward window, as the window library answers.
+        PemtoWindows::openCompoundUI = [this](int ball) {
+            opened.push_back(ball);
+            windowOpen = true;
+        };
+        PemtoWindows::isCompoundUIOpen = [this] { return windowOpen; };
+        // The once-only list lives in the table's saved ball model.
+        Ball::BallControl::I().ballMgr = std::make_shared<Ball::BallManager>();
+    }
+    void TearDown() override {
+        Reset();
+        EngineTest::TearDown();
+    }
+    static void Reset() {
+        PemtoWindows::Reset();
+        Ball::BallControl::ResetInstance();
+        LevelControl::ResetInstance();
+        Skin::SkinControl::ResetInstance();
+        PlayerControl::ResetInstance();
+        Process::ProcessControl::ResetInstance();
+        Config::GameConfig::Reset();
+        ConfigMgr::Reset();
+        PlayHost::Reset();
+        GameFrame::UserDataPrefs::ResetForTests();
+    }
+    static Player::PlayerUserData& D() { return PlayerControl::I().Data(); }
+    static float Progress() { return GameFrame::UserDataPrefs::GetFloat(GameCollectionConst::nelt3D_pemto_LevelProgress, -1); }
+    void Seconds(float s) {
+        for (float t = 0; t < s; t += 0.02f) PlayerControl::I().Updata(0.02f, 0.02f);
+    }
+    std::vector<int> opened;
+    bool windowOpen = false;
+};
+
+TEST_F(PlayerRecord, LevelProgressKeyIsAlwaysAFractionWithinZeroAndOne) {
+    struct Case {
+        int level, merges;
+        float expected;
+    } cases[] = {
+        {1, 2, 0.5f}, {1, 9, 1.0f}, {2, 3, 0.0f}, {7, 3, 0.0f},  // merge count 0; a level without a row
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        D().levelId = c.level;
+        D().compoundCount = c.merges;
+        PlayerControl::I().WriteLevelProgress();
+        EXPECT_TRUE(std::isfinite(Progress()));
+        EXPECT_FLOAT_EQ(Progress(), c.expected);
+    }
+}
+
+TEST_F(PlayerRecord, AnUnknownLevelIdGoesToTheNearestLevelWithARow) {
+    D().levelId = 12;
+    PlayerControl::I().playerMgr->SetLevelData(false, true);
+    EXPECT_EQ(D().levelId, 3);
+    EXPECT_EQ(D().launchCount, 20);
+    PlayerControl::I().playerMgr->SetLevelData(true, true);
+    EXPECT_EQ(D().levelId, 3) << "the last level stays the last";
+}
+
+TEST_F(PlayerRecord, MergeGivesLaunchesBackAndTheTopBallKeepsTheTargetWithoutAReport) {
+    D().launchCount = 5;
+    PlayerControl::I().ConmpoundBall(3);
+    EXPECT_EQ(D().launchCount, 6);
+    EXPECT_EQ(D().compoundCount, 1);
+    PlayerControl::I().ConmpoundBall(7);  // reaches the target
+    EXPECT_EQ(D().launchCount, 8);
+    EXPECT_EQ(D().targetBallId, 8);
+    D().targetBallId = 11;
+    PlayerControl::I().ConmpoundBall(11);  // the last row: no row after it to name in a report
+    EXPECT_EQ(D().targetBallId, 11);
+    EXPECT_EQ(D().compoundTopBallCount, 1);
+    EXPECT_EQ(D().MaxTargetBallId, 11);
+}
+
+TEST_F(PlayerRecord, OneRewardCheckForTheLargestBallAfterTheDelay) {
+    for (int ball : {5, 6, 6, 4}) {
+        PlayerControl::I().ConmpoundBall(ball);
+        Seconds(0.5f);
+    }
+    EXPECT_TRUE(opened.empty());
+    Seconds(1.1f);
+    EXPECT_EQ(opened, std::vector<int>{6});
+}
+
+TEST_F(PlayerRecord, OnceRewardIsRememberedWhenPaidAndWaitsForAnOpenWindow) {
+    auto& given = Ball::BallControl::I().ballMgr->GetUserBallData().getRewardCompoundPointIds;
+    windowOpen = true;  // another merge reward is showing
+    PlayerControl::I().CompoundGetReward(6);
+    PlayerControl::I().CompoundGetReward(6);
+    PlayerControl::I().CompoundGetReward(7);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(given.empty()) << "nothing is remembered before it is paid";
+    windowOpen = false;
+    PlayerControl::I().CompoundRewardClosed();
+    EXPECT_EQ(opened, std::vector<int>{6});
+    PlayerControl::I().CompoundRewardPaid(6);
+    windowOpen = false;
+    PlayerControl::I().CompoundRewardClosed();
+    EXPECT_EQ(opened, (std::vector<int>{6, 7}));
+    EXPECT_EQ(given, std::vector<int>{6});
+    windowOpen = false;
+    PlayerControl::I().CompoundGetReward(6);
+    PlayerControl::I().CompoundGetReward(7);
+    EXPECT_EQ(opened, (std::vector<int>{6, 7, 7})) << "once only for 6, every time for 7";
+}
+
+TEST_F(PlayerRecord, CityGameRewardIntervalBelowOneGivesNoReward) {
+    using GameFrame::UserDataPrefs;
+    D().IsStartGameCollection_Nelk3D = true;
+    UserDataPrefs::SetString(GameCollectionConst::nelt3D_pemto_EquipUnlockInfo, "3;4;");
+    for (int interval : {0, -2}) {
+        Config::GameConfig::Instance().settingConfig.Nelt_LevelReward = interval;
+        PlayerControl::I().AddGameCollectionLevel();
+    }
+    EXPECT_EQ(D().GameCollection_Nelk3D_LevelCount, 2);
+    EXPECT_EQ(UserDataPrefs::GetString(GameCollectionConst::nelt3D_pemto_RandomEquipInfo), "");
+    Config::GameConfig::Instance().settingConfig.Nelt_LevelReward = 1;
+    PlayerControl::I().AddGameCollectionLevel();
+    PlayerControl::I().AddGameCollectionLevel();
+    PlayerControl::I().AddGameCollectionLevel();
+    const auto drawn = GameCollectionConst::GetIntListByStr(UserDataPrefs::GetString(GameCollectionConst::nelt3D_pemto_RandomEquipInfo));
+    EXPECT_EQ(drawn.size(), 2u) << "every decoration drawn once, then nothing";
+}
+
+TEST_F(PlayerRecord, BoughtSkinsSpendOnlyWhenLockedAndAffordable) {
+    ConfigMgr::Instance().dicSkin[1002] = {1002, 1, 1, 2, "icon", 1, 1, 100};  // gold 100
+    ConfigMgr::Instance().dicSkin[1003] = {1003, 2, 1, 3, "icon", 1, 4, 30};   // energy 30
+    auto mgr = std::make_shared<Skin::SkinManager>();
+    mgr->writeLocal = false;
+    mgr->playerSkinData[1002] = {1002, 0, false};
+    mgr->playerSkinData[1003] = {1003, 0, false};
+    Skin::SkinControl::I().skinMgr = mgr;
+    D().gold = 60;
+    EXPECT_FALSE(Skin::SkinRules::UnlockOnceSkin(1002)) << "short of gold";
+    EXPECT_EQ(D().gold, 60);
+    D().gold = 250;
+    EXPECT_TRUE(Skin::SkinRules::UnlockOnceSkin(1002));
+    EXPECT_FALSE(Skin::SkinRules::UnlockOnceSkin(1002)) << "already unlocked";
+    EXPECT_EQ(D().gold, 150);
+    D().energy = 30;
+    EXPECT_TRUE(Skin::SkinRules::UnlockOnceSkin(1003));
+    EXPECT_FALSE(Skin::SkinRules::UnlockOnceSkin(1003));
+    EXPECT_EQ(D().energy, 0);
+    EXPECT_FALSE(Skin::SkinRules::IsSkinItemUnlock(1002)) << "an owned skin is never free to unlock";
+}
+
+}  // namespace
+}  // namespace Proj_pemto::testing
