@@ -95,6 +95,15 @@ def main():
                      "BattleModeTypeNum": types, "BattleModeDiffId": 2})
     with open(os.path.join(ROOT, "Config", "LevelItemTypeAConfig.json"), "w") as f:
         json.dump(rows, f, indent=1)
+    # The B and C variants carry the core columns for the same level file; B keeps A's values,
+    # C runs a little slower on the star timer. Play always reads A.
+    core = ("id", "SkinArrNum", "SkinTypeNum", "DifficultyId", "LevelTime")
+    for letter, extra in (("B", 0), ("C", 5)):
+        variant = [{k: r[k] for k in core} for r in rows]
+        for r in variant:
+            r["LevelTime"] = [t + extra for t in r["LevelTime"]]
+        with open(os.path.join(ROOT, "Config", "LevelItemType%sConfig.json" % letter), "w") as f:
+            json.dump(variant, f, indent=1)
     for s in stacks:
         print(s["levelId"], len(s["layerModels"]), "layers", len(s["blockModels"]), "blocks", file=sys.stderr)
 

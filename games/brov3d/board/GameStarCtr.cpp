@@ -194,7 +194,7 @@ void GameCombo::CheckAndAddCombo() {
         ComboCounter = 1;
     }
     mComboTimer = now;
-    if (GameBattleMgr::I().IsBattleMode) GameBattleMgr::I().BattleRoom().Me->Combo = ComboCounter;
+    if (GameBattleMgr::I().IsBattleMode && GameBattleMgr::I().Me) GameBattleMgr::I().Me->Combo = ComboCounter;
     if (ComboCounter >= GameSettingMgr::I().MinComboNum()) {
         IssueComboReward(ComboCounter);
         PlayComboEffect(ComboCounter);
@@ -208,8 +208,9 @@ void GameCombo::IssueComboReward(int comboNum) {
         return;
     }
     auto& battle = GameBattleMgr::I();
-    battle.BattleRoom().Me->BattleScore += std::min(comboNum * battle.PerComboReward, battle.ComboRewardMax);
-    battle.BattleRoom().Me->Combo = comboNum;
+    if (!battle.Me) return;
+    battle.Me->BattleScore += std::min(comboNum * battle.PerComboReward, battle.ComboRewardMax);
+    battle.Me->Combo = comboNum;
 }
 
 void GameCombo::PlayComboEffect(int comboNum) {

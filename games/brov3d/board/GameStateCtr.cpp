@@ -310,7 +310,7 @@ void IGamePlayState::BlockMoveToBottomCallBackAndEliminate(const engine::BoxArra
         QuickModeMgr::I().AddEliminateReward();
     } else if (Battle()) {
         GameCombo::I().CheckAndAddCombo();
-        GameBattleMgr::I().BattleRoom().Me->Eliminate();
+        if (auto me = GameBattleMgr::I().Me) me->Eliminate();
     } else {
         GameStarCtr::I().AddEliminateTimeReward();
         GameCombo::I().CheckAndAddCombo();

@@ -1,11 +1,15 @@
 #include "games/brov3d/game/ConfigMgr.h"
 
 #include <memory>
-#include <nlohmann/json.hpp>
 
+#include "framework/kernel/config/ConfigRead.h"
 #include "framework/kernel/log/CLog.h"
+#include "games/brov3d/game/LogText.h"
 
 namespace Proj_Brov3D {
+
+using GameFrame::CLog;
+using GameFrame::ConfigRead;
 
 namespace {
 
@@ -14,26 +18,63 @@ std::unique_ptr<ConfigMgr>& Slot() {
     return instance;
 }
 
-int Int(const nlohmann::json& row, const char* key) {
-    auto it = row.find(key);
-    if (it == row.end() || !it->is_number()) return 0;
-    return it->get<int>();
+// One table: its name and how its text (or the bundle) fills the set.
+struct TableReader {
+    std::string name;
+    std::function<void(ConfigMgr&, const std::string&)> fromText;
+    std::function<void(ConfigMgr&)> fromBundle;
+};
+
+template <class T, class Dict>
+TableReader Keyed(Dict ConfigMgr::*dict) {
+    return {ConfigRead::TableName<T>(),
+            [dict](ConfigMgr& set, const std::string& text) {
+                ConfigRead::AddRows<T>(ConfigRead::TableName<T>(), text, set.*dict, true);
+            },
+            [dict](ConfigMgr& set) { ConfigRead::readConfig<T>(set.*dict); }};
 }
 
-std::string Text(const nlohmann::json& row, const char* key) {
-    auto it = row.find(key);
-    if (it == row.end() || !it->is_string()) return {};
-    return it->get<std::string>();
+TableReader Settings() {
+    auto keep = [](ConfigMgr& set, std::shared_ptr<SettingConfig> row) {
+        if (!row) {
+            CLog::Error("Brov3D: SettingConfig 表缺失或为空，使用默认设置");
+            return;
+        }
+        set.settingConfig = *row;
+        set.HasSettingConfig = true;
+    };
+    return {"SettingConfig",
+            [keep](ConfigMgr& set, const std::string& text) {
+                keep(set, ConfigRead::FirstRow<SettingConfig>("SettingConfig", text));
+            },
+            [keep](ConfigMgr& set) { keep(set, ConfigRead::readConfigV<SettingConfig>()); }};
 }
 
-std::vector<int> Ints(const nlohmann::json& row, const char* key) {
-    std::vector<int> out;
-    auto it = row.find(key);
-    if (it == row.end() || !it->is_array()) return out;
-    for (const auto& v : *it) {
-        if (v.is_number()) out.push_back(v.get<int>());
-    }
-    return out;
+const std::vector<TableReader>& Readers() {
+    static const std::vector<TableReader> readers{
+        Keyed<AIConfig>(&ConfigMgr::dicAI),
+        Keyed<LevelItemTypeAConfig>(&ConfigMgr::dicLevelItemTypeA),
+        Keyed<LevelItemTypeBConfig>(&ConfigMgr::dicLevelItemTypeB),
+        Keyed<LevelItemTypeCConfig>(&ConfigMgr::dicLevelItemTypeC),
+        Keyed<LevelDifficultyConfig>(&ConfigMgr::dicLevelDifficulty),
+        Keyed<ShopConfig>(&ConfigMgr::dicShop),
+        Keyed<BattleRewardConfig>(&ConfigMgr::dicBattleReward),
+        Keyed<MLanguageImageConfig>(&ConfigMgr::dicMLanguageImage),
+        Keyed<TreasureBoxConfig>(&ConfigMgr::dicTreasureBox),
+        Keyed<GuideConfig>(&ConfigMgr::dicGuide),
+        Keyed<AudioConfig>(&ConfigMgr::dicAudio),
+        Keyed<EffectConfig>(&ConfigMgr::dicEffect),
+        Keyed<VideoBtnConfig>(&ConfigMgr::dicVideoBtn),
+        Keyed<ThemeConfig>(&ConfigMgr::dicTheme),
+        Keyed<SkinConfig>(&ConfigMgr::dicSkin),
+        Keyed<SkinArrConfig>(&ConfigMgr::dicSkinArr),
+        Keyed<AchievementConfig>(&ConfigMgr::dicAchievement),
+        Keyed<ChapterConfig>(&ConfigMgr::dicChapter),
+        Keyed<LanguageConfig>(&ConfigMgr::dicLanguage),
+        Keyed<PropsConfig>(&ConfigMgr::dicProps),
+        Settings(),
+    };
+    return readers;
 }
 
 }  // namespace
@@ -43,109 +84,30 @@ ConfigMgr& ConfigMgr::Instance() {
     return *Slot();
 }
 
-void ConfigMgr::ResetForTests() {
-    Slot().reset();
-}
+void ConfigMgr::ResetForTests() { Slot().reset(); }
 
 const std::vector<std::string>& ConfigMgr::TableNames() {
-    static const std::vector<std::string> names{
-        "SettingConfig", "PropsConfig", "LevelItemTypeAConfig", "LevelDifficultyConfig",
-        "GuideConfig",   "SkinConfig",  "SkinArrConfig"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const TableReader& reader : Readers()) out.push_back(reader.name);
+        return out;
+    }();
     return names;
 }
 
 bool ConfigMgr::LoadTable(const std::string& tableName, const std::string& jsonText) {
-    nlohmann::json rows = nlohmann::json::parse(jsonText, nullptr, false);
-    if (rows.is_discarded() || !rows.is_array()) {
-        GameFrame::CLog::Error("配置表解析失败:", tableName);
-        return false;
-    }
-    for (const auto& row : rows) {
-        if (!row.is_object()) continue;
-        if (tableName == "SettingConfig") {
-            SettingConfig s;
-            s.id = Int(row, "id");
-            s.ComboNum = Int(row, "ComboNum");
-            s.ComboTimer = Int(row, "ComboTimer");
-            s.BattleReadyCountDown = Int(row, "BattleReadyCountDown");
-            s.BattlePerComboReward = Int(row, "BattlePerComboReward");
-            s.BattleComboRewardMax = Int(row, "BattleComboRewardMax");
-            settingConfig = s;
-        } else if (tableName == "PropsConfig") {
-            PropsConfig p;
-            p.id = Int(row, "id");
-            p.PropName = Text(row, "PropName");
-            p.PropDesc = Text(row, "PropDesc");
-            p.PropPrice = Int(row, "PropPrice");
-            p.BuyCount = Int(row, "BuyCount");
-            p.DefaultCount = Int(row, "DefaultCount");
-            p.PropAtals = Text(row, "PropAtals");
-            p.PropSpriteName = Text(row, "PropSpriteName");
-            p.GuideId = Int(row, "GuideId");
-            dicProps[p.id] = p;
-        } else if (tableName == "LevelItemTypeAConfig") {
-            LevelItemTypeAConfig l;
-            l.id = Int(row, "id");
-            l.modelID = Int(row, "modelID");
-            l.SkinArrNum = Int(row, "SkinArrNum");
-            l.SkinTypeNum = Int(row, "SkinTypeNum");
-            l.DifficultyId = Int(row, "DifficultyId");
-            l.LevelTime = Ints(row, "LevelTime");
-            l.QuickModeTypeNum = Int(row, "QuickModeTypeNum");
-            l.QuickModeDiffId = Int(row, "QuickModeDiffId");
-            l.BattleModeTypeNum = Int(row, "BattleModeTypeNum");
-            l.BattleModeDiffId = Int(row, "BattleModeDiffId");
-            dicLevelItemTypeA[l.id] = l;
-        } else if (tableName == "LevelDifficultyConfig") {
-            LevelDifficultyConfig d;
-            d.id = Int(row, "id");
-            d.FillGroupNum = Int(row, "FillGroupNum");
-            d.FailNumSubDif = Int(row, "FailNumSubDif");
-            d.SubDifId = Int(row, "SubDifId");
-            d.EliminateRewardTime = Int(row, "EliminateRewardTime");
-            d.ComboRewardTime = Int(row, "ComboRewardTime");
-            d.LayerRate = Int(row, "LayerRate");
-            d.AdjacentRate = Int(row, "AdjacentRate");
-            d.FoldRate = Int(row, "FoldRate");
-            d.SameColorRate = Int(row, "SameColorRate");
-            dicLevelDifficulty[d.id] = d;
-        } else if (tableName == "GuideConfig") {
-            GuideConfig g;
-            g.GuideId = Int(row, "GuideId");
-            g.GuideType = Int(row, "GuideType");
-            g.GuideValueType = Int(row, "GuideValueType");
-            g.GuideValue = Int(row, "GuideValue");
-            g.GuideTip = Text(row, "GuideTip");
-            dicGuide[g.GuideId] = g;
-        } else if (tableName == "SkinConfig") {
-            SkinConfig s;
-            s.id = Int(row, "id");
-            s.SkinName = Text(row, "SkinName");
-            s.TypeNum = Int(row, "TypeNum");
-            s.SkinAtlas = Text(row, "SkinAtlas");
-            dicSkin[s.id] = s;
-        } else if (tableName == "SkinArrConfig") {
-            SkinArrConfig s;
-            s.id = Int(row, "id");
-            auto it = row.find("SkinArr");
-            if (it != row.end() && it->is_array()) {
-                for (const auto& set : *it) {
-                    std::vector<int> one;
-                    if (set.is_array()) {
-                        for (const auto& v : set) {
-                            if (v.is_number()) one.push_back(v.get<int>());
-                        }
-                    }
-                    s.SkinArr.push_back(one);
-                }
-            }
-            dicSkinArr[s.id] = s;
-        } else {
-            GameFrame::CLog::Error("未知配置表:", tableName);
+    for (const TableReader& reader : Readers()) {
+        if (reader.name != tableName) continue;
+        engine::Json parsed = engine::Json::parse(jsonText, nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_array()) {
+            CLog::Error(Cat("配置表解析失败:", tableName));
             return false;
         }
+        reader.fromText(*this, jsonText);
+        return true;
     }
-    return true;
+    CLog::Error(Cat("未知配置表:", tableName));
+    return false;
 }
 
 bool ConfigMgr::LoadAll(const std::function<std::optional<std::string>(const std::string&)>& read) {
@@ -153,13 +115,25 @@ bool ConfigMgr::LoadAll(const std::function<std::optional<std::string>(const std
     for (const std::string& name : TableNames()) {
         std::optional<std::string> text = read(name);
         if (!text) {
-            GameFrame::CLog::Error("配置表不存在:", name);
+            CLog::Error(Cat("配置表不存在:", name));
             ok = false;
             continue;
         }
         ok = LoadTable(name, *text) && ok;
     }
     return ok;
+}
+
+void ConfigMgr::SetConfigABRes(std::shared_ptr<GameFrame::ResourcesInfo> bundle) {
+    if (IsInitialize) return;
+    ConfigRead::configRes = std::move(bundle);
+}
+
+void ConfigMgr::Initialize() {
+    if (IsInitialize) return;
+    for (const TableReader& reader : Readers()) reader.fromBundle(*this);
+    customRead();
+    IsInitialize = true;
 }
 
 }  // namespace Proj_Brov3D

@@ -1,10 +1,12 @@
 #pragma once
-// ConfigMgr: the tile puzzle's configuration tables, keyed by row id in table order.
+// ConfigMgr: the tile puzzle's twenty-one configuration tables, read once from the configuration
+// bundle and kept, read-only, until the process ends. Maps keep their rows in file order.
 //
-//   ConfigMgr::Instance().LoadTable("PropsConfig", text);   // one JSON array per table
+//   ConfigMgr::Instance().SetConfigABRes(bundle);   // the loaded "data/config"
+//   ConfigMgr::Instance().Initialize();             // reads every table once
 //   const SettingConfig& s = ConfigMgr::Instance().settingConfig;
 //
-// A table that does not parse is logged and left as it was; rows keep their file order.
+// A missing table stays empty and the loader logs it; two rows with one key keep the first.
 #include <tsl/ordered_map.h>
 
 #include <functional>
@@ -26,30 +28,45 @@ public:
     static ConfigMgr& Instance();
     static void ResetForTests();
 
-    // The table names LoadAll asks for.
+    // The table names in reading order, settings last.
     static const std::vector<std::string>& TableNames();
-    // Parses one table; false (logged) when the text is no array of rows or the name is unknown.
+    // Parses one table's text into its map (the settings table: its first row); false (logged)
+    // when the name is unknown or the text holds no array of rows.
     bool LoadTable(const std::string& tableName, const std::string& jsonText);
     // Every table through `read` (name -> text, none when missing); false when one failed.
     bool LoadAll(const std::function<std::optional<std::string>(const std::string&)>& read);
 
-    // The loaded configuration bundle, kept until Initialize reads it; ignored once initialised.
+    // Names the bundle the tables are read from; ignored once initialised.
     void SetConfigABRes(std::shared_ptr<GameFrame::ResourcesInfo> bundle);
-    // Reads every table from the bundle once (a missing bundle or table is logged) and marks the
-    // set initialised, so a second entry into the game does not load it again.
+    // Reads every table from the bundle once and marks the set initialised, so a second entry
+    // into the game does not read again.
     void Initialize();
-    bool IsInitialize = false;
+    void customRead() {}
 
-    SettingConfig settingConfig;
-    tsl::ordered_map<int, PropsConfig> dicProps;
+    bool IsInitialize = false;
+    tsl::ordered_map<int, AIConfig> dicAI;
     tsl::ordered_map<int, LevelItemTypeAConfig> dicLevelItemTypeA;
+    tsl::ordered_map<int, LevelItemTypeBConfig> dicLevelItemTypeB;
+    tsl::ordered_map<int, LevelItemTypeCConfig> dicLevelItemTypeC;
     tsl::ordered_map<int, LevelDifficultyConfig> dicLevelDifficulty;
+    tsl::ordered_map<int, ShopConfig> dicShop;
+    tsl::ordered_map<int, BattleRewardConfig> dicBattleReward;
+    tsl::ordered_map<std::string, MLanguageImageConfig> dicMLanguageImage;
+    tsl::ordered_map<int, TreasureBoxConfig> dicTreasureBox;
     tsl::ordered_map<int, GuideConfig> dicGuide;
+    tsl::ordered_map<int, AudioConfig> dicAudio;
+    tsl::ordered_map<int, EffectConfig> dicEffect;
+    tsl::ordered_map<int, VideoBtnConfig> dicVideoBtn;
+    tsl::ordered_map<int, ThemeConfig> dicTheme;
     tsl::ordered_map<int, SkinConfig> dicSkin;
     tsl::ordered_map<int, SkinArrConfig> dicSkinArr;
-
-private:
-    std::shared_ptr<GameFrame::ResourcesInfo> configRes_;
+    tsl::ordered_map<int, AchievementConfig> dicAchievement;
+    tsl::ordered_map<int, ChapterConfig> dicChapter;
+    tsl::ordered_map<std::string, LanguageConfig> dicLanguage;
+    tsl::ordered_map<int, PropsConfig> dicProps;
+    // The settings row; every field at its default until a row is read (HasSettingConfig).
+    SettingConfig settingConfig;
+    bool HasSettingConfig = false;
 };
 
 }  // namespace Proj_Brov3D

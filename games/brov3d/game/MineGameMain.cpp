@@ -5,7 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/cs/Parse.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/QualitySettings.h"
+#include "sdk/services/JsonProperties.h"
 #include "framework/kernel/core/AppSetting.h"
 #include "framework/kernel/core/FsmManager.h"
 #include "framework/kernel/core/GameFrameEntry.h"
@@ -18,6 +23,7 @@
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/log/CLog.h"
+#include "games/brov3d/game/LogText.h"
 #include "framework/kernel/reddot/RedDotModule.h"
 #include "framework/kernel/time/TimeModule.h"
 #include "framework/resources/assets/AssetbundleModule.h"
@@ -39,7 +45,17 @@
 #include "games/brov3d/board/PropsMgr.h"
 #include "games/brov3d/game/ADCtr.h"
 #include "games/brov3d/game/ConfigMgr.h"
-#include "games/brov3d/game/FeatureControllers.h"
+#include "games/brov3d/game/AchievementMgr.h"
+#include "games/brov3d/game/BrovWindows.h"
+#include "games/brov3d/game/ChapterAndLevelCtr.h"
+#include "games/brov3d/game/GameAIMgr.h"
+#include "games/brov3d/game/GameComponents.h"
+#include "games/brov3d/game/GameActivityMgr.h"
+#include "games/brov3d/game/GameChannelCtr.h"
+#include "games/brov3d/game/GameStoreMgr.h"
+#include "games/brov3d/game/ResCtr.h"
+#include "games/brov3d/game/SkinMgr.h"
+#include "games/brov3d/game/TimeUtilities.h"
 #include "games/brov3d/game/GameModes.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
 #include "games/brov3d/game/Procedures.h"
@@ -57,6 +73,7 @@ using GameFrame::GameFrameEntry;
 
 void MineGameMain::Awake() {
     IsCanStartGame = false;
+    RegisterGameComponents();
     MineGameDefaultProjectSetting();
     GameFrame::PLXSDKManager::InitSDK();
     AppName = GameFrame::GlobalData::MineAppName == "-1" ? std::string("Proj_Brov3D") : GameFrame::GlobalData::MineAppName;
@@ -70,9 +87,14 @@ void MineGameMain::Awake() {
 }
 
 void MineGameMain::MineGameDefaultProjectSetting() {
-    // Of the engine settings only the fixed step is the game's to set; physics, shadows and
-    // quality are the engine's defaults.
+    engine::Physics::SetGravity(engine::Vector3(0, -9.81f, 0));
     engine::Time::SetFixedDeltaTime(0.02f);
+    engine::QualitySettings::SetQualityLevel(0, false);
+    engine::QualitySettings::SetPixelLightCount(0);
+    engine::QualitySettings::SetShadows(engine::ShadowQuality::Disable);
+    engine::QualitySettings::SetShadowResolution(engine::ShadowResolution::Low);
+    engine::QualitySettings::SetShadowDistance(50);
+    engine::QualitySettings::SetVSyncCount(0);
 }
 
 void MineGameMain::RegisterModule() {
@@ -129,15 +151,54 @@ void MineGameMain::GameFrameInitOver() {
     StartCoroutine(OpenLoadingUI());
 }
 
+int MineGameMain::ApplyLayerCollisionText(std::string_view all) {
+    for (int a = 0; a < 32; ++a)
+        for (int b = 31; b >= a; --b) engine::Physics::IgnoreLayerCollision(a, b, false);
+    auto toLayer = [](std::string_view field) {
+        int32_t value = 0;
+        engine::cs::TryParseInt(field, value);
+        return value;
+    };
+    int applied = 0;
+    size_t start = 0;
+    while (start <= all.size()) {
+        const size_t cut = all.find('_', start);
+        const std::string_view piece =
+            all.substr(start, cut == std::string_view::npos ? std::string_view::npos : cut - start);
+        const size_t comma = piece.find(',');
+        if (!piece.empty() && comma != std::string_view::npos) {
+            std::string_view second = piece.substr(comma + 1);
+            second = second.substr(0, second.find(','));
+            const int a = toLayer(piece.substr(0, comma));
+            const int b = toLayer(second);
+            if (a < 0 || a > 31 || b < 0 || b > 31) {
+                CLog::Error(Cat("Proj_Brov3D: 层碰撞配置的层号无效 ", std::string(piece)));
+            } else {
+                engine::Physics::IgnoreLayerCollision(a, b, true);
+                ++applied;
+            }
+        }
+        if (cut == std::string_view::npos) break;
+        start = cut + 1;
+    }
+    return applied;
+}
+
 void MineGameMain::SetLayerCollisionMatrix() {
-    // The board has no physics bodies and the game ships no layer-pair file, so there are no
-    // layer pairs to switch off; every layer pair keeps colliding.
+    ApplyLayerCollisionText({});
+    GameFrame::ResLoadHelper::LoadAsset("data/LayerCollisionMatrix.bytes", [](std::shared_ptr<GameFrame::ResourcesInfo> info) {
+        auto text = info ? info->mainObject().As<engine::TextAsset>() : engine::Ref<engine::TextAsset>();
+        if (!text) return;
+        CLog::Log(text->text());
+        ApplyLayerCollisionText(text->text());
+    });
 }
 
 engine::Routine MineGameMain::OpenLoadingUI() {
     if (auto curtain = GameFrame::TransitionAnima::I()) curtain->Show({});
-    // The loading window and the pad mask open here once they exist.
-    co_await engine::NextFrame{};
+    if (auto load = BrovWindows::Open("Brov3D_LoadUI", {engine::Box(LoadAndStart::LoadToStart)}))
+        co_await load->AwaitRoutine();
+    if (auto mask = BrovWindows::Open("PadMaskUI")) co_await mask->AwaitRoutine();
     LoadingUIShow();
 }
 
@@ -177,7 +238,11 @@ void MineGameMain::Update() {
     GameFrameEntry::ResourcesModuleUpdate(dt, real);
 }
 
-void MineGameMain::MnieGameProjectSetting() { PLXSDK::ReportManager::useReportType = PLXSDK::UseReportType::ALL; }
+void MineGameMain::MnieGameProjectSetting() {
+    engine::Input::SetMultiTouchEnabled(false);
+    engine::Application::SetTargetFrameRate(60);
+    PLXSDK::ReportManager::useReportType = PLXSDK::UseReportType::ALL;
+}
 
 void MineGameMain::RegisterProcedure() {
     auto pm = GameFrameEntry::GetModule<GameFrame::ProcedureManager>();
@@ -185,16 +250,49 @@ void MineGameMain::RegisterProcedure() {
                   std::make_shared<Procedure::ProcedureExitGame>()});
 }
 
-// The game's tables hold no language, audio or effect rows yet: the installs hand over empty sets.
 void MineGameMain::SetLangData() {
-    if (auto lang = GameFrameEntry::HaveModule<GameFrame::LangModule>()) lang->SetLangData(GameFrame::LangModule::LangTable{});
+    GameFrame::LangModule::LangTable table;
+    for (const auto& [id, row] : ConfigMgr::Instance().dicLanguage) {
+        GameFrame::LangData data;
+        data.id = row.id;
+        data.zh_cn = row.zh_cn;
+        data.zh_tw = row.zh_tw;
+        data.en = row.en;
+        data.ja = row.ja;
+        data.ko = row.ko;
+        table[data.id] = data;
+    }
+    if (auto lang = GameFrameEntry::HaveModule<GameFrame::LangModule>()) lang->SetLangData(std::move(table));
 }
 
-void MineGameMain::SetAutioData() { GameFrame::AudioManager::Instance().InitAudioManager(std::vector<GameFrame::AudioData>{}); }
+void MineGameMain::SetAutioData() {
+    std::vector<GameFrame::AudioData> rows;
+    for (const auto& [id, row] : ConfigMgr::Instance().dicAudio) {
+        GameFrame::AudioData data;
+        data.id = row.id;
+        data.VoiceType = static_cast<GameFrame::VoiceType>(row.VoiceType);
+        data.Atype = row.Atype;
+        data.Ptype = row.Ptype;
+        data.StartTime = row.StartTime;
+        data.EndTime = row.EndTime;
+        data.Vol = static_cast<float>(row.Vol) / 100.0f;
+        data.ResPath = row.ResPath;
+        rows.push_back(std::move(data));
+    }
+    GameFrame::AudioManager::Instance().InitAudioManager(rows);
+}
 
 void MineGameMain::SetEffectData() {
-    if (auto effects = GameFrameEntry::HaveModule<GameFrame::EffectModule>())
-        effects->SetEffectData(std::make_shared<GameFrame::EffectTable>());
+    auto table = std::make_shared<GameFrame::EffectTable>();
+    for (const auto& [id, row] : ConfigMgr::Instance().dicEffect) {
+        auto data = std::make_shared<GameFrame::EffectData>();
+        data->id = row.id;
+        data->type = row.type;
+        data->res = row.res;
+        data->duration = row.duration;
+        (*table)[data->id] = data;
+    }
+    if (auto effects = GameFrameEntry::HaveModule<GameFrame::EffectModule>()) effects->SetEffectData(table);
 }
 
 void MineGameMain::RegisterLogicCtr() {
@@ -263,9 +361,29 @@ void MineGameMain::OnApplicationFocus(bool hasFocus) {
     if (!EnterGame) return;
     if (!GameFrame::GlobalData::IsLookVideo())
         GameFrame::MsgDispatcher::SendMessage("GamePause", {engine::Box(!hasFocus)});
+    ReportFocus(hasFocus);
     if (!hasFocus) {
         SaveAll();
         CLog::Log("数据存储完成");
+    }
+}
+
+void MineGameMain::ReportFocus(bool hasFocus) {
+    auto reports = PLXSDK::ReportManager::Instance();
+    if (!reports) return;
+    const int level = PlayerDataCtr::HasInstance() ? PlayerDataCtr::I().LevelId() : 0;
+    const int stars = GameStarCtr::HasInstance() ? GameStarCtr::I().LevelStarCount : 0;
+    using namespace PLXSDK::NewReport::JsonProperties;
+    if (hasFocus) {
+        auto record = std::make_shared<game_continue>();
+        record->mode_level = level;
+        record->mode_level_score = stars;
+        reports->NewReportGameContinue(record);
+    } else {
+        auto record = std::make_shared<game_pause>();
+        record->mode_level = level;
+        record->mode_level_score = stars;
+        reports->NewReportGamePause(record);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
@@ -33,6 +34,10 @@ public:
     void ExitGame(const engine::BoxArray* args);
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
+    // Switches every layer pair on, then off for each "a,b" piece of the "_"-separated text;
+    // a number that does not parse counts as 0, a layer outside 0..31 is logged and skipped.
+    // Returns the pairs switched off.
+    static int ApplyLayerCollisionText(std::string_view all);
 
     REFLECT(MineGameMain, "Proj_Brov3D.MineGameMain", void, FIELD(gameId))
 
@@ -48,6 +53,7 @@ private:
     void OneGameFrameModuleInitializeOver();
     void GameFrameInitOver();
     void SetLayerCollisionMatrix();
+    void ReportFocus(bool hasFocus);
     engine::Routine OpenLoadingUI();
     void LoadingUIShow();
     void ConfigLoadOver(std::shared_ptr<GameFrame::ResourcesInfo> bundle);

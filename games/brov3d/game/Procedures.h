@@ -3,6 +3,8 @@
 // home screen, play-time reports, developer commands) and exit.
 #include <string>
 
+#include <tsl/ordered_map.h>
+
 #include "engine/core/Routine.h"
 #include "framework/kernel/core/Fsm.h"
 #include "framework/kernel/core/ProcedureBase.h"
@@ -27,6 +29,10 @@ public:
     void OnLeave(GameFrame::ProcedureOwner* fsm, bool isShutdown) override;
     void ReadyExitGame(const engine::BoxArray* args);
     void ReportGameTimes(int times);
+    // Developer commands of the debug panel.
+    void AddItem(std::string text);
+    void LevelInfoCheck(std::string text);
+    void EnableLogger(std::string text);
     GameFrame::ProcedureOwner* m_ProcedureOwner = nullptr;
     int GameTimer = -1;
     REFLECT(ProcedureStarGame, "Proj_Brov3D.Procedure.ProcedureStarGame", void)
@@ -35,6 +41,8 @@ private:
     void StarGame();
     void GotoTestScene();
     static engine::Routine LoadGameUI();
+    template <class Row>
+    static void CheckTypeConfig(const char* letter, const tsl::ordered_map<int, Row>& table);
 };
 
 class ProcedureExitGame : public GameFrame::ProcedureBase {

@@ -60,7 +60,7 @@ void BlockItem::SetSkin(int typeId) {
     if (typeId <= 0) return;
     std::string atlas = "Skin1";
     if (const SkinConfig* skin = ConfigHelper::GetSkinConfig(PlayerDataCtr::I().NowSkin())) {
-        if (!skin->SkinAtlas.empty()) atlas = skin->SkinAtlas;
+        if (!skin->SkinAtalsRes.empty()) atlas = skin->SkinAtalsRes;
     }
     GameFrame::UIExtension::SetSprite(icon, "block_" + std::to_string(typeId), atlas, false);
 }

@@ -147,7 +147,7 @@ TEST_F(Dealing, LevelOneGetsItsGuideTripleOnlyWhenTheCellsExist) {
 }
 
 TEST_F(Dealing, AFixedSetSkinDrawsTheSetsInTurn) {
-    PlayerDataCtr::I().NowSkin() = 2;  // sets [1 2 3] [4 5 6] [7 8 9 10]
+    PlayerDataCtr::I().SetNowSkin(1002);  // sets [1 2 3] [4 5 6] [7 8 9 10]
     MakeGrid(5, 1, 6, 3, 5, 1);
     GameBlockFill_1_1 filler(5);
     const auto& types = filler.LevelBlockTypes();

@@ -294,9 +294,9 @@ TEST_F(Combos, RunsCountWithinTheIntervalAndPayFromTheSecond) {
     battle.PerComboReward = 10;
     battle.ComboRewardMax = 30;
     GameCombo::I().IssueComboReward(2);
-    EXPECT_EQ(battle.BattleRoom().Me->BattleScore, 20);
+    EXPECT_EQ(battle.Me->BattleScore, 20);
     GameCombo::I().IssueComboReward(5);
-    EXPECT_EQ(battle.BattleRoom().Me->BattleScore, 50);
+    EXPECT_EQ(battle.Me->BattleScore, 50);
 }
 
 TEST_F(Combos, SettingsComeFromTheRowInSeconds) {

@@ -24,7 +24,16 @@
 #include "games/brov3d/board/PropsMgr.h"
 #include "games/brov3d/game/ADCtr.h"
 #include "games/brov3d/game/ConfigMgr.h"
-#include "games/brov3d/game/FeatureControllers.h"
+#include "games/brov3d/game/AchievementMgr.h"
+#include "games/brov3d/game/ChapterAndLevelCtr.h"
+#include "games/brov3d/game/GameAIMgr.h"
+#include "games/brov3d/game/GameActivityMgr.h"
+#include "games/brov3d/game/GameChannelCtr.h"
+#include "games/brov3d/game/GameHooks.h"
+#include "games/brov3d/game/GameStoreMgr.h"
+#include "games/brov3d/game/ResCtr.h"
+#include "games/brov3d/game/SkinMgr.h"
+#include "games/brov3d/game/TimeUtilities.h"
 #include "games/brov3d/game/GameModes.h"
 #include "games/brov3d/game/MineGameMain.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
@@ -64,6 +73,7 @@ void ResetGameState() {
     GameAIMgr::ResetInstance();
     AchievementMgr::ResetInstance();
     MineGameMain::EnterGame = false;
+    GameHooks::Clear();
     GameFrame::DataManagerPool::ResetForTests();
     GameFrame::ConfigRead::ResetForTests();
     GameFrame::VideoBtnManager::ResetForTests();

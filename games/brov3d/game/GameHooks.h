@@ -1,0 +1,76 @@
+#pragma once
+// GameHooks: what the tile puzzle's controllers ask of its windows. The windows install these
+// when they open (and clear them when they close); an unset hook answers neutrally, so the
+// controllers run the same with or without a window on screen.
+//
+//   GameHooks::matchUIShowText = [this](const std::string& text) { Txt_Match->SetText(text); };
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace Proj_Brov3D {
+
+struct GameHooks {
+    // In-game window.
+    static inline std::function<void()> refreshGameUICatBankCoinCount;
+    static inline std::function<void()> gameUIRefreshModeNodes;
+    static inline std::function<void()> gameUIPlayBattleStartCountDown;
+    static inline std::function<void()> gameUIRefreshBattlePlayers;
+    static inline std::function<void(int seconds)> gameUIShowBattleTime;
+    static inline std::function<void()> gameUIRefreshBattleScore;
+    static inline std::function<void(float progress)> gameUISetQuickModeProgress;
+    static inline std::function<void(int coins)> gameUIShowQuickModeCoin;
+    static inline std::function<void(const std::string& themeTexture)> gameUIChangeTheme;
+    // Start window: views' clicks blocked or not; its battle view's reward display reset.
+    static inline std::function<void(bool disable)> startUIDisableViewClick;
+    static inline std::function<void()> startUIResetBattleView;
+    // Matching window text.
+    static inline std::function<void(const std::string& text)> matchUIShowText;
+    // Skin window: a skin or theme became reachable; the item in use changed.
+    static inline std::function<void(int id)> skinUISkinReached;
+    static inline std::function<void(int id)> skinUIThemeReached;
+    static inline std::function<void()> skinUIChangeNowSkin;
+    static inline std::function<void()> skinUIChangeNowTheme;
+    // The item shown by the open unlock window: its id, whether it is a skin, its UnlockValue.
+    struct UnlockItem {
+        int id = 0;
+        bool isSkin = true;
+        int unlockValue = 0;
+    };
+    static inline std::function<bool(UnlockItem&)> unlockUIItem;
+    // Loading window: fill the progress bar to the end over the given seconds.
+    static inline std::function<void(float seconds)> loadUIFillFullProgress;
+    // Level flow reports of the in-game flow controller (level 0 = a mode run).
+    static inline std::function<void(int level, int stars)> reportGameSuccess;
+    static inline std::function<void(int level, int stars)> reportGameFail;
+
+    static void Clear() {
+        refreshGameUICatBankCoinCount = nullptr;
+        gameUIRefreshModeNodes = nullptr;
+        gameUIPlayBattleStartCountDown = nullptr;
+        gameUIRefreshBattlePlayers = nullptr;
+        gameUIShowBattleTime = nullptr;
+        gameUIRefreshBattleScore = nullptr;
+        gameUISetQuickModeProgress = nullptr;
+        gameUIShowQuickModeCoin = nullptr;
+        gameUIChangeTheme = nullptr;
+        startUIDisableViewClick = nullptr;
+        startUIResetBattleView = nullptr;
+        matchUIShowText = nullptr;
+        skinUISkinReached = nullptr;
+        skinUIThemeReached = nullptr;
+        skinUIChangeNowSkin = nullptr;
+        skinUIChangeNowTheme = nullptr;
+        unlockUIItem = nullptr;
+        loadUIFillFullProgress = nullptr;
+        reportGameSuccess = nullptr;
+        reportGameFail = nullptr;
+    }
+
+    template <class F, class... Args>
+    static void Call(const F& hook, Args&&... args) {
+        if (hook) hook(std::forward<Args>(args)...);
+    }
+};
+
+}  // namespace Proj_Brov3D
