@@ -150,3 +150,40 @@ TEST_F(GameStart, ReadyExitGameLeavesTheGameAndDropsItsListeners) {
 
 }  // namespace
 }  // namespace Proj_Brov3D::testing
+
+namespace Proj_Brov3D::testing {
+namespace {
+
+TEST_F(GameStart, StartUpLinesComeInOrderAndTheRecordIsReadBackByTheNextRun) {
+    GameFrame::GlobalData::MineAppName = "Proj_Brov3D";
+    VisitLoader();
+    ASSERT_TRUE(StepUntil([&] { return InMainProcedure(); }, 3000));
+    StepFrames(30);
+    const std::vector<std::string> order{"进入到小游戏场景:Proj_Brov3D", "模块注册完成", "模块Initialize完成",
+                                         "LoadingUIOpen",                 "ConfigLoadOver", "开始游戏",
+                                         "预加载完成",                    "显示UI"};
+    size_t at = 0;
+    for (const auto& line : log().lines()) {
+        if (at < order.size() && line.text.find(order[at]) != std::string::npos) ++at;
+    }
+    EXPECT_EQ(at, order.size()) << "missing or out of order: " << (at < order.size() ? order[at] : "");
+    // The first entry clears the new-user mark and holds interstitials back.
+    EXPECT_FALSE(PlayerDataCtr::I().NewUser());
+    EXPECT_GE(ADCtr::I().firstInterstADTimer, 0);
+    EXPECT_NE(GameFrame::VideoBtnManager::GetVideoBtnData(1001), nullptr) << "the video-button table is installed";
+    PlayerDataCtr::I().AddOrSubCoin(321, false);
+
+    // Losing focus saves; the next run reads the record back.
+    engine().SendApplicationFocus(false);
+    EXPECT_TRUE(log().Contains("数据存储完成"));
+    // The file written is the encrypted record: a fresh save manager reads it back.
+    auto reader = std::make_shared<PlayerDataMgr>();
+    reader->OnInit();
+    EXPECT_EQ(reader->playData.CoinNum, 321);
+    EXPECT_FALSE(reader->playData.NewUser);
+    GameFrame::MsgDispatcher::SendMessage("ReadyExitGame");
+    StepFrames(5);
+}
+
+}  // namespace
+}  // namespace Proj_Brov3D::testing
