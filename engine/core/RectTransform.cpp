@@ -54,6 +54,22 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     }
 }
 
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    ++changeCount_;
+    const bool horizontal = edge == Edge::Left || edge == Edge::Right;
+    const bool farEdge = edge == Edge::Right || edge == Edge::Top;
+    const float anchor = farEdge ? 1.0f : 0.0f;
+    if (horizontal) {
+        anchorMin_.x = anchorMax_.x = anchor;
+        sizeDelta_.x = size;
+        anchoredPosition_.x = farEdge ? -inset - size * (1.0f - pivot_.x) : inset + size * pivot_.x;
+    } else {
+        anchorMin_.y = anchorMax_.y = anchor;
+        sizeDelta_.y = size;
+        anchoredPosition_.y = farEdge ? -inset - size * (1.0f - pivot_.y) : inset + size * pivot_.y;
+    }
+}
+
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
     Rect r = rect();
     Matrix4x4 m = localToWorldMatrix();

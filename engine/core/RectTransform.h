@@ -49,6 +49,9 @@ public:
     Rect rect() const;
     // Sets the size along one axis (0 = horizontal, 1 = vertical) keeping the pivot.
     void SetSizeWithCurrentAnchors(int axis, float size);
+    enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+    // Anchors the rectangle to one edge of the parent, `inset` from it, `size` across that axis.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
     // The four corners in world space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vector3 corners[4]) const;
 

@@ -1,14 +1,2 @@
 #pragma once
-// HitPointControl: a Gearloft feature controller, registered with the game logic in its fixed place.
-// Its feature is not built yet: it holds no state and its operations do nothing.
-#include "games/gearloft/core/GearloftControl.h"
-
-namespace Proj_Gearloft {
-
-class HitPointControl : public GearloftControl<HitPointControl> {
-public:
-    void PreRegisterCondition() {}
-    void RegisterCondition() {}
-};
-
-}  // namespace Proj_Gearloft
+#include "games/gearloft/meta/hint/HitPointControl.h"

@@ -1,0 +1,13 @@
+#include "games/gearloft/meta/activity/ActivityInstall.h"
+
+#include "games/gearloft/meta/activity/AppNotify.h"
+#include "games/gearloft/meta/hint/HitPointControl.h"
+
+namespace Proj_Gearloft {
+
+void InstallActivityFeatures() {
+    HitPointControl::Install();
+    AppNotify::RegisterNotifiers();
+}
+
+}  // namespace Proj_Gearloft

@@ -1,0 +1,41 @@
+#include "games/gearloft/meta/activity/SevenDaysInManager.h"
+
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "games/gearloft/core/config/ConfigMgr.h"
+#include "games/gearloft/world/travel/LocalClock.h"
+
+namespace Proj_Gearloft {
+
+void SevenDaysInManager::OnInit() {
+    data = LoadLocalRecord<SevenDaysData>();
+    if (data.round < 1) data.round = 1;
+    if (data.days < 1 || data.days > 7) data.days = 1;
+    if (data.checkDay == 0) data.checkDay = LocalClock::DayFromDayOfYear(data.saveTimeDay);
+}
+
+void SevenDaysInManager::OnSave() { SaveLocalData(GameFrame::Json::ToJson(data)); }
+
+bool SevenDaysInManager::IsNewDay() const { return LocalClock::Today() > data.checkDay; }
+
+bool SevenDaysInManager::LoginSetData() {
+    bool newRound = false;
+    if (IsNewDay()) {
+        if (data.get) {
+            data.get = false;
+            data.days += 1;
+            if (data.days >= 8) {
+                data.days = 1;
+                data.round += 1;
+                auto& rows = ConfigMgr::Instance().dicSevenDaysIn;
+                if (!rows.contains(1 + data.round * 1000) && data.round > 1) data.round -= 1;
+                newRound = true;
+            }
+        }
+        data.checkDay = LocalClock::Today();
+    }
+    data.saveTimeDay = LocalClock::DayOfYear(data.checkDay);
+    if (newRound) GameFrame::MsgDispatcher::SendMessage("SevenDaysIn_RefreshRound");
+    return newRound;
+}
+
+}  // namespace Proj_Gearloft

@@ -1,0 +1,38 @@
+#pragma once
+// TreasureCtrl: the timed treasure activity. A supply-plane reward may start it ("StartActivity")
+// once enough stalls are unlocked and the cooldown is over; the function bar asks for its
+// deadline check; the red dot shows while the current cell can be opened.
+#include <functional>
+#include <memory>
+
+#include "engine/reflect/Box.h"
+#include "games/gearloft/core/GearloftControl.h"
+#include "games/gearloft/meta/activity/TreasureModel.h"
+
+namespace Proj_Gearloft {
+
+class TreasureCtrl : public GearloftControl<TreasureCtrl> {
+public:
+    std::shared_ptr<TreasureModel> model;
+    bool hideRedPoint = false;
+
+    void OnInit() override;
+    void OnDispose() override;
+
+    void StartActivity(const engine::BoxArray* args);
+    void CheckTreasureDeadline(const engine::BoxArray* args);
+    void CheckRedPoint(const engine::BoxArray* args);
+    void ResetData(bool cutShort);
+    bool GetReward(bool last, bool isAD);
+    TreasureList* GetTreasureData() { return model ? &model->data : nullptr; }
+
+    // The windows: the start popup, and the function bar's treasure button (shown, animated).
+    static inline std::function<void()> openUnlockTreasureUI;
+    static inline std::function<void(bool show, bool anim)> setTreasureState;
+    static void ResetHooks() {
+        openUnlockTreasureUI = {};
+        setTreasureState = {};
+    }
+};
+
+}  // namespace Proj_Gearloft
