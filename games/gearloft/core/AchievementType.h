@@ -8,6 +8,7 @@ namespace Proj_Gearloft {
 enum class AchievementType {
     GoldNum = 1,
     Stock = 2,
+    IncomeSpeed = 3,
     UnlockCar = 11,
     SalesWorkTime = 31,
     SalesManagerNum = 32,
@@ -23,7 +24,7 @@ enum class AchievementType {
     DailyRewardCount = 101,
     ADClickCount = 111,
 };
-REFLECT_ENUM(AchievementType, "Proj_Gearloft.AchievementType", GoldNum, Stock, UnlockCar, SalesWorkTime,
+REFLECT_ENUM(AchievementType, "Proj_Gearloft.AchievementType", GoldNum, Stock, IncomeSpeed, UnlockCar, SalesWorkTime,
              SalesManagerNum, AutoShowCount, AutoShowADCount, RemovalCount, OpenPortCount, OpenPortADCount,
              TravelCount, TravelScenicSpotCount, TravelRedPacketCount, AirDropCount, DailyRewardCount, ADClickCount)
 

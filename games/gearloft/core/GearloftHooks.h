@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/numeric/BigInteger.h"
 
 namespace Proj_Gearloft {
@@ -38,6 +40,10 @@ struct GearloftHooks {
     static inline std::function<int32_t(int32_t guideId)> guideState;
     static inline std::function<void(int32_t moduleId)> guideModuleOpen;
     static inline std::function<void(const engine::BigInteger& gold)> guideMoney;
+    // The guide hears which scene object or element was clicked, and named end events.
+    static inline std::function<void(const engine::Ref<engine::GameObject>& target)> SendClickTarget;
+    static inline std::function<void(const std::string& eventName)> SendGuideOverEvent;
+    static inline std::function<void(const std::string& eventName)> StartGuideEvent;
     // The daily tasks count the player's counters under the counter operation's name.
     static inline std::function<void(const std::string& counter, int32_t amount)> dailyTaskCount;
     static inline std::function<void(const std::string& counter, const std::string& value)> dailyTaskText;
@@ -61,6 +67,9 @@ struct GearloftHooks {
         guideState = {};
         guideModuleOpen = {};
         guideMoney = {};
+        SendClickTarget = {};
+        SendGuideOverEvent = {};
+        StartGuideEvent = {};
         dailyTaskCount = {};
         dailyTaskText = {};
         dailyTaskActivityList = {};

@@ -15,12 +15,46 @@
 #include "games/gearloft/root/MineGameMain.h"
 #include "games/gearloft/ui/LoadingUI.h"
 #include "games/gearloft/ui/effect/MoneyEffect.h"
+#include "games/gearloft/ui/floor/FloorRegistration.h"
+#include "games/gearloft/world/FloorFx.h"
+#include "games/gearloft/world/WorldHooks.h"
+#include "games/gearloft/world/map/MapControl.h"
+#include "games/gearloft/world/port/PortControl.h"
+#include "games/gearloft/world/carshow/CarShowManager.h"
+#include "games/gearloft/world/map/MapManager.h"
+#include "games/gearloft/world/port/PortManager.h"
+#include "games/gearloft/world/stall/FactoryScene.h"
+#include "games/gearloft/world/stall/StallManager.h"
 #include "games/gearloft/ui/MainPanelUI.h"
 #include "games/gearloft/ui/MainSceneFunUI.h"
 #include "games/gearloft/ui/MainSceneTopUI.h"
 #include "games/gearloft/ui/main/MainWindowsRegistration.h"
 
 namespace games::gearloft {
+
+namespace {
+
+// The map model's scene root answers the factory floor, and asks it in turn.
+void InstallSceneHooks() {
+    using namespace Proj_Gearloft;
+    WorldHooks::sceneOp = [](const engine::Ref<engine::GameObject>& map, const std::string& op, int order, const std::string& layer) {
+        auto scene = map ? map->GetComponentInChildren<GameSceneMono>(true) : engine::Ref<GameSceneMono>();
+        if (!scene) return;
+        if (op == "OpenCarShow") scene->OpenCarShow();
+        else if (op == "AriportFlash") scene->AriportFlash();
+        else if (op == "OpenPortCloseHintPoint") scene->OpenPortCloseHintPoint();
+        else if (op == "ClosePortOpenHintPoint") scene->ClosePortOpenHintPoint();
+        else if (op == "SetAirPortCanvas") scene->SetAirPortCanvas(order, layer);
+    };
+    auto& hooks = GameSceneMono::hooks();
+    hooks.usedMapId = [] { return MapControl::I().UseMapId(); };
+    hooks.isInRebuild = [] { return MapControl::I().IsInRebuild; };
+    hooks.showRebuildUI = [] { MapControl::I().ShowRebuildUI(); };
+    hooks.showPort = [] { PortControl::I().ShowPort(); };
+    hooks.stallUpdateWindowOpen = [] { return FloorFx::WindowOpen("StallUpdateUI"); };
+}
+
+}  // namespace
 
 void RegisterGame() {
     using namespace Proj_Gearloft;
@@ -31,16 +65,25 @@ void RegisterGame() {
     GameFrame::DataManagerPool::DeclareModel<Module::ModuleOpenManager>(kGame);
     GameFrame::DataManagerPool::DeclareModel<GameStatistics::GameStatisticsManager>(kGame);
     DeclareEconomyModels(kGame);
+    // The stall records remap car ids through the car collection, so they load after it.
+    GameFrame::DataManagerPool::DeclareModel<StallManager>(kGame);
+    GameFrame::DataManagerPool::DeclareModel<MapManager>(kGame);
+    GameFrame::DataManagerPool::DeclareModel<CarShowManager>(kGame);
+    GameFrame::DataManagerPool::DeclareModel<PortManager>(kGame);
+    RegisterFloorTypes();
     engine::RegisterTypes<UI::LoadingUI, UI::MainPanelUI, UI::MainSceneTopUI, UI::MainSceneFunUI>();
     UI::RegisterMainWindows();
     engine::ComponentRegistry::Register<GameSceneMono>("Proj_Gearloft.GameSceneMono");
     engine::ComponentRegistry::Register<MoneyEffect>("Proj_Gearloft.MoneyEffect");
     engine::ComponentRegistry::Register<MapShowView>("Proj_Gearloft.MapShowView");
     // The factory scene the maps are built under.
-    engine::SceneManager::RegisterScene("GameScene", [](engine::Scene&) { engine::GameObject::Create("GameScene"); });
+    engine::SceneManager::RegisterScene("GameScene", [](engine::Scene&) { BuildFactoryScene(); });
     GameFrame::GameRootRegistry::Register(kGame, [](engine::Scene&) {
         // The core asks the economy through hooks; they are filled anew for every root.
         InstallEconomyHooks();
+        InstallWorldHooks();
+        InstallFloorHooks();
+        InstallSceneHooks();
         engine::GameObject::Create("MineGameMain")->AddComponent<MineGameMain>();
     });
 }

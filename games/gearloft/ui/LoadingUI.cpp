@@ -1,5 +1,7 @@
 #include "games/gearloft/ui/LoadingUI.h"
 
+#include "engine/core/Time.h"
+#include "framework/kernel/log/CLog.h"
 #include "games/gearloft/core/GlobalEventType.h"
 
 namespace Proj_Gearloft::UI {
@@ -13,6 +15,22 @@ void LoadingUI::InitializeComponent() {
     Apply();
     MsgDispatcher::AddEventListener(GlobalEventType::Logic_LoadingProgress, MsgDispatcher::EventHandler(this, &LoadingUI::OnProgress));
     subscribed_ = true;
+    lastProgressAt_ = engine::Time::realtimeSinceStartup();
+    (void)TimeoutRoutine();
+}
+
+engine::Task<> LoadingUI::TimeoutRoutine() {
+    std::weak_ptr<BaseUI> weak = weak_from_this();
+    while (true) {
+        co_await engine::Yield();
+        auto self = std::static_pointer_cast<LoadingUI>(weak.lock());
+        if (!self || !self->subscribed_) co_return;
+        if (!self->tween_.IsActive() && engine::Time::realtimeSinceStartup() - self->lastProgressAt_ > kTimeoutSeconds) {
+            GameFrame::CLog::Warning("LoadingUI: 加载进度超时，关闭加载界面");
+            self->CloseSelf();
+            co_return;
+        }
+    }
 }
 
 void LoadingUI::Dispose() {
@@ -33,6 +51,7 @@ void LoadingUI::OnProgress(const engine::BoxArray* args) {
     if (!args || args->empty()) return;
     float target = 0;
     if (!(*args)[0].TryConvert(target)) return;
+    lastProgressAt_ = engine::Time::realtimeSinceStartup();
     if (target < progress_) {
         progress_ = target;
         Apply();

@@ -2,7 +2,8 @@
 // LoadingUI: the loading window of Gearloft. Each "Logic_LoadingProgress" (one float) animates
 // the bar towards the value in 0.3 s; a lower value is set at once, a running animation is
 // retargeted. The window closes itself when an animation completes, so it goes 0.3 s after the
-// last progress message.
+// last progress message, or after a time-out when progress stops arriving.
+#include "engine/core/Task.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "framework/kernel/core/MsgDispatcher.h"
@@ -13,6 +14,8 @@ namespace Proj_Gearloft::UI {
 class LoadingUI : public GameFrame::BaseUI {
 public:
     static constexpr float kAnimSeconds = 0.3f;
+    // Without any progress for this long (real seconds) the window closes by itself.
+    static constexpr float kTimeoutSeconds = 20.0f;
 
     LoadingUI();
     void InitializeComponent() override;
@@ -25,6 +28,8 @@ public:
 private:
     void OnProgress(const engine::BoxArray* args);
     void Apply();
+    engine::Task<> TimeoutRoutine();
+    float lastProgressAt_ = 0;
 
     engine::Ref<engine::UI::Image> imgProgress_;
     engine::Tween tween_;

@@ -1,24 +1,82 @@
 #include "games/gearloft/ui/MainPanelUI.h"
 
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/ui/audio/UIAudioManager.h"
+#include "sdk/services/IapManager.h"
 #include "games/gearloft/core/GlobalEventType.h"
+#include "games/gearloft/core/art/AudioDefine.h"
+#include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/meta/AppNotifyControl.h"
 
 namespace Proj_Gearloft::UI {
 
-MainPanelUI::MainPanelUI() { UINode = GameFrame::EUINode::UIPopup; }
+namespace {
+
+template <class N = AppNotifyControl>
+void StartNotifications() {
+    if constexpr (requires { N::I().InitNotify(); }) N::I().InitNotify();
+}
+
+void ButtonSound() { GameFrame::UIAudioManager::Instance().Play(GameFrame::AudioCompositeType::Parallel, {AudioDefine::Normal_Btn}); }
+
+}  // namespace
+
+MainPanelUI::MainPanelUI() { UINode = GameFrame::EUINode::UITip; }
 
 void MainPanelUI::InitializeComponent() {
-    btnStart_ = Get<engine::UI::Button>("btnStart");
+    btnStart_ = Get<engine::UI::Button>("btnStartGame");
+    if (!btnStart_) btnStart_ = Get<engine::UI::Button>("btnStart");
     std::weak_ptr<BaseUI> weak = weak_from_this();
     if (btnStart_) {
         btnStart_->onClick += [weak] {
             if (auto self = std::static_pointer_cast<MainPanelUI>(weak.lock())) self->OnStartClick();
         };
     }
+    for (const char* name : {"btnPivacyBtn", "btnUserDeal"}) {
+        if (auto button = Get<engine::UI::Button>(name)) {
+            button->onClick += [weak] {
+                if (auto self = std::static_pointer_cast<MainPanelUI>(weak.lock())) self->PDRYBtnClick();
+            };
+        }
+    }
+    if (auto restore = Get<engine::UI::Button>("btn_RestorePur")) {
+        restore->onClick += [weak] {
+            if (auto self = std::static_pointer_cast<MainPanelUI>(weak.lock())) self->btn_RestorePur_Click();
+        };
+    }
+    for (const char* name : {"btnArticle", "btnPivacyBtn", "btnUserDeal", "GDPRBtn", "btnShare", "btnFeedBack"}) {
+        if (auto obj = Get(name)) obj->SetActive(false);
+    }
+    redPoint = Get("redPoint");
+    CheckRedPoint();
+    isInit = GetArg<bool>(0);
+    if (auto logo = Get("logo")) logo->SetActive(false);
+    if (auto img = Get("imgLogo")) img->SetActive(true);
+    if (auto ver = Get("imgLogo_ver")) ver->SetActive(false);
+}
+
+void MainPanelUI::CheckRedPoint() {
+    if (redPoint) redPoint->SetActive(!Player::PlayerControl::I().GetRedPoint());
+}
+
+void MainPanelUI::PDRYBtnClick() {
+    ButtonSound();
+    Player::PlayerControl::I().SetRedPoint(true);
+    CheckRedPoint();
+}
+
+void MainPanelUI::btn_RestorePur_Click() {
+    ButtonSound();
+    GameFrame::IapManager::StartRestoreStatic();
 }
 
 void MainPanelUI::OnStartClick() {
-    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::MainPanel_StartGame, engine::BoxArray{engine::Box(true)});
+    // The game starts once, however often the button is pressed before the window is gone.
+    if (started_) return;
+    started_ = true;
+    ButtonSound();
+    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::MainPanel_StartGame, engine::BoxArray{engine::Box(isInit)});
+    StartNotifications();
     CloseSelf();
 }
 

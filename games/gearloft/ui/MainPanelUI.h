@@ -1,6 +1,7 @@
 #pragma once
-// MainPanelUI: the title window of Gearloft, opened with one boolean true on a first start; its
-// start button sends "MainPanel_StartGame" with true and closes the window.
+// MainPanelUI: the title window of Gearloft, opened once per run with one boolean (true on a
+// first start). Its start button sends "MainPanel_StartGame" with that value, starts the local
+// notifications and closes the window; a second press while it closes does nothing.
 #include "engine/ui/Button.h"
 #include "framework/ui/BaseUI.h"
 
@@ -9,13 +10,20 @@ namespace Proj_Gearloft::UI {
 class MainPanelUI : public GameFrame::BaseUI {
 public:
     MainPanelUI();
+    bool isInit = true;
+    engine::Ref<engine::GameObject> redPoint;
+
     void InitializeComponent() override;
     void OnStartClick();
+    void CheckRedPoint();
+    void PDRYBtnClick();
+    void btn_RestorePur_Click();
 
     REFLECT(MainPanelUI, "Proj_Gearloft.UI.MainPanelUI", GameFrame::BaseUI)
 
 private:
     engine::Ref<engine::UI::Button> btnStart_;
+    bool started_ = false;
 };
 
 }  // namespace Proj_Gearloft::UI

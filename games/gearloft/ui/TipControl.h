@@ -1,11 +1,2 @@
 #pragma once
-// TipControl: a Gearloft feature controller, registered with the game logic in its fixed place.
-// Its feature is not built yet: it holds no state and its operations do nothing.
-#include "games/gearloft/core/GearloftControl.h"
-
-namespace Proj_Gearloft {
-
-class TipControl : public GearloftControl<TipControl> {
-};
-
-}  // namespace Proj_Gearloft
+#include "games/gearloft/ui/floor/TipControl.h"

@@ -1,14 +1,2 @@
 #pragma once
-// MapControl: a Gearloft feature controller, registered with the game logic in its fixed place.
-// Its feature is not built yet: it holds no state and its operations do nothing.
-#include "engine/core/Task.h"
-#include "games/gearloft/core/GearloftControl.h"
-
-namespace Proj_Gearloft {
-
-class MapControl : public GearloftControl<MapControl> {
-public:
-    engine::Task<> CreateMap() { return engine::Task<>::Completed(); }
-};
-
-}  // namespace Proj_Gearloft
+#include "games/gearloft/world/map/MapControl.h"

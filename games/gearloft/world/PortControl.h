@@ -1,11 +1,2 @@
 #pragma once
-// PortControl: a Gearloft feature controller, registered with the game logic in its fixed place.
-// Its feature is not built yet: it holds no state and its operations do nothing.
-#include "games/gearloft/core/GearloftControl.h"
-
-namespace Proj_Gearloft {
-
-class PortControl : public GearloftControl<PortControl> {
-};
-
-}  // namespace Proj_Gearloft
+#include "games/gearloft/world/port/PortControl.h"

@@ -1,13 +1,2 @@
 #pragma once
-// StallGroup: a Gearloft feature controller, registered with the game logic in its fixed place.
-// Its feature is not built yet: it holds no state and its operations do nothing.
-#include "games/gearloft/core/GearloftControl.h"
-
-namespace Proj_Gearloft {
-
-class StallGroup : public GearloftControl<StallGroup> {
-public:
-    void InitData() {}
-};
-
-}  // namespace Proj_Gearloft
+#include "games/gearloft/world/stall/StallGroup.h"

@@ -1,0 +1,48 @@
+#include "games/gearloft/world/FloorFx.h"
+
+#include "engine/ui/SortingLayer.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/ui/EffectModule.h"
+#include "framework/ui/UIModule.h"
+#include "framework/ui/audio/UIAudioManager.h"
+
+namespace Proj_Gearloft::FloorFx {
+
+using GameFrame::GameFrameEntry;
+
+int ShowEffect(int id, engine::Vector3 localPosition, const engine::Ref<engine::Transform>& parent,
+               const std::string& sortingLayer, int sortingOrder) {
+    auto effects = GameFrameEntry::HaveModule<GameFrame::EffectModule>();
+    if (!effects) return -1;
+    return effects->Show(id, localPosition, parent, engine::SortingLayer::NameToID(sortingLayer), sortingOrder);
+}
+
+void CloseEffect(int uid) {
+    if (uid < 0) return;
+    if (auto effects = GameFrameEntry::HaveModule<GameFrame::EffectModule>()) effects->Close(uid);
+}
+
+void PlaySound(int id) { GameFrame::UIAudioManager::Instance().Play(GameFrame::AudioCompositeType::Parallel, {id}); }
+
+bool WindowOpen(const std::string& className) {
+    auto ui = GameFrameEntry::HaveModule<GameFrame::UIModule>();
+    return ui && ui->GetUI(className) != nullptr;
+}
+
+void OpenWindow(const std::string& className, engine::BoxArray args) {
+    if (auto ui = GameFrameEntry::HaveModule<GameFrame::UIModule>()) ui->Open("Proj_Gearloft.UI", className, std::move(args));
+}
+
+void CloseWindow(const std::string& className) {
+    if (auto ui = GameFrameEntry::HaveModule<GameFrame::UIModule>()) ui->CloseForName(className);
+}
+
+void Listen(bool add, const std::string& key, const GameFrame::MsgDispatcher::EventHandler& handler) {
+    if (add) {
+        GameFrame::MsgDispatcher::AddEventListener(key, handler);
+    } else {
+        GameFrame::MsgDispatcher::RemoveEventListener(key, handler);
+    }
+}
+
+}  // namespace Proj_Gearloft::FloorFx

@@ -1,0 +1,79 @@
+#include "games/gearloft/world/WorldHooks.h"
+
+#include "framework/kernel/data/DataManagerPool.h"
+#include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/world/carshow/CarShowManager.h"
+#include "games/gearloft/world/port/PortControl.h"
+#include "games/gearloft/world/map/MapControl.h"
+#include "games/gearloft/world/stall/StallGroup.h"
+#if __has_include("games/gearloft/economy/EconomyWorld.h")
+#include "games/gearloft/economy/EconomyWorld.h"
+#define GEARLOFT_ECONOMY_WORLD 1
+#endif
+
+namespace Proj_Gearloft {
+
+namespace {
+
+std::shared_ptr<StallManager> StallModel() { return GameFrame::DataManagerPool::Instance().GetModel<StallManager>(); }
+
+// The economy's questions about stalls, maps and the harbour, where the economy asks them.
+void InstallEconomyWorldHooks() {
+#ifdef GEARLOFT_ECONOMY_WORLD
+    EconomyWorld::stallRecord = [](int32_t id) -> std::optional<EconomyWorld::Stall> {
+        auto mgr = StallModel();
+        auto record = mgr ? mgr->GetStallItemDataById(id) : nullptr;
+        if (!record) return std::nullopt;
+        return EconomyWorld::Stall{record->level, record->carTypeId, record->stallState == StallState::Selected};
+    };
+    EconomyWorld::productSpeed = [](int32_t id, bool running) {
+        auto mgr = StallModel();
+        return mgr ? mgr->GetProductSpeed(id, running) : engine::BigInteger(0);
+    };
+    EconomyWorld::productSpeedWhole = [](double seconds) {
+        auto mgr = StallModel();
+        return mgr ? mgr->GetProductSpeedWhole(seconds) : engine::BigInteger(0);
+    };
+    EconomyWorld::allMapRate = [] { return MapControl::I().AllMapRate(); };
+    EconomyWorld::portAddTime = [] {
+        auto port = GameFrame::DataManagerPool::Instance().GetModel<PortManager>();
+        return port ? port->AddTime() : 0.0f;
+    };
+    EconomyWorld::selectedStalls = [] {
+        std::vector<std::pair<int32_t, engine::Ref<engine::GameObject>>> out;
+        for (const auto& [id, stall] : StallGroup::I().stallMonoDic) {
+            if (stall && stall->data() && stall->data()->stallState == StallState::Selected) out.emplace_back(id, stall->gameObject());
+        }
+        return out;
+    };
+    EconomyWorld::stallOffLineEffect = [](int32_t id) {
+        auto stall = StallGroup::I().GetStall(id);
+        if (stall && stall->view()) stall->view()->OffLineEffect(nullptr);
+    };
+#endif
+}
+
+}  // namespace
+
+void InstallWorldHooks() {
+    InstallEconomyWorldHooks();
+    GearloftHooks::unlockStallNum = [] { return StallGroup::I().unlockStallNum(); };
+    GearloftHooks::openStallNum = [] { return StallGroup::I().openStallNum(); };
+    GearloftHooks::stallLevel = [](int32_t stallId) { return StallGroup::I().GetCarLevel(stallId); };
+    GearloftHooks::collectTimes = [] { return StallGroup::I().CollectTimes(); };
+    GearloftHooks::carShowTimes = [] {
+        auto shows = GameFrame::DataManagerPool::Instance().GetModel<CarShowManager>();
+        return shows ? shows->data.times : 0;
+    };
+    GearloftHooks::productSpeed = [] { return StallGroup::I().efficient(); };
+    GearloftHooks::portBuffTime = [] {
+        auto port = GameFrame::DataManagerPool::Instance().GetModel<PortManager>();
+        return port ? port->data.time : 0.0f;
+    };
+    GearloftHooks::addPortCollectionMoney = [](const engine::BigInteger& gold) {
+        auto& port = PortControl::I();
+        port.SetPortCollectionMoney(port.portCollectionMoney() + gold);
+    };
+}
+
+}  // namespace Proj_Gearloft

@@ -1,0 +1,44 @@
+#pragma once
+// WorldHooks: what the production world asks of the windows above it. The window layer fills
+// them when the game registers; an empty hook gives a plain answer (flying money is credited
+// at once, a tip is only logged).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector3.h"
+#include "engine/numeric/BigInteger.h"
+#include "games/gearloft/core/player/VirtualCurrency.h"
+#include "games/gearloft/economy/ItemConst.h"
+
+namespace Proj_Gearloft {
+
+struct WorldHooks {
+    // Coins fly from `origin` to the currency bar and credit `amount` when they arrive.
+    static inline std::function<void(VirtualCurrency, engine::Vector3 origin, int32_t firstAngel, int32_t lastAngel,
+                                     int32_t maxNum, const engine::BigInteger& amount)>
+        createMoneyEffect;
+    // Releases the coins' pool when the stall controller goes.
+    static inline std::function<void()> disposeMoneyEffect;
+    // An operation of the map model's scene root ("OpenCarShow", "AriportFlash", ...).
+    static inline std::function<void(const engine::Ref<engine::GameObject>& map, const std::string& op, int order,
+                                     const std::string& layer)>
+        sceneOp;
+
+    // The shared reward popup with the entries of a grant already made.
+    static inline std::function<void(const std::vector<RewardItemData>& rewards, PlayFunc source)> showRewards;
+
+    static void Reset() {
+        showRewards = {};
+        createMoneyEffect = {};
+        disposeMoneyEffect = {};
+        sceneOp = {};
+    }
+};
+
+// Fills the core's questions about stalls, the car show and the harbour.
+void InstallWorldHooks();
+
+}  // namespace Proj_Gearloft

@@ -1,0 +1,145 @@
+#include "engine/core/RectTransform.h"
+#include "framework/kernel/numbers/BigNumExtension.h"
+#include "games/gearloft/ui/LoadingUI.h"
+#include "games/gearloft/ui/MainSceneTopUI.h"
+#include "games/gearloft/ui/floor/FloorWindows.h"
+#include "games/gearloft/ui/floor/TipControl.h"
+#include "games/gearloft/ui/floor/TipPopups.h"
+#include "games/gearloft/ui/floor/TipTextUI.h"
+#include "games/gearloft/ui/floor/UtilityUI.h"
+#include "tests/games/gearloft/world/FloorTest.h"
+
+namespace Proj_Gearloft::testing {
+namespace {
+
+using GameFrame::MsgDispatcher;
+
+class FloorWindowsTest : public FloorTest {
+protected:
+    GameFrame::UIModule& Ui() { return *GameFrame::GameFrameEntry::GetModule<GameFrame::UIModule>(); }
+    template <class W>
+    std::shared_ptr<W> Opened(engine::BoxArray args = {}) {
+        auto w = Ui().Show<W>(std::move(args));
+        EXPECT_TRUE(StepUntil([&] { return w && w->viewObject; }));
+        return w;
+    }
+};
+
+TEST_F(FloorWindowsTest, FourthToastEvictsTheOldestAndNewestSitsLowest) {
+    EnterFloor();
+    auto& tips = TipControl::I();
+    tips.ShowTip("one");
+    ASSERT_TRUE(StepUntil([&] {
+        auto w = Ui().GetUI<UI::TipTextUI>();
+        return w && !w->tipObjs.empty();
+    }));
+    auto window = Ui().GetUI<UI::TipTextUI>();
+    tips.ShowTip("two");
+    tips.ShowTip("three");
+    StepFrames(1);
+    ASSERT_EQ(window->tipObjs.size(), 3u);
+    auto oldest = window->tipObjs.front();
+    tips.ShowTip("four");
+    StepFrames(1);
+    ASSERT_EQ(window->tipObjs.size(), 4u);
+    // The oldest goes within its 0.1 s removal; the others stay.
+    StepSeconds(0.15f);
+    EXPECT_FALSE(oldest);
+    ASSERT_EQ(window->tipObjs.size(), 3u);
+    auto text = [](const engine::Ref<engine::GameObject>& o) { return o->GetComponentInChildren<engine::UI::Text>(true)->text(); };
+    EXPECT_EQ(text(window->tipObjs.front()), "two");
+    EXPECT_EQ(text(window->tipObjs.back()), "four");
+    StepSeconds(0.5f);
+    const float lowest = window->tipObjs.back()->transform()->localPosition().y;
+    for (const auto& obj : window->tipObjs) EXPECT_GE(obj->transform()->localPosition().y, lowest);
+    // A lone toast is gone after its in, stay and out times.
+    StepSeconds(TipControl::animaInTime() + TipControl::stayTime() + 0.3f);
+    EXPECT_TRUE(window->tipObjs.empty());
+}
+
+TEST_F(FloorWindowsTest, CurrencyBarShowsTheFiguresAndFollowsGold) {
+    EnterFloor();
+    auto bar = Ui().GetUI<UI::MainSceneTopUI>();
+    ASSERT_TRUE(bar && bar->textGold && bar->textDiamond);
+    EXPECT_EQ(bar->UINode, GameFrame::EUINode::UIPopup);
+    Player::PlayerControl::I().AddVirtualCurrency(VirtualCurrency::Gold, engine::BigInteger(250000), 0, true);
+    StepFrames(40);
+    EXPECT_EQ(bar->textGold->text(), GameFrame::BigNumExtension::BigToString(Player::PlayerControl::I().glods()));
+    EXPECT_TRUE(log().Contains("PlayerControl.I.glods"));
+    // Two pulses in a row never pass the peak scale.
+    MsgDispatcher::SendMessage("FlyMoney");
+    StepFrames(3);
+    MsgDispatcher::SendMessage("FlyMoney");
+    float peak = 0;
+    for (int i = 0; i < 30; ++i) {
+        StepFrames(1);
+        peak = std::max(peak, bar->imgGoldIcon->transform()->localScale().x);
+    }
+    EXPECT_LE(peak, 1.4f + 1e-4f);
+    EXPECT_FLOAT_EQ(bar->imgDiamondIcon->transform()->localScale().x, 1.0f);
+}
+
+TEST_F(FloorWindowsTest, GoldInfoRowsConvertEachUnitToAThousandOfTheOneBelow) {
+    EnterFloor();
+    auto info = Opened<UI::GoldInfoUI::GoldInfoUI>();
+    ASSERT_EQ(info->items.size(), ConfigMgr::Instance().bigNumber.size());
+    const auto& units = ConfigMgr::Instance().bigNumber;
+    auto it = units.begin();
+    EXPECT_EQ(info->items[0]->textDes->text(), "1" + it->second + "=1000");
+    ++it;
+    EXPECT_EQ(info->items[1]->textDes->text(), "1" + it->second + "=1000" + units.begin()->second);
+}
+
+TEST_F(FloorWindowsTest, HelpPopupReplacesUnderscoresWithWideSpaces) {
+    EnterFloor();
+    auto [title, des] = UI::DesUI::HelpText("HarborOpenUI");
+    EXPECT_FALSE(title.empty());
+    EXPECT_EQ(des.find('_'), std::string::npos);
+    EXPECT_NE(des.find("\u3000"), std::string::npos);
+    auto popup = Opened<UI::DesUI>(engine::BoxArray{engine::Box(std::string("HarborOpenUI"))});
+    EXPECT_EQ(popup->DesText->text(), des);
+}
+
+TEST_F(FloorWindowsTest, TwoButtonTipCallsOnlyTheButtonPressedOnce) {
+    EnterFloor();
+    int ok = 0, back = 0;
+    TipControl::I().ShowTip("sure?", [&] { ++ok; }, [&] { ++back; }, TipAnima::TipAnima_Alpha, TipAnima::TipAnima_Alpha);
+    std::shared_ptr<UI::TipTwoClickUI> dialog;
+    ASSERT_TRUE(StepUntil([&] {
+        dialog = Ui().GetUI<UI::TipTwoClickUI>();
+        return dialog && dialog->viewObject;
+    }));
+    dialog->OnOK();
+    dialog->OnOK();
+    dialog->OnBack();
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(back, 0);
+}
+
+TEST_F(FloorWindowsTest, LevelUpToggleActsOnlyOnTheOneTurnedOn) {
+    EnterFloor();
+    auto window = Opened<UI::MainMenu::StallUpdateUI>();
+    int switches = 0, last = 0;
+    MsgDispatcher::EventHandler count([&](const engine::BoxArray* args) {
+        ++switches;
+        (*args)[0].TryConvert(last);
+    });
+    MsgDispatcher::AddEventListener("Stall_BatSwitch", count);
+    // The turned-off toggle reports after the one turned on: nothing changes.
+    window->ToggleChange(true, window->levelUP2, window->texttoggleUp2, window->texttoggleUp2mask);
+    window->ToggleChange(false, window->levelUP1, window->texttoggleUp1, window->texttoggleUp1mask);
+    EXPECT_EQ(switches, 1);
+    EXPECT_EQ(last, window->levelUP2);
+    EXPECT_EQ(GameFrame::UserDataPrefs::GetInt("update", 0), window->levelUP2);
+    EXPECT_EQ(window->textStallUpValue->text(), "+" + std::to_string(window->levelUP2));
+    MsgDispatcher::RemoveEventListener("Stall_BatSwitch", count);
+}
+
+TEST_F(FloorWindowsTest, HarbourTimeShowsTenths) {
+    EXPECT_EQ(UI::UtilityUI::HarborTimeText(12.34f), "12.3");
+    EXPECT_EQ(UI::UtilityUI::HarborTimeText(30.0f), "30.0");
+    EXPECT_EQ(UI::UtilityUI::HarborTimeText(0.05f), "0.0");
+}
+
+}  // namespace
+}  // namespace Proj_Gearloft::testing

@@ -1,0 +1,218 @@
+"""Rows of the factory floor: speed-up tiers per level, the maps (five on the main line, two
+legend maps, nine stall unlock prices each), the floor's effects, help rows and texts, and the
+settings the stalls, car show and harbour read.
+
+Run directly (python3 tools/gearloft/tables_floor.py) to write the floor's window views and
+effect prefabs under assets/Proj_Gearloft/Prefabs/."""
+import json
+import os
+
+LEVEL_CAP = 300
+# First level of each speed-up tier.
+TIER_STARTS = [1, 10, 25, 50, 100, 150, 200, 250, 300]
+HELP_KEYS = ["InvestGold", "InvestStock", "InvestDiamond", "SellUI", "HarborOpenUI", "OfflineEarnUI", "GoldRank", "StockRank",
+             "CarRank", "Box", "Car", "Series", "AutoShowUI", "GlobalTravelUI", "RebuildUI", "RebuildListUI", "SevenDaysInUI",
+             "TreasureUI", "DayRewardUI", "AchievementUI", "GoldSupplyUI"]
+# Effect id -> (prefab under Prefabs/Effect/UI/, seconds, colour).
+EFFECTS = {3: ("floor/stall_levelup", 0.8, "#FFE06680"), 1010: ("floor/stall_open", 1.0, "#8BC34A80"),
+           4001: ("floor/bar_light", 0, "#FFFFFF20"), 7001: ("floor/rebuild_curtain", 1.5, "#000000C0"),
+           11001: ("floor/tier_up", 0.6, "#FF9800A0"), 11002: ("floor/tier_down", 0.6, "#9E9E9EA0"),
+           12012: ("floor/rebuild_done", 1.2, "#FFD54F80"), 12014: ("floor/car_out", 1.0, "#FFFFFF60"),
+           12016: ("floor/icon_gold", 0, "#FFD70030"), 12017: ("floor/icon_stock", 0, "#4FC3F730"),
+           12018: ("floor/icon_diamond", 0, "#E040FB30")}
+for q in range(2, 7):
+    EFFECTS[1000 + q] = (f"floor/quality_{q}", 0, "#FFFFFF30")
+
+
+def tier_of(level):
+    return sum(1 for s in TIER_STARTS if s <= level)
+
+
+def extend(t, L):
+    t["SpeedUpConfig"] = [dict(id=lv, type=[tier_of(lv)] * 9) for lv in range(1, LEVEL_CAP + 1)]
+
+    def unlocks(scale):
+        return ["0"] + [str(scale * 200 * 9 ** (s - 1)) for s in range(1, 9)]
+
+    def mp(i, ty, rate, money, cup, rebuild, diamond=0, hours=0, product=""):
+        return dict(id=i, mapName=L(f"GL.Map.Name.{i}", f"地图{i}", f"Map {i}"), rate=rate, type=ty, diamond=diamond, limitTime=hours,
+                    productId=product, rebuild=rebuild, moneyNum=money, cup=cup, unlock=unlocks(10 ** (i - 1) if ty == 1 else 1),
+                    des=L(f"GL.Map.Des.{i}", f"地图{i}说明", f"About map {i}"), img=f"map_{i}", res=f"map_{i}", bigImg=f"map_big_{i}",
+                    effectImgName="", sceneEffects=[2002])
+    t["RebuildConfig"] = [mp(1, 1, 10000, "0", "0", 0), mp(2, 1, 20000, "1000000", "10", 1), mp(3, 1, 40000, "100000000", "100", 2),
+                          mp(4, 1, 80000, "10000000000", "1000", 3), mp(5, 1, 160000, "1000000000000", "10000", 4),
+                          mp(6, 2, 20000, "0", "0", 0, diamond=300, hours=2, product="gl_map"),
+                          mp(7, 2, 15000, "0", "0", 0, diamond=500, hours=4)]
+    for item in t["ItemsConfig"]:
+        if item["id"] == 11001:
+            item["param"] = "6"
+    rows = {r["id"]: r for r in t["EffectConfig"]}
+    for i, (res, secs, _) in EFFECTS.items():
+        rows[i] = dict(id=i, type=1, res=res, duration=secs)
+    t["EffectConfig"] = list(rows.values())
+    have = {r["uiName"] for r in t["DesConfig"]}
+    for key in HELP_KEYS:
+        if key not in have:
+            t["DesConfig"].append(dict(uiName=key, tittle=L(f"GL.Des.{key}.Title", f"{key}帮助", f"{key} help"),
+                                       des=L(f"GL.Des.{key}", f"{key}的玩法_说明", f"How {key}_works")))
+    L("GL.VirtualCurrency.NotFully.Gold", "金币不足", "Not enough gold")
+    L("GL.Tip.MarkTip", "本次投资将花费超过十分之一的股票，确定吗？", "This costs more than a tenth of your stock. Go on?")
+    L("GL.Harbor.Guide", "港口开放期间，收取的金币会翻倍！点击继续。", "While the harbour is open, collected gold is multiplied! Tap to go on.")
+    L("GL.GoldInfo.Value", "10的{0}次方", "10 to the power {0}")
+    L("GL.Share_Title", "一起来造车吧", "Build cars with me")
+    L("GL.CarTypeNotUnLock", "车型未解锁", "Car type not unlocked")
+    L("Item/name/7001", "车型碎片", "Car chip")
+
+
+def settings(s):
+    s.update(CarMoveOutTime=10000, StallLevelUpT1=0.5, StallLevelUpT2=0.1, StallCollectMinT=0.5, stalllevelUP1=1, stalllevelUP2=10,
+             stalllevelUP3=25, stalllevelUPMax=-1, portT=30, portT2=600, portN1=25000)
+
+
+# ---- views ----
+
+def rect(pos=(0, 0), size=(100, 40), amin=(0.5, 0.5), amax=(0.5, 0.5), pivot=(0.5, 0.5)):
+    return {"anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot), "sizeDelta": list(size), "anchoredPosition": list(pos)}
+
+
+def node(name, r=None, comps=None, children=None, active=True):
+    n = {"name": name}
+    if not active:
+        n["active"] = False
+    n["rect"] = r or rect()
+    if comps:
+        n["components"] = comps
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(color, raycast=False, **extra):
+    fields = {"color": color, "raycastTarget": raycast}
+    fields.update(extra)
+    return {"type": "Image", "fields": fields}
+
+
+def text(value, size=28, color="#FFFFFFFF", align="MiddleCenter"):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}}
+
+
+def button():
+    return {"type": "Button", "fields": {}}
+
+
+def full(name, children, comps=None):
+    return node(name, rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), comps, children)
+
+
+def btn(name, pos, size, label, color="#3F51B5FF"):
+    return node(name, rect(pos, size), [image(color, True), button()], [node("label", rect(size=size), [text(label, 28)])])
+
+
+def toggle(name, pos, label, group):
+    return node(name, rect(pos, (150, 70)), [image("#455A64FF", True), {"type": "Toggle", "fields": {"group": group}}],
+                [node(f"text{name}", rect(size=(150, 70)), [text(label, 30, "#FFEB3BFF")]),
+                 node(f"text{name}mask", rect(size=(150, 70)), [text(label, 30, "#B0BEC5FF")])])
+
+
+def views():
+    v = {}
+    v["UI/LockUI"] = full("LockUI", [node("blocker", rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), [image("#00000001", True)])])
+    v["UI/TipTextUI"] = full("TipTextUI", [
+        node("objTip", rect((0, -200), (640, 80)), [image("#000000B0")], [node("textTip", rect(size=(620, 70)), [text("", 30)])], False)])
+    dialog = lambda name, buttons: full(name, [
+        node("mask", rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), [image("#00000080", True)]),
+        node("objTip", rect((0, 0), (620, 360)), [image("#263238F0", True)],
+             [node("textTip", rect((0, 50), (560, 200)), [text("", 30)])] + buttons)])
+    v["UI/TipOneClickUI"] = dialog("TipOneClickUI", [btn("btnOKClick", (0, -120), (220, 80), "OK")])
+    v["UI/TipTwoClickUI"] = dialog("TipTwoClickUI", [btn("btnOKClick", (120, -120), (200, 80), "OK"),
+                                                     btn("btnBackClick", (-120, -120), (200, 80), "Back", "#607D8BFF")])
+    v["UI/DesUI"] = full("DesUI", [node("mask", rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), [image("#00000080", True)]),
+                                   node("panel", rect((0, 0), (680, 600)), [image("#263238F0", True)], [
+                                       node("TittleText", rect((0, 250), (600, 60)), [text("", 36, "#FFD54AFF")]),
+                                       node("DesText", rect((0, 0), (600, 400)), [text("", 28, align="UpperLeft")]),
+                                       btn("Close", (0, -250), (200, 70), "X", "#B71C1CFF")])])
+    v["UI/ItemDesUI"] = full("ItemDesUI", [node("mask", rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), [image("#00000080", True)]),
+                                           node("panel", rect((0, 0), (620, 480)), [image("#263238F0", True)], [
+                                               node("ItemIcon", rect((0, 140), (120, 120)), [image("#FFFFFFFF")]),
+                                               node("TittleText", rect((0, 40), (560, 60)), [text("", 34, "#FFD54AFF")]),
+                                               node("DesText", rect((0, -80), (560, 160)), [text("", 26)]),
+                                               btn("Close", (0, -200), (200, 70), "X", "#B71C1CFF")])])
+    v["MainMenu/StallUpdateUI"] = full("StallUpdateUI", [
+        node("backdrop", rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), [image("#00000070")]),
+        node("objUpdateArea", rect((0, 110), (0, 220), (0, 0), (1, 0), (0.5, 0.5)), [image("#1A237EE0", True)], [
+            node("objUpdateListGroup", rect((0, 30), (680, 90)), [{"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}], [
+                toggle("toggleUp1", (-255, 0), "+1", ".."), toggle("toggleUp2", (-85, 0), "+10", ".."),
+                toggle("toggleUp3", (85, 0), "+25", ".."), toggle("toggleUpMax", (255, 0), "+Max", "..")]),
+            node("textStallUpValue", rect((0, -50), (300, 50)), [text("+1", 34, "#FFEB3BFF")]),
+            btn("btnStallUp", (250, -50), (160, 60), "Up", "#2E7D32FF"),
+            btn("btnAutoUpdateBack", (-250, -50), (160, 60), "Back", "#607D8BFF")])])
+    cell = node("GoldInfoItem", rect((0, 0), (600, 90)), [image("#37474FFF")], [
+        node("objInfo", rect((0, 0), (600, 90)), None, [
+            node("textGoldInfo", rect((-230, 0), (120, 80)), [text("", 34, "#FFD54AFF")]),
+            node("textGoldValue", rect((-60, 0), (200, 80)), [text("", 24)]),
+            node("textDes", rect((170, 0), (260, 80)), [text("", 26)])])], False)
+    v["GoldInfoUI/GoldInfoUI"] = full("GoldInfoUI", [
+        node("mask", rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), [image("#00000090", True)]),
+        node("objGoldInfo", rect((0, 0), (660, 900)), [image("#263238F0", True)], [
+            node("textTip", rect((0, 400), (600, 60)), [text("金币单位 / Units", 34, "#FFD54AFF")]),
+            node("imgGoldIcon", rect((-200, 330), (60, 60)), [image("#FFC107FF")]),
+            node("textGold", rect((40, 330), (360, 60)), [text("0", 34)]),
+            node("scvGlodInfo", rect((0, -40), (620, 640)), [image("#00000040", True)], [
+                node("contentGoldInfo", rect((0, 0), (620, 640)),
+                     [{"type": "VerticalLayoutGroup", "fields": {"spacing": 8, "childControlHeight": False, "childControlWidth": False}}],
+                     [cell])]),
+            btn("btnBack", (0, -400), (200, 70), "Back", "#607D8BFF")])])
+    finger = lambda name, active: node(name, rect((0, 0), (70, 70)), [image("#FFFFFFE0")], None, active)
+    v["UI/UtilityUI"] = full("UtilityUI", [
+        node("imgMask", rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), [image("#00000000")], None, False),
+        node("imgHarborTime", rect((0, -160), (360, 70), (0.5, 1), (0.5, 1)), [image("#01579BD0")], [
+            node("timePanel", rect(size=(360, 70)), None, [node("textHarborTime", rect(size=(340, 60)), [text("0.0", 36)])])], False),
+        node("portProfitBg", rect((0, -240), (360, 70), (0.5, 1), (0.5, 1)), [image("#004D40D0")], [
+            node("txtPortProfit", rect((-40, 0), (240, 60)), [text("0", 32, "#FFD54AFF")],
+                 [node("textMul", rect((160, 0), (100, 60)), [text("X1", 32, "#FF7043FF")])])], False),
+        btn("btnRightNowClose", (0, -320), (240, 60), "Close", "#B71C1CFF") | {"active": False},
+        node("GuideDialog", rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), None, [
+            node("imgMask", rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), [image("#00000090", True)]),
+            node("txtDialog", rect((0, 0), (600, 240)), [text("", 30)])], False),
+        finger("imgFinger", False),
+        node("imgFingerAnima", rect((0, 0), (70, 70)), [image("#FFFFFFE0"), {"type": "Canvas", "fields": {"overrideSorting": True}}], None, False)])
+    top = {"name": "MainSceneTopUI", "rect": rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), "children": [
+        node("objMainInfoArea", rect((0, 0), (0, 110), (0, 1), (1, 1), (0.5, 1)), [image("#00000080")], [
+            node("imgGoldIcon", rect((50, -55), (56, 56), (0, 1), (0, 1)), [image("#FFC107FF")]),
+            node("textGold", rect((200, -55), (220, 56), (0, 1), (0, 1)), [text("0", 34, align="MiddleLeft")]),
+            node("imgMarketIcon", rect((360, -55), (56, 56), (0, 1), (0, 1)), [image("#4FC3F7FF")]),
+            node("textMarket", rect((510, -55), (220, 56), (0, 1), (0, 1)), [text("0", 34, align="MiddleLeft")]),
+            node("imgDiamondIcon", rect((-240, -55), (56, 56), (1, 1), (1, 1)), [image("#E040FBFF")]),
+            node("textDiamond", rect((-130, -55), (150, 56), (1, 1), (1, 1)), [text("0", 34, align="MiddleLeft")]),
+            node("btnHome", rect((-40, -55), (64, 64), (1, 1), (1, 1)), [image("#78909CFF", True), button()]),
+            node("btnMarketHelp", rect((360, -55), (300, 80), (0, 1), (0, 1)), [image("#00000001", True), button()]),
+            node("btnMoneyInfo", rect((130, -55), (240, 80), (0, 1), (0, 1)), [image("#00000001", True), button()]),
+            node("btnAddDiamond", rect((-290, -55), (40, 40), (1, 1), (1, 1)), [image("#00000001", True), button()]),
+            node("lightObj", rect((0, 0), (10, 10))),
+            node("HelpBtnPos", rect((-40, -150), (60, 60), (1, 1), (1, 1)))])]}
+    v["UI/MainSceneTopUI"] = top
+    return v
+
+
+def effect_prefab(name, color):
+    return {"name": name.split("/")[-1], "rect": rect(size=(160, 160)), "components": [image(color)]}
+
+
+def write_views():
+    root = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs")
+    out = {os.path.join("UI", k + ".prefab"): v for k, v in views().items()}
+    for i, (res, _, color) in EFFECTS.items():
+        out[os.path.join("Effect", "UI", res + ".prefab")] = effect_prefab(res, color)
+    car = {"name": "res1", "components": [{"type": "SpriteRenderer", "fields": {"color": "#FF7043FF", "sortingOrder": 1}}]}
+    out[os.path.join("car", "res1.prefab")] = car
+    for path, data in out.items():
+        full_path = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full_path), exist_ok=True)
+        with open(full_path, "w", encoding="utf-8") as f:
+            json.dump(data, f, ensure_ascii=False, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    write_views()
