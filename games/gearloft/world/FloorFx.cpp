@@ -5,10 +5,16 @@
 #include "framework/ui/EffectModule.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/audio/UIAudioManager.h"
+#include "framework/kernel/time/TimeModule.h"
 
 namespace Proj_Gearloft::FloorFx {
 
 using GameFrame::GameFrameEntry;
+
+int64_t NowSeconds() {
+    auto time = GameFrameEntry::HaveModule<GameFrame::TimeModule>();
+    return time ? time->GetNowTimeInt() : 0;
+}
 
 int ShowEffect(int id, engine::Vector3 localPosition, const engine::Ref<engine::Transform>& parent,
                const std::string& sortingLayer, int sortingOrder) {

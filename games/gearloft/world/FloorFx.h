@@ -1,14 +1,36 @@
 #pragma once
 // Small helpers of the production world: effects by id on a named sorting layer, sounds by id,
 // and windows opened or closed by class name (the windows live in layers above the world).
+#include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Box.h"
+#include "engine/reflect/Json.h"
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerBase.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 
 namespace Proj_Gearloft::FloorFx {
+
+// Whole seconds of the framework clock (0 without a time module).
+int64_t NowSeconds();
+
+// Reads the model's saved record into `out`; false when there is none or it does not parse
+// (the unreadable text is then kept aside so the next save does not destroy it).
+template <class R>
+bool LoadRecord(GameFrame::DataManagerBase& model, R& out) {
+    const std::string text = model.ReadLocalData();
+    if (text.empty()) return false;
+    engine::Json json;
+    if (!engine::ParseJson(text, json) || !json.is_object()) {
+        GameFrame::DataManagerHelper::KeepCorruptLocalData(model.DataKey(), "does not parse");
+        return false;
+    }
+    engine::FromJson(json, out);
+    return true;
+}
 
 // The effect's id, or -1 when it could not be shown.
 int ShowEffect(int id, engine::Vector3 localPosition, const engine::Ref<engine::Transform>& parent,

@@ -30,10 +30,7 @@ using GameFrame::MsgDispatcher;
 
 namespace {
 
-int64_t NowSeconds() {
-    auto time = GameFrame::GameFrameEntry::HaveModule<GameFrame::TimeModule>();
-    return time ? time->GetNowTimeInt() : 0;
-}
+using FloorFx::NowSeconds;
 
 }  // namespace
 
@@ -50,18 +47,8 @@ void CarShowManager::OnInit() {
         CarShow_GiveBoxNumberLimit = s->CarShow_GiveBoxNumberLimit;
         cd = s->CarShowCD;
     }
-    const std::string text = ReadLocalData();
-    bool fresh = text.empty();
     data = CarShowData{};
-    if (!fresh) {
-        engine::Json json;
-        if (!engine::ParseJson(text, json) || !json.is_object()) {
-            GameFrame::DataManagerHelper::KeepCorruptLocalData(DataKey(), "does not parse");
-            fresh = true;
-        } else {
-            engine::FromJson(json, data);
-        }
-    }
+    const bool fresh = !FloorFx::LoadRecord(*this, data);
     if (fresh) {
         data = CarShowData{};
         data.countDown = 0;

@@ -32,10 +32,7 @@ using GameFrame::MsgDispatcher;
 
 namespace {
 
-int64_t NowSeconds() {
-    auto time = GameFrame::GameFrameEntry::HaveModule<GameFrame::TimeModule>();
-    return time ? time->GetNowTimeInt() : 0;
-}
+using FloorFx::NowSeconds;
 
 }  // namespace
 
@@ -82,18 +79,8 @@ std::string MapData::Des() const { return config ? GameFrame::Lang(config->des.k
 // ---- MapManager ----
 
 void MapManager::OnInit() {
-    const std::string text = ReadLocalData();
     MapData loaded;
-    bool fresh = text.empty();
-    if (!fresh) {
-        engine::Json json;
-        if (!engine::ParseJson(text, json) || !json.is_object()) {
-            GameFrame::DataManagerHelper::KeepCorruptLocalData(DataKey(), "does not parse");
-            fresh = true;
-        } else {
-            engine::FromJson(json, loaded);
-        }
-    }
+    const bool fresh = !FloorFx::LoadRecord(*this, loaded);
     data = loaded;
     if (fresh) {
         data = MapData{};

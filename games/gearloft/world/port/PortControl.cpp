@@ -20,10 +20,7 @@ using GameFrame::MsgDispatcher;
 
 namespace {
 
-int64_t NowSeconds() {
-    auto time = GameFrame::GameFrameEntry::HaveModule<GameFrame::TimeModule>();
-    return time ? time->GetNowTimeInt() : 0;
-}
+using FloorFx::NowSeconds;
 
 std::shared_ptr<PortManager> Manager() { return GameFrame::DataManagerPool::Instance().GetModel<PortManager>(); }
 
@@ -32,18 +29,8 @@ std::shared_ptr<PortManager> Manager() { return GameFrame::DataManagerPool::Inst
 // ---- PortManager ----
 
 void PortManager::OnInit() {
-    const std::string text = ReadLocalData();
-    bool fresh = text.empty();
     data = PortData{};
-    if (!fresh) {
-        engine::Json json;
-        if (!engine::ParseJson(text, json) || !json.is_object()) {
-            GameFrame::DataManagerHelper::KeepCorruptLocalData(DataKey(), "does not parse");
-            fresh = true;
-        } else {
-            engine::FromJson(json, data);
-        }
-    }
+    const bool fresh = !FloorFx::LoadRecord(*this, data);
     if (auto s = ConfigMgr::Instance().settingConfig) {
         N2 = static_cast<float>(s->portN2 / 10000.0);
         T = static_cast<float>(s->portT);

@@ -7,6 +7,7 @@
 #include "engine/reflect/Json.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "games/gearloft/world/FloorFx.h"
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/log/CLog.h"
@@ -49,10 +50,7 @@ std::shared_ptr<CarType::CarTypeManager> Cars() {
     return GameFrame::DataManagerPool::Instance().GetModel<CarType::CarTypeManager>();
 }
 
-int64_t NowSeconds() {
-    auto time = GameFrame::GameFrameEntry::HaveModule<GameFrame::TimeModule>();
-    return time ? time->GetNowTimeInt() : 0;
-}
+using FloorFx::NowSeconds;
 
 void ResetWithoutCar(StallItemData& record) {
     record.carTypeId = -1;
