@@ -1,14 +1,38 @@
 #pragma once
-// TaskSystemControl: a Gearloft feature controller, registered with the game logic in its fixed place.
-// Its feature is not built yet: it holds no state and its operations do nothing.
+// TaskSystemControl: the main-line task chain. It checks the current task's progress once a
+// second, marks it done, and on the task button's claim grants its reward once and moves the
+// next task up.
+//
+//   if (auto task = TaskSystemControl::I().ActiveTask(); task && task->taskState == TaskState::Over)
+//       TaskSystemControl::I().ReceiveTaskReward();
+#include <functional>
+#include <memory>
+
 #include "engine/core/Task.h"
+#include "engine/reflect/Box.h"
 #include "games/gearloft/core/GearloftControl.h"
+#include "games/gearloft/meta/task/TaskManager.h"
 
 namespace Proj_Gearloft {
 
 class TaskSystemControl : public GearloftControl<TaskSystemControl> {
 public:
-    void StartTaskSystem() {}
+    std::shared_ptr<TaskManager> dataManager;
+    float weekTimes = 0;
+
+    void OnInit() override;
+    void Updata(float elapseSeconds, float realElapseSeconds) override;
+    void OnDispose() override;
+
+    void StartTaskSystem();
+    std::shared_ptr<TaskData> ActiveTask() const { return dataManager ? dataManager->currActiveTask : nullptr; }
+    void ReceiveTaskReward();
+
+    // Remaining seconds of the sales boost (the sales department fills it).
+    static inline std::function<float()> sellTime;
+
+private:
+    void RefreshMarkeyValue(const engine::BoxArray* args);
 };
 
 }  // namespace Proj_Gearloft

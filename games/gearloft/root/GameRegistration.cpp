@@ -28,6 +28,7 @@
 #include "games/gearloft/ui/MainPanelUI.h"
 #include "games/gearloft/ui/MainSceneFunUI.h"
 #include "games/gearloft/ui/MainSceneTopUI.h"
+#include "games/gearloft/ui/activity/ActivityWindows.h"
 #include "games/gearloft/ui/main/MainWindowsRegistration.h"
 
 namespace games::gearloft {
@@ -73,6 +74,7 @@ void RegisterGame() {
     RegisterFloorTypes();
     engine::RegisterTypes<UI::LoadingUI, UI::MainPanelUI, UI::MainSceneTopUI, UI::MainSceneFunUI>();
     UI::RegisterMainWindows();
+    UI::RegisterActivityWindows([] { return MineGameMain::EnterGame; });
     engine::ComponentRegistry::Register<GameSceneMono>("Proj_Gearloft.GameSceneMono");
     engine::ComponentRegistry::Register<MoneyEffect>("Proj_Gearloft.MoneyEffect");
     engine::ComponentRegistry::Register<MapShowView>("Proj_Gearloft.MapShowView");

@@ -14,13 +14,12 @@
 #include "engine/reflect/Box.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/gearloft/world/plane/PlaneState.h"
 
 namespace Proj_Gearloft {
 
 enum class AnimatorSetType { AnimaFloat = 0, AnimaInt = 1, AnimaBool = 2, AnimaTrigger = 3 };
 REFLECT_ENUM(AnimatorSetType, "Proj_Gearloft.AnimatorSetType", AnimaFloat, AnimaInt, AnimaBool, AnimaTrigger)
-enum class PlaneState { FlyOut = 0, FlyIn = 1, FlyIdel = 2 };
-REFLECT_ENUM(PlaneState, "Proj_Gearloft.PlaneState", FlyOut, FlyIn, FlyIdel)
 
 class GameSceneMono : public engine::Behaviour {
 public:

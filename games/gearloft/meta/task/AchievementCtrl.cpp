@@ -1,0 +1,158 @@
+#include "games/gearloft/meta/AchievementCtrl.h"
+
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/log/CLog.h"
+#include "framework/resources/json/Json.h"
+#include "games/gearloft/core/GlobalEventType.h"
+#include "games/gearloft/core/config/ConfigMgr.h"
+#include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/core/report/ReportManager.h"
+#include "games/gearloft/economy/ItemsControl.h"
+#include "games/gearloft/meta/task/GoalCheck.h"
+
+namespace Proj_Gearloft {
+
+using GameFrame::MsgDispatcher;
+
+void AchievementModel::OnInit() {
+    dataDic.clear();
+    const std::string text = ReadLocalData();
+    if (!text.empty()) {
+        if (auto saved = GameFrame::Json::ToObject<AchievementDataList>(text)) {
+            for (const AchievementData& record : saved->dataList) {
+                if (dataDic.find(record.id) == dataDic.end()) dataDic.emplace(record.id, std::make_shared<AchievementData>(record));
+            }
+        } else {
+            GameFrame::CLog::Error("AchievementModel: 存档无法读取");
+        }
+    }
+    for (const auto& [id, row] : ConfigMgr::Instance().dicAchievement) {
+        if (!row) continue;
+        if (auto it = dataDic.find(row->id); it != dataDic.end()) {
+            // Progress and state stay as saved.
+            it->second->config = *row;
+            continue;
+        }
+        auto record = std::make_shared<AchievementData>();
+        record->config = *row;
+        record->id = row->id;
+        record->state = row->unlockCondition != 0 ? AchievementState::Lock : AchievementState::UnLock;
+        dataDic.emplace(row->id, record);
+    }
+}
+
+void AchievementModel::OnSave() {
+    AchievementDataList document;
+    for (const auto& [id, record] : dataDic) document.dataList.push_back(*record);
+    SaveLocalData(GameFrame::Json::ToJson(document));
+}
+
+void AchievementCtrl::OnInit() {
+    activeUpdate_ = false;
+    model = GameFrame::DataManagerPool::Instance().GetModel<AchievementModel>();
+    MsgDispatcher::AddEventListener(GlobalEventType::CheckAchievement,
+                                    MsgDispatcher::EventHandler(this, &AchievementCtrl::CheckAchievement));
+    shader = engine::Shader::Find("UI/CutMask");
+}
+
+void AchievementCtrl::OnDispose() {
+    MsgDispatcher::RemoveEventListener(GlobalEventType::CheckAchievement,
+                                       MsgDispatcher::EventHandler(this, &AchievementCtrl::CheckAchievement));
+    model.reset();
+    GearloftControl::OnDispose();
+}
+
+void AchievementCtrl::Init() {
+    hideRedPoint = Check(0);
+    MsgDispatcher::SendMessageGetKey(GlobalEventType::AchievementRefresh, {});
+}
+
+void AchievementCtrl::CheckAchievement(const engine::BoxArray* arg) {
+    hideRedPoint = Check(GoalCheck::KindOf(arg));
+    MsgDispatcher::SendMessageGetKey(GlobalEventType::AchievementRefresh, {});
+}
+
+std::string AchievementCtrl::CounterOf(int32_t type) {
+    auto& p = Player::PlayerControl::I();
+    switch (type) {
+        case 1: return p.GetMaxGoldNum();
+        case 2: return p.GetMaxStock();
+        case 3: return p.GetMaxIncomSpeed();
+        case 12: return p.GetUnlockCarSeriesNum();
+        case 31: return p.GetSaleWorkTime();
+        case 32: return p.GetSalesManagerNum();
+        case 33: return p.GetSalesNum();
+        case 41: return p.GetAutoShowCount();
+        case 42: return p.GetAutoShowADCount();
+        case 51: return p.GetRemovalCount();
+        case 61: return p.GetOpenPortCount();
+        case 62: return p.GetOpenPortADCount();
+        case 71: return p.GetMysticalBoxCount();
+        case 72: return p.GetGoldBoxCount();
+        case 73: return p.GetGorgeousBoxCount();
+        case 81: return p.GetTravelCount();
+        case 82: return p.GetSceneNum();
+        case 83: return p.GetRedPacketCount();
+        case 91: return p.GetAirDropCount();
+        case 101: return p.GetDailyRewardCount();
+        case 111: return p.GetADClickCount();
+        default: return "0";
+    }
+}
+
+bool AchievementCtrl::Check(int32_t type) {
+    if (!model) return true;
+    bool none = true;
+    for (const auto& [id, record] : model->dataDic) {
+        if (record->state != AchievementState::UnLock) {
+            if (record->state == AchievementState::CanReceive) none = false;
+            continue;
+        }
+        if (record->config.type != type && type != 0 && type != 11) continue;
+        if (GoalCheck::Passed(record->config.type, record->config.finishCondition, record->curProgress, &CounterOf)) {
+            record->state = AchievementState::CanReceive;
+            none = false;
+        }
+    }
+    GoalCheck::Sort(model->dataDic);
+    return none;
+}
+
+const tsl::ordered_map<int32_t, std::shared_ptr<AchievementData>>& AchievementCtrl::GetAchievementDic() {
+    static const tsl::ordered_map<int32_t, std::shared_ptr<AchievementData>> empty;
+    hideRedPoint = Check(0);
+    return model ? model->dataDic : empty;
+}
+
+bool AchievementCtrl::GetReward(int32_t id) {
+    if (!model) return false;
+    auto it = model->dataDic.find(id);
+    // Only a ready achievement pays, whatever the window showed.
+    if (it == model->dataDic.end() || it->second->state != AchievementState::CanReceive) {
+        GameFrame::CLog::Warning("成就[" + std::to_string(id) + "]不可领取");
+        return false;
+    }
+    auto record = it->second;
+    record->state = AchievementState::Received;
+    if (record->config.next != 0) {
+        // Only a locked successor opens: a chain that names a taken one never pays it again.
+        if (auto next = model->dataDic.find(record->config.next);
+            next != model->dataDic.end() && next->second->state == AchievementState::Lock) {
+            next->second->state = AchievementState::UnLock;
+        }
+    }
+    model->OnSave();
+    const auto& rewards = ConfigMgr::Instance().dicReward;
+    if (auto reward = rewards.find(record->config.rewardId); reward != rewards.end() && reward->second) {
+        ItemsControl::I().AddRewardItem(reward->second, PlayFunc::Achievement, false, 1);
+    } else {
+        GameFrame::CLog::Error("成就[" + std::to_string(id) + "]的奖励[" + std::to_string(record->config.rewardId) + "]不存在");
+    }
+    ReportManager::ReportEvent("Day0_Achievement_Progress_" + std::to_string(id), 0, false);
+    hideRedPoint = Check(0);
+    MsgDispatcher::SendMessageGetKey(GlobalEventType::AchievementRefresh, {});
+    return true;
+}
+
+}  // namespace Proj_Gearloft

@@ -1,0 +1,46 @@
+#include "games/gearloft/ui/guide/GuideRegistration.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "framework/kernel/data/DataManagerPool.h"
+#include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/meta/AchievementCtrl.h"
+#include "games/gearloft/meta/DailyTaskControl.h"
+#include "games/gearloft/meta/GuideSystem.h"
+#include "games/gearloft/meta/TaskSystemControl.h"
+#include "games/gearloft/ui/guide/GuideUI.h"
+#include "games/gearloft/world/PlaneControl.h"
+
+namespace Proj_Gearloft {
+
+void RegisterGuideTypes(const char* game) {
+    GameFrame::DataManagerPool::DeclareModel<GuideManager>(game);
+    GameFrame::DataManagerPool::DeclareModel<TaskManager>(game);
+    GameFrame::DataManagerPool::DeclareModel<DailyTaskManager>(game);
+    GameFrame::DataManagerPool::DeclareModel<AchievementModel>(game);
+    GameFrame::DataManagerPool::DeclareModel<PlaneManager>(game);
+    engine::RegisterTypes<UI::GuideUI>();
+    engine::ComponentRegistry::Register<GuideArrowTargetUI>("Proj_Gearloft.GuideArrowTargetUI");
+    engine::ComponentRegistry::Register<GuideArrowTarget3D>("Proj_Gearloft.GuideArrowTarget3D");
+    engine::ComponentRegistry::Register<GuideArrowPlaneTarget3D>("Proj_Gearloft.GuideArrowPlaneTarget3D");
+    engine::ComponentRegistry::Register<GuideArrowRebuildTarget3D>("Proj_Gearloft.GuideArrowRebuildTarget3D");
+    engine::ComponentRegistry::Register<GuideArrowPeopleTarget3D>("Proj_Gearloft.GuideArrowPeopleTarget3D");
+    engine::ComponentRegistry::Register<MovePath>("Proj_Gearloft.MovePath");
+    engine::ComponentRegistry::Register<PlaneModelClick>("Proj_Gearloft.PlaneModelClick");
+}
+
+void InstallGuideHooks() {
+    GearloftHooks::guideState = [](int32_t id) { return static_cast<int32_t>(GuideSystem::I().GetGuideState(id)); };
+    GearloftHooks::guideModuleOpen = [](int32_t moduleId) { GuideSystem::I().SendModuleOpen(moduleId); };
+    GearloftHooks::guideMoney = [](const engine::BigInteger& gold) { GuideSystem::I().SendMoney(gold); };
+    GearloftHooks::SendClickTarget = [](const engine::Ref<engine::GameObject>& target) {
+        GuideSystem::I().SendClickTarget(target);
+    };
+    GearloftHooks::SendGuideOverEvent = [](const std::string& name) { GuideSystem::I().SendGuideOverEvent(name); };
+    GearloftHooks::StartGuideEvent = [](const std::string& name) { GuideSystem::I().SendStarEvnet(name); };
+    GearloftHooks::dailyTaskCount = [](const std::string& counter, int32_t amount) { DailyTaskControl::I().Count(counter, amount); };
+    GearloftHooks::dailyTaskText = [](const std::string& counter, const std::string& value) {
+        DailyTaskControl::I().CountText(counter, value);
+    };
+}
+
+}  // namespace Proj_Gearloft

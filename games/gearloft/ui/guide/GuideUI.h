@@ -1,0 +1,42 @@
+#pragma once
+// GuideUI: the tutorial's overlay: a dialog box whose text is typed out, a focus image placed on
+// the point the step is about, and a full-screen touch layer for steps that end on any touch.
+// The guide opens it and fills it (Refresh with the step and the focus point).
+#include <functional>
+#include <memory>
+
+#include "engine/core/RectTransform.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/BaseUI.h"
+#include "games/gearloft/meta/GuideSystem.h"
+
+namespace Proj_Gearloft::UI {
+
+class GuideUI : public GameFrame::BaseUI, public IGuideDialog {
+public:
+    GuideUI();
+
+    std::shared_ptr<GuideData> presentGuideData;
+    engine::Tween tweener;
+    engine::Ref<engine::RectTransform> DialogBox;
+    engine::Ref<engine::UI::Text> txtDialog;
+    engine::Ref<engine::RectTransform> ImgFocus;
+    engine::Ref<engine::GameObject> clickEveryWhere;
+
+    void InitializeComponent() override;
+    void Refresh() override {}
+    void Refresh(const std::shared_ptr<GuideData>& step, engine::Vector2 focus) override;
+
+    // The tip controller's finger over two stalls (filled by the windows that own it).
+    static inline std::function<void(int32_t first, int32_t second, bool isTop)> showStallFingerAnima;
+    // The step whose focus image gives way to the finger over stalls 1 and 2.
+    static constexpr int32_t kStallFingerStep = 10;
+
+    REFLECT(GuideUI, "Proj_Gearloft.UI.GuideUI", GameFrame::BaseUI)
+
+protected:
+    void CloseBefore() override;
+};
+
+}  // namespace Proj_Gearloft::UI
