@@ -15,6 +15,8 @@
 #include "games/gearloft/root/MineGameMain.h"
 #include "games/gearloft/ui/LoadingUI.h"
 #include "games/gearloft/ui/effect/MoneyEffect.h"
+#include "games/gearloft/ui/guide/GuideRegistration.h"
+#include "games/gearloft/meta/GuideSystem.h"
 #include "games/gearloft/ui/floor/FloorRegistration.h"
 #include "games/gearloft/world/FloorFx.h"
 #include "games/gearloft/world/WorldHooks.h"
@@ -28,7 +30,6 @@
 #include "games/gearloft/ui/MainPanelUI.h"
 #include "games/gearloft/ui/MainSceneFunUI.h"
 #include "games/gearloft/ui/MainSceneTopUI.h"
-#include "games/gearloft/ui/activity/ActivityWindows.h"
 #include "games/gearloft/ui/main/MainWindowsRegistration.h"
 
 namespace games::gearloft {
@@ -71,10 +72,10 @@ void RegisterGame() {
     GameFrame::DataManagerPool::DeclareModel<MapManager>(kGame);
     GameFrame::DataManagerPool::DeclareModel<CarShowManager>(kGame);
     GameFrame::DataManagerPool::DeclareModel<PortManager>(kGame);
+    RegisterGuideTypes(kGame);
     RegisterFloorTypes();
     engine::RegisterTypes<UI::LoadingUI, UI::MainPanelUI, UI::MainSceneTopUI, UI::MainSceneFunUI>();
     UI::RegisterMainWindows();
-    UI::RegisterActivityWindows([] { return MineGameMain::EnterGame; });
     engine::ComponentRegistry::Register<GameSceneMono>("Proj_Gearloft.GameSceneMono");
     engine::ComponentRegistry::Register<MoneyEffect>("Proj_Gearloft.MoneyEffect");
     engine::ComponentRegistry::Register<MapShowView>("Proj_Gearloft.MapShowView");
@@ -83,6 +84,10 @@ void RegisterGame() {
     GameFrame::GameRootRegistry::Register(kGame, [](engine::Scene&) {
         // The core asks the economy through hooks; they are filled anew for every root.
         InstallEconomyHooks();
+        InstallGuideHooks();
+        GameSceneMono::hooks().guideClickTarget = [](const engine::Ref<engine::GameObject>& target) {
+            GuideSystem::I().SendClickTarget(target);
+        };
         InstallWorldHooks();
         InstallFloorHooks();
         InstallSceneHooks();
