@@ -202,7 +202,7 @@ bool CarShowControl::HoldCarShow() {
         ItemsControl::I().AddItem(item, engine::Box(boxes));
         tempList.emplace_back(item, engine::Box(boxes));
         ReportManager::ReportEvent("Day0_Autoshow_Get_" + std::to_string(item), 0, false);
-        CLog::Log("上报:车展后获得的道具", item);
+        CLog::Log("上报:车展后获得的道具" + std::to_string(item));
     }
     // The first-show reward is settled with the show itself, so a restart never repeats it.
     if (first) carShowMgr->SetIsFirst();
