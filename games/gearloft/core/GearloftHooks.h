@@ -7,13 +7,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/numeric/BigInteger.h"
+#include "engine/scene/Shader.h"
 
 namespace Proj_Gearloft {
 
@@ -50,6 +53,10 @@ struct GearloftHooks {
     static inline std::function<void(const std::vector<std::string>& list)> dailyTaskActivityList;
     // Windows: a short tip with fade-in and fade-out.
     static inline std::function<void(const std::string& tips)> showTip;
+    // The achievements' cut-mask shader, and the world heights (top, bottom) of the open
+    // achievement (else daily-task) list, for effects clipped to a list.
+    static inline std::function<engine::Ref<engine::Shader>()> cutMaskShader;
+    static inline std::function<std::optional<std::pair<float, float>>()> listBand;
 
     static void Reset() {
         unlockStallNum = {};
@@ -74,6 +81,8 @@ struct GearloftHooks {
         dailyTaskText = {};
         dailyTaskActivityList = {};
         showTip = {};
+        cutMaskShader = {};
+        listBand = {};
     }
 };
 

@@ -3,6 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/core/effect/Cut.h"
+#include "games/gearloft/core/effect/ModleHint.h"
 #include "games/gearloft/economy/BoxControl.h"
 #include "games/gearloft/economy/OfflineControl.h"
 #include "games/gearloft/economy/SellControl.h"
@@ -23,6 +25,9 @@ void DeclareEconomyModels(const char* game) {
     GameFrame::DataManagerPool::DeclareModel<Box::BoxManager>(game);
     GameFrame::DataManagerPool::DeclareModel<SellManager>(game);
     engine::ComponentRegistry::Register<OfflineCurve>("Proj_Gearloft.OfflineCurve");
+    // The core's effect components views may carry.
+    engine::ComponentRegistry::Register<Cut>("Proj_Gearloft.Cut");
+    engine::ComponentRegistry::Register<ModleHint>("Proj_Gearloft.ModleHint");
 }
 
 void InstallEconomyHooks() {
