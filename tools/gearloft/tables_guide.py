@@ -72,21 +72,21 @@ TASK_TYPES = [(1, 1002), (2, 1), (3, 2), (4, 3), (5, 4), (6, 1003), (7, 1004), (
 
 # Daily tasks: (id, locked, next, type, target, reward row, zh, en).
 DAILY = [
-    (1, 0, 2, 111, "1", 95001, "观看{0}次视频", "Watch {0} video"),
-    (2, 1, 3, 111, "3", 95002, "观看{0}次视频", "Watch {0} videos"),
-    (3, 1, 0, 111, "5", 95003, "观看{0}次视频", "Watch {0} videos"),
-    (4, 0, 5, 61, "1", 95004, "开启港口{0}次", "Open the harbour {0} time"),
-    (5, 1, 0, 61, "3", 95005, "开启港口{0}次", "Open the harbour {0} times"),
-    (6, 0, 0, 41, "1", 95006, "举办{0}次车展", "Hold {0} car show"),
-    (7, 0, 8, 91, "1", 95007, "领取{0}次空投", "Collect {0} airdrop"),
-    (8, 1, 0, 91, "3", 95008, "领取{0}次空投", "Collect {0} airdrops"),
-    (9, 0, 0, 81, "1", 95009, "环球旅行{0}次", "Travel {0} time"),
-    (10, 0, 0, 1, "5000", 95010, "今日最高金币达到{0}", "Reach {0} gold today"),
-    (11, 0, 0, 2, "100", 95011, "今日最高股票达到{0}", "Reach {0} stock today"),
-    (12, 0, 0, 31, "1", 95012, "增加{0}次销售时间", "Add sales time {0} time"),
-    (13, 0, 14, 71, "1", 95013, "打开{0}个铜宝箱", "Open {0} copper box"),
-    (14, 1, 0, 71, "5", 95014, "打开{0}个铜宝箱", "Open {0} copper boxes"),
-    (15, 0, 0, 101, "1", 95015, "领取{0}次每日奖励", "Take {0} daily reward"),
+    (1, 0, 2, 111, "1", 97001, "观看{0}次视频", "Watch {0} video"),
+    (2, 1, 3, 111, "3", 97002, "观看{0}次视频", "Watch {0} videos"),
+    (3, 1, 0, 111, "5", 97003, "观看{0}次视频", "Watch {0} videos"),
+    (4, 0, 5, 61, "1", 97004, "开启港口{0}次", "Open the harbour {0} time"),
+    (5, 1, 0, 61, "3", 97005, "开启港口{0}次", "Open the harbour {0} times"),
+    (6, 0, 0, 41, "1", 97006, "举办{0}次车展", "Hold {0} car show"),
+    (7, 0, 8, 91, "1", 97007, "领取{0}次空投", "Collect {0} airdrop"),
+    (8, 1, 0, 91, "3", 97008, "领取{0}次空投", "Collect {0} airdrops"),
+    (9, 0, 0, 81, "1", 97009, "环球旅行{0}次", "Travel {0} time"),
+    (10, 0, 0, 1, "5000", 97010, "今日最高金币达到{0}", "Reach {0} gold today"),
+    (11, 0, 0, 2, "100", 97011, "今日最高股票达到{0}", "Reach {0} stock today"),
+    (12, 0, 0, 31, "1", 97012, "增加{0}次销售时间", "Add sales time {0} time"),
+    (13, 0, 14, 71, "1", 97013, "打开{0}个铜宝箱", "Open {0} copper box"),
+    (14, 1, 0, 71, "5", 97014, "打开{0}个铜宝箱", "Open {0} copper boxes"),
+    (15, 0, 0, 101, "1", 97015, "领取{0}次每日奖励", "Take {0} daily reward"),
 ]
 
 # Achievement chains: (type, targets, zh, en); each chain's first is open, the rest locked.
@@ -119,13 +119,13 @@ def extend(t, L):
         dict(id=i, preID=i - 1, eTask=ty, args1=a1, args2=n, args3=stock, rewardID=item, rewardInt=count, rewardBigNum=amount,
              des=L(f"GL.Task.{i}", zh.replace("{0}", str(n)), en.replace("{0}", str(n))))
         for i, ty, a1, n, stock, item, count, amount, zh, en in TASKS]
-    # Reward rows of the daily tasks and achievements: diamonds, gold and boxes (pool 9500 is no
+    # Reward rows of the daily tasks and achievements: diamonds, gold and boxes (pool 9700 is no
     # play function's, so they are only paid by id).
     kinds = [(3, 5, 5), (1, 200, 200), (4001, 1, 1), (3, 10, 10), (2, 20, 20)]
     rewards = []
     for n in range(1, 16):
         item, lo, hi = kinds[n % len(kinds)]
-        rewards.append(dict(id=95000 + n, type=9500, itemId=item, weight=10, paramMin=lo * (1 + n // 5), paramMax=hi * (1 + n // 5),
+        rewards.append(dict(id=97000 + n, type=9700, itemId=item, weight=10, paramMin=lo * (1 + n // 5), paramMax=hi * (1 + n // 5),
                             des="", preCondition=0, preCarQuality=[]))
     ach, aid = [], 1
     for ty, targets, zh, en in ACHIEVEMENT_CHAINS:
@@ -146,5 +146,5 @@ def extend(t, L):
              name=L(f"GL.Daily.Name.{i}", zh.replace("{0}", target), en.replace("{0}", target)),
              des=L(f"GL.Daily.Des.{i}", zh.replace("{0}", target), en.replace("{0}", target)))
         for i, locked, nxt, ty, target, rid, zh, en in DAILY]
-    t["RewardConfig"] = [r for r in t["RewardConfig"] if r["type"] not in (9500, 9600)] + rewards
+    t["RewardConfig"] = [r for r in t["RewardConfig"] if r["type"] not in (9700, 9600)] + rewards
     L("GL.Guide.Skip", "点击任意位置继续", "Tap anywhere to continue")
