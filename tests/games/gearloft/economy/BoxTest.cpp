@@ -1,9 +1,11 @@
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "framework/kernel/numbers/BigNumExtension.h"
+#include "framework/resources/files/GamePath.h"
 #include "games/gearloft/economy/supply/GoldSupplyManager.h"
 #include "tests/games/gearloft/economy/EconomyTest.h"
 
@@ -275,6 +277,49 @@ TEST_F(BoxTest, AuthoredGiftBagsGrantTheirContentsOnce) {
         EXPECT_EQ(Player().Diamond() - diamonds, c.diamonds) << c.product;
     }
     EXPECT_EQ(shown.size(), 3u);
+}
+
+TEST_F(BoxTest, AfterARunEveryEconomyModelIsSavedWithItsFields) {
+    StartEconomy();
+    Items().AddItem(ItemConst::SliverItemId, 1);
+    GameFrame::MsgDispatcher::SendMessage("AddBuff", {Buff::BuffType::SellTime, 30});
+    StopEconomy();
+    const std::string folder = GameFrame::GamePath::Instance().MineGameDataPath();
+    struct Case {
+        const char* file;
+        std::vector<const char*> fields;
+    };
+    const std::vector<Case> cases = {
+        {"ResearchManager", {"id", "count", "loopId", "loopCount"}},
+        {"GoldSupplyManager", {"dataList"}},
+        {"CarTypeManager", {"carTypeList", "newFetter", "versionId", "newFetterList"}},
+        {"BoxManager", {"buyTimes", "silverCD", "goldCD", "CuNum", "silverNum", "goldNum", "saveTime", "isFirstTenUse"}},
+        {"SellManager", {"salesManager", "salesPerson", "time", "saveTime", "clickADBtn_AddTime", "guide_AddTime"}},
+    };
+    GameFrame::DataManagerPool::Instance().OnInit();
+    for (const auto& c : cases) {
+        EXPECT_TRUE(std::filesystem::exists(folder + c.file + ".txt")) << c.file;
+    }
+    const json research = json::parse(GameFrame::DataManagerPool::Instance().GetModel<ResearchManager>()->ReadLocalData());
+    const json supply = json::parse(GameFrame::DataManagerPool::Instance().GetModel<GoldSupplyManager>()->ReadLocalData());
+    const json cars = json::parse(GameFrame::DataManagerPool::Instance().GetModel<CarType::CarTypeManager>()->ReadLocalData());
+    const json boxes = json::parse(GameFrame::DataManagerPool::Instance().GetModel<Box::BoxManager>()->ReadLocalData());
+    const json sales = json::parse(GameFrame::DataManagerPool::Instance().GetModel<SellManager>()->ReadLocalData());
+    const std::vector<const json*> texts = {&research, &supply, &cars, &boxes, &sales};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        for (const char* field : cases[i].fields) EXPECT_TRUE(texts[i]->contains(field)) << cases[i].file << "." << field;
+    }
+    EXPECT_EQ(boxes["silverNum"], 1);
+    EXPECT_NEAR(sales["time"].get<double>(), 30.0, 1e-6);
+    // The offline exit time is the clock second of the save, as a plain number.
+    const std::string exit = GameFrame::DataManagerPool::Instance().GetModel<OfflineManager>()->ReadLocalData();
+    EXPECT_EQ(exit, std::to_string(Now()));
+    // New cars ending in 01 start at quality 1.
+    for (const auto& car : cars["carTypeList"]) {
+        if (car["carId"].get<int>() % 100 == 1) {
+            EXPECT_EQ(car["qualityId"], 1) << car["carId"];
+        }
+    }
 }
 
 }  // namespace
