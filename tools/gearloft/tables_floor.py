@@ -48,7 +48,7 @@ def extend(t, L):
             item["param"] = "6"
     rows = {r["id"]: r for r in t["EffectConfig"]}
     for i, (res, secs, _) in EFFECTS.items():
-        rows[i] = dict(id=i, type=1, res=res, duration=secs)
+        rows[i] = dict(id=i, type=0, res=res, duration=secs)
     t["EffectConfig"] = list(rows.values())
     have = {r["uiName"] for r in t["DesConfig"]}
     for key in HELP_KEYS:
@@ -206,6 +206,14 @@ def write_views():
         out[os.path.join("Effect", "UI", res + ".prefab")] = effect_prefab(res, color)
     car = {"name": "res1", "components": [{"type": "SpriteRenderer", "fields": {"color": "#FF7043FF", "sortingOrder": 1}}]}
     out[os.path.join("car", "res1.prefab")] = car
+    models = os.path.join(root, "..", "Model", "SceneMap")
+    os.makedirs(models, exist_ok=True)
+    for i in range(1, 8):
+        ground = {"name": f"map_{i}", "children": [{"name": "ground", "components": [
+            {"type": "SpriteRenderer", "fields": {"color": ["#5D8A3A", "#7A8F3A", "#3A7A8F", "#8F6A3A", "#6A3A8F", "#C9A227", "#A23A3A"][i - 1]}}]}]}
+        with open(os.path.join(models, f"map_{i}.prefab"), "w", encoding="utf-8") as f:
+            json.dump(ground, f, ensure_ascii=False, indent=1)
+            f.write("\n")
     for path, data in out.items():
         full_path = os.path.join(root, path)
         os.makedirs(os.path.dirname(full_path), exist_ok=True)

@@ -218,8 +218,11 @@ bool MapControl::Rebuild() {
         CLog::Warning("MapControl.Rebuild: 地图切换中，忽略搬迁");
         return false;
     }
-    // On the last map there is nowhere to move: counting it again would only farm the counters.
-    if (mapManager->data.MapId >= MapHelper::GetMaxMapId()) {
+    // On the last main-line map there is nowhere to move (legend maps are rented, not reached):
+    // counting it again would only farm the counters.
+    auto& rows = ConfigMgr::Instance().dicRebuild;
+    auto nextRow = rows.find(mapManager->data.MapId + 1);
+    if (mapManager->data.MapId >= MapHelper::GetMaxMapId() || nextRow == rows.end() || !nextRow->second || nextRow->second->type != 1) {
         CLog::Warning("MapControl.Rebuild: 已经是最后一张地图");
         return false;
     }
