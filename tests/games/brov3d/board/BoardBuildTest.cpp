@@ -150,7 +150,7 @@ TEST_F(BoardBuild, BlocksAreCreatedSortedAndALargeStackOverSeveralFrames) {
     EXPECT_EQ(LevelMgr::I().BlockItems.size(), 327u);
     EXPECT_TRUE(LevelMgr::I().mGameBlockFiller->DealIsSound());
     // The three views of the first board were reused, not made again.
-    EXPECT_EQ(window->tiles.size(), 327u);
+    EXPECT_EQ(window->gameItems.size(), 327u);
 }
 
 TEST_F(BoardBuild, ABadStackIsRefusedAndTheNextBuildStillRuns) {
@@ -184,7 +184,7 @@ TEST_F(BoardBuild, CoversFollowTheOffsetsAndPickabilityFollowsTheCovers) {
     for (const auto& [cell, covers] : expected) {
         EXPECT_EQ(lower(cell.first, cell.second)->BindNum, covers) << cell.first << "," << cell.second;
         EXPECT_FALSE(lower(cell.first, cell.second)->IsCanBeSelected());
-        EXPECT_TRUE(lower(cell.first, cell.second)->ItemScr->mask->gameObject()->activeSelf());
+        EXPECT_TRUE(lower(cell.first, cell.second)->ItemScr->Img_Mask->activeSelf());
     }
     for (int c = 0; c < 3; ++c) EXPECT_TRUE(upper(c)->IsCanBeSelected());
 
@@ -193,7 +193,7 @@ TEST_F(BoardBuild, CoversFollowTheOffsetsAndPickabilityFollowsTheCovers) {
     GameFrame::MsgDispatcher::SendMessage("CLICKBLOCK", click);
     EXPECT_TRUE(lower(0, 0)->IsCanBeSelected());
     EXPECT_TRUE(lower(0, 1)->IsCanBeSelected());
-    EXPECT_FALSE(lower(0, 0)->ItemScr->mask->gameObject()->activeSelf());
+    EXPECT_FALSE(lower(0, 0)->ItemScr->Img_Mask->activeSelf());
     EXPECT_EQ(lower(1, 0)->BindNum, 1);
     EXPECT_FALSE(lower(1, 0)->IsCanBeSelected());
 }

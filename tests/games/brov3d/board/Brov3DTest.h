@@ -9,6 +9,7 @@
 
 #include "engine/ui/GraphicRaycaster.h"
 #include "framework/kernel/numbers/RandomHelper.h"
+#include "framework/kernel/widgets/VideoBtnViews.h"
 #include "framework/resources/files/GamePath.h"
 #include "games/brov3d/board/Block.h"
 #include "games/brov3d/board/BlockItemPoolMgr.h"
@@ -21,10 +22,12 @@
 #include "games/brov3d/board/PropsMgr.h"
 #include "games/brov3d/game/ADCtr.h"
 #include "games/brov3d/game/ConfigHelper.h"
+#include "games/brov3d/game/ChapterAndLevelCtr.h"
 #include "games/brov3d/game/ConfigMgr.h"
 #include "games/brov3d/game/GameModes.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
 #include "games/brov3d/ui/BlockItem.h"
+#include "games/brov3d/ui/Brov3DViewTypes.h"
 #include "games/brov3d/ui/Brov3D_GameUI.h"
 #include "games/brov3d/ui/GameUIMgr.h"
 #include "tests/framework/ui/UiTest.h"
@@ -53,6 +56,7 @@ inline void ResetControllers() {
     GameBattleMgr::ResetInstance();
     GameStarCtr::ResetInstance();
     QuickModeMgr::ResetInstance();
+    ChapterAndLevelCtr::ResetInstance();
     ConfigMgr::ResetForTests();
 }
 
@@ -99,6 +103,8 @@ protected:
               std::string(R"({"name":"UIRoot","rect":{"anchorMin":[0,0],"anchorMax":[1,1]},"children":[)") +
                   children + "]}");
         Pack();
+        RegisterViewTypes();
+        GameFrame::VideoBtnViews::Register();
         canvas_ = CreateUICanvas();
         canvas_->AddComponent<engine::UI::GraphicRaycaster>();
         engine::testing::ui::EnsureEventSystem();
@@ -112,6 +118,7 @@ protected:
         LoadTables();
         GameSettingMgr::I().OnInit();
         PlayerDataCtr::I().OnInit();
+        ChapterAndLevelCtr::I().OnInit();
         PropsMgr::I().OnInit();
         BlockItemPoolMgr::I().OnInit();
         GuideCtr::I().OnInit();

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/ui/UIRuntime.h"
+#include "games/brov3d/ui/Brov3D_Windows.h"
 #include "tests/games/brov3d/board/Brov3DTest.h"
 #include "tests/support/UiTestHelpers.h"
 #include "tools/brov3d/Brov3DSolver.h"
@@ -28,8 +29,12 @@ SolverView ViewOf(const std::vector<engine::Ref<Block>>& blocks) {
     v.board.covers.resize(blocks.size());
     v.board.below.resize(blocks.size());
     for (size_t i = 0; i < blocks.size(); ++i) {
-        for (const auto& c : blocks[i]->BindBlock) v.board.covers[i].push_back(index[c.get()]);
-        for (const auto& c : blocks[i]->ChainBlock) v.board.below[i].push_back(index[c.get()]);
+        for (const auto& c : blocks[i]->BindBlock) {
+            if (index.count(c.get())) v.board.covers[i].push_back(index[c.get()]);
+        }
+        for (const auto& c : blocks[i]->ChainBlock) {
+            if (index.count(c.get())) v.board.below[i].push_back(index[c.get()]);
+        }
         v.types.push_back(blocks[i]->TypeIndex);
     }
     return v;
@@ -101,6 +106,16 @@ TEST_F(PlayRound, LevelOneIsTappedToItsPassWithTheGuideSaved) {
     for (const auto& go : guide) EXPECT_EQ(go->GetComponent<Block>()->TypeIndex, guideType);
     EXPECT_TRUE(GuideCtr::I().guideRunning);
     EXPECT_TRUE(guide[0]->GetComponent<Block>()->IsGuide);
+    // The guide's overlay lets only the guided tiles through: they are tapped first, then the
+    // solver plays what is left.
+    for (const auto& go : guide) Tap(go->GetComponent<Block>());
+    Tick(30);
+    std::vector<engine::Ref<Block>> left;
+    for (const auto& b : blocks) {
+        if (b->OnBoard()) left.push_back(b);
+    }
+    ASSERT_EQ(left.size(), 30u);
+    blocks = left;
 
     SolverView view = ViewOf(blocks);
     brov3d_tools::Play plan = brov3d_tools::Solve(view.board, view.types);
@@ -281,7 +296,7 @@ TEST_F(PlayRound, PoolsRecycleEffectsAndViewsAndDropWhatWasDestroyed) {
     auto parent = engine::GameObject::CreateUI("EffectParent", window->viewObject->transform());
     auto first = pool.SpawnEliminate(parent->transform(), engine::Vector3::zero());
     Tick(30);
-    auto second = pool.SpawnEliminate(window->EliminateNode(), engine::Vector3::zero());
+    auto second = pool.SpawnEliminate(window->NodeEliminateEffect(), engine::Vector3::zero());
     EXPECT_NE(first, second);  // the first is still out
     Tick(90);
     EXPECT_EQ(pool.EliminateEffetcPool.size(), 2u);
@@ -290,7 +305,7 @@ TEST_F(PlayRound, PoolsRecycleEffectsAndViewsAndDropWhatWasDestroyed) {
     engine::Object::Destroy(parent);
     Tick(2);
     for (int i = 0; i < 2; ++i) {
-        auto effect = pool.SpawnEliminate(window->EliminateNode(), engine::Vector3::zero());
+        auto effect = pool.SpawnEliminate(window->NodeEliminateEffect(), engine::Vector3::zero());
         EXPECT_TRUE(effect && !effect->IsDestroyed());
         EXPECT_NE(effect, first);
     }

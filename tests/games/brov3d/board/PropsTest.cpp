@@ -179,7 +179,8 @@ TEST_F(Props, TheUndoGuideWaitsForTheFirstTapAndIsSavedWhenDone) {
     EXPECT_FALSE(GuideCtr::I().guideRunning);
     Click(FreeBlock());
     EXPECT_TRUE(GuideCtr::I().guideRunning);
-    auto button = window->Get("Btn_UnDo");
+    auto button = window->Get("Btn_BackStep");
+    ASSERT_TRUE(button);
     EXPECT_TRUE(button->GetComponent<engine::UI::Canvas>());
     ASSERT_TRUE(TickUntil([this] {
         auto guide = ui()->GetUI<Brov3D_GuideUI>();

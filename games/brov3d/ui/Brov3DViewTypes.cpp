@@ -1,0 +1,39 @@
+#include "games/brov3d/ui/Brov3DViewTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/ui/SortingLayer.h"
+#include "engine/ui/ViewBindings.h"
+#include "games/brov3d/ui/BlockItem.h"
+#include "games/brov3d/ui/Brov3D_StartUI.h"
+#include "games/brov3d/ui/TipUI.h"
+
+namespace Proj_Brov3D {
+
+namespace {
+
+template <class T>
+void Component(const char* fullName) {
+    if (!engine::ComponentRegistry::IsRegistered(fullName)) engine::ComponentRegistry::Register<T>(fullName);
+}
+
+}  // namespace
+
+void RegisterViewTypes() {
+    // The guide lifts its targets onto this sorting layer, above its own overlay.
+    engine::SortingLayer::Add("UIAlert");
+    using engine::UI::ViewBindings;
+    using engine::UI::ViewContext;
+    Component<TipUI>("Proj_Brov3D.TipUI");
+    Component<BlockItem>("Proj_Brov3D.BlockItem");
+    Component<HomeViewItem>("Proj_Brov3D.HomeViewItem");
+    Component<DefinedScrollRect>("Proj_Brov3D.DefinedScrollRect");
+    Component<NestedScrollView>("Proj_Brov3D.NestedScrollView");
+    ViewBindings::RegisterProperty<TipUI>("BG", [](TipUI& t, const engine::Json& v, const ViewContext& ctx) {
+        return ctx.ReadRef(v, t.BG);
+    });
+    ViewBindings::RegisterProperty<TipUI>("Txt_tips", [](TipUI& t, const engine::Json& v, const ViewContext& ctx) {
+        return ctx.ReadRef(v, t.Txt_tips);
+    });
+}
+
+}  // namespace Proj_Brov3D
