@@ -41,6 +41,7 @@ void InstallGuideHooks() {
     GearloftHooks::dailyTaskText = [](const std::string& counter, const std::string& value) {
         DailyTaskControl::I().CountText(counter, value);
     };
+    GearloftHooks::cutMaskShader = [] { return AchievementCtrl::I().GetShader(); };
 }
 
 }  // namespace Proj_Gearloft
