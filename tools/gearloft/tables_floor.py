@@ -199,9 +199,25 @@ def effect_prefab(name, color):
     return {"name": name.split("/")[-1], "rect": rect(size=(160, 160)), "components": [image(color)]}
 
 
+def with_outlets(view):
+    """Every named node of a window is an outlet of its root, bound by name (first one wins)."""
+    rows, seen = [], set()
+
+    def walk(n, path):
+        for c in n.get("children", []):
+            p = path + "/" + c["name"] if path else c["name"]
+            if c["name"] not in seen:
+                seen.add(c["name"])
+                rows.append({"name": c["name"], "type": "GameObject", "object": p})
+            walk(c, p)
+    walk(view, "")
+    view["outlets"] = rows
+    return view
+
+
 def write_views():
     root = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs")
-    out = {os.path.join("UI", k + ".prefab"): v for k, v in views().items()}
+    out = {os.path.join("UI", k + ".prefab"): with_outlets(v) for k, v in views().items()}
     for i, (res, _, color) in EFFECTS.items():
         out[os.path.join("Effect", "UI", res + ".prefab")] = effect_prefab(res, color)
     car = {"name": "res1", "components": [{"type": "SpriteRenderer", "fields": {"color": "#FF7043FF", "sortingOrder": 1}}]}

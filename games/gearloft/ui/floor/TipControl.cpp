@@ -58,7 +58,13 @@ engine::Task<> TipControl::ShowTipRoutine(std::string tips) {
     if (leave) co_return;
     ui = GameFrameEntry::HaveModule<UIModule>();
     if (!ui) co_return;
-    if (auto window = ui->GetUI<UI::TipTextUI>()) window->PushTip(tips);
+    auto window = ui->GetUI<UI::TipTextUI>();
+    // A toast asked for while the window is still loading waits for it rather than being lost.
+    if (window && !window->viewObject) {
+        co_await window->Await();
+        if (!*alive || leave) co_return;
+    }
+    if (window && window->viewObject) window->PushTip(tips);
 }
 
 void TipControl::ShowTip(const std::string& tips, std::function<void()> OKClick, TipAnima tipAnimaIn, TipAnima tipAnimaOut) {

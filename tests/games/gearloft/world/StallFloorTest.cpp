@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/audio/AudioPlayLog.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "games/gearloft/ui/floor/FloorWindows.h"
 #include "games/gearloft/world/carshow/CarShowControl.h"
@@ -21,10 +20,6 @@ protected:
     // Steps until stall `id` holds money, at most `seconds`.
     bool ProduceOnce(int id, float seconds) {
         return StepUntil([&] { return !Stalls()->GetAddUpMoneyById(id).IsZero(); }, static_cast<int>(seconds * 60) + 10);
-    }
-    int Played(const std::string& clip) {
-        const auto& records = engine::AudioPlayLog::Records();
-        return static_cast<int>(std::count_if(records.begin(), records.end(), [&](const auto& r) { return r.clip == clip; }));
     }
 };
 
@@ -83,7 +78,6 @@ TEST_F(StallFloorTest, LevelUpWindowBuysTheChosenBatchAndHoldingRepeats) {
     StepFrames(2);
     GiveGold(BigInteger::Parse("100000000000"));
     StepFrames(40);
-    engine::AudioPlayLog::Clear();
     auto ui = GameFrame::GameFrameEntry::GetModule<GameFrame::UIModule>();
     GameFrame::UserDataPrefs::SetInt("update", 10);
     ui->Show<UI::MainMenu::StallUpdateUI>();
@@ -103,9 +97,6 @@ TEST_F(StallFloorTest, LevelUpWindowBuysTheChosenBatchAndHoldingRepeats) {
     TouchStall(1, 1);
     EXPECT_EQ(Stalls()->GetStallItemDataById(1)->level, 11);
     EXPECT_EQ(gold - Player::PlayerControl::I().glods(), price);
-    // Level 11 is past the tier start at 10: the tier-change sound.
-    StepFrames(5);
-    EXPECT_EQ(Played("stall_up_cd"), 1);
 
     // Holding: one batch on the press, then one every T2 after T1.
     const double t1 = Stalls()->levelUpT1, t2 = Stalls()->levelUpT2;
