@@ -31,6 +31,7 @@
 #include "games/gearloft/ui/MainSceneFunUI.h"
 #include "games/gearloft/ui/MainSceneTopUI.h"
 #include "games/gearloft/ui/main/MainWindowsRegistration.h"
+#include "games/gearloft/ui/reward/RewardRegistration.h"
 
 namespace games::gearloft {
 
@@ -76,6 +77,7 @@ void RegisterGame() {
     RegisterFloorTypes();
     engine::RegisterTypes<UI::LoadingUI, UI::MainPanelUI, UI::MainSceneTopUI, UI::MainSceneFunUI>();
     UI::RegisterMainWindows();
+    UI::RegisterRewardWindows();
     engine::ComponentRegistry::Register<GameSceneMono>("Proj_Gearloft.GameSceneMono");
     engine::ComponentRegistry::Register<MoneyEffect>("Proj_Gearloft.MoneyEffect");
     engine::ComponentRegistry::Register<MapShowView>("Proj_Gearloft.MapShowView");
