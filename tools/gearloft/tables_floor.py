@@ -43,9 +43,6 @@ def extend(t, L):
                           mp(4, 1, 80000, "10000000000", "1000", 3), mp(5, 1, 160000, "1000000000000", "10000", 4),
                           mp(6, 2, 20000, "0", "0", 0, diamond=300, hours=2, product="gl_map"),
                           mp(7, 2, 15000, "0", "0", 0, diamond=500, hours=4)]
-    for item in t["ItemsConfig"]:
-        if item["id"] == 11001:
-            item["param"] = "6"
     rows = {r["id"]: r for r in t["EffectConfig"]}
     for i, (res, secs, _) in EFFECTS.items():
         rows[i] = dict(id=i, type=0, res=res, duration=secs)

@@ -14,7 +14,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Ref.h"
 #include "engine/numeric/BigInteger.h"
 #include "engine/scene/Shader.h"
 

@@ -30,6 +30,7 @@
 #include "games/gearloft/ui/MainPanelUI.h"
 #include "games/gearloft/ui/MainSceneFunUI.h"
 #include "games/gearloft/ui/MainSceneTopUI.h"
+#include "games/gearloft/ui/activity/ActivityWindows.h"
 #include "games/gearloft/ui/main/MainWindowsRegistration.h"
 #include "games/gearloft/ui/reward/RewardRegistration.h"
 
@@ -77,6 +78,7 @@ void RegisterGame() {
     RegisterFloorTypes();
     engine::RegisterTypes<UI::LoadingUI, UI::MainPanelUI, UI::MainSceneTopUI, UI::MainSceneFunUI>();
     UI::RegisterMainWindows();
+    UI::RegisterActivityWindows([] { return MineGameMain::EnterGame; });
     UI::RegisterRewardWindows();
     engine::ComponentRegistry::Register<GameSceneMono>("Proj_Gearloft.GameSceneMono");
     engine::ComponentRegistry::Register<MoneyEffect>("Proj_Gearloft.MoneyEffect");

@@ -1,5 +1,6 @@
 playbox_tests(games_gearloft_core_tests games/gearloft/core games_gearloft_core test_support)
 playbox_tests(games_gearloft_root_tests games/gearloft/root games_gearloft_root test_support)
 playbox_tests(games_gearloft_economy_tests games/gearloft/economy games_gearloft_economy native test_support)
-playbox_tests(games_gearloft_meta_activity_tests games/gearloft/meta_activity games_gearloft_meta test_support)
 playbox_tests(games_gearloft_meta_tests games/gearloft/meta games_gearloft_root test_support)
+playbox_tests(games_gearloft_meta_activity_tests games/gearloft/meta_activity games_gearloft_meta test_support)
+playbox_tests(games_gearloft_world_tests games/gearloft/world games_gearloft_root test_support)
