@@ -21,6 +21,13 @@ EventSystem*& Current() {
     return current;
 }
 
+// Enabled event systems, oldest first. Only the current one handles input; when it goes, the
+// most recently enabled of the others takes over.
+std::vector<EventSystem*>& Enabled() {
+    static std::vector<EventSystem*> enabled;
+    return enabled;
+}
+
 bool Same(const Ref<GameObject>& a, const Ref<GameObject>& b) {
     return a.get() == b.get() && static_cast<bool>(a) == static_cast<bool>(b);
 }
@@ -45,6 +52,7 @@ EventSystem* EventSystem::current() {
 }
 
 void EventSystem::OnEnable() {
+    Enabled().push_back(this);
     if (!Current()) Current() = this;
     UIRuntime::Ensure();
     Engine* engine = Engine::Current();
@@ -54,12 +62,16 @@ void EventSystem::OnEnable() {
     systemId_ = engine->AddSystem(FramePhase::EarlyUpdate, [weak] {
         auto self = weak.lock();
         auto* es = static_cast<EventSystem*>(self.get());
-        if (es && es->IsAlive() && es->isActiveAndEnabled()) es->Process();
+        // A second event system (a scene's own beside a persistent one) stays idle, so a
+        // tap is handled once.
+        if (es && es->IsAlive() && es->isActiveAndEnabled() && Current() == es) es->Process();
     });
 }
 
 void EventSystem::OnDisable() {
-    if (Current() == this) Current() = nullptr;
+    auto& enabled = Enabled();
+    enabled.erase(std::remove(enabled.begin(), enabled.end(), this), enabled.end());
+    if (Current() == this) Current() = enabled.empty() ? nullptr : enabled.back();
     if (systemId_ >= 0 && Engine::Current() == systemEngine_) Engine::Current()->RemoveSystem(systemId_);
     systemId_ = -1;
     // Pointers end without events, as when input is lost.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,23 @@ TEST_F(EventSystemTest, TapSendsEnterDownUpClickThenExitWhenTheFingerLifts) {
     TapAt(kCenter);
     EXPECT_EQ(log, (std::vector<std::string>{"Btn.enter", "Btn.down", "Btn.up", "Btn.click", "Btn.exit"}));
     EXPECT_FALSE(EventSystem::current()->IsPointerOverGameObject(0));
+}
+
+TEST_F(EventSystemTest, ASecondEventSystemStaysIdleUntilTheFirstGoes) {
+    auto canvas = CreateCanvas();
+    std::vector<std::string> log;
+    CreateImage("Btn", canvas, kCenter, {200, 200})->AddComponent<Recorder>()->log = &log;
+    EventSystem* first = EventSystem::current();
+    auto second = GameObject::Create("SceneEventSystem");
+    second->AddComponent<EventSystem>();
+    TapAt(kCenter);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Btn.click"), 1);
+    // The second takes over when the first is gone, and still handles each tap once.
+    first->gameObject()->SetActive(false);
+    EXPECT_EQ(EventSystem::current(), second->GetComponent<EventSystem>().get());
+    log.clear();
+    TapAt(kCenter);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Btn.click"), 1);
 }
 
 TEST_F(EventSystemTest, ReleaseOutsideThePressedObjectDoesNotClick) {
