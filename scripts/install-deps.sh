@@ -12,6 +12,7 @@ PACKAGES=(
   libbullet-dev
   libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev fonts-wqy-microhei fonts-dejavu-core
   libturbojpeg0-dev
+  lld
 )
 # The fuzz targets (scripts/fuzz.sh) need clang and libFuzzer's runtime: only FUZZ=1 installs them.
 if [ "${FUZZ:-0}" = "1" ]; then
