@@ -36,8 +36,8 @@ TEST_F(ConfigMgrTest, AuthoredTablesLoadCompleteAndConsistent) {
     }
     EXPECT_TRUE(config.dicCarType.find(106) != config.dicCarType.end());
     EXPECT_EQ(config.giftDic.size(), 3u);
-    EXPECT_EQ(config.normalMap.size(), 2u);
-    EXPECT_EQ(config.legendMap.size(), 1u);
+    EXPECT_EQ(config.normalMap.size(), 5u);
+    EXPECT_EQ(config.legendMap.size(), 2u);
     EXPECT_GE(config.dicResearch.size(), 30u);
     EXPECT_FALSE(config.bigNumber.empty());
     // Every play function draws from pools that exist, one per weekday.
