@@ -33,6 +33,9 @@
 #include "games/gearloft/ui/activity/ActivityWindows.h"
 #include "games/gearloft/ui/main/MainWindowsRegistration.h"
 #include "games/gearloft/ui/reward/RewardRegistration.h"
+#include "games/gearloft/ui/car/CarRegistration.h"
+#include "games/gearloft/ui/travel/TravelRegistration.h"
+#include "games/gearloft/ui/welfare/WelfareRegistration.h"
 
 namespace games::gearloft {
 
@@ -80,6 +83,9 @@ void RegisterGame() {
     UI::RegisterMainWindows();
     UI::RegisterActivityWindows([] { return MineGameMain::EnterGame; });
     UI::RegisterRewardWindows();
+    UI::RegisterCarWindows();
+    UI::RegisterTravelWindows();
+    UI::RegisterWelfareWindows();
     engine::ComponentRegistry::Register<GameSceneMono>("Proj_Gearloft.GameSceneMono");
     engine::ComponentRegistry::Register<MoneyEffect>("Proj_Gearloft.MoneyEffect");
     engine::ComponentRegistry::Register<MapShowView>("Proj_Gearloft.MapShowView");

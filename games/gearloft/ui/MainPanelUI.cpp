@@ -12,11 +12,6 @@ namespace Proj_Gearloft::UI {
 
 namespace {
 
-template <class N = AppNotifyControl>
-void StartNotifications() {
-    if constexpr (requires { N::I().InitNotify(); }) N::I().InitNotify();
-}
-
 void ButtonSound() { GameFrame::UIAudioManager::Instance().Play(GameFrame::AudioCompositeType::Parallel, {AudioDefine::Normal_Btn}); }
 
 }  // namespace
@@ -76,7 +71,7 @@ void MainPanelUI::OnStartClick() {
     started_ = true;
     ButtonSound();
     GameFrame::MsgDispatcher::SendMessage(GlobalEventType::MainPanel_StartGame, engine::BoxArray{engine::Box(isInit)});
-    StartNotifications();
+    AppNotifyControl::I().InitNotify();
     CloseSelf();
 }
 

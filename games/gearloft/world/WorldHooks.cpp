@@ -6,10 +6,7 @@
 #include "games/gearloft/world/port/PortControl.h"
 #include "games/gearloft/world/map/MapControl.h"
 #include "games/gearloft/world/stall/StallGroup.h"
-#if __has_include("games/gearloft/economy/EconomyWorld.h")
 #include "games/gearloft/economy/EconomyWorld.h"
-#define GEARLOFT_ECONOMY_WORLD 1
-#endif
 
 namespace Proj_Gearloft {
 
@@ -19,7 +16,6 @@ std::shared_ptr<StallManager> StallModel() { return GameFrame::DataManagerPool::
 
 // The economy's questions about stalls, maps and the harbour, where the economy asks them.
 void InstallEconomyWorldHooks() {
-#ifdef GEARLOFT_ECONOMY_WORLD
     EconomyWorld::stallRecord = [](int32_t id) -> std::optional<EconomyWorld::Stall> {
         auto mgr = StallModel();
         auto record = mgr ? mgr->GetStallItemDataById(id) : nullptr;
@@ -50,7 +46,6 @@ void InstallEconomyWorldHooks() {
         auto stall = StallGroup::I().GetStall(id);
         if (stall && stall->view()) stall->view()->OffLineEffect(nullptr);
     };
-#endif
 }
 
 }  // namespace

@@ -4,3 +4,6 @@ playbox_tests(games_gearloft_economy_tests games/gearloft/economy games_gearloft
 playbox_tests(games_gearloft_meta_tests games/gearloft/meta games_gearloft_root test_support)
 playbox_tests(games_gearloft_meta_activity_tests games/gearloft/meta_activity games_gearloft_meta test_support)
 playbox_tests(games_gearloft_world_tests games/gearloft/world games_gearloft_root test_support)
+playbox_tests(games_gearloft_ui_car_tests games/gearloft/ui_car games_gearloft_root test_support)
+playbox_tests(games_gearloft_ui_travel_tests games/gearloft/ui_travel games_gearloft_root test_support)
+playbox_tests(games_gearloft_ui_welfare_tests games/gearloft/ui_welfare games_gearloft_root test_support)

@@ -34,16 +34,6 @@ GameFrame::ELangType Language() {
     return lang ? lang->LangType() : GameFrame::LangModule::LangTypeStatic();
 }
 
-// The sales department's remaining boost time (0 while the department has none).
-template <class S = SellControl>
-float SellTime() {
-    if constexpr (requires { S::I().time(); }) {
-        return S::I().time();
-    } else {
-        return 0.0f;
-    }
-}
-
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -160,7 +150,7 @@ void SettingUI::btn_RestorePur_Click() {
     // only the notice.
     const auto car = CarTypeControl::I().GetCarTypeDataByConfigId(106);
     if (SDKExtension::IsOpen(SDKOpenFunction::DesignMode) && car && car->qualityId == 6 &&
-        SellTime() > 999999.0f) {
+        SellControl::I().time() > 999999.0f) {
         if (GearloftHooks::showTip) GearloftHooks::showTip(Text("GL.Product.RestoreSuccess"));
         return;
     }

@@ -43,51 +43,17 @@
 #include "sdk/services/AdsManager.h"
 #include "sdk/services/ReportManager.h"
 #include "tests/framework/launch/LaunchTest.h"
+#include "tests/games/brov3d/Brov3DReset.h"
 
 namespace Proj_Brov3D::testing {
 namespace {
 
-void ResetGameState() {
-    ConfigMgr::ResetForTests();
-    GameSettingMgr::ResetInstance();
-    GameStateCtr::ResetInstance();
-    ResCtr::ResetInstance();
-    PlayerDataCtr::ResetInstance();
-    GameUIMgr::ResetInstance();
-    PropsMgr::ResetInstance();
-    BlockItemPoolMgr::ResetInstance();
-    MyPoolManager::ResetInstance();
-    GuideCtr::ResetInstance();
-    ADCtr::ResetInstance();
-    SkinMgr::ResetInstance();
-    LevelMgr::ResetInstance();
-    GameChannelCtr::ResetInstance();
-    ChapterAndLevelCtr::ResetInstance();
-    GameCombo::ResetInstance();
-    GameStoreMgr::ResetInstance();
-    GameActivityMgr::ResetInstance();
-    GameBattleMgr::ResetInstance();
-    GameStarCtr::ResetInstance();
-    QuickModeMgr::ResetInstance();
-    TimeUtilities::ResetInstance();
-    GameAIMgr::ResetInstance();
-    AchievementMgr::ResetInstance();
-    MineGameMain::EnterGame = false;
-    GameHooks::Clear();
-    GameFrame::DataManagerPool::ResetForTests();
-    GameFrame::ConfigRead::ResetForTests();
-    GameFrame::VideoBtnManager::ResetForTests();
-    GameFrame::AudioManager::ResetForTests();
-    GameFrame::UIModule::ResetForTests();
-    GameFrame::AdsManager::ResetForTests();
-    PLXSDK::ReportManager::ResetForTests();
-}
 
 class GameStart : public GameFrame::testing::LaunchTest {
 protected:
     void SetUp() override {
         LaunchTest::SetUp();
-        ResetGameState();
+        ResetBrov3D();
         SetWallClock(2026, 12, 30, 10, 0, 0);
         native_ = native::NativeLayer::Install();
         native_->SetAnswer("isDebugVersion", true);
@@ -96,7 +62,7 @@ protected:
         PackRealAssets();
     }
     void TearDown() override {
-        ResetGameState();
+        ResetBrov3D();
         LaunchTest::TearDown();
     }
 

@@ -51,46 +51,12 @@
 #include "sdk/services/AdsManager.h"
 #include "sdk/services/ReportManager.h"
 #include "tests/framework/launch/LaunchTest.h"
+#include "tests/games/brov3d/Brov3DReset.h"
 #include "tests/support/UiTestHelpers.h"
 #include "tools/brov3d/Brov3DSolver.h"
 
 namespace Proj_Brov3D::testing {
 
-inline void ResetBrov3D() {
-    ConfigMgr::ResetForTests();
-    GameSettingMgr::ResetInstance();
-    GameStateCtr::ResetInstance();
-    ResCtr::ResetInstance();
-    PlayerDataCtr::ResetInstance();
-    GameUIMgr::ResetInstance();
-    PropsMgr::ResetInstance();
-    BlockItemPoolMgr::ResetInstance();
-    MyPoolManager::ResetInstance();
-    GuideCtr::ResetInstance();
-    ADCtr::ResetInstance();
-    SkinMgr::ResetInstance();
-    LevelMgr::ResetInstance();
-    GameChannelCtr::ResetInstance();
-    ChapterAndLevelCtr::ResetInstance();
-    GameCombo::ResetInstance();
-    GameStoreMgr::ResetInstance();
-    GameActivityMgr::ResetInstance();
-    GameBattleMgr::ResetInstance();
-    GameStarCtr::ResetInstance();
-    QuickModeMgr::ResetInstance();
-    TimeUtilities::ResetInstance();
-    GameAIMgr::ResetInstance();
-    AchievementMgr::ResetInstance();
-    MineGameMain::EnterGame = false;
-    GameHooks::Clear();
-    GameFrame::DataManagerPool::ResetForTests();
-    GameFrame::ConfigRead::ResetForTests();
-    GameFrame::VideoBtnManager::ResetForTests();
-    GameFrame::AudioManager::ResetForTests();
-    GameFrame::UIModule::ResetForTests();
-    GameFrame::AdsManager::ResetForTests();
-    PLXSDK::ReportManager::ResetForTests();
-}
 
 class Brov3DFlowTest : public GameFrame::testing::LaunchTest {
 protected:
@@ -134,11 +100,6 @@ protected:
             },
             3000))
             << "the home page never came up";
-        // The game's canvas brings its event system; a second one left at the scene root by the
-        // loader's test scenes would deliver every tap twice.
-        if (engine::GameObject::Find("GFUICanvas/EventSystem")) {
-            if (auto extra = engine::GameObject::Find("EventSystem")) engine::Object::DestroyImmediate(extra);
-        }
         StepFrames(5);
     }
     // Taps the object's centre as a finger would; false when it is missing or inactive.
