@@ -119,6 +119,8 @@ public:
     void OnDispose() override;
 
     BallTaskBase* Tasking() const { return tasking_.get(); }
+    // Makes a task current without starting it (nothing in the game does; the windows read it).
+    void SetTasking(std::unique_ptr<BallTaskBase> task) { tasking_ = std::move(task); }
     BallTaskUserData& Data();
     bool IsInTask() { return Data().isInTask; }
     void SetIsInTask(bool v) { Data().isInTask = v; }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
 #include "framework/kernel/log/CLog.h"
 
@@ -30,6 +31,8 @@ struct PemtoWindows {
     // The task ball of the 3D preview cameras, by ball number, and its look under a ball skin.
     static inline std::function<void(int)> refreshTaskBall;
     static inline std::function<void(int)> refreshTaskBallSkin;
+    // The main window's city-game tip icon, opening the main window when it is not open.
+    static inline std::function<engine::Ref<engine::GameObject>()> mainTipDisplay;
 
     template <class F, class... A>
     static void Open(const F& entry, A&&... args) {
@@ -55,6 +58,7 @@ struct PemtoWindows {
         isTaskSucUIOpen = {};
         refreshTaskBall = {};
         refreshTaskBallSkin = {};
+        mainTipDisplay = {};
     }
 };
 

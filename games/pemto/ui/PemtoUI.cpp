@@ -6,6 +6,8 @@
 #include "engine/scene/MeshRenderer.h"
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/root/PemtoWindows.h"
+#include "games/pemto/root/RedDotItemBase.h"
+#include "games/pemto/ui/BgPanelView.h"
 #include "games/pemto/ui/HomeWindows.h"
 #include "games/pemto/ui/MainFunUI.h"
 #include "games/pemto/ui/RewardWindows.h"
@@ -13,6 +15,7 @@
 #include "games/pemto/ui/SceneWidgets.h"
 #include "games/pemto/ui/SkinUI.h"
 #include "games/pemto/ui/TaskWindows.h"
+#include "games/pemto/ui/ToolVideoBtn.h"
 #include "games/pemto/ui/UIHelpers.h"
 
 namespace Proj_pemto::UI {
@@ -98,6 +101,42 @@ void BuildSceneView(const engine::Ref<engine::GameObject>& viewObject) {
     viewObject->SetActive(true);
 }
 
+// The moving backdrop under the table.
+void BuildBackdrop() {
+    auto panel = engine::GameObject::Create("BgPanel");
+    panel->SetActive(false);
+    auto view = panel->AddComponent<BgPanelView>();
+    view->circleParent = engine::GameObject::Create("circleParent", panel->transform());
+    panel->SetActive(true);
+}
+
+// The launcher's tool buttons: a video button under each video icon, and the skin button's badge.
+void BuildToolButtons(const engine::Ref<Ball::BallLauncherView>& launcher) {
+    if (!launcher) return;
+    for (const auto& [button, kind] : {std::pair{launcher->objToolColor, Ball::BallType::ColorBall},
+                                       std::pair{launcher->objToolBrake, Ball::BallType::ExplodeBall}}) {
+        auto ad = button ? button->transform()->Find("objAdPat") : engine::Ref<engine::Transform>();
+        if (!ad) continue;
+        auto go = engine::GameObject::Create("btnVideo", ad);
+        go->SetActive(false);
+        auto video = go->AddComponent<ToolVideoBtn>();
+        video->ballType = kind;
+        video->videoID = 10;
+        go->SetActive(true);
+        BindToolVideo(video);
+    }
+    if (auto skin = launcher->objToolSkin) {
+        auto badge = engine::GameObject::Create("objRedDot", skin->transform());
+        badge->SetActive(false);
+        auto dot = badge->AddComponent<RedDot::RedDotItemBase>();
+        dot->PosOffset = engine::Vector3(1.0f, 1.2f, 1.0f);
+        dot->Scale = engine::Vector3(0.02f, 0.02f, 0.02f);
+        dot->Rotate = engine::Vector3(90, 0, 0);
+        dot->CheckActionBool.AddListener("Skin_CheckAllItem", &RedDot::GlobalRedDotEvent::Skin_CheckAllItem);
+        badge->SetActive(true);
+    }
+}
+
 }  // namespace
 
 void InstallWindows() {
@@ -120,6 +159,11 @@ void InstallWindows() {
     PemtoWindows::refreshTaskBall = [](int ball) {
         if (UIcameraMono::I) UIcameraMono::I->RefreshTaskBall(ball);
     };
+    PemtoWindows::mainTipDisplay = [] {
+        auto ui = Windows();
+        auto main = ui ? ui->Show<MainFunUI>() : nullptr;
+        return main ? main->showTip() : engine::Ref<engine::GameObject>();
+    };
     PemtoWindows::refreshTaskBallSkin = [](int skin) {
         if (UIcameraMono::I) UIcameraMono::I->RefreshTaskBallMat(skin);
     };
@@ -130,13 +174,18 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<SkinObject>("Proj_pemto.UI.SkinObject");
     engine::ComponentRegistry::Register<GameSceneView>("Proj_pemto.UI.GameSceneView");
     engine::ComponentRegistry::Register<LangTextAdapt>("Proj_pemto.LangTextAdapt");
+    engine::ComponentRegistry::Register<BgPanelView>("Proj_pemto.BgPanelView");
+    engine::ComponentRegistry::Register<ToolVideoBtn>("Proj_pemto.ToolVideoBtn");
+    RedDot::RegisterRedDotComponents();
 }
 
 void RegisterPlayScene() {
     engine::SceneManager::RegisterScene(Ball::BallScene::SceneName, [](engine::Scene&) {
         BuildPreviewCameras();
-        Ball::BallScene::Build();
+        BuildBackdrop();
+        auto launcher = Ball::BallScene::Build();
         if (Ball::BallControl::HasInstance()) BuildSceneView(Ball::BallControl::I().sceneView);
+        BuildToolButtons(launcher);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "games/pemto/logic/Ball.h"
+#include "games/pemto/root/RedDotItemBase.h"
 #include "games/pemto/root/Report.h"
 #include "games/pemto/root/SkinRules.h"
 #include "games/pemto/ui/HomeWindows.h"
@@ -45,6 +46,8 @@ void SkinItem::Awake() {
 void SkinItem::SetData(const Config::SkinConfig* row) {
     config = row;
     if (!row) return;
+    if (Image)
+        if (auto badge = Image->gameObject()->GetComponent<RedDot::RedDotItemBase>()) badge->InitRedDot(engine::Box(row->id));
     UIExtension::SetSprite(imgIcon, row->icon, "PublickIcon", true);
     Show(imgClick, false);
     Show(imgSelect, false);

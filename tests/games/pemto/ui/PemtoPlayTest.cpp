@@ -2,145 +2,20 @@
 // merges with their score, count and merge reward, a round end with the settle window, a revive
 // by video, a level pass with its boxes and reward, the pause window's way home, and the player
 // record kept across a restart of the app.
+#include "tests/games/pemto/ui/PemtoPlayFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/ui/Image.h"
-#include "framework/kernel/core/GameFrameEntry.h"
-#include "framework/kernel/data/DataManagerPool.h"
-#include "framework/kernel/widgets/UIVideoBtn.h"
-#include "framework/launch/GameRootRegistry.h"
-#include "framework/ui/UIModule.h"
-#include "games/pemto/GameRegistration.h"
-#include "games/pemto/logic/Ball.h"
-#include "games/pemto/logic/Config.h"
-#include "games/pemto/logic/LevelControl.h"
-#include "games/pemto/logic/Skin.h"
-#include "games/pemto/root/BallTask.h"
-#include "games/pemto/root/GameConfig.h"
-#include "games/pemto/root/MineGameMain.h"
-#include "games/pemto/root/PemtoWindows.h"
-#include "games/pemto/root/Player.h"
-#include "games/pemto/root/ProcessControl.h"
-#include "games/pemto/root/RedDotControl.h"
-#include "games/pemto/root/Report.h"
-#include "games/pemto/ui/HomeWindows.h"
-#include "games/pemto/ui/MainFunUI.h"
-#include "games/pemto/ui/RewardWindows.h"
-#include "games/pemto/ui/RoundEndWindows.h"
-#include "native/NativeLayer.h"
-#include "tests/framework/launch/LaunchTest.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/UiTestHelpers.h"
-
 namespace Proj_pemto::testing {
 namespace {
 
 using Ball::BallControl;
-using Ball::BallView;
-using engine::Ref;
 using engine::Vector3;
 using namespace UI::MainMenu;
-
-void ResetGameState() {
-    ConfigMgr::Reset();
-    Config::GameConfig::Reset();
-    Process::ChannelTables::Reset();
-    Process::ProcessControl::ResetInstance();
-    BallControl::DestroyInstance();
-    BallControl::ResetInstance();
-    LevelControl::ResetInstance();
-    Skin::SkinControl::ResetInstance();
-    Player::PlayerControl::ResetInstance();
-    BallTask::BallTaskControl::ResetInstance();
-    RedDot::RedDotControl::ResetInstance();
-    PlayHost::Reset();
-    MineGameMain::EnterGame = false;
-    MineGameMain::ConfigLoaded = false;
-    NewReportManager::isreportstartlevel = false;
-    GameFrame::DataManagerPool::ResetForTests();
-}
-
-class PemtoPlay : public GameFrame::testing::LaunchTest {
-protected:
-    void SetUp() override {
-        LaunchTest::SetUp();
-        ResetGameState();
-        StartNative();
-        games::pemto::RegisterGame();
-        GameFrame::GameRootRegistry::RegisterScene([](engine::Scene&) {});
-        PackRealAssets();
-    }
-    void TearDown() override {
-        ResetGameState();
-        LaunchTest::TearDown();
-    }
-    void StartNative() {
-        native_ = native::NativeLayer::Install();
-        native_->SetAnswer("isDebugVersion", true);
-    }
-    static std::shared_ptr<GameFrame::UIModule> Windows() {
-        return GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
-    }
-    template <class T>
-    static std::shared_ptr<T> Open() {
-        auto ui = Windows();
-        return ui ? ui->GetUI<T>() : nullptr;
-    }
-    // Enters the game from the loader until the main window is up and the loading window gone.
-    void EnterGame() {
-        GameFrame::GlobalData::MineAppName = "Proj_pemto";
-        VisitLoader();
-        ASSERT_TRUE(StepUntil([] { return Open<MainFunUI>() && !Open<LoadingUI>() && MineGameMain::EnterGame; }, 900))
-            << "the main window never opened";
-        // The first start lays out start balls; their merges and rewards settle first.
-        StepFrames(400, 0.02f);
-        while (auto reward = Open<CompoundUI>()) {
-            reward->CloseSelf();
-            StepFrames(60);
-        }
-        Player::PlayerControl::I().pendingCompoundRewards.clear();
-        BallControl::I().ballMgr->ResetTableBall();
-    }
-    static Player::PlayerUserData& Record() { return Player::PlayerControl::I().Data(); }
-    // Two balls of a number touching on the table.
-    void PlacePair(int number, float z = 8) {
-        auto& c = BallControl::I();
-        const float r = c.GetBallScale(number);
-        for (const Vector3& p : {Vector3(0, r, z), Vector3(2 * r - 0.05f, r + 0.3f, z)}) {
-            auto v = c.GetBall();
-            v->Init(number, p);
-            c.tableBalls().push_back(v);
-        }
-    }
-    // The outlet of an open window.
-    template <class W>
-    static Ref<engine::GameObject> Outlet(const std::shared_ptr<W>& w, const std::string& name) {
-        auto it = w->objectList.find(name);
-        return it == w->objectList.end() ? Ref<engine::GameObject>() : it->second;
-    }
-    // Presses a button outlet of a window through the event system (a tap on its centre).
-    template <class W>
-    bool Tap(const std::shared_ptr<W>& w, const std::string& name) {
-        auto go = Outlet(w, name);
-        if (!go || !go->activeInHierarchy()) return false;
-        engine::testing::ui::TapAt(engine::testing::ui::ScreenCenterOf(go));
-        return true;
-    }
-    // The video button's result, as the ad layer reports a video watched to the end.
-    template <class W>
-    static void WatchVideo(const std::shared_ptr<W>& w, const std::string& name) {
-        auto go = Outlet(w, name);
-        ASSERT_TRUE(go) << name;
-        auto video = go->template GetComponentInChildren<GameFrame::UIVideoBtn>(true);
-        ASSERT_TRUE(video) << name;
-        video->VideoCallBack("", true);
-    }
-    std::shared_ptr<native::NativeLayer> native_;
-};
 
 TEST_F(PemtoPlay, StartsInOrderAndOpensTheMainWindowWithoutErrors) {
     engine::testing::LogCapture log;

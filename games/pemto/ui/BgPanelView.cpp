@@ -1,0 +1,87 @@
+#include "games/pemto/ui/BgPanelView.h"
+
+#include "engine/core/Random.h"
+#include "framework/kernel/log/CLog.h"
+#include "framework/resources/assets/LoadHelper.h"
+#include "games/pemto/root/GameConfig.h"
+
+namespace Proj_pemto {
+
+using engine::Vector3;
+
+void BgPanelView::Awake() {
+    transform()->SetPosition(Vector3(0, -1, 1));
+    InitRange();
+    loading_ = InitCircle();
+}
+
+void BgPanelView::InitRange() {
+    const auto& settings = Config::GameConfig::Instance().settingConfig;
+    const float x = static_cast<float>(settings.table_X);
+    const float y = static_cast<float>(settings.table_Y);
+    const float half = static_cast<float>(tileCount) * 0.5f;
+    moveRange = engine::Vector4(y * half + posZ, -y * half + posZ, -x * half, x * half);
+}
+
+engine::Task<> BgPanelView::InitCircle() {
+    circles.clear();
+    circlesMovePath.clear();
+    return LoadCircles(weak_from_this());
+}
+
+engine::Task<> BgPanelView::LoadCircles(std::weak_ptr<engine::Object> self) {
+    engine::Ref<engine::GameObject> loaded = co_await GameFrame::LoadHelper::LoadPrefab(circleTemplate);
+    auto view = std::dynamic_pointer_cast<BgPanelView>(self.lock());
+    if (!view || !engine::Ref<BgPanelView>(view)) {
+        if (loaded) engine::Object::Destroy(loaded);
+        co_return;
+    }
+    if (!loaded) {
+        GameFrame::CLog::Error(std::string("Proj_pemto: the backdrop circle \"") + circleTemplate + "\" could not be loaded");
+        co_return;
+    }
+    view->MakeCircles(loaded);
+}
+
+void BgPanelView::MakeCircles(const engine::Ref<engine::GameObject>& loaded) {
+    circle = loaded;
+    std::weak_ptr<engine::Object> weak = weak_from_this();
+    const engine::Ref<engine::Transform> parent = circleParent ? circleParent->transform() : transform();
+    for (int i = 0; i < circleCount; ++i) {
+        auto copy = engine::GameObject::Instantiate(circle, parent);
+        const float s = engine::Random::Range(0.3f, 1.0f);
+        copy->transform()->SetLocalScale(Vector3(s, s, s));
+        copy->transform()->SetLocalPosition(Vector3(0, 0, 0));
+        circles[i] = copy;
+        auto tween = engine::Tween::LocalPath(copy->transform(), GetPath(), duration, engine::PathType::CatmullRom,
+                                              subdivisionsXSegment);
+        tween.SetAutoKill(false).OnComplete([weak, i] {
+            if (auto view = std::dynamic_pointer_cast<BgPanelView>(weak.lock())) view->RestartPath(i);
+        });
+        tween.Play();
+        circlesMovePath[i] = tween;
+    }
+}
+
+void BgPanelView::RestartPath(int index) {
+    auto it = circlesMovePath.find(index);
+    if (it != circlesMovePath.end()) it->second.Restart(true);
+}
+
+std::vector<Vector3> BgPanelView::GetPath() const {
+    const int n = engine::Random::Range(pathPointCountMin, pathPointCountMax);
+    std::vector<Vector3> points(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const float a = engine::Random::Range(moveRange.z, moveRange.w);
+        const float b = engine::Random::Range(moveRange.x, moveRange.y);
+        points[static_cast<size_t>(i)] = (i == 0 || i == n - 1) ? Vector3(0, 0, 0) : Vector3(a, 0, b);
+    }
+    return points;
+}
+
+void BgPanelView::OnDestroy() {
+    for (auto& [index, tween] : circlesMovePath) tween.Kill();
+    circlesMovePath.clear();
+}
+
+}  // namespace Proj_pemto

@@ -1,0 +1,284 @@
+# Writes the ball game's window views (compact descriptions below) as view JSON into
+# assets/Proj_pemto/Prefabs/UI/MainMenu (or the folder given as the first argument).
+import json, os, sys
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'Proj_pemto'), 'Prefabs', 'UI', 'MainMenu')
+
+def node(name, kind=None, x=0, y=0, w=100, h=60, color=None, text=None, kids=(), active=True, size=None, stretch=False, **kw):
+    n = {"name": name}
+    if not active: n["active"] = False
+    if stretch:
+        n["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+    else:
+        n["rect"] = {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [w, h], "anchoredPosition": [x, y]}
+    comps = []
+    def img(c, raycast=True, **f):
+        fields = {"color": c or "#FFFFFF", "raycastTarget": raycast}
+        fields.update(f)
+        comps.append({"type": "Image", "fields": fields})
+    label = None
+    if kind == "img": img(color or "#3A4A6A", kw.get("raycast", False))
+    elif kind == "click": img(color or "#3A4A6A", True)
+    elif kind == "fill": img(color or "#4CAF50", False, type="Filled", fillMethod=kw.get("fillMethod", "Horizontal"), fillAmount=kw.get("fill", 0))
+    elif kind == "raw": comps.append({"type": "RawImage", "fields": {"color": "#FFFFFF", "raycastTarget": False}})
+    elif kind == "txt":
+        comps.append({"type": "Text", "fields": {"text": text or "", "fontSize": size or 36, "color": color or "#FFFFFF", "alignment": "MiddleCenter"}})
+        if kw.get("lang"): comps.append({"type": "GameFrame.UILangText", "fields": {"key": kw["lang"]}})
+    elif kind in ("btn", "video"):
+        img(color or "#2E7D32", True)
+        if kind == "btn": comps.append({"type": "Button", "fields": {"targetGraphic": "."}})
+        else: comps.append({"type": "GameFrame.UIVideoBtn", "fields": {"targetGraphic": ".", "videoID": kw.get("video", 1)}})
+        label = {"name": "Text", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                 "components": [{"type": "Text", "fields": {"text": text or "", "fontSize": size or 34, "color": "#FFFFFF", "alignment": "MiddleCenter"}}]}
+    if kw.get("group"): comps.append({"type": "CanvasGroup", "fields": {}})
+    if kw.get("shadow"): comps.append({"type": "Shadow", "fields": {}})
+    if kw.get("badge"):
+        # A red-dot badge with its checks (handler names of GlobalRedDotEvent).
+        comps.append({"type": "Proj_pemto.RedDot.RedDotItemBase",
+                      "fields": {"RectAnchorType": "RightTop", "PosOffset": [0, 0, 0], "CheckActionBool": kw["badge"]}})
+    if kw.get("canvas"): comps.append({"type": "Canvas", "fields": {}})
+    if comps: n["components"] = comps
+    children = list(kids)
+    if label: children.insert(0, label)
+    if children: n["children"] = children
+    return n
+
+def outlets(root, skip=("Text",)):
+    out = []
+    def walk(n, path):
+        for ch in n.get("children", []):
+            p = (path + "/" if path else "") + ch["name"]
+            if ch["name"] not in skip and not ch["name"].startswith("_") and all(o["name"] != ch["name"] for o in out):
+                out.append({"name": ch["name"], "type": "GameObject", "object": p})
+            walk(ch, p)
+    walk(root, "")
+    return out
+
+def view(name, kids, bg="#00000000", extra_outlets=()):
+    root = {"name": name, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            "components": [{"type": "Image", "fields": {"color": bg, "raycastTarget": False}}], "children": list(kids)}
+    root["outlets"] = outlets(root) + list(extra_outlets)
+    os.makedirs(OUT, exist_ok=True)
+    with open(os.path.join(OUT, name + ".prefab"), "w", encoding="utf-8") as f:
+        json.dump(root, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+T = "txt"
+def flow(y, h=260):
+    return node("InformationFlowRoot", "img", 0, y, 900, h, color="#00000000", kids=[
+        node("PictureRect", "img", 0, 30, 880, h - 80, color="#00000000"), node("FooterRect", "img", 0, -(h // 2) + 30, 880, 50, color="#00000000")])
+def mask(): return node("imgMask", "click", stretch=True, color="#000000B0")
+
+view("LoadingUI", [
+    node("_bg", "img", stretch=True, color="#1B2340"),
+    node("imgLogo", "img", 0, 300, 600, 300, color="#FFC857"),
+    node("objtop", "img", 0, 700, 1080, 120, color="#243056"),
+    node("progress", "img", 0, -500, 700, 40, color="#333A55", kids=[node("imgProg", "fill", 0, 0, 700, 40)]),
+    node("textLoading", T, 0, -440, 500, 60, text="加载中…"),
+], bg="#1B2340")
+
+view("MainFunUI", [
+    node("objGold", "img", -330, 860, 330, 80, color="#00000066", canvas=True, kids=[
+        node("_goldPanel", None, 0, 0, 330, 80, kids=[node("_goldRow", None, 0, 0, 330, 80, kids=[
+            node("imgGold", "img", -120, 0, 60, 60, color="#FFD54F"), node("textGold", T, 30, 0, 220, 70, text="0", size=40)])])]),
+    node("btnPause", "btn", 440, 860, 110, 90, text="II"),
+    node("objLevelPro", None, 0, 760, 700, 80, kids=[
+        node("textNowLevel", T, -310, 0, 80, 70, text="1"),
+        node("_levelBg", "img", 0, 0, 500, 30, color="#333A55"), node("imgLevelPro", "fill", 0, 0, 500, 30),
+        node("textNextLevel", T, 310, 0, 80, 70, text="2")]),
+    node("_scoreRow", None, 0, 660, 1000, 80, kids=[
+        node("textNowScore", T, -300, 0, 300, 70, text="0", size=44),
+        node("textBestScore", T, 60, 0, 300, 70, text="0", size=36, color="#FFE082"),
+        node("textTopBallCount", T, 380, 0, 160, 70, text="0", size=36, color="#80DEEA")]),
+    node("textContinue", T, 0, 420, 700, 100, text="", size=64, color="#FFEB3B", active=False),
+    node("objTask", "click", -380, 520, 260, 120, color="#00000066", active=False, kids=[
+        node("imgTaskTex", "raw", -80, 0, 90, 90), node("imgTaskCount", "img", -80, 0, 70, 70, color="#81C784"),
+        node("imgTaskLevel", "img", -80, 0, 70, 70, color="#64B5F6"), node("textTargetPoint", T, -80, 0, 90, 60, text=""),
+        node("imgTaskPro", "fill", 40, -40, 150, 16), node("textTaskTime", T, 40, 15, 150, 50, text="00:00", size=30)]),
+    node("objOver", "img", 0, 200, 900, 140, color="#B71C1CCC", active=False, kids=[
+        node("_overText", T, 0, 0, 880, 120, text="", size=44, lang="RWM.OverLine.Tip")]),
+    node("btnToNelt", "btn", 440, 520, 160, 100, text="City", active=False),
+    node("objNeltTip", None, 440, 420, 90, 90, active=False, kids=[node("imgNeltTip", "img", 0, 0, 64, 64, color="#FFFFFF")]),
+    node("objIapRemoveAD", None, 440, 700, 160, 90, kids=[node("btnIapRemoveAD", "btn", 0, 0, 160, 90, text="No Ads", size=28)]),
+    node("ImgBannerAD", "img", 0, -900, 1080, 120, color="#00000000"),
+    node("btnColorBall", "btn", -420, -760, 140, 140, color="#AB47BC", text="0"),
+    node("btnColorBallAdd", "btn", -350, -690, 60, 60, color="#66BB6A", text="+"),
+    node("btnBrakeBall", "btn", 420, -760, 140, 140, color="#455A64", text="0"),
+    node("btnBrakeBallAdd", "btn", 490, -690, 60, 60, color="#66BB6A", text="+"),
+    node("objShowScoreTips", None, 0, 0, 10, 10),
+    node("textScoreTip", T, 0, 0, 200, 60, text="+0", size=40, color="#FFF59D", group=True, active=False),
+    node("ImgMask", "img", stretch=True, color="#00000099", active=False),
+])
+
+view("PauseUI", [mask(), node("_panel", "img", 0, 0, 760, 900, color="#263159", kids=[
+    node("_title", T, 0, 380, 600, 80, text="暂停", size=56, lang="RWM.Pause.Title"),
+    node("btnContinue", "btn", 0, 220, 480, 110, text="继续"),
+    node("btnReStart", "btn", 0, 80, 480, 110, text="重新开始"),
+    node("btnHome", "btn", 0, -60, 480, 110, text="主页"),
+    node("btnAudio", "btn", -130, -200, 110, 110, color="#5C6BC0", text="♪"),
+    node("btnShake", "btn", 130, -200, 110, 110, color="#5C6BC0", text="≋"),
+    node("objIapRecoveBuy", None, 0, -330, 480, 90, kids=[node("btnIapRecoveBuy", "btn", 0, 0, 480, 90, text="恢复购买", size=30)]),
+    node("btnTest", "btn", 300, 380, 80, 80, text="T", active=False)]),
+    flow(-700, 300)])
+
+view("GameSettleUI", [mask(), node("imgLight", None, 0, 300, 10, 10), node("obj", "img", 0, 60, 820, 1100, color="#263159", kids=[
+    node("imgTitle", "img", 0, 470, 600, 140, color="#FFB300"), node("textTitle", T, 0, 470, 600, 100, text="", size=52),
+    node("objBrakeBest", "img", 300, 360, 120, 60, color="#E53935", active=False),
+    node("texScore", T, 0, 320, 700, 80, text="", size=44),
+    node("texScoreBest", T, 0, 240, 700, 70, text="", size=36, active=False),
+    node("imgGoldBg", "img", 0, 140, 500, 80, color="#00000055", kids=[
+        node("imgGoldIcon_Top", "img", -180, 0, 60, 60, color="#FFD54F"), node("texGold", T, 40, 0, 300, 70, text="0")]),
+    node("btnADRelive", "video", 0, -20, 560, 130, text="看视频复活", video=1),
+    node("btnADGetGold", "video", 0, -180, 560, 120, text="看视频领金币", video=2, kids=[
+        node("imgGoldIcon", "img", 180, 0, 50, 50, color="#FFD54F"), node("texGoldNum", T, 240, 0, 100, 60, text="0")]),
+    node("btnReStart", "btn", 0, -320, 400, 100, text="重新开始", active=False),
+    node("objNoRelive", "click", 0, -330, 400, 80, color="#00000000", kids=[node("_noRelive", T, 0, 0, 400, 70, text="不了，重新开始", size=32, color="#B0BEC5")]),
+    node("btnHome", "btn", -220, -460, 180, 100, text="主页"), node("btnShare", "btn", 220, -460, 180, 100, text="分享")]),
+    flow(-780)])
+
+view("PassLevelUI", [node("imgMask", "click", stretch=True, color="#00000000"), node("imgLight", "img", 0, 420, 10, 10, color="#00000000"),
+    node("obj", None, 0, 0, 900, 1200, active=False, kids=[
+        node("textTitle", None, 0, 460, 700, 100, kids=[node("_title", T, 0, 0, 700, 100, text="", size=60)]),
+        node("objLevelInfo", None, 0, 300, 800, 200, kids=[
+            node("textLevel", T, 0, 60, 300, 90, text="1", size=70),
+            node("_scoreTitleHolder", None, 0, -40, 700, 70, kids=[node("textScoreTitle", T, -120, 0, 400, 70, text="", size=36)]),
+            node("textScore", T, 200, -40, 250, 70, text="0", size=40)]),
+        node("objBallInfo", None, 0, 300, 800, 260, active=False, kids=[
+            node("imgBall", "raw", 0, 40, 200, 200),
+            node("_compoundHolder", None, 0, -100, 500, 70, kids=[node("textCompound", T, 0, 0, 400, 70, text="")])]),
+        node("textGold", T, 0, 120, 400, 70, text="0", color="#FFE082"),
+        node("textPassGold", T, 0, 60, 400, 60, text=""),
+        node("imgBox1", "click", -260, -180, 200, 200, color="#FF8F00"),
+        node("imgBox2", "click", 0, -180, 200, 200, color="#FF8F00"),
+        node("imgBox3", "click", 260, -180, 200, 200, color="#FF8F00")])])
+
+view("RewardUI", [mask(), node("obj", "img", 0, 60, 820, 1000, color="#263159", kids=[
+    node("top", "img", 0, 430, 700, 120, color="#3949AB", kids=[node("_title", T, 0, 0, 600, 100, text="过关奖励", size=50)]),
+    node("objRewards", None, 0, 150, 700, 300, kids=[
+        node("objReward", "img", 0, 0, 600, 100, color="#00000044", active=False, kids=[
+            node("_icon", "img", -200, 0, 80, 80, color="#FFD54F"), node("_count", T, 80, 0, 300, 80, text="+0")])]),
+    node("objNelt", None, 0, -60, 700, 120, kids=[
+        node("objNelt_Run", None, 0, 0, 600, 60, active=False, kids=[node("_bg", "img", 0, 0, 600, 30, color="#333A55"), node("objNelt_Run_Pro", "fill", 0, 0, 600, 30)]),
+        node("objNelt_Over", "img", 0, 0, 600, 60, color="#43A047", active=False),
+        node("textShow", T, 0, 60, 600, 50, text="", size=28),
+        node("btnGoNelt", "btn", 0, -60, 300, 80, text="去城市", active=False)]),
+    node("imgSkinModel", "img", 0, 100, 300, 300, color="#FFFFFF", active=False),
+    node("imgSkinLight", "img", 0, 100, 400, 400, color="#FFF59D55", canvas=True, active=False),
+    node("btnUseSkin", "btn", 0, -200, 400, 110, text="使用", active=False),
+    node("btnAd", "video", 0, -260, 560, 120, text="", video=3),
+    node("btnPass", "click", 0, -400, 400, 90, color="#00000000", active=False, kids=[node("_pass", T, 0, 0, 400, 80, text="直接领取", size=32, color="#B0BEC5")]),
+    node("img_gold", "img", 300, 430, 60, 60, color="#FFD54F")])])
+
+view("CompoundUI", [mask(), node("_panel", "img", 0, 0, 780, 900, color="#263159", kids=[
+    node("_title", T, 0, 360, 600, 90, text="合成奖励", size=52, lang="RWM.CompoundReward"),
+    node("imgCompound", "raw", 0, 150, 260, 260), node("textCompound", T, 0, -20, 400, 80, text="", size=48),
+    node("imgRewardIcon", "img", 0, -120, 100, 100, color="#FFD54F"),
+    node("btnGet", "video", 0, -260, 540, 120, text="", video=4),
+    node("imgOnceGet", "click", 0, -380, 360, 80, color="#00000000", active=False, kids=[node("_once", T, 0, 0, 360, 70, text="领取", size=32, color="#B0BEC5")])])])
+
+view("OpenPropUI", [node("imgMask", "img", stretch=True, color="#000000B0"), node("obj", "img", 0, 0, 900, 1000, color="#263159", kids=[
+    node("_title", T, 0, 420, 700, 90, text="开局道具", size=52),
+    node("imgNumber", "raw", -210, 150, 220, 220), node("textHint", T, -210, 0, 380, 80, text="", size=28),
+    node("imgLeftSelect", "img", -210, 150, 260, 260, color="#66BB6A66", active=False),
+    node("btnCoinBuy", "click", -210, -120, 300, 100, color="#F9A825", kids=[node("imgCoinIcon", "img", -100, 0, 50, 50, color="#FFD54F"), node("_p", T, 40, 0, 180, 80, text="100")]),
+    node("btnAdBuy", "video", -210, -250, 300, 100, text="视频", video=5),
+    node("_preview", "img", 210, 150, 220, 220, color="#90A4AE"),
+    node("imgRightSelect", "img", 210, 150, 260, 260, color="#66BB6A66", active=False),
+    node("btnRCoinBuy", "click", 210, -120, 300, 100, color="#F9A825", kids=[node("imgRCoinIcon", "img", -100, 0, 50, 50, color="#FFD54F"), node("_rp", T, 40, 0, 180, 80, text="100")]),
+    node("btnRAdBuy", "video", 210, -250, 300, 100, text="视频", video=5),
+    node("btnStart", "btn", 0, -400, 460, 120, text="开始游戏")])])
+
+view("BallToolUI", [node("imgMask", "img", stretch=True, color="#000000B0"), node("_panel", "img", 0, 0, 700, 700, color="#263159", kids=[
+    node("imgToolIcon", "img", 0, 140, 200, 200, color="#AB47BC"),
+    node("btnAdGet", "video", 0, -100, 500, 120, text="看视频获得", video=6),
+    node("textBack", T, 0, -250, 300, 70, text="不要了", size=32, color="#B0BEC5")])])
+
+view("HomeUI", [node("_bg", "img", stretch=True, color="#1B2340"), node("imgLogo", "img", 0, 400, 600, 300, color="#FFC857"),
+    node("btnStart", "btn", 0, -100, 500, 140, text="开始游戏", size=48), node("btnStartRwm", "btn", 0, -280, 500, 120, text="数字球", active=False),
+    node("objUser", None, 0, -700, 900, 80, kids=[node("btnPivacy", "btn", -200, 0, 260, 70, text="隐私政策", size=26), node("and", T, 0, 0, 60, 70, text="&", size=26),
+        node("btnUserDeal", "btn", 200, 0, 260, 70, text="用户协议", size=26), node("imgOnceTip", "img", 330, 30, 30, 30, color="#E53935")]),
+    node("objTop", "img", 0, 880, 1080, 100, color="#243056"), node("btnArticle", "btn", 0, -820, 400, 60, text="版号", size=24),
+    node("BtnGDPR", "btn", -420, 880, 120, 80, text="GDPR", size=24), node("btnShare", "btn", 420, 880, 120, 80, text="分享", size=24),
+    node("btnFeedBack", "btn", 280, 880, 120, 80, text="反馈", size=24)], bg="#1B2340")
+
+view("GuideUI", [node("imgMask", "img", stretch=True, color="#00000088"), node("imgFinger", "img", 0, 0, 120, 120, color="#FFFFFF", canvas=True)])
+
+view("NeltStartUI", [node("imgMask", "img", 0, -600, 900, 240, color="#00000088"), node("top", "img", 0, -520, 900, 60, color="#3949AB"),
+    node("texTaskDscr", T, 0, -600, 860, 100, text="", size=32), node("btnGoNelt3D", "btn", 0, -680, 300, 80, text="前往", size=30)])
+
+view("RescueUI", [node("imgMask", "img", stretch=True, color="#000000B0"), node("obj", "img", 0, 0, 800, 1000, color="#263159", kids=[
+    node("imgBg", "img", 0, 200, 360, 360, color="#37474F"), node("imgCircle", "fill", 0, 200, 340, 340, fillMethod="Radial360", fill=1),
+    node("imgFlag", "img", 0, 170, 40, 40, color="#FFEB3B"),
+    node("objSaveTime", None, 0, 200, 300, 200, kids=[node("texTime", T, 0, 0, 200, 160, text="5", size=100)]),
+    node("btnRescue", "img", -180, -150, 300, 110, color="#2E7D32", kids=[node("_video", "video", 0, 0, 300, 110, text="视频复活", video=1)]),
+    node("btnCoinRescue", "click", 180, -150, 300, 110, color="#F9A825", kids=[node("imgCoinIcon", "img", -90, 0, 50, 50, color="#FFD54F"), node("_c", T, 40, 0, 160, 80, text="100")]),
+    node("Image", None, 0, -320, 400, 90, kids=[node("imgSkip", "click", 0, 0, 400, 90, color="#00000000", kids=[node("_skip", T, 0, 0, 400, 80, text="跳过", size=32, color="#B0BEC5")])]),
+    node("textHint", T, 0, 420, 700, 70, text="")]), flow(-760)])
+
+def panel(kids, h=760): return node("obj", "img", 0, 0, 760, h, color="#263159", kids=kids)
+
+view("TaskPublishUI", [mask(), panel([
+    node("title", T, 0, 280, 600, 90, text="", size=48, shadow=True),
+    node("texDiscr", T, 0, 80, 680, 200, text="", size=32),
+    node("btnStart", "btn", 0, -240, 360, 110, text="确定")])])
+
+view("TaskInfoUI", [mask(), panel([
+    node("objBG", "img", 0, 120, 320, 320, color="#37474F"),
+    node("imgProgress", "fill", 0, 120, 300, 300, fillMethod="Radial360", fill=0, kids=[
+        node("imgProgressHint", "img", 0, 130, 36, 36, color="#FFEB3B")]),
+    node("imgTaskTex", "raw", 0, 120, 180, 180, active=False),
+    node("imgTaskCount", "img", 0, 120, 140, 140, color="#81C784", active=False),
+    node("imgTaskLevel", "img", 0, 120, 140, 140, color="#64B5F6", active=False),
+    node("textTask", T, 0, 120, 160, 80, text="", size=52, active=False),
+    node("_progressGroup", None, 0, -80, 300, 70, active=False, kids=[node("textProgress", T, 0, 0, 300, 70, text="0/0")]),
+    node("textTaskInfo", T, 0, -170, 680, 100, text="", size=30),
+    node("textTime", T, 0, -280, 300, 70, text="00:00", size=40)])])
+
+view("TaskSucUI", [mask(), panel([
+    node("top", None, 0, 320, 10, 10),
+    node("_title", T, 0, 260, 600, 90, text="任务完成", size=52),
+    node("texTaskDscr", T, 0, 120, 680, 140, text="", size=30),
+    node("textReward", T, 30, 0, 300, 80, text="", size=44, kids=[node("_currency", "img", -190, 0, 60, 60, color="#FFD54F")]),
+    node("imgCoinIcon", "img", -220, -100, 50, 50, color="#FFD54F"),
+    node("btnAd", "video", 0, -180, 420, 110, text="", video=7, kids=[
+        node("imgAdCoinIcon", "img", -150, 0, 50, 50, color="#FFD54F"), node("textAdGet", T, 40, 0, 260, 80, text="")]),
+    node("btnClose", "btn", 0, -310, 300, 90, text="领取", active=False)])])
+
+view("TaskFailUI", [mask(), panel([
+    node("top", None, 0, 320, 10, 10),
+    node("_title", T, 0, 240, 600, 90, text="任务失败", size=52),
+    node("btnAd", "video", 0, -60, 460, 120, text="看视频免除失败", size=30, video=7),
+    node("btnPass", "btn", 0, -220, 300, 100, text="算了")])])
+
+# Skin window with its cell template.
+cell = node("SkinItem", "click", 0, 0, 200, 200, color="#37474F", active=False, kids=[
+    node("Image", "img", 80, 80, 30, 30, color="#00000000", badge=["Skin_CheckLockItem"]), node("imgIcon", "img", 0, 0, 150, 150, color="#FFFFFF"),
+    node("imgLock", "img", 60, -60, 50, 50, color="#212121"), node("imgSelect", "img", -60, 60, 40, 40, color="#66BB6A"),
+    node("imgClick", "img", 0, 0, 200, 200, color="#FFEB3B55")])
+cell["outlets"] = outlets(cell)
+tabChecks = {"btnBall": ["Skin_CheckBall"], "btnTable": ["Skin_CheckTable"]}
+tabs = [node(n, "btn", -330 + i * 220, 560, 200, 90, color="#283593", text=t, badge=tabChecks.get(n),
+             kids=[node("Image", "img", 0, -50, 160, 10, color="#FFEB3B", active=False)])
+        for i, (n, t) in enumerate([("btnBall", "球"), ("btnTable", "桌子"), ("btnPicture", "图案"), ("btnSuperBall", "超级球")])]
+view("SkinUI", [node("imgMask", "click", stretch=True, color="#00000066"), node("objSKin", "img", 0, -200, 1000, 1100, color="#263159", kids=[
+    node("textStoreName", T, 0, 480, 600, 80, text="", size=48), *tabs,
+    node("scvSkin", None, 0, 100, 900, 600, kids=[node("ContentSkin", None, 0, 0, 900, 600)]),
+    node("objPage", None, 0, -230, 600, 40), node("imgPage", "img", 0, -230, 24, 24, color="#90A4AE", active=False),
+    node("btnUnlock", "btn", 0, -340, 400, 110, text="解锁", active=False),
+    node("objPayGold", None, 0, -340, 500, 110, active=False, kids=[node("btnPayGold", "btn", 0, 0, 400, 110, text="", kids=[node("imgPayType", "img", -120, 0, 50, 50, color="#FFD54F"), node("textPayGold", T, 40, 0, 200, 80, text="0")])]),
+    node("objPayEnergy", None, 0, -340, 500, 110, active=False, kids=[node("btnPayEnergy", "btn", 0, 0, 400, 110, text="", kids=[node("imgPayType_single", "img", -120, 0, 50, 50, color="#4FC3F7"), node("textPayEnergy", T, 40, 0, 200, 80, text="0")])]),
+    node("objPayAd", None, 0, -340, 500, 110, active=False, kids=[node("btnPayAd", "video", 0, 0, 400, 110, text="", video=8, kids=[node("textAd", T, 0, -70, 300, 50, text="", size=28)])]),
+    node("objPayLevel", None, 0, -340, 500, 110, active=False, kids=[node("btnPayLevel", "btn", 0, 0, 400, 110, color="#546E7A", text="")]),
+    node("objTargetId", None, 0, -340, 500, 110, active=False, kids=[node("btnTargetId", "btn", 0, 0, 460, 110, color="#546E7A", text="")]),
+    node("btnAdGold", "video", 0, -470, 400, 100, text="看视频", video=9, kids=[node("imgCoin_Add", "img", 120, 0, 40, 40, color="#FFD54F"), node("textGoldAd", T, 170, 0, 120, 60, text="+0")]),
+    node("objTag", None, 0, 0, 10, 10),
+    node("btnBack", "btn", 420, 480, 100, 90, text="X")]),
+    node("objGold", "click", -330, 860, 330, 80, color="#00000066", kids=[node("imgGoldType", "img", -120, 0, 50, 50, color="#FFD54F"), node("textGoldValue", T, 30, 0, 220, 70, text="0")]),
+    node("objEnergy", "img", 100, 860, 330, 80, color="#00000066", active=False, kids=[node("textEnergyValue", T, 30, 0, 220, 70, text="0")]),
+    cell])
+# The backdrop circle of the play scene (a flat disc), loaded as "Prefabs/RWM_beijing_02".
+circle = {"name": "RWM_beijing_02", "children": [{"name": "disc", "rect": {"sizeDelta": [1, 1], "scale": [2, 0.02, 2]},
+          "components": [{"type": "engine.MeshFilter", "fields": {"mesh": "Cylinder"}}, {"type": "engine.MeshRenderer"}]}]}
+with open(os.path.join(OUT, "..", "..", "RWM_beijing_02.prefab"), "w", encoding="utf-8") as f:
+    json.dump(circle, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+print("ok")
