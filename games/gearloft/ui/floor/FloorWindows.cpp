@@ -167,11 +167,16 @@ std::string GoldInfoItem::ConversionText(int32_t n) {
 }
 
 void GoldInfoItem::Bind(const engine::Ref<engine::GameObject>& cell) {
-    auto find = [&cell](const char* name) -> engine::Ref<engine::GameObject> {
-        auto t = cell ? cell->transform()->Find(name) : engine::Ref<engine::Transform>();
+    auto child = [](const engine::Ref<engine::GameObject>& parent, const char* name) -> engine::Ref<engine::GameObject> {
+        auto t = parent ? parent->transform()->Find(name) : engine::Ref<engine::Transform>();
         return t ? t->gameObject() : engine::Ref<engine::GameObject>();
     };
-    objInfo = find("objInfo");
+    objInfo = child(cell, "objInfo");
+    // The texts sit in the info group; a flat cell keeps them at its top.
+    auto find = [&](const char* name) {
+        auto go = child(objInfo, name);
+        return go ? go : child(cell, name);
+    };
     auto text = [&find](const char* name) {
         auto go = find(name);
         return go ? go->GetComponent<engine::UI::Text>() : engine::Ref<engine::UI::Text>();

@@ -79,11 +79,12 @@ TEST_F(FloorWindowsTest, CurrencyBarShowsTheFiguresAndFollowsGold) {
     EXPECT_FLOAT_EQ(bar->imgDiamondIcon->transform()->localScale().x, 1.0f);
 }
 
-// Disabled: opening the window does not return yet (the rows are built from the view template).
-TEST_F(FloorWindowsTest, DISABLED_GoldInfoRowsConvertEachUnitToAThousandOfTheOneBelow) {
+TEST_F(FloorWindowsTest, GoldInfoRowsConvertEachUnitToAThousandOfTheOneBelow) {
     EnterFloor();
     auto info = Opened<UI::GoldInfoUI::GoldInfoUI>();
     ASSERT_EQ(info->items.size(), ConfigMgr::Instance().bigNumber.size());
+    ASSERT_GE(info->items.size(), 2u);
+    ASSERT_TRUE(info->items[0]->textDes && info->items[1]->textDes);
     const auto& units = ConfigMgr::Instance().bigNumber;
     auto it = units.begin();
     EXPECT_EQ(info->items[0]->textDes->text(), "1" + it->second + "=1000");
