@@ -225,8 +225,13 @@ engine::Task<> HitPointControl::CreateHintPoint(Element button, int32_t guid,
     }
     cache[guid] = true;
     std::shared_ptr<HitPointControl> self = Shared();
-    Element dotTemplate = loadTemplate ? co_await loadTemplate(config->hintStyle)
-                                       : co_await GameFrame::LoadHelper::LoadAsset<engine::GameObject>(config->hintStyle);
+    // Two awaits in one conditional expression make gcc 12 release the result twice; keep them apart.
+    Element dotTemplate;
+    if (loadTemplate) {
+        dotTemplate = co_await loadTemplate(config->hintStyle);
+    } else {
+        dotTemplate = co_await GameFrame::LoadHelper::LoadAsset<engine::GameObject>(config->hintStyle);
+    }
     // The element may have gone, or the dot been hidden again, while the template loaded.
     if (!button || !dotTemplate) co_return;
     auto stillWanted = self->hintCacheDic.find(key);

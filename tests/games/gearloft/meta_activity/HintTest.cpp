@@ -39,9 +39,7 @@ protected:
     std::vector<Ref<GameObject>> templates;
 };
 
-// Off until the fixture stops holding scene roots past the engine (a use after free under
-// the address sanitizer at tear-down).
-TEST_F(HintTest, DISABLED_TravelDotFollowsTheEnergyAndAnnouncesItsValue) {
+TEST_F(HintTest, TravelDotFollowsTheEnergyAndAnnouncesItsValue) {
     StartActivities();
     Module::ModuleOpenControl::I().GetModuleData(Module::ModuleOpenConst::World)->state = Module::ModuleState::Open;
     HitPointControl::I().PreRegisterCondition();
@@ -85,9 +83,7 @@ TEST_F(HintTest, PlainConditionKeepsTheLargestLatestValuePerKey) {
     EXPECT_EQ(Dots(invest), 0);
 }
 
-// Off until the fixture stops holding scene roots past the engine (a use after free under
-// the address sanitizer at tear-down).
-TEST_F(HintTest, DISABLED_AttachTwiceLogsAndRemoveForgetsTheTie) {
+TEST_F(HintTest, AttachTwiceLogsAndRemoveForgetsTheTie) {
     StartActivities();
     HitPointControl::I().PreRegisterCondition();
     Ref<GameObject> button = Element("btnSevenDay");
@@ -109,9 +105,7 @@ TEST_F(HintTest, DISABLED_AttachTwiceLogsAndRemoveForgetsTheTie) {
     EXPECT_TRUE(HitPointControl::I().buttonDic.contains("27_1"));
 }
 
-// Off until the fixture stops holding scene roots past the engine (a use after free under
-// the address sanitizer at tear-down).
-TEST_F(HintTest, DISABLED_NoDotIsCreatedWhenHiddenOrDestroyedDuringTheTemplateLoad) {
+TEST_F(HintTest, NoDotIsCreatedWhenHiddenOrDestroyedDuringTheTemplateLoad) {
     StartActivities();
     HitPointControl::I().PreRegisterCondition();
     holdLoads = true;
