@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
+#include "framework/kernel/config/ConfigReplace.h"
 #include "games/dwpuzzle/ConfigMgr.h"
 #include "games/dwpuzzle/Consts.h"
 
@@ -17,16 +18,7 @@ public:
     // of TA taking field i of TB (the two classes declare the same columns in the same order).
     template <class TA, class TB>
     static void ReplaceConfig(ConfigDict<TA>& dicOrigin, const ConfigDict<TB>& dicTarget) {
-        dicOrigin.clear();
-        const auto& fieldsA = engine::TypeOf<TA>().Fields();
-        const auto& fieldsB = engine::TypeOf<TB>().Fields();
-        const size_t count = std::min(fieldsA.size(), fieldsB.size());
-        for (const auto& [key, row] : dicTarget) {
-            if (!row || dicOrigin.find(key) != dicOrigin.end()) continue;
-            auto copy = std::make_shared<TA>();
-            for (size_t i = 0; i < count; ++i) fieldsA[i].SetValue(copy.get(), fieldsB[i].GetValue(row.get()));
-            dicOrigin.emplace(key, std::move(copy));
-        }
+        GameFrame::ConfigReplace::ReplaceConfig<TA, TB>(dicOrigin, dicTarget);
     }
     static int GetItemID(UtilityConst::ItemType itemType);
     static int GetItemID(SkinType skinType, int skinIndex);

@@ -22,6 +22,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "framework/kernel/config/BaseConfig.h"
+#include "framework/kernel/config/ConfigReplace.h"
 #include "framework/resources/assets/ResourcesInfo.h"
 
 namespace Proj_pemto::Config {
@@ -254,20 +255,7 @@ public:
     // takes field i of TB. A key met twice keeps its first row.
     template <class TA, class TB>
     static void ReplaceConfig(Dict<TA>& original, const Dict<TB>& target) {
-        std::vector<std::shared_ptr<TB>> rows;
-        for (const auto& [key, row] : target) rows.push_back(row);
-        original.clear();
-        const auto& fieldsA = engine::TypeOf<TA>().Fields();
-        const auto& fieldsB = engine::TypeOf<TB>().Fields();
-        const size_t count = std::min(fieldsA.size(), fieldsB.size());
-        for (const auto& row : rows) {
-            if (!row) continue;
-            const int key = static_cast<int>(row->UniqueID().Number());
-            if (original.count(key)) continue;
-            auto copy = std::make_shared<TA>();
-            for (size_t i = 0; i < count; ++i) fieldsA[i].SetValue(copy.get(), fieldsB[i].GetValue(row.get()));
-            original.emplace(key, std::move(copy));
-        }
+        GameFrame::ConfigReplace::ReplaceConfig<TA, TB>(original, target);
     }
 
     // Lookups; null when the table has no such row.
