@@ -5,8 +5,8 @@
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/kernel/widgets/SDKExtension.h"
-#include "framework/kernel/widgets/VideoBtnManager.h"
 #include "framework/kernel/widgets/VideoBtnReport.h"
+#include "framework/kernel/widgets/VideoBtnShared.h"
 #include "framework/ui/audio/UIAudioManager.h"
 #include "sdk/services/AdsManager.h"
 
@@ -20,16 +20,11 @@ ModelVideoBtn::ModelVideoBtn(const ModelVideoBtn& other)
       IsCanShowAdsVideo(other.IsCanShowAdsVideo),
       AutoCallBtnShow(other.AutoCallBtnShow) {}
 
-void ModelVideoBtn::LoadRow() {
-    IsCanShowAdsVideo = SDKExtension::IsOpen(SDKOpenFunction::AdsVideo);
-    videoBtnData = VideoBtnManager::GetVideoBtnData(videoID);
-}
+void ModelVideoBtn::LoadRow() { VideoBtnShared::LoadRow(videoID, IsCanShowAdsVideo, videoBtnData); }
 
 void ModelVideoBtn::Awake() {
     LoadRow();
-    if (!IsCanShowAdsVideo || !videoBtnData || videoBtnData->showType == BtnShowType::Condition) {
-        gameObject()->SetActive(false);
-    }
+    VideoBtnShared::HideUnusable(*gameObject(), IsCanShowAdsVideo, videoBtnData);
 }
 
 void ModelVideoBtn::OnEnable() {
@@ -65,30 +60,14 @@ void ModelVideoBtn::OnDestroy() {
     Unsubscribe();
 }
 
-engine::Routine ModelVideoBtn::DelayedReadyReport() {
-    co_await engine::WaitForSeconds{1.0f};
-    CreateVideoReport();
-    if (SDKExtension::IsOpen(SDKOpenFunction::VideoIsReady)) VideoIsReadyReport();
-}
+engine::Routine ModelVideoBtn::DelayedReadyReport() { return VideoBtnShared::ReadyReportAfterASecond(btnReportState); }
 
-void ModelVideoBtn::CreateVideoReport() {
-    VideoBtnReport::Track(1);
-    btnReportState = BtnReportState::Create;
-}
+void ModelVideoBtn::CreateVideoReport() { VideoBtnShared::MarkCreated(btnReportState); }
 
-void ModelVideoBtn::VideoIsReadyReport() {
-    VideoBtnReport::Track(2);
-    btnReportState = BtnReportState::Ready;
-}
+void ModelVideoBtn::VideoIsReadyReport() { VideoBtnShared::MarkReady(btnReportState); }
 
 void ModelVideoBtn::SetButtonState(BtnState btnState) {
-    btnstate_ = btnState;
-    if (btnState == BtnState::Active) {
-        SetGay(false);
-        if (btnReportState == BtnReportState::Create) VideoIsReadyReport();
-    } else if (btnState == BtnState::ActiveNotClick) {
-        SetGay(true);
-    }
+    VideoBtnShared::ApplyState(btnstate_, btnReportState, btnState, [this](bool gray) { SetGay(gray); });
 }
 
 void ModelVideoBtn::VideoBtnShow(bool IsAvailable) {
@@ -101,34 +80,21 @@ void ModelVideoBtn::PlayAudio() {
 
 bool ModelVideoBtn::CheckCanShowVideo() {
     if (!IsCanShowAdsVideo || !videoBtnData) return false;
-    if (videoBtnData->showType != BtnShowType::Condition) return true;
-    CreateVideoReport();
-    const bool ready = SDKExtension::IsOpen(SDKOpenFunction::VideoIsReady, true);
-    gameObject()->SetActive(ready);
-    btnstate_ = ready ? BtnState::Active : BtnState::ActiveNotClick;
-    if (!ready) return false;
-    VideoIsReadyReport();
-    return true;
+    return VideoBtnShared::CheckCondition(*gameObject(), *videoBtnData, btnstate_, btnReportState);
 }
 
 void ModelVideoBtn::ResetVideoBtnData(int32_t id) {
-    if (id == videoID) {
-        CLog::Log("设置的ID与已有的ID是一样的=[" + std::to_string(id) + "]");
-        return;
-    }
-    videoID = id;
+    if (!VideoBtnShared::ChangeId(videoID, id)) return;
     LoadRow();
     if (!IsCanShowAdsVideo || !videoBtnData) gameObject()->SetActive(false);
 }
 
 void ModelVideoBtn::AddVideoBtnEvent(std::function<void(bool)> listener) {
-    if (!BtnOnClick) BtnOnClick = std::make_shared<VideoBtnEvent>();
-    *BtnOnClick += std::move(listener);
+    VideoBtnShared::AddListener(BtnOnClick, std::move(listener));
 }
 
 void ModelVideoBtn::AddVideoPlayCallBack(std::function<void(bool)> listener) {
-    if (!VideoPlayCallBack) VideoPlayCallBack = std::make_shared<VideoBtnEvent>();
-    *VideoPlayCallBack += std::move(listener);
+    VideoBtnShared::AddListener(VideoPlayCallBack, std::move(listener));
 }
 
 void ModelVideoBtn::OnMouseUpAsButton() {
@@ -173,17 +139,9 @@ void ModelVideoBtn::VideoButtonStatus(const engine::BoxArray* args) {
 }
 
 void ModelVideoBtn::VideoCallBack(const std::string& /*videFlag*/, bool success) {
-    if (videoBtnData && videoBtnData->showType == BtnShowType::MultipleShow) {
-        btnReportState = BtnReportState::None;
-        StartCoroutine(DelayedReadyReport());
-    }
-    if (videoBtnData) {
-        if (success) {
-            ReportVideoPlayOver();
-        } else {
-            VideoBtnReport::Fail(*videoBtnData);
-        }
-    }
+    VideoBtnShared::ReportResult(
+        videoBtnData, btnReportState, success, [this] { StartCoroutine(DelayedReadyReport()); },
+        [this] { ReportVideoPlayOver(); });
     if (std::shared_ptr<VideoBtnEvent> played = VideoPlayCallBack) played->Invoke(success);
 }
 

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/kernel/widgets/SDKExtension.h"
-#include "framework/kernel/widgets/VideoBtnManager.h"
 #include "framework/kernel/widgets/VideoBtnReport.h"
+#include "framework/kernel/widgets/VideoBtnShared.h"
 #include "framework/ui/audio/UIAudioManager.h"
 #include "sdk/bridge/PLXSDKManager.h"
 #include "sdk/services/AdsManager.h"
@@ -18,16 +18,11 @@ UIVideoBtn::UIVideoBtn(const UIVideoBtn& other)
       IsCanShowAdsVideo(other.IsCanShowAdsVideo),
       AutoCallBtnShow(other.AutoCallBtnShow) {}
 
-void UIVideoBtn::LoadRow() {
-    IsCanShowAdsVideo = SDKExtension::IsOpen(SDKOpenFunction::AdsVideo);
-    videoBtnData = VideoBtnManager::GetVideoBtnData(videoID);
-}
+void UIVideoBtn::LoadRow() { VideoBtnShared::LoadRow(videoID, IsCanShowAdsVideo, videoBtnData); }
 
 void UIVideoBtn::Awake() {
     LoadRow();
-    if (!IsCanShowAdsVideo || !videoBtnData || videoBtnData->showType == BtnShowType::Condition) {
-        gameObject()->SetActive(false);
-    }
+    VideoBtnShared::HideUnusable(*gameObject(), IsCanShowAdsVideo, videoBtnData);
 }
 
 void UIVideoBtn::OnEnable() {
@@ -50,31 +45,16 @@ void UIVideoBtn::OnDestroy() {
     VideoPlayCallBack.reset();
 }
 
-engine::Routine UIVideoBtn::DelayedReadyReport() {
-    co_await engine::WaitForSeconds{1.0f};
-    CreateVideoReport();
-    if (SDKExtension::IsOpen(SDKOpenFunction::VideoIsReady)) VideoIsReadyReport();
-}
+engine::Routine UIVideoBtn::DelayedReadyReport() { return VideoBtnShared::ReadyReportAfterASecond(btnReportState); }
 
-void UIVideoBtn::CreateVideoReport() {
-    VideoBtnReport::Track(1);
-    btnReportState = BtnReportState::Create;
-}
+void UIVideoBtn::CreateVideoReport() { VideoBtnShared::MarkCreated(btnReportState); }
 
-void UIVideoBtn::VideoIsReadyReport() {
-    VideoBtnReport::Track(2);
-    btnReportState = BtnReportState::Ready;
-}
+void UIVideoBtn::VideoIsReadyReport() { VideoBtnShared::MarkReady(btnReportState); }
 
 void UIVideoBtn::SetButtonState(BtnState btnState) {
+    // Unlike the 3D button, a button without a row keeps its state.
     if (!videoBtnData) return;
-    btnstate_ = btnState;
-    if (btnState == BtnState::Active) {
-        SetGay(false);
-        if (btnReportState == BtnReportState::Create) VideoIsReadyReport();
-    } else if (btnState == BtnState::ActiveNotClick) {
-        SetGay(true);
-    }
+    VideoBtnShared::ApplyState(btnstate_, btnReportState, btnState, [this](bool gray) { SetGay(gray); });
 }
 
 void UIVideoBtn::VideoBtnShow(bool IsAvailable) {
@@ -88,36 +68,24 @@ void UIVideoBtn::PlayAudio() {
 }
 
 bool UIVideoBtn::CheckCanShowVideo() {
+    // The interface button reads its row again first; the 3D one uses the row it has.
     LoadRow();
     if (!IsCanShowAdsVideo || !videoBtnData) return false;
-    if (videoBtnData->showType != BtnShowType::Condition) return true;
-    CreateVideoReport();
-    const bool ready = SDKExtension::IsOpen(SDKOpenFunction::VideoIsReady, true);
-    gameObject()->SetActive(ready);
-    btnstate_ = ready ? BtnState::Active : BtnState::ActiveNotClick;
-    if (!ready) return false;
-    VideoIsReadyReport();
-    return true;
+    return VideoBtnShared::CheckCondition(*gameObject(), *videoBtnData, btnstate_, btnReportState);
 }
 
 void UIVideoBtn::ResetVideoBtnData(int32_t id) {
-    if (id == videoID) {
-        CLog::Log("设置的ID与已有的ID是一样的=[" + std::to_string(id) + "]");
-        return;
-    }
-    videoID = id;
+    if (!VideoBtnShared::ChangeId(videoID, id)) return;
     LoadRow();
     if (!IsCanShowAdsVideo || !videoBtnData) gameObject()->SetActive(false);
 }
 
 void UIVideoBtn::AddVideoBtnEvent(std::function<void(bool)> listener) {
-    if (!BtnOnClick) BtnOnClick = std::make_shared<VideoBtnEvent>();
-    *BtnOnClick += std::move(listener);
+    VideoBtnShared::AddListener(BtnOnClick, std::move(listener));
 }
 
 void UIVideoBtn::AddVideoPlayCallBack(std::function<void(bool)> listener) {
-    if (!VideoPlayCallBack) VideoPlayCallBack = std::make_shared<VideoBtnEvent>();
-    *VideoPlayCallBack += std::move(listener);
+    VideoBtnShared::AddListener(VideoPlayCallBack, std::move(listener));
 }
 
 void UIVideoBtn::OnPointerClick(engine::UI::PointerEventData& eventData) {
@@ -145,17 +113,9 @@ void UIVideoBtn::VideoClickReport() {
 }
 
 void UIVideoBtn::VideoCallBack(const std::string& /*videFlag*/, bool success) {
-    if (videoBtnData && videoBtnData->showType == BtnShowType::MultipleShow) {
-        btnReportState = BtnReportState::None;
-        StartCoroutine(DelayedReadyReport());
-    }
-    if (videoBtnData) {
-        if (success) {
-            ReportVideoPlayOver();
-        } else {
-            VideoBtnReport::Fail(*videoBtnData);
-        }
-    }
+    VideoBtnShared::ReportResult(
+        videoBtnData, btnReportState, success, [this] { StartCoroutine(DelayedReadyReport()); },
+        [this] { ReportVideoPlayOver(); });
     if (std::shared_ptr<VideoBtnEvent> played = VideoPlayCallBack) played->Invoke(success);
 }
 
