@@ -58,7 +58,7 @@ BOXES = [(3001, 1, 20, 50, [[1001, 1], [1002, 1]]), (3002, 1, 24, 80, [[1002, 2]
 TEXTS = {
     "UI.Tip1": ("金币不足", "金幣不足", "Not enough coins", "コインが足りません", "코인이 부족합니다"),
     "UI.Tip2": ("道具尚未解锁", "道具尚未解鎖", "Prop locked", "アイテム未解放", "아이템 잠김"),
-    "UI.Tip4": ("暂无视频，请稍后再试", "暫無影片，請稍後再試", "No video now, try later", "動画がありません", "동영상이 없습니다"),
+    "UI.Tip4": ("购买成功", "購買成功", "Bought", "購入しました", "구매 완료"),
     "UI.Share": ("一起来消方块吧！", "一起來消方塊吧！", "Come and match tiles!", "一緒にタイルを消そう！", "같이 타일을 맞춰요!"),
     "UI.Get": ("领取", "領取", "Get", "受け取る", "받기"),
     "UI.UnlockSkin.LevelLack": ("关卡数不足", "關卡數不足", "Pass more levels", "レベル不足", "레벨 부족"),
@@ -165,7 +165,15 @@ def main():
                            {"id": 3, "type": 2, "res": "Effect/UI/brov3D_Effect_AnswerTail", "duration": 0.8}])
     write("VideoBtnConfig", [{"id": 1001, "VideFlag": 0, "showType": 1, "AudioId": 1002, "ReportLable": "video_revive"},
                              {"id": 1002, "VideFlag": 1, "showType": 1, "AudioId": 1002, "ReportLable": "video_addcoin"},
-                             {"id": 1003, "VideFlag": 2, "showType": 0, "AudioId": 1002, "ReportLable": "video_passcoin"}])
+                             {"id": 1003, "VideFlag": 2, "showType": 0, "AudioId": 1002, "ReportLable": "video_passcoin"},
+                             {"id": 1004, "VideFlag": 3, "showType": 1, "AudioId": 1002, "ReportLable": "video_buycoin"},
+                             {"id": 1005, "VideFlag": 4, "showType": 1, "AudioId": 1002, "ReportLable": "video_box"},
+                             {"id": 1006, "VideFlag": 5, "showType": 1, "AudioId": 1002, "ReportLable": "video_skincoin"},
+                             {"id": 1007, "VideFlag": 6, "showType": 1, "AudioId": 1002, "ReportLable": "video_skin"},
+                             {"id": 1008, "VideFlag": 7, "showType": 1, "AudioId": 1002, "ReportLable": "video_catbank"},
+                             {"id": 1009, "VideFlag": 8, "showType": 1, "AudioId": 1002, "ReportLable": "video_quickmode"},
+                             {"id": 1010, "VideFlag": 9, "showType": 1, "AudioId": 1002, "ReportLable": "video_battle"},
+                             {"id": 1011, "VideFlag": 10, "showType": 1, "AudioId": 1002, "ReportLable": "video_ticket"}])
     write("LanguageConfig", [{"id": k, "zh_cn": v[0], "zh_tw": v[1], "en": v[2], "ja": v[3], "ko": v[4]}
                              for k, v in TEXTS.items()])
     write("MLanguageImageConfig", [{"id": "Img.Logo", "zh_cn": ["logo_cn"], "zh_tw": ["logo_tw"], "en": ["logo_en"],

@@ -382,10 +382,33 @@ def start_ui():
     ], ["Btn_EU", "Btn_Share", "Btn_FeedBack", "Btn_Start", "Btn_Skin", "btnPivacy", "btnUserDeal", "imgOnceTip",
         "btnArticle", "Txt_Level", "Txt_ChapterName", "Btn_Chapter", "Img_logo_CN", "Img_logo_EN", "Img_logo_JP",
         "Img_logo_TW", "Img_redPoitn", "Img_ChapterIcon", "AntiAddiction", "UserAndPrivteItem"])
-    pages = [page("Brov3D_StoreViewItem", "商店", "#00000000", [], []),
-             page("Brov3D_ActivityViewItem", "活动", "#00000000", [], []),
+    goods = node("Brov3D_GoodsItem", at((620, 150), (0, 0)), [image("#FFF8E1")], [
+        node("Img_GoodsIcon", at((110, 110), (-220, 0)), [image("#90CAF9")]),
+        label("Txt_GoosNum", "X1", (140, 50), (-80, 0), 34, "#333333"),
+        button("Btn_Buy", (220, 90), (170, 0), "#43A047", None, children=[
+            node("Img_GoodsPriceIcon", at((40, 40), (-60, 0)), [image("#FFC107")]),
+            label("Txt_GoodsPrice", "0", (120, 50), (20, 0), 32)]),
+    ], active=False)
+    goods["outlets"] = outlets_of(goods, ["Img_GoodsIcon", "Txt_GoosNum", "Btn_Buy", "Img_GoodsPriceIcon",
+                                          "Txt_GoodsPrice"])
+    store_list = node("Node_GoodsParent", at((640, 800), (0, 0)),
+                      [{"type": "VerticalLayoutGroup", "fields": {"spacing": 20, "childAlignment": "UpperCenter",
+                                                                  "childControlWidth": False,
+                                                                  "childControlHeight": False,
+                                                                  "childForceExpandWidth": False,
+                                                                  "childForceExpandHeight": False}}])
+    pages = [page("Brov3D_StoreViewItem", "商店", "#00000000", [store_list, goods],
+                  ["Node_GoodsParent", "Brov3D_GoodsItem"]),
+             page("Brov3D_ActivityViewItem", "活动", "#00000000", [
+                 button("Btn_QuickActivity", (560, 220), (0, 160), "#0288D1", "限时消除", 48,
+                        [label("Txt_QuicklyModeQicket", "", (400, 40), (0, -80), 28)]),
+                 button("Btn_QuickActivity_0", (560, 160), (0, -60), "#78909C", "敬请期待", 40),
+                 button("Btn_QuickActivity_1", (560, 160), (0, -240), "#78909C", "敬请期待", 40),
+             ], ["Btn_QuickActivity", "Txt_QuicklyModeQicket", "Btn_QuickActivity_0", "Btn_QuickActivity_1"]),
              home,
-             page("Brov3D_BattleViewItem", "对战", "#00000000", [], []),
+             page("Brov3D_BattleViewItem", "对战", "#00000000", battle_page(),
+                  ["Node_RewardParent", "Img_ProgressBG", "Img_Mask", "Img_ScoreBG", "Brov3D_BattleRewardItem",
+                   "Txt_BattleTimes", "Txt_NowScore", "Btn_Battle", "Img_ProgressFill", "ScrollViewBattle"]),
              page("Brov3D_MoreViewItem", "更多", "#00000000", [], [])]
     tabs = []
     for i, (caption, x) in enumerate([("商店", -288), ("活动", -144), ("首页", 0), ("对战", 144), ("更多", 288)]):
@@ -416,6 +439,356 @@ def start_ui():
                          ("mScrollView", "Proj_Brov3D.DefinedScrollRect"), "Img_DisableClick", "Btn_Back"])
 
 
+def lang_label(name, key, size=(300, 50), pos=(0, 0), font=32, color="#FFFFFF"):
+    return node(name, at(size, pos), [text("", font, color), {"type": "GameFrame.UILangText", "fields": {"key": key}}])
+
+
+def buy_ui():
+    root = popup("Brov3D_BuyUI", (560, 700), [
+        lang_label("Txt_PropName", "", (400, 60), (0, 280), 44, "#333333"),
+        box("Img_CoinBack", (220, 56), (-160, 430), "#00000060", [
+            box("Img_CoinIcon", (40, 40), (-70, 0), "#FFC107"), label("Txt_Coin", "0", (140, 50), (20, 0), 30)]),
+        node("Img_Prop", at((140, 140), (0, 140)), [image("#3A6EA5")]),
+        label("Txt_PropNum", "X1", (160, 50), (0, 40), 34, "#333333"),
+        lang_label("Txt_PropDesc", "", (460, 50), (0, -20), 28, "#555555"),
+        button("Btn_Buy", (300, 90), (0, -120), "#1E88E5", None, children=[
+            box("Img_PriceIcon", (40, 40), (-70, 0), "#FFC107"), label("Txt_Price", "0", (160, 60), (20, 0), 36)]),
+        video_button("Btn_AddCoin", (300, 80), (0, -230), "#43A047", None, 1004,
+                     [label("Txt_ADCoin", "", (280, 60), (0, 0), 30)]),
+        button("Btn_Close", (60, 60), (240, 310), "#E53935", "X", 30),
+    ])
+    write("Game", root, ["Txt_Coin", "Txt_PropName", "Btn_Close", "Img_Prop", "Txt_PropNum", "Txt_PropDesc", "Btn_Buy",
+                         "Txt_Price", "Btn_AddCoin", "Txt_ADCoin"])
+
+
+def box_button(name, pos, size=(110, 110)):
+    return node(name, at(size, pos),
+                [image("#00000001", True), {"type": "Button", "fields": {"targetGraphic": "."}},
+                 {"type": "Proj_Brov3D.TransureBoxItem",
+                  "fields": {"mBoxOpen": "Img_BoxOpen", "mBoxClose": "Img_BoxClose", "mEffect": "Img_BoxEffect"}}], [
+        node("Img_BoxEffect", at((130, 130), (0, 0)), [image("#FFEB3B60")], active=False),
+        node("Img_BoxClose", at((100, 100), (0, 0)), [image("#8D6E63")], [label("Txt", "宝箱", (100, 40), font=24)]),
+        node("Img_BoxOpen", at((100, 100), (0, 0)), [image("#FFCA28")], [label("Txt", "已开", (100, 40), font=24)],
+             active=False),
+    ])
+
+
+# Chapter nodes on the 2520-wide map; the scroll position (x + 900) / 1800 centres each.
+CHAPTER_X = [-900, -640, -380, -120, 140, 400, 660, 900]
+
+
+def chapter_node(i):
+    x = CHAPTER_X[i]
+    y = 120 if i % 2 == 0 else -120
+    return node("Btn%d" % (i + 1), at((200, 200), (x, y)),
+                [image("#A5D6A7", True), {"type": "Button", "fields": {"targetGraphic": "."}},
+                 {"type": "Proj_Brov3D.ChapterState", "fields": {}}], [
+        node("Img_Select", at((220, 220), (0, 0)), [image("#FFEB3B50")], active=False),
+        node("Img_Flag", at((60, 60), (60, 80)), [image("#E53935")]),
+        node("Img_FlagLock", at((60, 60), (60, 80)), [image("#757575")], active=False),
+        node("Img_MapLock", at((80, 80), (0, 0)), [image("#37474F")], [label("Txt", "锁", (80, 80), font=36)],
+             active=False),
+        label("Txt_Name", "", (200, 40), (0, -70), 28),
+        node("Node_Level", at((200, 36), (0, -105)), None, [label("Txt_Level", "", (200, 36), (0, 0), 24)]),
+        node("chapterProgress", at((0, 0), (0, 120))),
+    ])
+
+
+def chapter_ui():
+    # Pivot at the map's centre, so a node's local x is its distance from the centre.
+    content = node("Content", rect([2520, 0], [1260, 0], [0, 0], [0, 1], [0.5, 0.5]), None,
+                   [node("Img_Map", STRETCH, [image("#81C784")])] + [chapter_node(i) for i in range(8)])
+    # The nodes' x positions are measured from the map's centre.
+    for c in content["children"][1:]:
+        c["rect"]["anchorMin"] = [0.5, 0.5]
+        c["rect"]["anchorMax"] = [0.5, 0.5]
+    scroll = node("ScrollView", rect([0, -400], [0, 0], [0, 0], [1, 1]),
+                  [image("#00000001", True),
+                   {"type": "ScrollRect", "fields": {"horizontal": True, "vertical": False, "movementType": "Clamped",
+                                                     "inertia": False, "content": "Content"}},
+                   {"type": "RectMask2D"}], [content])
+    root = node("Brov3D_ChapterLevelUI", STRETCH, [image("#33691E", True)], [
+        scroll,
+        node("Img_Conquest", at((60, 60), (0, 0)), [image("#FF5722")], [label("Txt", "★", (60, 60), font=40)]),
+        node("Img_Top", rect([0, 160], [0, 0], [0, 1], [1, 1], [0.5, 1]), [image("#00000060")], [
+            label("Txt_ChapterLevel", "", (400, 60), (0, -50), 36),
+            button("Btn_Back", (110, 70), (-290, -50), "#546E7A", "返回", 28)]),
+        node("Node_StarBar", at((560, 140), (0, -540)), [image("#00000060")], [
+            box("Img_StarBack", (380, 30), (-40, 0), "#444444", [
+                node("Img_LevelPregress", rect([6, 30], [0, 0], [0, 0.5], [0, 0.5], [0, 0.5]), [image("#FFC107")])]),
+            label("Txt_NowStarNum", "0", (100, 40), (-160, 40), 28),
+            label("Txt_EndStarNum", "0", (100, 40), (100, 40), 28),
+            box_button("Btn_StarBox", (220, 0)),
+        ]),
+    ])
+    write("Game", root, ["Btn1", "Btn2", "Btn3", "Btn4", "Btn5", "Btn6", "Btn7", "Btn8", "Btn_Back", "Txt_ChapterLevel",
+                         "Img_Conquest", "ScrollView", "Btn_StarBox", "Img_LevelPregress",
+                         "Txt_NowStarNum", "Txt_EndStarNum"])
+
+
+def level_ui():
+    cell = node("LevelItem", at((120, 140), (0, 0)),
+                [image("#FFF3E0", True), {"type": "Button", "fields": {"targetGraphic": "."}}], [
+        node("Img_BG", at((120, 120), (0, 10)), [image("#FFCC80")]),
+        node("Img_PassBG", at((110, 110), (0, 10)), [image("#FFB74D")], active=False),
+        label("Txt_Level", "1", (100, 60), (0, 10), 40, "#5D4037"),
+        node("Img_Lock", at((60, 60), (0, 10)), [image("#607D8B")], active=False),
+        box("Img_Star1", (30, 30), (-35, -55), "#FFD700", active=False),
+        box("Img_Star2", (30, 30), (0, -55), "#FFD700", active=False),
+        box("Img_Star3", (30, 30), (35, -55), "#FFD700", active=False),
+    ], active=False)
+    cell["outlets"] = outlets_of(cell, ["Img_BG", "Img_PassBG", "Txt_Level", "Img_Lock", "Img_Star1", "Img_Star2",
+                                        "Img_Star3"])
+    root = popup("Brov3D_LevelUI", (640, 960), [
+        lang_label("Txt_LevelTitle", "", (400, 60), (0, 420), 44, "#333333"),
+        button("Btn_Close", (60, 60), (280, 440), "#E53935", "X", 30),
+        node("Content", at((600, 700), (0, 0)),
+             [{"type": "GridLayoutGroup", "fields": {"cellSize": [120, 140], "spacing": [20, 20],
+                                                     "childAlignment": "UpperCenter"}}]),
+        node("Node_Star", at((400, 80), (-60, -410)), None, [
+            box("Img_StarIcon", (50, 50), (-80, 0), "#FFD700"),
+            label("Txt_StarNum", "0/0", (200, 50), (40, 0), 34, "#333333")]),
+        box_button("Btn_StarBox", (200, -410)),
+        cell,
+    ])
+    write("Game", root, ["Btn_Close", "Content", "LevelItem", "Txt_LevelTitle", "Txt_StarNum", "Btn_StarBox"])
+
+
+def box_ui():
+    prop = node("Node_Prop", at((120, 140), (0, 0)), [{"type": "Proj_Brov3D.BoxProp",
+                                                       "fields": {"mPropIcon": "Img_PropIcon", "mTxtNum": "Txt_PropNum"}}], [
+        node("Img_PropIcon", at((100, 100), (0, 15)), [image("#3A6EA5")]),
+        label("Txt_PropNum", "x0", (120, 40), (0, -55), 30, "#333333")])
+    root = popup("Brov3D_BoxUI", (560, 640), [
+        lang_label("Txt_Title", "UI.BoxUI.GetReward", (400, 60), (0, 250), 44, "#333333"),
+        node("Node_Coin", at((300, 70), (0, 140)), None, [
+            box("Img_Coin", (50, 50), (-60, 0), "#FFC107"), label("Txt_CoinNum", "+0", (160, 60), (40, 0), 36, "#F57F17")]),
+        node("Node_Props", at((520, 150), (0, 0)),
+             [{"type": "HorizontalLayoutGroup", "fields": {"spacing": 20, "childAlignment": "MiddleCenter",
+                                                           "childControlWidth": False, "childControlHeight": False,
+                                                           "childForceExpandWidth": False,
+                                                           "childForceExpandHeight": False}}], [prop]),
+        node("Node_VideoSkin", at((300, 90), (0, -150)), None, [
+            video_button("Btn_AddSkinVideo", (300, 90), (0, 0), "#43A047", "看视频多倍领取", 1005)]),
+        button("Btn_Close", (200, 70), (0, -250), "#78909C", "收下", 30),
+    ])
+    write("Game", root, ["Btn_Close", "Node_Coin", "Node_Prop", "Node_VideoSkin",
+                         "Btn_AddSkinVideo", "Txt_CoinNum"])
+
+
+def skin_scroll(name, content):
+    page = node("Page_" + content.split("_")[1], rect([600, 600], [0, 0], [0, 0.5], [0, 0.5], [0, 0.5]),
+                [{"type": "GridLayoutGroup", "fields": {"cellSize": [180, 180], "spacing": [20, 20],
+                                                        "childAlignment": "MiddleCenter"}}])
+    return node(name, at((600, 640), (0, 20)),
+                [image("#00000001", True),
+                 {"type": "Proj_Brov3D.SkinScrollView",
+                  "fields": {"horizontal": True, "vertical": False, "movementType": "Clamped", "inertia": False,
+                             "content": content}},
+                 {"type": "RectMask2D"}], [
+        # The window places the pages side by side and sizes this content to hold them.
+        node(content, rect([600, 0], [0, 0], [0, 0], [0, 1], [0, 0.5]), None, [page])])
+
+
+def skin_ui():
+    item = node("SkinItem", at((180, 180), (0, 0)),
+                [image("#FFF8E1", True), {"type": "Button", "fields": {"targetGraphic": "."}}], [
+        node("Img_Skin", at((150, 150), (0, 0)), [image("#FFFFFF")]),
+        node("Img_LockGray", at((180, 180), (0, 0)), [image("#00000080")], active=False),
+        node("Img_Select", at((190, 190), (0, 0)), [image("#FFEB3B50")], active=False),
+        node("Img_Use", at((50, 50), (60, -60)), [image("#43A047")], [label("Txt", "用", (50, 50), font=26)],
+             active=False),
+        node("Img_NewUnlock", at((40, 40), (65, 65)), [image("#FF1744")], active=False),
+    ], active=False)
+    item["outlets"] = outlets_of(item, ["Img_Skin", "Img_Select", "Img_LockGray", "Img_Use", "Img_NewUnlock"])
+    root = node("Brov3D_SkinUI", STRETCH, [image("#4E342E", True)], [
+        node("Img_Top", rect([0, 160], [0, 0], [0, 1], [1, 1], [0.5, 1]), [image("#00000060")], [
+            box("Img_CoinBack", (220, 56), (200, -60), "#00000060", [
+                box("Img_CoinIcon", (40, 40), (-70, 0), "#FFC107"), label("Txt_Coin", "0", (140, 50), (20, 0), 30)]),
+            button("Btn_Close", (110, 70), (-290, -60), "#546E7A", "返回", 28)]),
+        node("Node_Tabs", at((600, 100), (0, 420)), None, [
+            button("Btn_Skin", (280, 90), (-150, 0), "#6D4C41", "方块", 32,
+                   [node("Node_BtnSkin", STRETCH, [image("#FFB300")], [node("Text", STRETCH, [text("方块", 32)])])]),
+            button("Btn_Theme", (280, 90), (150, 0), "#6D4C41", "主题", 32,
+                   [node("Node_BtnTheme", STRETCH, [image("#FFB300")], [node("Text", STRETCH, [text("主题", 32)])],
+                         active=False)])]),
+        skin_scroll("ScrollView_Skin", "Content_Skin"),
+        skin_scroll("ScrollView_Theme", "Content_Theme"),
+        button("Btn_Left", (80, 120), (-320, 20), "#8D6E63", "<", 40),
+        button("Btn_Right", (80, 120), (320, 20), "#8D6E63", ">", 40),
+        node("Node_pagePoint", at((400, 40), (0, -340)),
+             [{"type": "HorizontalLayoutGroup", "fields": {"spacing": 20, "childAlignment": "MiddleCenter",
+                                                           "childControlWidth": False, "childControlHeight": False,
+                                                           "childForceExpandWidth": False,
+                                                           "childForceExpandHeight": False}}], [
+            node("Img_PagePoint", at((24, 24), (0, 0)), [image("#BCAAA4")])]),
+        node("Img_PageRed", at((24, 24), (0, 0)), [image("#FF5722")]),
+        item,
+    ])
+    write("Game", root, ["Txt_Coin", "Btn_Close", "ScrollView_Skin", "ScrollView_Theme", "Content_Skin", "Content_Theme",
+                         "Page_Skin", "Page_Theme", "Btn_Left", "Btn_Right", "Node_pagePoint", "Img_PagePoint",
+                         "Img_PageRed", "Btn_Skin", "Btn_Theme", "Node_BtnSkin", "Node_BtnTheme", "SkinItem"])
+
+
+def unlock_ui():
+    root = popup("Brov3D_UnlockUI", (560, 760), [
+        lang_label("Txt_PropName", "UI.Skin.NewSkin", (400, 60), (0, 320), 44, "#333333"),
+        box("Img_CoinBack", (220, 56), (-160, 460), "#00000060", [
+            box("Img_CoinIcon", (40, 40), (-70, 0), "#FFC107"), label("Txt_Coin", "0", (140, 50), (20, 0), 30)]),
+        node("Img_SkinPop", at((220, 220), (0, 150)), [image("#FFFFFF")]),
+        label("Txt_SkinDesc", "", (480, 50), (0, 10), 28, "#555555"),
+        button("Btn_CoinUnlock", (300, 90), (0, -90), "#1E88E5", None, children=[
+            box("Img_PriceIcon", (40, 40), (-70, 0), "#FFC107"), label("Txt_Price", "0", (160, 60), (20, 0), 36)],
+            active=False),
+        node("Node_VideoCoin", at((300, 80), (0, -200)), None, [
+            video_button("Btn_AddCoin", (300, 80), (0, 0), "#43A047", None, 1006,
+                         [label("Txt_ADCoin", "", (280, 60), (0, 0), 30)])], active=False),
+        button("Btn_Unlock", (300, 90), (0, -90), "#1E88E5", "解锁", 36,
+               [label("Txt_UnlockCondition", "", (200, 40), (0, -70), 26, "#333333")], active=False),
+        node("Node_VideoSkin", at((300, 90), (0, -90)), None, [
+            video_button("Btn_AddSkinVideo", (300, 90), (0, 0), "#43A047", "看视频解锁", 1007,
+                         [label("Txt_UnlockVideo", "0/0", (200, 40), (0, -70), 26, "#333333")])], active=False),
+        button("Btn_Close", (60, 60), (240, 340), "#E53935", "X", 30),
+    ])
+    write("Game", root, ["Btn_Close", "Txt_SkinDesc", "Txt_PropName", "Img_SkinPop", "Btn_CoinUnlock", "Txt_Price",
+                         "Node_VideoCoin", "Btn_AddCoin", "Txt_ADCoin", "Btn_Unlock", "Node_VideoSkin",
+                         "Btn_AddSkinVideo", "Txt_UnlockVideo", "Txt_Coin", "Txt_UnlockCondition"])
+
+
+def quick_settle_ui():
+    root = popup("Brov3D_QuickModeSettleUI", (560, 620), [
+        lang_label("Txt_Title", "UI.BoxUI.GetReward", (400, 60), (0, 240), 44, "#333333"),
+        box("Img_CoinIcon", (120, 120), (0, 100), "#FFC107"),
+        node("Img_PropBG", at((140, 140), (0, 100)), [image("#90CAF9")], [
+            node("Img_Prop", at((110, 110), (0, 0)), [image("#3A6EA5")])], active=False),
+        label("Txt_Count", "x0", (200, 60), (0, -10), 40, "#F57F17"),
+        video_button("Btn_ADThreeTimes", (300, 90), (0, -110), "#43A047", "看视频三倍领取", 1009),
+        node("Btn_ADTwoTimes", at((300, 90), (0, -110)), [image("#43A047", True),
+             {"type": "GameFrame.UIVideoBtn", "fields": {"targetGraphic": ".", "videoID": 1010}}],
+             [node("Text", STRETCH, [text("看视频双倍领取", 30)])], active=False),
+        button("Btn_Claim", (220, 70), (0, -220), "#78909C", "领取", 30),
+        blocker("Img_Mask"),
+    ])
+    write("Game", root, ["Btn_Claim", "Btn_ADThreeTimes", "Img_Mask", "Txt_Count", "Btn_ADTwoTimes", "Img_PropBG",
+                         "Img_CoinIcon", "Img_Prop"])
+
+
+def bank_cat_ui():
+    titles = [box(n, (300, 70), (0, 260), "#FFFFFF30", [label("Txt", "存钱猫", (300, 70), font=40, color="#333333")])
+              for n in ("Img_Title_CN", "Img_Title_EN", "Img_Title_TW", "Img_Title_KO", "Img_Title_JA")]
+    root = popup("Brov3D_BankCatUI", (580, 680), titles + [
+        box("Img_Cat", (160, 160), (0, 120), "#F48FB1"),
+        label("Txt_NowCoin", "0", (200, 60), (0, 10), 44, "#F57F17"),
+        box("Img_Bar", (420, 36), (0, -60), "#444444", [
+            node("Img_Filler", rect([5, 30], [5, 0], [0, 0.5], [0, 0.5], [0, 0.5]), [image("#FFC107")]),
+            node("Img_FillCoin", rect([36, 36], [5, 0], [0, 0.5], [0, 0.5], [0.5, 0.5]), [image("#FFD54F")])]),
+        label("Txt_CoinProgress", "0/0", (200, 40), (0, -105), 28, "#333333"),
+        label("Txt_VideoTip", "", (460, 40), (0, -150), 26, "#555555"),
+        node("Node_VideoBtn", at((300, 90), (0, -220)), None, [
+            video_button("Btn_Claim", (300, 90), (0, 0), "#43A047", "看视频", 1008,
+                         [label("Txt_CatVideoCount", "0/0", (200, 36), (0, -65), 26, "#333333")])]),
+        button("Btn_Close", (60, 60), (250, 300), "#E53935", "X", 30),
+        blocker("Img_ClickMask"),
+    ])
+    write("Game", root, ["Btn_Close", "Btn_Claim", "Txt_NowCoin", "Img_Filler", "Img_FillCoin", "Txt_CoinProgress",
+                         "Img_ClickMask", "Txt_CatVideoCount", "Txt_VideoTip", "Node_VideoBtn", "Img_Title_CN",
+                         "Img_Title_EN", "Img_Title_TW", "Img_Title_KO", "Img_Title_JA"])
+
+
+def match_ui():
+    root = popup("Brov3D_MatchUI", (520, 480), [
+        box("Img_Search", (140, 140), (0, 100), "#90CAF9"),
+        label("Txt_Matching", "", (440, 60), (0, -20), 36, "#333333"),
+        button("Btn_QuitMatch", (240, 80), (0, -140), "#78909C", "取消匹配", 30),
+        button("Btn_Close", (60, 60), (220, 200), "#E53935", "X", 30),
+    ])
+    write("Game", root, ["Btn_Close", "Btn_QuitMatch", "Txt_Matching"])
+
+
+def battle_ticket_ui():
+    root = popup("Brov3D_BattleTicketUI", (540, 560), [
+        label("Txt_Title", "对战券不足", (420, 60), (0, 220), 40, "#333333"),
+        box("Img_Ticket", (140, 100), (0, 100), "#FFB74D"),
+        button("Btn_CoinBuy", (300, 90), (0, -30), "#1E88E5", None, children=[
+            box("Img_PriceIcon", (40, 40), (-70, 0), "#FFC107"), label("Txt_CoinPrice", "200", (160, 60), (20, 0), 36)]),
+        video_button("Btn_VideoBuy", (300, 90), (0, -140), "#43A047", "看视频领取", 1011),
+        button("Btn_Close", (60, 60), (230, 240), "#E53935", "X", 30),
+        blocker("Img_ClickMask"),
+    ])
+    write("Game", root, ["Btn_Close", "Btn_CoinBuy", "Txt_CoinPrice", "Btn_VideoBuy", "Img_ClickMask"])
+
+
+def surrender_ui():
+    root = popup("Brov3D_SurrenderUI", (520, 420), [
+        label("Txt_Title", "确定投降吗？", (420, 60), (0, 110), 40, "#333333"),
+        button("Btn_Surrender", (200, 80), (-120, -60), "#C62828", "投降", 32),
+        button("Btn_Cancle", (200, 80), (120, -60), "#43A047", "继续", 32),
+        button("Btn_Close", (60, 60), (220, 170), "#E53935", "X", 30),
+    ])
+    write("Game", root, ["Btn_Close", "Btn_Cancle", "Btn_Surrender"])
+
+
+def battle_settle_ui():
+    def side(prefix, x, color):
+        return [node("Img_" + prefix + "Head", at((110, 110), (x, 120)), [image(color)]),
+                label("Txt_" + prefix + "Name", "", (200, 40), (x, 40), 28, "#333333"),
+                label("Txt_" + prefix + "BattleScore", "0", (200, 50), (x, -10), 36, "#F57F17")]
+    root = popup("Brov3D_BattleSettleUI", (600, 700), [
+        node("Node_Suc", at((400, 90), (0, 280)), None, [label("Txt", "胜利！", (400, 90), font=60, color="#FF8F00")],
+             active=False),
+        node("Node_Fail", at((400, 90), (0, 280)), None, [label("Txt", "失败", (400, 90), font=60, color="#607D8B")],
+             active=False),
+        label("Txt_SucScore", "", (300, 50), (0, 200), 34, "#2E7D32"),
+        label("Txt_FailScore", "", (300, 50), (0, 200), 34, "#C62828"),
+    ] + side("Me", -150, "#90CAF9") + side("Enemy", 150, "#EF9A9A") + [
+        box("Img_Ticket", (60, 40), (-60, -110), "#FFB74D"),
+        label("Txt_TicketNum", "0/1", (120, 40), (40, -110), 30, "#333333"),
+        button("Btn_Continue", (300, 90), (0, -230), "#1E88E5", "继续", 36),
+    ])
+    write("Game", root, ["Node_Fail", "Node_Suc", "Txt_FailScore", "Txt_SucScore", "Img_MeHead", "Txt_MeName",
+                         "Txt_MeBattleScore", "Img_EnemyHead", "Txt_EnemyName", "Txt_EnemyBattleScore", "Txt_TicketNum",
+                         "Btn_Continue"])
+
+
+def battle_page():
+    cell = node("Brov3D_BattleRewardItem", at((160, 220), (0, 0)),
+                [image("#00000001", True), {"type": "Button", "fields": {"targetGraphic": "."}}], [
+        node("Img_line", at((40, 8), (100, 40)), [image("#BDBDBD")]),
+        box("Img_RewardUnPass", (140, 140), (0, 40), "#9E9E9E"),
+        box("Img_RewardNew", (140, 140), (0, 40), "#FFEB3B", active=False),
+        box("Img_RewardPass", (140, 140), (0, 40), "#66BB6A", active=False),
+        node("Img_RewardIcon", at((90, 90), (0, 40)), [image("#FFC107")]),
+        node("Node_RewardBG", at((100, 100), (0, 40)), [image("#90CAF9")], [
+            node("Img_PropIcon", at((80, 80), (0, 0)), [image("#3A6EA5")])], active=False),
+        label("Txt_RewardNum", "x0", (140, 40), (0, -20), 28, "#333333"),
+        label("Txt_RewardScore", "0", (140, 40), (0, -80), 28),
+    ], active=False)
+    cell["outlets"] = outlets_of(cell, ["Img_RewardUnPass", "Img_RewardNew", "Img_RewardPass", "Img_RewardIcon",
+                                        "Txt_RewardNum", "Txt_RewardScore", "Node_RewardBG", "Img_PropIcon", "Img_line"])
+    content = node("Node_BattleContent", rect([1000, 0], [0, 0], [0, 0], [0, 1], [0, 0.5]), None, [
+        node("Img_ProgressBG", rect([800, 24], [20, -160], [0, 0.5], [0, 0.5], [0, 0.5]), [image("#444444")], [
+            node("Img_ProgressFill", rect([800, 24], [0, 0], [0, 0.5], [0, 0.5], [0, 0.5]), [image("#333333")])]),
+        node("Img_Mask", rect([0, 24], [20, -160], [0, 0.5], [0, 0.5], [0, 0.5]), [image("#42A5F5"), {"type": "RectMask2D"}]),
+        node("Img_ScoreBG", rect([60, 40], [20, -180], [0, 0.5], [0, 0.5], [0.5, 1]), [image("#FF7043")]),
+        node("Node_RewardParent", rect([900, 220], [20, 40], [0, 0.5], [0, 0.5], [0, 0.5]),
+             [{"type": "HorizontalLayoutGroup", "fields": {"spacing": 0, "childAlignment": "MiddleLeft",
+                                                           "childControlWidth": False, "childControlHeight": False,
+                                                           "childForceExpandWidth": False,
+                                                           "childForceExpandHeight": False}}]),
+    ])
+    scroll = node("ScrollViewBattle", at((680, 520), (0, 80)),
+                  [image("#00000001", True),
+                   {"type": "ScrollRect", "fields": {"horizontal": True, "vertical": False, "movementType": "Clamped",
+                                                     "inertia": False, "content": "Node_BattleContent"}},
+                   {"type": "Proj_Brov3D.NestedScrollView", "fields": {"upAndDownDir": False}},
+                   {"type": "RectMask2D"}], [content])
+    return [scroll, cell,
+            label("Txt_NowScore", "0", (300, 60), (0, 400), 44),
+            box("Img_TicketIcon", (60, 40), (-60, -300), "#FFB74D"),
+            label("Txt_BattleTimes", "0/1", (140, 50), (40, -300), 32),
+            button("Btn_Battle", (340, 110), (0, -420), "#C62828", "开始对战", 44)]
+
+
 def tip():
     root = node("Node_Tip", at((520, 80), (0, 0)), [
         {"type": "Proj_Brov3D.TipUI", "fields": {"upPos": 400, "upTime": 1, "fadeTime": 0.4, "BG": "BG",
@@ -440,4 +813,16 @@ if __name__ == "__main__":
     revive_ui()
     pause_ui()
     start_ui()
+    buy_ui()
+    chapter_ui()
+    level_ui()
+    box_ui()
+    skin_ui()
+    unlock_ui()
+    quick_settle_ui()
+    bank_cat_ui()
+    match_ui()
+    battle_ticket_ui()
+    surrender_ui()
+    battle_settle_ui()
     tip()

@@ -181,7 +181,12 @@ void GameBattleMgr::SuccessMatching() {
     mIsMatch = false;
     BrovWindows::Close("Brov3D_MatchUI");
     if (!PlayerDataCtr::I().UseBattleTicket()) return;
-    BrovWindows::Close("Brov3D_StartUI");
+    // Hidden, not destroyed: the settle window brings the start window back.
+    if (GameHooks::startUIClose) {
+        GameHooks::startUIClose();
+    } else {
+        BrovWindows::Close("Brov3D_StartUI");
+    }
     StartBattle();
 }
 

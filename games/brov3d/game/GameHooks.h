@@ -24,6 +24,9 @@ struct GameHooks {
     // Start window: views' clicks blocked or not; its battle view's reward display reset.
     static inline std::function<void(bool disable)> startUIDisableViewClick;
     static inline std::function<void()> startUIResetBattleView;
+    // Start window hidden (kept for its return), as when a level or a battle takes the screen.
+    static inline std::function<void()> startUIClose;
+    static inline std::function<void()> startUIOpen;
     // Matching window text.
     static inline std::function<void(const std::string& text)> matchUIShowText;
     // Skin window: a skin or theme became reachable; the item in use changed.
@@ -56,6 +59,8 @@ struct GameHooks {
         gameUIChangeTheme = nullptr;
         startUIDisableViewClick = nullptr;
         startUIResetBattleView = nullptr;
+        startUIClose = nullptr;
+        startUIOpen = nullptr;
         matchUIShowText = nullptr;
         skinUISkinReached = nullptr;
         skinUIThemeReached = nullptr;

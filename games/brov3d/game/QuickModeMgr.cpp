@@ -66,7 +66,11 @@ void QuickModeMgr::CreateLevelMap() {
     const int level = QuickModeLevels.front();
     QuickModeLevels.pop_front();
     LevelMgr::I().CreateMap(engine::Action<>([] {
-                                if (BrovWindows::IsOpen("Brov3D_StartUI")) BrovWindows::Close("Brov3D_StartUI");
+                                if (GameHooks::startUIClose) {
+                                    GameHooks::startUIClose();
+                                } else if (BrovWindows::IsOpen("Brov3D_StartUI")) {
+                                    BrovWindows::Close("Brov3D_StartUI");
+                                }
                             }),
                             level);
 }
@@ -112,7 +116,12 @@ void QuickModeMgr::EndQuickMode() {
     QuickModeTweener.reset();
     IsQuickMode = false;
     ReportQuickModeEnd();
-    BrovWindows::Open("Brov3D_StartUI");
+    // The start window was hidden for the run: shown again, or opened when there is none.
+    if (GameHooks::startUIOpen) {
+        GameHooks::startUIOpen();
+    } else {
+        BrovWindows::Open("Brov3D_StartUI");
+    }
     GameHooks::Call(GameHooks::gameUIRefreshModeNodes);
 }
 

@@ -4,6 +4,8 @@
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/ViewBindings.h"
 #include "games/brov3d/ui/BlockItem.h"
+#include "games/brov3d/ui/Brov3D_MapUI.h"
+#include "games/brov3d/ui/Brov3D_SkinUI.h"
 #include "games/brov3d/ui/Brov3D_StartUI.h"
 #include "games/brov3d/ui/TipUI.h"
 
@@ -28,6 +30,19 @@ void RegisterViewTypes() {
     Component<HomeViewItem>("Proj_Brov3D.HomeViewItem");
     Component<DefinedScrollRect>("Proj_Brov3D.DefinedScrollRect");
     Component<NestedScrollView>("Proj_Brov3D.NestedScrollView");
+    Component<TransureBoxItem>("Proj_Brov3D.TransureBoxItem");
+    Component<BoxProp>("Proj_Brov3D.BoxProp");
+    Component<SkinScrollView>("Proj_Brov3D.SkinScrollView");
+    ViewBindings::RegisterProperty<TransureBoxItem>(
+        "mBoxOpen", [](TransureBoxItem& b, const engine::Json& v, const ViewContext& ctx) { return ctx.ReadRef(v, b.mBoxOpen); });
+    ViewBindings::RegisterProperty<TransureBoxItem>(
+        "mBoxClose", [](TransureBoxItem& b, const engine::Json& v, const ViewContext& ctx) { return ctx.ReadRef(v, b.mBoxClose); });
+    ViewBindings::RegisterProperty<TransureBoxItem>(
+        "mEffect", [](TransureBoxItem& b, const engine::Json& v, const ViewContext& ctx) { return ctx.ReadRef(v, b.mEffect); });
+    ViewBindings::RegisterProperty<BoxProp>(
+        "mPropIcon", [](BoxProp& b, const engine::Json& v, const ViewContext& ctx) { return ctx.ReadRef(v, b.mPropIcon); });
+    ViewBindings::RegisterProperty<BoxProp>(
+        "mTxtNum", [](BoxProp& b, const engine::Json& v, const ViewContext& ctx) { return ctx.ReadRef(v, b.mTxtNum); });
     ViewBindings::RegisterProperty<TipUI>("BG", [](TipUI& t, const engine::Json& v, const ViewContext& ctx) {
         return ctx.ReadRef(v, t.BG);
     });

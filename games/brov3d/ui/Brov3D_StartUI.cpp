@@ -337,6 +337,12 @@ void Brov3D_StartUI::Awake() {
     GameHooks::startUIDisableViewClick = [weak](bool disable) {
         if (auto self = std::dynamic_pointer_cast<Brov3D_StartUI>(weak.lock())) self->DisableViewClick(disable);
     };
+    GameHooks::startUIClose = [weak] {
+        if (auto self = std::dynamic_pointer_cast<Brov3D_StartUI>(weak.lock())) self->Close();
+    };
+    GameHooks::startUIOpen = [weak] {
+        if (auto self = std::dynamic_pointer_cast<Brov3D_StartUI>(weak.lock())) self->Open();
+    };
     GameHooks::startUIResetBattleView = [weak] {
         auto self = std::dynamic_pointer_cast<Brov3D_StartUI>(weak.lock());
         if (!self) return;
@@ -436,6 +442,8 @@ void Brov3D_StartUI::OpenLater() {
 void Brov3D_StartUI::Dispose() {
     GameHooks::startUIDisableViewClick = nullptr;
     GameHooks::startUIResetBattleView = nullptr;
+    GameHooks::startUIClose = nullptr;
+    GameHooks::startUIOpen = nullptr;
     if (listening_) {
         listening_ = false;
         MsgDispatcher::RemoveEventListener(GlobalEventType::GameUIAndLogic::RefreshCoin,

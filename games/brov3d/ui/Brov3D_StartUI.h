@@ -19,6 +19,7 @@
 #include "framework/ui/BaseItem.h"
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/WaitAllFinishHandle.h"
+#include "games/brov3d/game/BrovConfigs.h"
 #include "games/brov3d/game/GameConstants.h"
 
 namespace Proj_Brov3D {
@@ -48,28 +49,110 @@ protected:
     void OnClick(const std::string& outlet, std::function<void()> action);
 };
 
+// One goods cell of the store page: a store row's icon, amount, price and buy button.
+class Brov3D_GoodsItem : public GameFrame::BaseItem {
+public:
+    void Refresh() override;
+    void OnBtnBuyClick();
+
+    ::Proj_Brov3D::ShopConfig ShopConfig;
+    std::function<void()> mLoadOver;
+    std::function<void(Brov3D_GoodsItem&)> ClickShop;
+
+protected:
+    void Awake() override;
+};
+
+// The store page: one goods cell per store row, in SortId order; a purchase goes to the store
+// controller, which checks the coins itself.
 class Brov3D_StoreViewItem : public Brov3D_MainViewBase {
 public:
     Brov3D_StoreViewItem() { ViewName = "UI.Start.Store"; }
+    void LoadView() override;
+    void LoadOver() override;
+    void Dispose() override;
+    void OnClickShopItem(Brov3D_GoodsItem& shopItem);
+
+    bool mIsLoaded = false;
+    std::unique_ptr<GameFrame::WaitAllFinishHandle> mLoadWaiter;
+    std::vector<std::shared_ptr<Brov3D_GoodsItem>> mShopItems;
 
 protected:
-    void Awake() override { LoadOver(); }
+    void Awake() override { LoadShopItems(); }
+
+private:
+    void LoadShopItems();
 };
 
+// The activity page: the quick-mode entry with today's plays left, and two entries not open yet.
 class Brov3D_ActivityViewItem : public Brov3D_MainViewBase {
 public:
     Brov3D_ActivityViewItem() { ViewName = "UI.Start.Activity"; }
+    void Refresh() override;
+    void ShowView() override;
+    void RefreshViewData();
+    void OnBtnQuicklyEliminateModeClick();
+    void OnBtnNotOpenBtnClick();
 
 protected:
-    void Awake() override { LoadOver(); }
+    void Awake() override;
 };
 
+// One weekly battle reward on the battle page's bar.
+class Brov3D_BattleRewardItem : public GameFrame::BaseItem {
+public:
+    void SetData(const BattleRewardConfig& row);
+    void Refresh() override;
+    void RefreshOnce();
+    void ResetState();
+    void Dispose() override;
+    void self_Click();
+
+    std::function<void(Brov3D_BattleRewardItem&)> onClick;
+    BattleRewardConfig RewardConfig;
+    std::function<void()> mLoadOver;
+    EBattleRewardState RewardState = EBattleRewardState::UnReach;
+    int RewardType = 0;
+    bool isLast = false;
+
+protected:
+    void Awake() override;
+
+private:
+    void RefreshItemData();
+    void RefreshItemState();
+};
+
+// The battle page: the week's integral on a bar of reward cells, the tickets and the battle button.
 class Brov3D_BattleViewItem : public Brov3D_MainViewBase {
 public:
     Brov3D_BattleViewItem() { ViewName = "UI.Start.Battle"; }
+    void LoadView() override;
+    void LoadOver() override;
+    void ShowView() override;
+    void HideView() override;
+    void ResetActivity() override { ResetRewardItem(); }
+    void Refresh() override;
+    void Dispose() override;
+    void RefreshProgress();
+    void RefreshBattleTicket(const engine::BoxArray* args);
+    void ResetRewardItem();
+    void OnBtnMatchClick();
+
+    bool mIsLoaded = false;
+    int64_t mBattleScore = 0;
+    float mProgressWidthNormalized = 0;
+    std::unique_ptr<GameFrame::WaitAllFinishHandle> mLoadWaiter;
+    std::vector<std::shared_ptr<Brov3D_BattleRewardItem>> mBattleRewardItems;
+    engine::Tween scrollTween;
 
 protected:
-    void Awake() override { LoadOver(); }
+    void Awake() override;
+
+private:
+    void LoadAllRewardItems();
+    void SetBattleProgress();
+    bool listening_ = false;
 };
 
 class Brov3D_MoreViewItem : public Brov3D_MainViewBase {

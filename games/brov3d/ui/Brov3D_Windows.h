@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/ui/BaseUI.h"
 #include "games/brov3d/board/GameEnums.h"
+#include "games/brov3d/game/BrovConfigs.h"
 #include "games/brov3d/game/GameConstants.h"
 
 namespace Proj_Brov3D {
@@ -123,11 +124,32 @@ private:
     bool claimed_ = false;
 };
 
+// Sells a pack of one prop for coins during a level, and coins for a watched video. Each press
+// re-checks the coins; each video pays once.
 class Brov3D_BuyUI : public Brov3DWindow {
 public:
     Brov3D_BuyUI() { UINode = GameFrame::EUINode::UIPopup; }
-    GameProps Prop() const { return GetArg<GameProps>(); }
+    GameProps Prop() const { return gameProps; }
+    void Refresh() override;
+    void RefreshViewPlayerData();
+    void RefreshBuyData();
+    void OnBtnBuyClick();
+    void OnVideoBtnAddCoinClick(bool canShow);
+    void OnVideoBtnAddCoinCallBack(bool watched);
+
+    GameProps gameProps = GameProps::None;
+    PropsConfig propsConfig;
+
     REFLECT(Brov3D_BuyUI, "Proj_Brov3D.Game.Brov3D_BuyUI", GameFrame::BaseUI)
+
+protected:
+    void InitializeComponent() override;
+    void OpenLater() override;
+    void CloseBefore() override;
+
+private:
+    // A video was started from this window and its answer has not come yet.
+    bool videoPending_ = false;
 };
 
 // Opened with [coins before the level's payment, passed level].

@@ -200,8 +200,9 @@ TEST_F(Config, MapBoxesAreOrderedByTheirStarsAndVideoButtonsKeyedById) {
     EXPECT_EQ(ids, (std::vector<int>{3001, 3002, 3003}));
     EXPECT_TRUE(log().Contains("GetBoxConfigById获取宝箱时出错:4444"));
     const auto videos = ConfigHelper::GetVideoBtnData();
-    ASSERT_EQ(videos.size(), 3u);
-    EXPECT_TRUE(videos.contains(1001) && videos.contains(1002) && videos.contains(1003));
+    // One row per video button of the windows, 1001 to 1011.
+    ASSERT_EQ(videos.size(), 11u);
+    for (int id = 1001; id <= 1011; ++id) EXPECT_TRUE(videos.contains(id)) << id;
     EXPECT_EQ(videos.at(1002).ReportLable, "video_addcoin");
 }
 

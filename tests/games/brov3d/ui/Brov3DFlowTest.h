@@ -4,10 +4,13 @@
 // system, play a level in the solver's order and step until a window is shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRuntime.h"
 #include "framework/kernel/config/ConfigRead.h"
 #include "framework/kernel/core/GameFrameEntry.h"
@@ -193,6 +196,31 @@ protected:
             ASSERT_NO_FATAL_FAILURE(TapTile(block));
             ASSERT_TRUE(block->IsClicked);
         }
+    }
+
+    // The text shown by a label object; "<none>" without one.
+    static std::string TextOf(const engine::Ref<engine::GameObject>& go) {
+        auto text = go ? go->GetComponent<engine::UI::Text>() : engine::Ref<engine::UI::Text>();
+        return text ? text->text() : std::string("<none>");
+    }
+    static int Count(const std::vector<std::string>& list, const std::string& value) {
+        return static_cast<int>(std::count(list.begin(), list.end(), value));
+    }
+    // Builds `level` as a picked level would and hides the start window.
+    void StartLevel(int level) {
+        GameUIMgr::I().SetTempLevel(level);
+        LevelMgr::I().CreateMap(engine::Action<>([] {
+                                    if (auto start = Window<Brov3D_StartUI>()) start->Close();
+                                }),
+                                -1);
+        ASSERT_TRUE(StepUntil([] { return !LevelMgr::I().IsCreatingMap && !LevelMgr::I().BlockItems.empty(); }, 600));
+        StepFrames(10);
+    }
+    // The window of type W once it has finished opening; none when it does not in time.
+    template <class W>
+    std::shared_ptr<W> AwaitOpen(int frames = 300) {
+        StepUntil([this] { return Window<W>() && opened_.count(Window<W>().get()); }, frames);
+        return Window<W>();
     }
 
     std::shared_ptr<native::NativeLayer> native_;

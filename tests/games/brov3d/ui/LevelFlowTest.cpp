@@ -13,11 +13,6 @@
 namespace Proj_Brov3D::testing {
 namespace {
 
-std::string TextOf(const engine::Ref<engine::GameObject>& go) {
-    auto text = go ? go->GetComponent<engine::UI::Text>() : engine::Ref<engine::UI::Text>();
-    return text ? text->text() : std::string("<none>");
-}
-
 class LevelFlow : public Brov3DFlowTest {
 protected:
     // Taps selectable tiles of types the tray does not hold yet (then of types it holds once),
@@ -41,15 +36,6 @@ protected:
             ASSERT_NO_FATAL_FAILURE(TapTile(pick));
             if (UI()->GetUI<Brov3D_ReviveUI>() || UI()->GetUI<Brov3D_FailUI>()) return;
         }
-    }
-    void StartLevel(int level) {
-        GameUIMgr::I().SetTempLevel(level);
-        LevelMgr::I().CreateMap(engine::Action<>([] {
-                                    if (auto start = Window<Brov3D_StartUI>()) start->Close();
-                                }),
-                                -1);
-        ASSERT_TRUE(StepUntil([] { return !LevelMgr::I().IsCreatingMap && !LevelMgr::I().BlockItems.empty(); }, 600));
-        StepFrames(10);
     }
 };
 
