@@ -118,6 +118,14 @@ def popup(name, size, children, color="#F5F0E1", back="#000000A0"):
     return node(name, STRETCH, [image(back, True)], [box("Panel", size, (0, 0), color, children, raycast=True)])
 
 
+def info_flow(size, pos):
+    """The native feed advert's place: its picture and footer rectangles the ads service fills."""
+    w, h = size
+    return node("InformationFlowRoot", at(size, pos), None, [
+        node("PictureRect", at((w * 0.45, h - 10), (-w * 0.25, 0)), [image("#00000000")]),
+        node("FooterRect", at((w * 0.45, h - 10), (w * 0.25, 0)), [image("#00000000")])])
+
+
 # ---- in-game window
 
 def prop_button(name, pos, caption, key):
@@ -298,7 +306,7 @@ def pass_ui():
         button("Btn_Continue", (300, 90), (0, -190), "#1E88E5", "继续", 36),
         button("Btn_Home", (200, 70), (-150, -310), "#78909C", "首页", 30),
         button("Btn_Share", (200, 70), (150, -310), "#8E24AA", "分享", 30),
-        node("InformationFlowRoot", at((560, 120), (0, -480))),
+        info_flow((560, 120), (0, -480)),
         fly,
         blocker("Img_ClickMask"),
     ])
@@ -315,7 +323,7 @@ def fail_ui():
         button("Btn_ReTry", (300, 90), (0, -40), "#1E88E5", "重试", 36),
         button("Btn_Home", (200, 70), (-130, -170), "#78909C", "首页", 30),
         button("Btn_Share", (200, 70), (130, -170), "#8E24AA", "分享", 30),
-        node("InformationFlowRoot", at((520, 100), (0, -400))),
+        info_flow((520, 100), (0, -400)),
         blocker("Img_DisableClick"),
     ])
     write("Game", root, ["Txt_Level", ("InformationFlowRoot", "RectTransform"), "Text", "Btn_ReTry", "Btn_Home",
@@ -328,7 +336,7 @@ def revive_ui():
         box("Img_TimerBack", (160, 160), (0, 50), "#FFB300", [label("Tmp_Timer", "10", (160, 160), font=80)]),
         video_button("Btn_Revive", (300, 90), (0, -110), "#43A047", "看视频复活", 1001),
         button("Btn_Skip", (200, 60), (0, -210), "#9E9E9E", "放弃", 28),
-        node("InformationFlowRoot", at((520, 100), (0, -380))),
+        info_flow((520, 100), (0, -380)),
     ])
     write("Game", root, ["Tmp_Timer", "Btn_Revive", "Btn_Skip", ("InformationFlowRoot", "RectTransform")])
 
@@ -343,7 +351,7 @@ def pause_ui():
         button("Btn_Pause", (320, 86), (0, -20), "#43A047", "继续", 34),
         button("Btn_ReStart", (320, 86), (0, -120), "#1E88E5", "重新开始", 34),
         button("Btn_Home", (320, 86), (0, -220), "#78909C", "首页", 34),
-        node("InformationFlowRoot", at((520, 100), (0, -440))),
+        info_flow((520, 100), (0, -440)),
         blocker("Img_DisableClick"),
     ])
     write("Game", root, [("InformationFlowRoot", "RectTransform"), "Btn_Pause", "Btn_ReStart", "Btn_Home", "Btn_Voice",
@@ -378,7 +386,9 @@ def start_ui():
             button("btnPivacy", (180, 50), (0, 0), "#455A64", "隐私政策", 22),
             button("btnArticle", (180, 50), (200, 0), "#455A64", "版号", 22),
             box("imgOnceTip", (24, 24), (-120, 20), "#FF1744")]),
-        node("AntiAddiction", at((600, 60), (0, -500)), [{"type": "GameFrame.AntiAddiction", "fields": {}}]),
+        node("AntiAddiction", at((600, 60), (0, -500)),
+             [{"type": "GameFrame.AntiAddiction", "fields": {"AntiAddictionTxt": "AntiAddictionTxt"}}],
+             [node("AntiAddictionTxt", at((600, 40), (0, 0)), [text("健康游戏忠告：适度游戏益脑，沉迷游戏伤身", 22)])]),
     ], ["Btn_EU", "Btn_Share", "Btn_FeedBack", "Btn_Start", "Btn_Skin", "btnPivacy", "btnUserDeal", "imgOnceTip",
         "btnArticle", "Txt_Level", "Txt_ChapterName", "Btn_Chapter", "Img_logo_CN", "Img_logo_EN", "Img_logo_JP",
         "Img_logo_TW", "Img_redPoitn", "Img_ChapterIcon", "AntiAddiction", "UserAndPrivteItem"])
