@@ -21,6 +21,8 @@ SKIP = {"Skin1", "Skin2", "Theme"}
 EXTRA = {
     "UIIcon": ["bnt_music_open", "bnt_music_close", "bnt_shock_open", "bnt_shock_close", "coin", "head_player",
                "head_ai_1", "head_ai_2", "head_ai_3", "star_on", "star_off", "lock", "box_close", "box_open"],
+    # The simulated opponents' heads (GameAIMgr: "block_skin1_n" or "block_skin7_n", n from 1 to 30).
+    "BlockSkin": ["block_skin%d_%d" % (group, n) for group in (1, 7) for n in range(1, 31)],
 }
 ATLAS_KEY = re.compile(r"^(.*?)(Atals|AtalsRes|Atlas)$")
 
