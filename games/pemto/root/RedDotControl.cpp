@@ -76,6 +76,7 @@ namespace RedDot {
 
 void RedDotControl::OnInit() {
     activeUpdate = false;
+    playerMgr = Player::PlayerControl::I().playerMgr;
     redDotItemBases.clear();
     started_ = true;
     // The badge picture arrives later; badges that wake before it show only their own.
@@ -153,6 +154,7 @@ void RedDotControl::OnDispose() {
     goldTipTimer.reset();
     NeltTips.clear();
     redDotItemBases.clear();
+    playerMgr.reset();
     ClearInstance();
 }
 

@@ -17,6 +17,10 @@
 #include "framework/kernel/core/ControlBase.h"
 #include "framework/kernel/core/IControl.h"
 
+namespace Proj_pemto::Player {
+class PlayerManager;
+}
+
 namespace Proj_pemto {
 
 enum class NeltTipType { LevelUnlockMap = 0, GetGold = 1 };
@@ -70,6 +74,7 @@ public:
     std::vector<engine::Ref<RedDotItemBase>> redDotItemBases;
     DetectType detectType = DetectType::PerSecond;
     float updateTimer = 0;
+    std::shared_ptr<Player::PlayerManager> playerMgr;
     std::deque<std::shared_ptr<TipIItemBase>> NeltTips;
     float NeltTipsLoopTime = 0;
     float NeltTipsLoopTimer = 0;
