@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/scene/MeshFilter.h"
 #include "engine/scene/MeshRenderer.h"
+#include "framework/resources/assets/LoadHelper.h"
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/root/PemtoWindows.h"
 #include "games/pemto/root/RedDotItemBase.h"
@@ -133,7 +134,16 @@ void BuildToolButtons(const engine::Ref<Ball::BallLauncherView>& launcher) {
         dot->Scale = engine::Vector3(0.02f, 0.02f, 0.02f);
         dot->Rotate = engine::Vector3(90, 0, 0);
         dot->CheckActionBool.AddListener("Skin_CheckAllItem", &RedDot::GlobalRedDotEvent::Skin_CheckAllItem);
-        badge->SetActive(true);
+        // The scene is built before the controller's default picture arrives, so this badge
+        // wakes with a picture of its own once the texture has loaded.
+        GameFrame::LoadHelper::LoadTexture("img_reddot", [badge, dot](int, engine::Ref<engine::Texture2D> texture) {
+            if (!badge || !dot) return;
+            if (texture)
+                dot->DotSprite = engine::Sprite::Create(
+                    texture, engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+                    engine::Vector2(0.5f, 0.5f), texture->name());
+            badge->SetActive(true);
+        });
     }
 }
 

@@ -78,7 +78,9 @@ TEST_F(PemtoScreens, SkinBadgesFollowTheFreeUnlockOnceASecondOfGameTime) {
     d.levelId = 6;
     StepFrames(60, 0.02f);
     EXPECT_TRUE(Shown(skinButton)) << "the all-skins check shows a ready table skin";
-    EXPECT_TRUE(skinButton->DotPrefab->GetComponent<engine::SpriteRenderer>()) << "a 3D badge is a sprite";
+    auto picture = skinButton->DotPrefab->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(picture) << "a 3D badge is a sprite";
+    EXPECT_TRUE(picture->sprite) << "the scene's badge carries its own picture";
 
     // The skin window's tab and cell badges.
     auto skin = ShowWindow<SkinUI>();
