@@ -799,6 +799,19 @@ def battle_page():
             button("Btn_Battle", (340, 110), (0, -420), "#C62828", "开始对战", 44)]
 
 
+def game_collection_test_ui():
+    cell = node("GCTestItem", at((160, 160), (0, 0)),
+                [image("#FFFFFF", True), {"type": "Button", "fields": {"targetGraphic": "."}}],
+                [node("Image", at((140, 140), (0, 0)), [image("#90CAF9")])], active=False)
+    cell["outlets"] = outlets_of(cell, ["Image"])
+    root = node("GameCollectionTestUI", STRETCH, [image("#263238", True)], [
+        node("Image", at((300, 300), (0, 200)), [image("#FFFFFF")]),
+        label("Text", "", (500, 60), (0, 0), 32),
+        cell,
+    ])
+    write("Game", root, ["Image", "Text", "GCTestItem"])
+
+
 def tip():
     root = node("Node_Tip", at((520, 80), (0, 0)), [
         {"type": "Proj_Brov3D.TipUI", "fields": {"upPos": 400, "upTime": 1, "fadeTime": 0.4, "BG": "BG",
@@ -835,4 +848,5 @@ if __name__ == "__main__":
     battle_ticket_ui()
     surrender_ui()
     battle_settle_ui()
+    game_collection_test_ui()
     tip()

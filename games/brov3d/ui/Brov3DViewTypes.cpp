@@ -4,6 +4,7 @@
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/ViewBindings.h"
 #include "games/brov3d/ui/BlockItem.h"
+#include "games/brov3d/ui/Brov3DWidgets.h"
 #include "games/brov3d/ui/Brov3D_MapUI.h"
 #include "games/brov3d/ui/Brov3D_SkinUI.h"
 #include "games/brov3d/ui/Brov3D_StartUI.h"
@@ -33,6 +34,7 @@ void RegisterViewTypes() {
     Component<TransureBoxItem>("Proj_Brov3D.TransureBoxItem");
     Component<BoxProp>("Proj_Brov3D.BoxProp");
     Component<SkinScrollView>("Proj_Brov3D.SkinScrollView");
+    Component<CustomImage>("Proj_Brov3D.CustomImage");
     ViewBindings::RegisterProperty<TransureBoxItem>(
         "mBoxOpen", [](TransureBoxItem& b, const engine::Json& v, const ViewContext& ctx) { return ctx.ReadRef(v, b.mBoxOpen); });
     ViewBindings::RegisterProperty<TransureBoxItem>(
