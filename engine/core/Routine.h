@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -78,10 +79,29 @@ struct WaitForSecondsRealtime {
 };
 struct WaitForEndOfFrame {};
 struct WaitForFixedUpdate {};
+// g++ 12 mishandles closures created inside a co_await expression: a lambda with captures
+// written there is destroyed twice. Such a condition is refused at compile time; name the lambda
+// first (auto ready = [p] { ... }; co_await WaitUntil{ready};). Captureless lambdas are fine. The
+// constructor (rather than aggregate initialisation, which has the same fault) takes the
+// condition by reference.
+template <class F>
+inline constexpr bool kSafeAwaitedCondition =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
 struct WaitUntil {
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&>
+    WaitUntil(F&& f) : predicate(std::forward<F>(f)) {
+        static_assert(kSafeAwaitedCondition<F>, "name a capturing lambda before awaiting it (g++ 12 destroys it twice)");
+    }
     std::function<bool()> predicate;
 };
 struct WaitWhile {
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&>
+    WaitWhile(F&& f) : predicate(std::forward<F>(f)) {
+        static_assert(kSafeAwaitedCondition<F>, "name a capturing lambda before awaiting it (g++ 12 destroys it twice)");
+    }
     std::function<bool()> predicate;
 };
 
@@ -133,8 +153,8 @@ struct Routine::promise_type {
     Suspend await_transform(WaitForSecondsRealtime w);
     Suspend await_transform(WaitForEndOfFrame);
     Suspend await_transform(WaitForFixedUpdate);
-    Suspend await_transform(WaitUntil w);
-    Suspend await_transform(WaitWhile w);
+    Suspend await_transform(WaitUntil&& w);
+    Suspend await_transform(WaitWhile&& w);
     Suspend await_transform(Routine&& child);
     Suspend await_transform(const Coroutine& other);
     Suspend await_transform(const std::shared_ptr<AsyncOperation>& op);

@@ -216,3 +216,31 @@ TEST_F(RoutineTest, TimeScaleZeroPausesScaledWaitsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a waiting condition captures is released exactly once, whether the condition is met at
+// once or after some frames.
+TEST_F(RoutineTest, ConditionCapturesAreReleasedOnce) {
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = token;
+    auto body = [](std::shared_ptr<int> held) -> Routine {
+        auto reached = [held] { return *held >= 2; };
+        auto below = [held] { return *held < 3; };
+        auto always = [held] { return true; };
+        co_await WaitUntil{reached};
+        co_await WaitWhile{below};
+        co_await WaitUntil{always};
+    };
+    host->StartCoroutine(body(token));
+    for (int i = 1; i <= 3; ++i) {
+        *token = i;
+        StepFrames(1);
+    }
+    StepFrames(2);
+    EXPECT_EQ(token.use_count(), 1);
+    token.reset();
+    EXPECT_TRUE(watch.expired());
+}
+
+}  // namespace
