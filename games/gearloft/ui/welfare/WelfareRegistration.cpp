@@ -1,7 +1,26 @@
 #include "games/gearloft/ui/welfare/WelfareRegistration.h"
 
+#include "engine/reflect/Reflect.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/ui/UIModule.h"
+#include "games/gearloft/meta/activity/TreasureCtrl.h"
+#include "games/gearloft/ui/welfare/AddupLoginUI.h"
+#include "games/gearloft/ui/welfare/DayRewardUI.h"
+#include "games/gearloft/ui/welfare/GiftUI.h"
+#include "games/gearloft/ui/welfare/GoldSupplyUI.h"
+#include "games/gearloft/ui/welfare/SevenDaysInUI.h"
+#include "games/gearloft/ui/welfare/TaskWindows.h"
+#include "games/gearloft/ui/welfare/TreasureUI.h"
+
 namespace Proj_Gearloft::UI {
 
-void RegisterWelfareWindows() {}
+void RegisterWelfareWindows() {
+    using namespace MainMenu;
+    engine::RegisterTypes<UnlockTreasureUI, TreasureUI, GoldSupplyUI, GiftUI, DailyTaskUI, AchievementUI, SevenDaysInUI,
+                          DayRewardUI, AddupLoginUI>();
+    TreasureCtrl::openUnlockTreasureUI = [] {
+        if (auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>()) ui->Show<UnlockTreasureUI>();
+    };
+}
 
 }  // namespace Proj_Gearloft::UI
