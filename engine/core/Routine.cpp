@@ -78,13 +78,13 @@ Suspend Routine::promise_type::await_transform(WaitForFixedUpdate) {
     return {false};
 }
 
-Suspend Routine::promise_type::await_transform(WaitUntil&& w) {
+Suspend Routine::promise_type::await_transform(WaitUntil w) {
     if (!w.predicate || w.predicate()) return {true};
     wait = detail::WaitPredicate{std::move(w.predicate), Frame()};
     return {false};
 }
 
-Suspend Routine::promise_type::await_transform(WaitWhile&& w) {
+Suspend Routine::promise_type::await_transform(WaitWhile w) {
     if (!w.predicate || !w.predicate()) return {true};
     auto p = std::move(w.predicate);
     wait = detail::WaitPredicate{[p]() { return !p(); }, Frame()};

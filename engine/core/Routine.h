@@ -153,8 +153,8 @@ struct Routine::promise_type {
     Suspend await_transform(WaitForSecondsRealtime w);
     Suspend await_transform(WaitForEndOfFrame);
     Suspend await_transform(WaitForFixedUpdate);
-    Suspend await_transform(WaitUntil&& w);
-    Suspend await_transform(WaitWhile&& w);
+    Suspend await_transform(WaitUntil w);
+    Suspend await_transform(WaitWhile w);
     Suspend await_transform(Routine&& child);
     Suspend await_transform(const Coroutine& other);
     Suspend await_transform(const std::shared_ptr<AsyncOperation>& op);
