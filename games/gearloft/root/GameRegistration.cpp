@@ -34,6 +34,7 @@
 #include "games/gearloft/ui/main/MainWindowsRegistration.h"
 #include "games/gearloft/ui/reward/RewardRegistration.h"
 #include "games/gearloft/ui/car/CarRegistration.h"
+#include "games/gearloft/ui/travel/MapPreviewUI.h"
 #include "games/gearloft/ui/travel/TravelRegistration.h"
 #include "games/gearloft/ui/welfare/WelfareRegistration.h"
 
@@ -57,8 +58,30 @@ void InstallSceneHooks() {
     hooks.usedMapId = [] { return MapControl::I().UseMapId(); };
     hooks.isInRebuild = [] { return MapControl::I().IsInRebuild; };
     hooks.showRebuildUI = [] { MapControl::I().ShowRebuildUI(); };
+    hooks.openCarShowWindow = [] { FloorFx::OpenWindow("AutoShowUI"); };
+    auto& preview = UI::Rebuild::MapPreviewUI::showView();
+    preview.showTargetMap = [](int32_t id) {
+        if (MapShowView::I) MapShowView::I->ShowTargetMap(id);
+    };
+    preview.closeShow = [] {
+        if (MapShowView::I) MapShowView::I->CloseShow();
+    };
+    preview.mapTexture = [] { return MapShowView::I ? MapShowView::I->mapTexture : engine::Ref<engine::RenderTexture>(); };
     hooks.showPort = [] { PortControl::I().ShowPort(); };
     hooks.stallUpdateWindowOpen = [] { return FloorFx::WindowOpen("StallUpdateUI"); };
+}
+
+// The stage the map preview window's camera films: far below the factory, so the main camera
+// never sees the preview models.
+void BuildMapShowStage() {
+    auto stage = engine::GameObject::Create("MapShowView");
+    stage->transform()->SetPosition(engine::Vector3(0, -5000, 0));
+    auto cameraObject = engine::GameObject::Create("ShowMapCamera");
+    cameraObject->transform()->SetParent(stage->transform(), false);
+    cameraObject->transform()->SetLocalPosition(engine::Vector3(0, 30, -30));
+    cameraObject->transform()->SetLocalRotation(engine::Quaternion::Euler(45, 0, 0));
+    cameraObject->AddComponent<engine::Camera>();
+    stage->AddComponent<Proj_Gearloft::MapShowView>();
 }
 
 }  // namespace
@@ -90,7 +113,10 @@ void RegisterGame() {
     engine::ComponentRegistry::Register<MoneyEffect>("Proj_Gearloft.MoneyEffect");
     engine::ComponentRegistry::Register<MapShowView>("Proj_Gearloft.MapShowView");
     // The factory scene the maps are built under.
-    engine::SceneManager::RegisterScene("GameScene", [](engine::Scene&) { BuildFactoryScene(); });
+    engine::SceneManager::RegisterScene("GameScene", [](engine::Scene&) {
+        BuildFactoryScene();
+        BuildMapShowStage();
+    });
     GameFrame::GameRootRegistry::Register(kGame, [](engine::Scene&) {
         // The core asks the economy through hooks; they are filled anew for every root.
         InstallEconomyHooks();

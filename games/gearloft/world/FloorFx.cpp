@@ -1,5 +1,6 @@
 #include "games/gearloft/world/FloorFx.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/SortingLayer.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/ui/EffectModule.h"
@@ -36,7 +37,16 @@ bool WindowOpen(const std::string& className) {
 }
 
 void OpenWindow(const std::string& className, engine::BoxArray args) {
-    if (auto ui = GameFrameEntry::HaveModule<GameFrame::UIModule>()) ui->Open("Proj_Gearloft.UI", className, std::move(args));
+    auto ui = GameFrameEntry::HaveModule<GameFrame::UIModule>();
+    if (!ui) return;
+    // Windows live in the UI namespace or one of its window groups.
+    for (const char* space : {"Proj_Gearloft.UI.MainMenu", "Proj_Gearloft.UI.Rebuild"}) {
+        if (engine::TypeRegistry::Find(std::string(space) + "." + className)) {
+            ui->Open(space, className, std::move(args));
+            return;
+        }
+    }
+    ui->Open("Proj_Gearloft.UI", className, std::move(args));
 }
 
 void CloseWindow(const std::string& className) {

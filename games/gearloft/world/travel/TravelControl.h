@@ -16,6 +16,8 @@ class TravelControl : public GearloftControl<TravelControl> {
 public:
     std::shared_ptr<TravelManager> travelMgr;
     int32_t saveHour = 0;
+    // The travel multiple last chosen in the travel window, kept across its openings.
+    int32_t isRate = 2;
 
     void OnInit() override;
     void Updata(float elapseSeconds, float realElapseSeconds) override;
