@@ -19,6 +19,8 @@ CELL = 64
 COLUMNS = 16
 # Names the code puts together or passes through variables, which the scan below cannot see.
 EXTRA = ["iconAudioEffect_Open", "iconAudioEffect_Close", "iconAudioBGM_Open", "iconAudioBGM_Close"]
+# Quality icons of the car windows ("iconATDQ_" + quality id).
+EXTRA += [f"iconATDQ_{q}" for q in range(1, 7)]
 
 
 def names():

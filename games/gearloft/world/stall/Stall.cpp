@@ -348,7 +348,7 @@ void Stall::OpenCarTypeUI() {
     if (WindowOpen("UtilityUI")) return;
     if (GearloftHooks::portBuffTime && GearloftHooks::portBuffTime() > 0.001f) return;
     if (auto ui = GameFrameEntry::HaveModule<GameFrame::UIModule>()) {
-        ui->Open("Proj_Gearloft.UI", "SelectAutoTypeUI", engine::BoxArray{engine::Box(id())});
+        ui->Open("Proj_Gearloft.UI.MainMenu", "SelectAutoTypeUI", engine::BoxArray{engine::Box(id())});
     }
 }
 
