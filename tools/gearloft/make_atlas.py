@@ -21,6 +21,8 @@ COLUMNS = 16
 EXTRA = ["iconAudioEffect_Open", "iconAudioEffect_Close", "iconAudioBGM_Open", "iconAudioBGM_Close"]
 # Quality icons of the car windows ("iconATDQ_" + quality id).
 EXTRA += [f"iconATDQ_{q}" for q in range(1, 7)]
+# Currency icons of the investment cells.
+EXTRA += ["iconGlod", "iconStock", "iconDiamond"]
 
 
 def names():

@@ -1,10 +1,22 @@
 #!/usr/bin/env python3
-"""Writes the main screen's small windows (settings, purchase waiting, unfinished order) into
-assets/Proj_Gearloft/Prefabs/UI/UI/ as view JSON with their outlet lists."""
+"""Writes the main screen's windows (function bar, settings, purchase waiting, unfinished order,
+investment with its project cell, sales with its staff cell and the champion popup, offline
+earnings, harbour open and earnings) into assets/Proj_Gearloft/Prefabs/UI/UI/ as view JSON with
+their outlet lists, and their effect placeholders into Prefabs/Effect/UI/main/."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs", "UI", "UI")
+EFFECT_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs", "Effect", "UI", "main")
+# Effect id -> (prefab name, seconds, colour); the rows are in tables_mainui.py.
+EFFECTS = {4: ("task_flash", 1.0, "#FFF17680"), 12013: ("task_running", 0, "#FFEB3B40"),
+           12005: ("glow_day_reward", 0, "#FFC10740"), 12006: ("glow_travel", 0, "#03A9F440"),
+           12007: ("glow_gold_supply", 0, "#FFD70040"), 12008: ("glow_treasure", 0, "#FF980040"),
+           15004: ("glow_addup_login", 0, "#E91E6340"), 8002: ("button_burst", 0.8, "#FFFFFF80"),
+           5001: ("staff_working", 0, "#4CAF5040"), 5002: ("staff_waiting", 0, "#FFC10740")}
 
 
 def rect(size, pos=(0, 0), amin=(0.5, 0.5), amax=(0.5, 0.5)):
@@ -42,12 +54,271 @@ def button(name, size, pos, color, caption, extra=None):
                 [label(caption)] + (extra or []))
 
 
-def write(name, children, outlets):
+def write(name, children, outlets, root_comps=None):
     root = {"name": name, "rect": STRETCH, "children": children,
             "outlets": [{"name": o, "type": t, "object": p} for o, t, p in outlets]}
+    if root_comps:
+        root["components"] = root_comps
     os.makedirs(OUT, exist_ok=True)
     with open(os.path.join(OUT, name + ".prefab"), "w", encoding="utf-8") as f:
         json.dump(root, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def text(name, value, pos=(0, 0), size=(300, 60), font=32, color="#FFFFFF", key=None, active=True):
+    comps = [{"type": "Text", "fields": {"text": value, "fontSize": font, "color": color, "alignment": "MiddleCenter",
+                                         "raycastTarget": False, "supportRichText": True}}]
+    if key:
+        comps.append({"type": "GameFrame.UILangText", "fields": {"key": key}})
+    return node(name, rect(size, pos), comps, active=active)
+
+
+def btn(name, size, pos, color, caption, children=None, active=True):
+    n = node(name, rect(size, pos), [image(color), {"type": "Button", "fields": {"targetGraphic": "."}}],
+             [label(caption, 28)] + (children or []), active=active)
+    return n
+
+
+def img(name, size, pos, color, children=None, active=True, raycast=False):
+    return node(name, rect(size, pos), [image(color, raycast)], children, active=active)
+
+
+def with_outlets(name, children, root_comps=None):
+    """Writes a view whose every named node is an outlet of its root, bound by name (first wins)."""
+    rows, seen = [], set()
+
+    def walk(n, path):
+        for c in n.get("children", []):
+            p = path + "/" + c["name"] if path else c["name"]
+            if c["name"] not in seen:
+                seen.add(c["name"])
+                rows.append((c["name"], "GameObject", p))
+            walk(c, p)
+    walk({"children": children}, "")
+    write(name, children, rows, root_comps)
+
+
+def help_btn():
+    return btn("DesBtn", (60, 60), (250, 380), "#3F51B5", "?", active=False)
+
+
+def fun_ui():
+    setting = img("objSetting", (220, 180), (-260, -420), "#2B3A55F0", [
+        btn("btnAudioBGM", (90, 90), (-50, 0), "#FFFFFF40", "BGM"),
+        btn("btnAudioEffect", (90, 90), (50, 0), "#FFFFFF40", "SFX")], active=False)
+    task = img("btnTaskInfoFa", (520, 90), (0, -520), "#00000060", [
+        node("btnTaskInfo", rect((500, 80)), [image("#3C4F76"), {"type": "Button", "fields": {"targetGraphic": "."}}], [
+            node("textTaskInfo", STRETCH, [{"type": "Text", "fields": {"text": "", "fontSize": 26, "color": "#FFFFFF",
+                                                                         "alignment": "MiddleCenter", "supportRichText": True,
+                                                                         "raycastTarget": False}},
+                                           {"type": "Animator", "fields": {}}]),
+            img("ImgFocus", (520, 96), (0, 0), "#FFF17660", active=False),
+            img("ImgFocus_taskGuide", (60, 60), (230, 30), "#FF5252", active=False),
+            img("taskRunningObj", (20, 20), (-240, 30), "#FFEB3B", active=False)])])
+    right = node("rightArea", rect((120, 900), (300, 60)), [{"type": "VerticalLayoutGroup", "fields": {
+        "spacing": 8, "childControlHeight": False, "childControlWidth": False}}], [
+        btn("btnSevenDay", (100, 100), (0, 0), "#7E57C2", "七日"),
+        btn("btnDayReward", (100, 100), (0, 0), "#26A69A", "每日"),
+        btn("btnAchievement", (100, 100), (0, 0), "#8D6E63", "成就"),
+        btn("btnGoldSupply", (100, 100), (0, 0), "#FFB300", "金币"),
+        node("AddupLoginRoot", rect((100, 100)), None, [btn("btnAddupLogin", (100, 100), (0, 0), "#EC407A", "累登")]),
+        btn("btnDayTask", (100, 100), (0, 0), "#5C6BC0", "任务"),
+        node("TreasureRoot", rect((100, 100)), None, [btn("btnTreasure", (100, 100), (0, 0), "#FF7043", "宝藏")])])
+    bottom = img("objBottom", (720, 140), (0, -600), "#1E2A40E0", [
+        btn("btnInvest", (110, 110), (-300, 0), "#3C8D5A", "投资"),
+        btn("btnCarType", (110, 110), (-180, 0), "#546A8C", "车型"),
+        btn("btnTreasureBox", (110, 110), (-60, 0), "#8C6A3C", "抽车", [img("imgBtnTreasureBoxTip", (30, 30), (40, 40), "#FF5252")]),
+        node("btnTalent", rect((110, 110), (60, 0)), [image("#6A3C8C")], [label("改建", 28)]),
+        btn("btnLevelUp", (110, 110), (180, 0), "#8C3C3C", "升级"),
+        node("btnGlobalTravel", rect((110, 110), (300, 0)), [image("#3C7A8C")], [label("旅行", 28)])], raycast=True)
+    gifts = node("objFunctionArea", rect((120, 400), (-300, 200)), None, [
+        node("btnGiftObj", rect((100, 100), (0, 120)), None, [btn("btnGift", (100, 100), (0, 0), "#E53935", "礼包"),
+                                                             img("giftSupportIap", (20, 20), (40, 40), "#FFFFFF")]),
+        node("btnGiftObj2", rect((100, 100), (0, 0)), None, [btn("btnGift2", (100, 100), (0, 0), "#D81B60", "礼包2"),
+                                                            img("giftSupportIap2", (20, 20), (40, 40), "#FFFFFF")]),
+        node("btnGiftObj3", rect((100, 100), (0, -120)), None, [btn("btnGift3", (100, 100), (0, 0), "#8E24AA", "礼包3"),
+                                                               img("giftSupportIap3", (20, 20), (40, 40), "#FFFFFF")])])
+    children = [
+        node("objProductInfoArea", rect((400, 60), (0, 470)), [image("#00000060", False)], [
+            text("textProductRate", "0", (40, 0), (300, 60), 30, "#FFE066")]),
+        task, right, bottom, gifts,
+        node("objMainSceneMore", rect((100, 100), (-300, -420)), None, [
+            node("btnobjMainMore", rect((90, 90)), [image("#455A64")], [label("更多", 26)]),
+            setting]),
+        node("btnCloseSettingBtn", rect((720, 1280), (0, 0)), [image("#00000001")], active=False),
+        btn("btnStartGame", (90, 90), (300, 520), "#607D8B", "设置"),
+        node("btnRank", rect((90, 90), (-300, 520)), [image("#FFC107")], [label("排行", 26)]),
+    ]
+    # The close area sits under the drop-down so a tap beside it folds it.
+    children.insert(0, children.pop(children.index(children[-3])))
+    with_outlets("MainSceneFunUI", children)
+
+
+def invest_ui():
+    cell = node("InvestProjectItem", rect((640, 150)), [image("#2E3B55"), {"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {}}], [
+        node("objInvestProject", STRETCH, None, [
+            img("imgInvestProjectIcon", (100, 100), (-250, 0), "#FFFFFF"),
+            img("imgInfoBg", (220, 110), (-90, 0), "#00000040", [
+                text("textParkingInfo", "", (0, 30), (220, 40), 22, key="GL.Invest.InvestProjectItem.ParkingInfo"),
+                text("textAutoTypeInfo", "", (0, -20), (220, 60), 20)]),
+            text("textInvestInfo", "", (60, 20), (260, 80), 22),
+            node("btnInvestProject", rect((160, 70), (220, -30)), [image("#3C8D5A"), {"type": "Button", "fields": {"targetGraphic": "."}}], [
+                img("imgInvestTypeIcon", (40, 40), (-50, 0), "#FFFFFF"),
+                text("textInvestValue", "", (20, 0), (110, 60), 24)])]),
+        img("UIOutLine", (650, 160), (0, 0), "#FFEB3B60", active=False),
+        img("imgFingerAnima", (80, 80), (220, 30), "#FFFFFF", active=False)], active=False)
+    toggles = node("objInvestArea", rect((680, 1000)), [image("#1E2A40F0")], [
+        node("toggleGroupPage", rect((660, 90), (0, 440)), [{"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}], [
+            node("toggleMoneyInvest", rect((200, 80), (-220, 0)), [image("#3C8D5A"), {"type": "Toggle", "fields": {"group": "..", "isOn": True}}],
+                 [label("金币", 28), text("textTtoggleMoneyShow", "金币投资", (0, -60), (200, 40), 22)]),
+            node("toggleMarketInvest", rect((200, 80), (0, 0)), [image("#3C6A8D"), {"type": "Toggle", "fields": {"group": "..", "isOn": False}}],
+                 [label("市值", 28), text("textToggleMarketShow", "市值投资", (0, -60), (200, 40), 22, active=False)]),
+            node("toggleJewelInvest", rect((200, 80), (220, 0)), [image("#8D3C7A"), {"type": "Toggle", "fields": {"group": "..", "isOn": False}}],
+                 [label("钻石", 28), text("textToggleJewelShow", "钻石投资", (0, -60), (200, 40), 22, active=False)])]),
+        node("objMarketFunArea", rect((400, 70), (0, 340)), [{"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}], [
+            node("toggleGain", rect((180, 60), (-100, 0)), [image("#546A8C"), {"type": "Toggle", "fields": {"group": "..", "isOn": True}}], [label("收益", 24)]),
+            node("toggleUpdate", rect((180, 60), (100, 0)), [image("#546A8C"), {"type": "Toggle", "fields": {"group": "..", "isOn": False}}], [label("升级", 24)])],
+             active=False),
+        node("scvMoneyInvestProject", rect((660, 640), (0, -20)), [image("#00000030"), {"type": "Proj_Gearloft.UI.ScrollVIewDrag", "fields": {
+            "content": "contentInvestProject", "horizontal": False}}, {"type": "RectMask2D", "fields": {}}], [
+            node("contentInvestProject", rect((640, 0), (0, 0), (0.5, 1), (0.5, 1)), [
+                {"type": "VerticalLayoutGroup", "fields": {"spacing": 10, "childControlHeight": False, "childControlWidth": False}},
+                {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}], [cell])]),
+        node("btnInvestAll", rect((240, 80), (-150, -420)), [image("#FF9800"), {"type": "Button", "fields": {"targetGraphic": "."}}],
+             [text("textInvestAll", "一键投资", (0, 0), (240, 80), 28)], active=False),
+        btn("btnInvestBack", (200, 80), (150, -420), "#8C3C3C", "返回"),
+        node("helpBtn", rect((60, 60), (290, 470)), [image("#3F51B5"), {"type": "Button", "fields": {"targetGraphic": "."}}], [label("?", 30)])])
+    with_outlets("InvestUI", [node("imgMask", STRETCH, [image("#00000090")]), toggles])
+
+
+def staff_cell():
+    return node("StaffManagerItem", rect((120, 160)), [image("#2E3B55")], [
+        img("imgClock", (30, 30), (-40, 60), "#FFFFFF"),
+        node("btnStaffManager1", rect((110, 110), (0, 10)), [image("#3C8D5A"), {"type": "Button", "fields": {"targetGraphic": "."}}], [
+            img("imgStaffManager1", (100, 100), (0, 0), "#FFFFFF20"),
+            img("iconImg", (80, 80), (0, 0), "#FFFFFF"),
+            text("textStaffManager1", "", (0, -60), (120, 30), 18, key="GL.Sell.StaffRate")]),
+        node("btnStaffManagerForNotAd", rect((110, 110), (0, 10)), [image("#546A8C"), {"type": "Button", "fields": {"targetGraphic": "."}}], [
+            img("iconImgNotAd", (80, 80), (0, 0), "#FFFFFF"),
+            text("textStaffManager1NotAd", "", (0, -60), (120, 30), 18, key="GL.Sell.StaffRate")]),
+        img("btnStaffManagerAfterAd", (110, 110), (0, 10), "#FFD54F", [img("iconImgAfterAd", (80, 80), (0, 0), "#FFFFFF")], active=False)],
+        active=False)
+
+
+def sell_ui():
+    area = node("objSellArea", rect((680, 1000)), [image("#1E2A40F0")], [
+        img("imgSellClockIcon", (60, 60), (-250, 400), "#FFFFFF", raycast=True),
+        text("textSellWorkTime", "", (-60, 400), (300, 60), 30, key="GL.Sell.WorkTime"),
+        img("objBuff", (80, 80), (200, 400), "#4CAF50", raycast=True),
+        node("textSellRateValue", rect((200, 60), (-60, 320)), [
+            {"type": "Text", "fields": {"text": "10", "fontSize": 36, "color": "#FFE066", "alignment": "MiddleCenter", "raycastTarget": False}},
+            {"type": "GameFrame.JumpingNumberTextComponent", "fields": {}}]),
+        text("textSellRateValueLater", "", (120, 320), (100, 40), 22),
+        text("text1Later", "", (-200, 320), (100, 40), 22),
+        text("text2Later", "", (200, 320), (100, 40), 22),
+        text("textSellWorkInfo", "", (0, 250), (600, 40), 22, key="GL.Sell.WorkInfo"),
+        text("textSellAddStaffInfo", "", (0, 190), (600, 40), 22, key="GL.Sell.AddStaffInfo"),
+        node("objSellAddStaff", rect((640, 170), (0, 90)), [{"type": "HorizontalLayoutGroup", "fields": {"spacing": 10, "childControlHeight": False, "childControlWidth": False}}]),
+        text("textSellAddManagerInfo", "", (0, -10), (600, 40), 22, key="GL.Sell.AddManagerInfo"),
+        node("objSellAddManager", rect((640, 170), (0, -110)), [{"type": "HorizontalLayoutGroup", "fields": {"spacing": 10, "childControlHeight": False, "childControlWidth": False}}]),
+        node("objSellAdver", rect((640, 100), (0, -240)), None, [
+            btn("btnAddSellTime", (200, 80), (-220, 0), "#FF9800", "免费", [text("textAddSellTime", "免费加时", (0, -50), (200, 30), 18)]),
+            node("btnAddSellTimeAD", rect((200, 80), (0, 0)), [image("#3C8D5A"), {"type": "Button", "fields": {"targetGraphic": "."}}],
+                 [text("textAddSellTimeAD", "", (0, 0), (200, 80), 22, key="GL.Sell.AddTimeAD")]),
+            node("NoAdHint", rect((200, 80), (220, 0)), [{"type": "Animator", "fields": {}}], [
+                node("btnAddSellTimeNotAD", rect((200, 80)), [image("#546A8C"), {"type": "Button", "fields": {"targetGraphic": "."}}],
+                     [text("textAddSellTimeNotAd", "", (0, 0), (200, 80), 22)])])]),
+        node("objSellForeverArea", rect((640, 100), (0, -350)), None, [
+            btn("btnSellChampionNotActive", (300, 80), (-120, 0), "#E53935", "销售冠军"),
+            img("btnSellChampionActive", (200, 80), (180, 0), "#FFD54F", active=False)]),
+        btn("btnSellBack", (200, 80), (0, -440), "#8C3C3C", "返回"),
+        help_btn(),
+        staff_cell()])
+    with_outlets("SellUI", [node("imgMask", STRETCH, [image("#00000090")]), area])
+
+
+def sell_champion_ui():
+    panel = node("Panel", rect((560, 500)), [image("#2B3A55F0")], [
+        text("TittleText", "销售冠军", (0, 190), (500, 60), 36),
+        text("DesText", "永久雇佣全部销售人员", (0, 60), (500, 120), 28),
+        btn("btnBuy", (240, 90), (0, -120), "#3C8D5A", "购买", [text("price", "", (0, -60), (240, 40), 24)]),
+        btn("Close", (70, 70), (240, 210), "#C04040", "X")])
+    with_outlets("SellChampionUI", [node("imgMask", STRETCH, [image("#00000090")]), panel])
+
+
+def offline_earn_ui():
+    area = node("objOfflineEarnArea", rect((600, 760)), [image("#2B3A55F0")], [
+        text("textOfflineEarnTItle", "离线收益", (0, 320), (500, 70), 40),
+        node("objTime", rect((500, 80), (0, 200)), None, [
+            text("textTime_HH", "0", (-120, 0), (100, 70), 36), text("ColonA", ":", (-60, 0), (20, 70), 36),
+            text("textTime_MM", "00", (0, 0), (100, 70), 36), text("ColonB", ":", (60, 0), (20, 70), 36),
+            text("textTime_SS", "00", (120, 0), (100, 70), 36)]),
+        node("textOfflineEarnValue", rect((500, 80), (0, 80)), [{"type": "Text", "fields": {
+            "text": "0", "fontSize": 44, "color": "#FFE066", "alignment": "MiddleCenter", "raycastTarget": False}}],
+             [img("imgOfflineCoin", (60, 60), (-220, 0), "#FFD700")]),
+        text("textMaxTime", "", (0, -20), (500, 50), 24, key="GL.Offline.MaxTime"),
+        node("btnGetOfflineEarn", rect((260, 90), (0, -140)), [image("#3C8D5A"), {"type": "Button", "fields": {"targetGraphic": "."}}], [
+            text("textOfflineEarnRate", "", (0, 0), (260, 90), 28, key="GL.Offline.Rate")]),
+        btn("btnOfflineEarnBack", (260, 80), (0, -260), "#546A8C", "直接领取"),
+        help_btn()])
+    with_outlets("OfflineEarnUI", [node("imgMask", STRETCH, [image("#00000090")]), area])
+
+
+def harbor_open_ui():
+    area = node("objHarborOpenArea", rect((600, 760)), [image("#2B3A55F0")], [
+        text("textHarborOpenTitle", "港口", (0, 320), (500, 70), 40),
+        text("textProfit1", "收益", (-150, 200), (150, 60), 30),
+        text("textHarborOpenValue", "", (0, 200), (120, 60), 40, "#FFE066"),
+        text("textProfit2", "倍", (150, 200), (150, 60), 30),
+        text("textNextFreeTip", "", (0, 100), (500, 50), 26, key="GL.HarborOpen.NextFreeTip"),
+        text("textNextFreeTime_H", "00", (-100, 30), (90, 60), 34), text("textNextFreeTime_M", "00", (0, 30), (90, 60), 34),
+        text("textNextFreeTime_S", "00", (100, 30), (90, 60), 34),
+        node("btnHarborOpen", rect((260, 90), (0, -120)), [image("#3C8D5A"), {"type": "Button", "fields": {"targetGraphic": "."}}], [
+            text("textHarborOpen", "开启", (0, 0), (260, 90), 30)]),
+        node("btnHarborOpenAd", rect((260, 90), (0, -230)), [image("#FF9800"), {"type": "Button", "fields": {"targetGraphic": "."}}], [
+            text("textHarborOpenAd", "", (0, 0), (260, 90), 26, key="GL.HarborOpen.Ad")]),
+        btn("btnHarborOpenBack", (70, 70), (250, 330), "#C04040", "X"),
+        help_btn()])
+    with_outlets("HarborOpenUI", [node("imgMask", STRETCH, [image("#00000090")]), area])
+
+
+def harbor_earn_ui():
+    area = node("objHarborEarnArea", rect((600, 600)), [image("#2B3A55F0")], [
+        text("textHarborEarnTitle", "港口收益", (0, 230), (500, 70), 40),
+        img("imgHarborEarnIcon", (80, 80), (-200, 80), "#FFD700"),
+        text("textHarborEarnValue", "0", (40, 80), (380, 80), 44, "#FFE066"),
+        btn("btnHarborEarn", (260, 90), (0, -120), "#3C8D5A", "确定"),
+        btn("btnHarborEarnBack", (70, 70), (250, 240), "#C04040", "X")])
+    with_outlets("HarborEarnUI", [node("imgMask", STRETCH, [image("#00000090")]), area])
+
+
+def effects():
+    os.makedirs(EFFECT_DIR, exist_ok=True)
+    for name, _, color in EFFECTS.values():
+        view = {"name": name, "rect": rect((160, 160)), "components": [image(color, False)]}
+        with open(os.path.join(EFFECT_DIR, name + ".prefab"), "w", encoding="utf-8") as f:
+            json.dump(view, f, ensure_ascii=False, indent=1)
+            f.write("\n")
+
+
+def invest_atlas():
+    """The "InvestIcon" atlas: one placeholder icon per research type (sprite "invest_<type>")."""
+    import make_atlas
+    names = [f"invest_{r}" for r in range(1, 9)]
+    cell, width = make_atlas.CELL, make_atlas.CELL * len(names)
+    rows = [[0] * (width * 4) for _ in range(cell)]
+    sprites = []
+    for i, name in enumerate(names):
+        r, g, b = make_atlas.colour(name)
+        for y in range(4, cell - 4):
+            for x in range(4, cell - 4):
+                rows[y][(i * cell + x) * 4:(i * cell + x) * 4 + 4] = (r, g, b, 255)
+        sprites.append({"name": name, "rect": [i * cell, 0, cell, cell]})
+    out = make_atlas.OUT
+    with open(os.path.join(out, "InvestIcon.png"), "wb") as f:
+        f.write(make_atlas.png(width, cell, rows))
+    with open(os.path.join(out, "InvestIcon.spriteatlas"), "w", encoding="utf-8") as f:
+        json.dump({"texture": "InvestIcon.png", "sprites": sprites}, f, indent=1)
         f.write("\n")
 
 
@@ -96,3 +367,12 @@ if __name__ == "__main__":
     setting_ui()
     iap_loading_ui()
     iap_unfinish_ui()
+    fun_ui()
+    invest_ui()
+    sell_ui()
+    sell_champion_ui()
+    offline_earn_ui()
+    harbor_open_ui()
+    harbor_earn_ui()
+    effects()
+    invest_atlas()

@@ -10,6 +10,7 @@
 #include "games/gearloft/core/statistics/GameStatisticsManager.h"
 #include "games/gearloft/economy/CarTypeManager.h"
 #include "games/gearloft/economy/EconomyHooks.h"
+#include "games/gearloft/economy/SellControl.h"
 #include "games/gearloft/root/GameSceneMono.h"
 #include "games/gearloft/root/MapShowView.h"
 #include "games/gearloft/root/MineGameMain.h"
@@ -69,6 +70,14 @@ void InstallSceneHooks() {
     preview.mapTexture = [] { return MapShowView::I ? MapShowView::I->mapTexture : engine::Ref<engine::RenderTexture>(); };
     hooks.showPort = [] { PortControl::I().ShowPort(); };
     hooks.stallUpdateWindowOpen = [] { return FloorFx::WindowOpen("StallUpdateUI"); };
+    // The sales building opens the sales window and shows the sales state.
+    hooks.openSellWindow = [] { UI::SellWindow::Open(); };
+    hooks.sellWindowOpen = [] { return UI::SellWindow::IsOpen(); };
+    hooks.sellWindowVisible = [] { return UI::SellWindow::IsVisible(); };
+    hooks.sellTime = [] { return SellControl::I().time(); };
+    hooks.sellControlTime = [] { return SellControl::I().GetCD(); };
+    hooks.sellRate = [] { return SellControl::I().rate(); };
+    hooks.sellColorIndex = [] { return SellControl::I().GetColorIndex(); };
 }
 
 // The stage the map preview window's camera films: far below the factory, so the main camera

@@ -7,3 +7,4 @@ playbox_tests(games_gearloft_world_tests games/gearloft/world games_gearloft_roo
 playbox_tests(games_gearloft_ui_car_tests games/gearloft/ui_car games_gearloft_root test_support)
 playbox_tests(games_gearloft_ui_travel_tests games/gearloft/ui_travel games_gearloft_root test_support)
 playbox_tests(games_gearloft_ui_welfare_tests games/gearloft/ui_welfare games_gearloft_root test_support)
+playbox_tests(games_gearloft_ui_main_tests games/gearloft/ui_main games_gearloft_root test_support)

@@ -1,12 +1,17 @@
 #pragma once
-// Makes the main screen's small windows known by name, so the purchase controller and the
-// function bar can open them through the window module.
-#include "engine/reflect/Reflect.h"
-#include "games/gearloft/ui/main/IapWindows.h"
-#include "games/gearloft/ui/main/SettingUI.h"
-
+// Makes the main screen's windows known by name and fills the hooks through which the economy,
+// the tasks, the treasure and the hint conditions reach them (offline earnings, the sales window,
+// the treasure button, the sales and harbour states).
 namespace Proj_Gearloft::UI {
 
-inline void RegisterMainWindows() { engine::RegisterTypes<SettingUI, IapLoadingUI, IapUnFinishUI>(); }
+void RegisterMainWindows();
+
+// The sales window as the factory scene reaches it: open it (or slide the open one back), and
+// whether it is open and on screen.
+struct SellWindow {
+    static void Open();
+    static bool IsOpen();
+    static bool IsVisible();
+};
 
 }  // namespace Proj_Gearloft::UI
