@@ -59,6 +59,15 @@ void ApplyRect(const Json& rect, RectTransform& rt, Build& b) {
     v2("anchoredPosition", &RectTransform::SetAnchoredPosition);
     v2("offsetMin", &RectTransform::SetOffsetMin);
     v2("offsetMax", &RectTransform::SetOffsetMax);
+    // A scene model's node may sit at depth: the whole local position, after the anchored one.
+    if (auto it = rect.find("localPosition"); it != rect.end()) {
+        Vector3 p;
+        if (ViewContext::ReadVector3(*it, p)) {
+            rt.SetLocalPosition(p);
+        } else {
+            b.Error("rect 'localPosition' of '" + rt.name() + "' is not [x, y, z]; ignored.");
+        }
+    }
     if (auto it = rect.find("scale"); it != rect.end()) {
         Vector3 s;
         if (ViewContext::ReadVector3(*it, s)) rt.SetLocalScale(s);

@@ -106,6 +106,12 @@ def btn(name, pos, size, label, color="#3F51B5FF"):
     return node(name, rect(pos, size), [image(color, True), button()], [node("label", rect(size=size), [text(label, 28)])])
 
 
+def arrow_target(n, arrow_id):
+    """The tutorial's arrow points at this node under `arrow_id` (ids in tables_guide.py)."""
+    n.setdefault("components", []).append({"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {"id": arrow_id}})
+    return n
+
+
 def toggle(name, pos, label, group):
     return node(name, rect(pos, (150, 70)), [image("#455A64FF", True), {"type": "Toggle", "fields": {"group": group}}],
                 [node(f"text{name}", rect(size=(150, 70)), [text(label, 30, "#FFEB3BFF")]),
@@ -143,7 +149,7 @@ def views():
                 toggle("toggleUp3", (85, 0), "+25", ".."), toggle("toggleUpMax", (255, 0), "+Max", "..")]),
             node("textStallUpValue", rect((0, -50), (300, 50)), [text("+1", 34, "#FFEB3BFF")]),
             btn("btnStallUp", (250, -50), (160, 60), "Up", "#2E7D32FF"),
-            btn("btnAutoUpdateBack", (-250, -50), (160, 60), "Back", "#607D8BFF")])])
+            arrow_target(btn("btnAutoUpdateBack", (-250, -50), (160, 60), "Back", "#607D8BFF"), 4)])])
     cell = node("GoldInfoItem", rect((0, 0), (600, 90)), [image("#37474FFF")], [
         node("objInfo", rect((0, 0), (600, 90)), None, [
             node("textGoldInfo", rect((-230, 0), (120, 80)), [text("", 34, "#FFD54AFF")]),
@@ -212,6 +218,35 @@ def with_outlets(view):
     return view
 
 
+# The supply plane's park place (PlaneControl::kParkPos) under "Plane", which sits in front of the stalls.
+PLANE_PARK = (5.07, -3.98, 0.0)
+PLANE_DEPTH = 40.0
+
+
+def supply_plane():
+    """The plane of a map model: "Plane" with its path (way points in, out), the engine sound and
+    the model "fj_1" (collider, tap, propeller animator), and the airport it parks at."""
+    def point(name, x, y):
+        return {"name": name, "rect": {"localPosition": [x, y, 0.0]}}
+    way_in = [point("in0", 12.0, 5.0), point("in1", 9.0, 1.0), point("in2", 6.5, -2.5), point("in3", *PLANE_PARK[:2])]
+    way_out = [point("out0", 3.0, -3.0), point("out1", -2.0, 0.5), point("out2", -7.0, 3.5), point("out3", -13.0, 6.0)]
+    plane = {"name": "Plane", "rect": {"localPosition": [0.0, 0.0, PLANE_DEPTH]}, "components": [
+        {"type": "Proj_Gearloft.MovePath", "fields": {
+            "moveInPath": [p["name"] for p in way_in], "moveOutPath": [p["name"] for p in way_out],
+            "startFog": 1, "inSpeed": 2, "outSpeed": 2}},
+        {"type": "AudioSource", "fields": {"clip": "plane_idle", "loop": True}}],
+        "children": way_in + way_out + [
+            {"name": "fj_1", "rect": {"localPosition": list(PLANE_PARK)}, "components": [
+                {"type": "SpriteRenderer", "fields": {"color": "#E0E0E0"}},
+                {"type": "BoxCollider", "fields": {"size": [1.6, 1.0, 0.6]}},
+                {"type": "Proj_Gearloft.PlaneModelClick"},
+                {"type": "Proj_Gearloft.GuideArrowPlaneTarget3D", "fields": {"id": 7}}],
+             "children": [{"name": "propeller", "components": [{"type": "Animator"}]}]}]}
+    airport = {"name": "Airport", "rect": {"localPosition": [PLANE_PARK[0], PLANE_PARK[1], PLANE_DEPTH + 1.0]},
+               "components": [{"type": "SpriteRenderer", "fields": {"color": "#9E9E9E", "sortingOrder": 2}}]}
+    return [plane, airport]
+
+
 def write_views():
     root = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs")
     out = {os.path.join("UI", k + ".prefab"): with_outlets(v) for k, v in views().items()}
@@ -223,7 +258,8 @@ def write_views():
     os.makedirs(models, exist_ok=True)
     for i in range(1, 8):
         ground = {"name": f"map_{i}", "children": [{"name": "ground", "components": [
-            {"type": "SpriteRenderer", "fields": {"color": ["#5D8A3A", "#7A8F3A", "#3A7A8F", "#8F6A3A", "#6A3A8F", "#C9A227", "#A23A3A"][i - 1]}}]}]}
+            {"type": "SpriteRenderer", "fields": {"color": ["#5D8A3A", "#7A8F3A", "#3A7A8F", "#8F6A3A", "#6A3A8F", "#C9A227", "#A23A3A"][i - 1]}}]},
+            *supply_plane()]}
         with open(os.path.join(models, f"map_{i}.prefab"), "w", encoding="utf-8") as f:
             json.dump(ground, f, ensure_ascii=False, indent=1)
             f.write("\n")

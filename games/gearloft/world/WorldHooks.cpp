@@ -2,6 +2,7 @@
 
 #include "framework/kernel/data/DataManagerPool.h"
 #include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/world/PlaneControl.h"
 #include "games/gearloft/world/carshow/CarShowManager.h"
 #include "games/gearloft/world/port/PortControl.h"
 #include "games/gearloft/world/map/MapControl.h"
@@ -35,6 +36,7 @@ void InstallEconomyWorldHooks() {
         auto port = GameFrame::DataManagerPool::Instance().GetModel<PortManager>();
         return port ? port->AddTime() : 0.0f;
     };
+    EconomyWorld::createPortBuffOwner = []() -> std::shared_ptr<BuffOwnerBase> { return std::make_shared<PortBuffOwner>(); };
     EconomyWorld::selectedStalls = [] {
         std::vector<std::pair<int32_t, engine::Ref<engine::GameObject>>> out;
         for (const auto& [id, stall] : StallGroup::I().stallMonoDic) {
@@ -65,6 +67,8 @@ void InstallWorldHooks() {
         auto port = GameFrame::DataManagerPool::Instance().GetModel<PortManager>();
         return port ? port->data.time : 0.0f;
     };
+    // The plane holds back while the harbour overlay is up.
+    PlaneControl::hooks().isInPort = [] { return PortControl::HasInstance() && PortControl::I().IsInPort; };
     GearloftHooks::addPortCollectionMoney = [](const engine::BigInteger& gold) {
         auto& port = PortControl::I();
         port.SetPortCollectionMoney(port.portCollectionMoney() + gold);

@@ -7,8 +7,11 @@
 #include "games/gearloft/meta/DailyTaskControl.h"
 #include "games/gearloft/meta/GuideSystem.h"
 #include "games/gearloft/meta/TaskSystemControl.h"
+#include "games/gearloft/ui/floor/TipControl.h"
 #include "games/gearloft/ui/guide/GuideUI.h"
 #include "games/gearloft/world/PlaneControl.h"
+#include "games/gearloft/world/plane/PlaneModelBindings.h"
+#include "games/gearloft/world/stall/Stall.h"
 
 namespace Proj_Gearloft {
 
@@ -26,6 +29,7 @@ void RegisterGuideTypes(const char* game) {
     engine::ComponentRegistry::Register<GuideArrowPeopleTarget3D>("Proj_Gearloft.GuideArrowPeopleTarget3D");
     engine::ComponentRegistry::Register<MovePath>("Proj_Gearloft.MovePath");
     engine::ComponentRegistry::Register<PlaneModelClick>("Proj_Gearloft.PlaneModelClick");
+    RegisterPlaneModelBindings();
 }
 
 void InstallGuideHooks() {
@@ -42,6 +46,14 @@ void InstallGuideHooks() {
         DailyTaskControl::I().CountText(counter, value);
     };
     GearloftHooks::cutMaskShader = [] { return AchievementCtrl::I().GetShader(); };
+    // A stall pointed at is lifted above the overlay while its step runs.
+    GuideArrowTarget3D::showStallGuide = [](const engine::Ref<engine::GameObject>& object, bool show) {
+        auto stall = object ? object->GetComponent<Stall>() : engine::Ref<Stall>();
+        if (stall && stall->view()) stall->view()->ShowGuide(show);
+    };
+    UI::GuideUI::showStallFingerAnima = [](int32_t first, int32_t second, bool isTop) {
+        if (TipControl::HasInstance()) (void)TipControl::I().ShowStallFingerAnima(first, second, isTop);
+    };
 }
 
 }  // namespace Proj_Gearloft

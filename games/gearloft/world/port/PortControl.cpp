@@ -186,6 +186,7 @@ void PortBuffOwner::StartUseEvent() {
 
 void PortBuffOwner::EveryTimeEvent(float time) {
     if (auto mgr = Manager()) mgr->data.time = time;
+    if (data) MsgDispatcher::SendMessage("RefreshPortCD", engine::BoxArray{engine::Box(*data)});
 }
 
 void PortBuffOwner::CompleteEvent() {

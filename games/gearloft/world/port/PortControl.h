@@ -10,6 +10,7 @@
 #include "engine/numeric/BigInteger.h"
 #include "engine/reflect/Box.h"
 #include "games/gearloft/core/GearloftControl.h"
+#include "games/gearloft/economy/BuffControl.h"
 #include "games/gearloft/world/port/PortManager.h"
 
 namespace Proj_Gearloft {
@@ -52,15 +53,16 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-// The harbour run's events on the timed-buff framework.
-class PortBuffOwner {
+// The harbour run's events on the timed-buff framework: BuffControl makes one holder for the
+// Port kind (through EconomyWorld::createPortBuffOwner) and drives it.
+class PortBuffOwner : public BuffOwnerBase {
 public:
     // The run started: its cool-down starts now and the gold is noted.
-    void StartUseEvent();
+    void StartUseEvent() override;
     // Once a second with the buff's remaining time.
-    void EveryTimeEvent(float time);
+    void EveryTimeEvent(float time) override;
     // The run ended: the gold gained is the difference.
-    void CompleteEvent();
+    void CompleteEvent() override;
 };
 
 }  // namespace Proj_Gearloft

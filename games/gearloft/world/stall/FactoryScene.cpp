@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/reflect/Json.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -110,6 +113,21 @@ void BuildStallView(const Ref<GameObject>& stall, int id) {
     levelUp->SetActive(false);
 }
 
+// The stalls the tutorial points at carry its arrow target, under the arrow id of the stall.
+// The tutorial lives above the floor, so the component is added by its registered name; without
+// it (the floor on its own) the stall simply has none.
+constexpr int32_t kArrowStalls[] = {1, 2};
+constexpr const char* kArrowTarget = "Proj_Gearloft.GuideArrowTarget3D";
+
+void AddArrowTarget(const Ref<GameObject>& stall, int32_t id) {
+    if (!engine::ComponentRegistry::IsRegistered(kArrowTarget)) return;
+    Ref<engine::Component> target = engine::ComponentRegistry::Add(*stall, kArrowTarget);
+    const engine::TypeInfo* type = target ? engine::RuntimeTypeOf(*target) : nullptr;
+    const engine::FieldInfo* field = type ? type->FindField("id") : nullptr;
+    if (!field) return;
+    engine::ValueFromJson(field->Value(), engine::Json(id), field->Address(const_cast<void*>(engine::MostDerived(target.get()))));
+}
+
 }  // namespace
 
 void BuildFactoryScene() {
@@ -141,6 +159,9 @@ void BuildFactoryScene() {
         collider->size = {3.0f, 2.2f, 0.5f};
         BuildStallView(stall, row->id);
         stall->AddComponent<Stall>();
+        for (int32_t arrowStall : kArrowStalls) {
+            if (arrowStall == row->id) AddArrowTarget(stall, row->id);
+        }
         ++index;
     }
     GameObject::Create("StartPoint")->transform()->SetPosition({-3.3f, -5.0f, 43.8f});
