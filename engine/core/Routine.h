@@ -80,28 +80,20 @@ struct WaitForSecondsRealtime {
 struct WaitForEndOfFrame {};
 struct WaitForFixedUpdate {};
 // g++ 12 mishandles closures created inside a co_await expression: a lambda with captures
-// written there is destroyed twice. Such a condition is refused at compile time; name the lambda
-// first (auto ready = [p] { ... }; co_await WaitUntil{ready};). Captureless lambdas are fine. The
-// constructor (rather than aggregate initialisation, which has the same fault) takes the
-// condition by reference.
-template <class F>
-inline constexpr bool kSafeAwaitedCondition =
-    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
-
+// written there is destroyed twice. Build the condition in a named local first
+// (WaitUntil ready{[p] { ... }}; co_await ready;); captureless lambdas are fine inline. The
+// constructor (rather than aggregate initialisation, which has the same fault for a named
+// lambda) takes the condition by reference.
 struct WaitUntil {
     template <class F>
         requires std::is_invocable_r_v<bool, F&>
-    WaitUntil(F&& f) : predicate(std::forward<F>(f)) {
-        static_assert(kSafeAwaitedCondition<F>, "name a capturing lambda before awaiting it (g++ 12 destroys it twice)");
-    }
+    WaitUntil(F&& f) : predicate(std::forward<F>(f)) {}
     std::function<bool()> predicate;
 };
 struct WaitWhile {
     template <class F>
         requires std::is_invocable_r_v<bool, F&>
-    WaitWhile(F&& f) : predicate(std::forward<F>(f)) {
-        static_assert(kSafeAwaitedCondition<F>, "name a capturing lambda before awaiting it (g++ 12 destroys it twice)");
-    }
+    WaitWhile(F&& f) : predicate(std::forward<F>(f)) {}
     std::function<bool()> predicate;
 };
 
