@@ -1,0 +1,98 @@
+// A harbour run started the way the overlay starts it ("AddBuff" [Port]) and driven by the buff
+// framework: its cool-down starts at once, collections are multiplied while it runs, and it
+// ends by its timer or by the early-end key, leaving the profit and the normal rate.
+// Written against the running game but not yet run (the build did not finish in time): the cases
+// are disabled until a run confirms them; drop the DISABLED_ prefixes to run them.
+#include <memory>
+
+#include "framework/kernel/numbers/BigNumExtension.h"
+#include "games/gearloft/economy/BuffControl.h"
+#include "games/gearloft/world/port/PortControl.h"
+#include "tests/games/gearloft/world/FloorTest.h"
+
+namespace Proj_Gearloft::testing {
+namespace {
+
+using engine::BigInteger;
+using GameFrame::MsgDispatcher;
+
+class HarbourRunTest : public FloorTest {
+protected:
+    std::shared_ptr<int> Count(const char* key) {
+        auto counter = std::make_shared<int>(0);
+        MsgDispatcher::AddEventListener(key, MsgDispatcher::EventHandler([counter](const engine::BoxArray*) { ++*counter; }));
+        return counter;
+    }
+    bool ProduceOnce(int id, float seconds) {
+        return StepUntil([&] { return !Stalls()->GetAddUpMoneyById(id).IsZero(); }, static_cast<int>(seconds * 60) + 10);
+    }
+    static BigInteger Gold() { return Player::PlayerControl::I().glods(); }
+    static float BuffLeft() { return BuffControl::I().GetBuffTime(Buff::BuffType::Port); }
+};
+
+TEST_F(HarbourRunTest, DISABLED_RunMultipliesCollectionsThenEndsByItsTimer) {
+    EnterFloor();
+    ChooseCar(101);
+    auto port = PortControl::I().portMgr;
+    ASSERT_TRUE(port);
+    ASSERT_GT(port->T, 2.0f);
+    auto refreshed = Count("RefreshPortCD");
+    auto ended = Count("RemoveBuffPort");
+    const BigInteger startGold = Gold();
+
+    MsgDispatcher::SendMessage("AddBuff", engine::BoxArray{engine::Box(Buff::BuffType::Port)});
+    ASSERT_TRUE(BuffControl::I().buffs.count(Buff::BuffType::Port));
+    ASSERT_TRUE(std::dynamic_pointer_cast<PortBuffOwner>(BuffControl::I().buffs[Buff::BuffType::Port]));
+    EXPECT_FLOAT_EQ(BuffLeft(), port->T);
+    // The cool-down starts with the run.
+    EXPECT_FLOAT_EQ(port->data.CDTime, port->T2);
+
+    StepSeconds(1.5f);
+    EXPECT_GT(*refreshed, 0);
+    EXPECT_GT(port->data.time, 0.0f);
+    EXPECT_LT(port->data.time, port->T);
+    EXPECT_FLOAT_EQ(port->rate(), port->N1);
+
+    ASSERT_TRUE(ProduceOnce(1, 10));
+    const BigInteger batch = Stalls()->GetAddUpMoneyById(1);
+    const BigInteger before = Gold();
+    TouchStall(1);
+    ASSERT_TRUE(StepUntil([&] { return Gold() > before; }, 300));
+    EXPECT_EQ(Gold() - before, GameFrame::BigNumExtension::MulityWithFloat(batch, port->N1));
+    ASSERT_GT(BuffLeft(), 0.0f) << "the run ended before the collection landed";
+
+    StepSeconds(port->T);
+    EXPECT_EQ(*ended, 1);
+    EXPECT_FALSE(BuffControl::I().buffs.count(Buff::BuffType::Port));
+    EXPECT_FLOAT_EQ(BuffLeft(), 0.0f);
+    EXPECT_FLOAT_EQ(port->data.time, 0.0f);
+    EXPECT_FLOAT_EQ(port->rate(), 1.0f);
+    EXPECT_EQ(port->GetProfit(), Gold() - startGold);
+    // The cool-down keeps counting after the run.
+    EXPECT_GT(port->data.CDTime, 0.0f);
+    EXPECT_LT(port->data.CDTime, port->T2);
+}
+
+TEST_F(HarbourRunTest, DISABLED_EarlyEndKeyStopsTheRunOnceAndASecondRunStartsFresh) {
+    EnterFloor();
+    auto port = PortControl::I().portMgr;
+    ASSERT_TRUE(port);
+    auto ended = Count("RemoveBuffPort");
+    MsgDispatcher::SendMessage("AddBuff", engine::BoxArray{engine::Box(Buff::BuffType::Port)});
+    StepSeconds(2.0f);
+    MsgDispatcher::SendMessage("BuffToBeOverPort");
+    StepFrames(3);
+    EXPECT_EQ(*ended, 1);
+    EXPECT_FLOAT_EQ(port->rate(), 1.0f);
+    // The finished run's timer never fires later.
+    StepSeconds(port->T + 1.0f);
+    EXPECT_EQ(*ended, 1);
+
+    MsgDispatcher::SendMessage("AddBuff", engine::BoxArray{engine::Box(Buff::BuffType::Port)});
+    EXPECT_FLOAT_EQ(BuffLeft(), port->T);
+    StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(port->rate(), port->N1);
+}
+
+}  // namespace
+}  // namespace Proj_Gearloft::testing
