@@ -1,6 +1,7 @@
 // The investment, sales, offline and harbour windows and the task guide, in the running game:
 // their report lines for the video state, purchases reloading the list, and every grant made
 // once whatever the taps and answers.
+#include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "games/gearloft/economy/OfflineControl.h"
@@ -26,13 +27,13 @@ class FeatureWindowsTest : public UiMainTest {};
 
 TEST_F(FeatureWindowsTest, ProjectCellTextsFollowTheirRules) {
     EnterGearloft();
-    const std::string min = LangModule::Instance()->Get("GL.HarborEarn.MM");
-    const std::string hour = LangModule::Instance()->Get("GL.HarborEarn.HH");
-    const std::string day = LangModule::Instance()->Get("GL.HarborEarn.D");
+    const std::string min = GameFrame::GameFrameEntry::HaveModule<GameFrame::LangModule>()->Get("GL.HarborEarn.MM");
+    const std::string hour = GameFrame::GameFrameEntry::HaveModule<GameFrame::LangModule>()->Get("GL.HarborEarn.HH");
+    const std::string day = GameFrame::GameFrameEntry::HaveModule<GameFrame::LangModule>()->Get("GL.HarborEarn.D");
     const std::pair<float, std::string> times[] = {{0.5f, "30" + min}, {1.0f, "1" + hour},  {23.9f, "23" + hour},
                                                    {24.0f, "1" + day},  {47.9f, "1" + day}, {48.0f, "2" + day}};
     for (const auto& [hours, shown] : times) EXPECT_EQ(InvestProjectItem::GoldRewardTime(hours), shown) << hours;
-    const std::string level = LangModule::Instance()->GetFormat("GL.Invest.InvestProjectItem.AutoTypeInfo", 3);
+    const std::string level = GameFrame::GameFrameEntry::HaveModule<GameFrame::LangModule>()->GetFormat("GL.Invest.InvestProjectItem.AutoTypeInfo", 3);
     EXPECT_EQ(InvestProjectItem::AutoTypeLine("ABCDEFGHI", 3), "ABCDEFGHI " + level);
     EXPECT_EQ(InvestProjectItem::AutoTypeLine("ABCDEFGHIJ", 3), "ABCDEFGHIJ\n" + level);
     // Chinese characters are one UTF-16 unit each.
@@ -80,10 +81,10 @@ TEST_F(FeatureWindowsTest, BuyingAProjectReloadsTheList) {
     if (!invest->researchItemdatas.empty() && player.Diamond() < invest->researchItemdatas.front()->PriceInt()) {
         const auto diamond = invest->researchItems.front();
         EXPECT_FALSE(diamond->canResearch);
-        const int tips = Lines(LangModule::Instance()->Get("GL.VirtualCurrency.NotFully.Diamond"));
+        const int tips = Lines(GameFrame::GameFrameEntry::HaveModule<GameFrame::LangModule>()->Get("GL.VirtualCurrency.NotFully.Diamond"));
         diamond->btnInvestProject_Click();
         StepFrames(2);
-        EXPECT_GT(Lines(LangModule::Instance()->Get("GL.VirtualCurrency.NotFully.Diamond")), tips);
+        EXPECT_GT(Lines(GameFrame::GameFrameEntry::HaveModule<GameFrame::LangModule>()->Get("GL.VirtualCurrency.NotFully.Diamond")), tips);
         EXPECT_FALSE(ResearchControl::I().IsResearchOver(invest->researchItemdatas.front()->id));
     }
 }

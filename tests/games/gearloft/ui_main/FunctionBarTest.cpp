@@ -1,6 +1,7 @@
 // The main screen's function bar in the running game: production rate and task text in their
 // format and colour, the visibility flag, the audio toggles, the saved activity order, the task
 // click, the flash schedule and the treasure button.
+#include "framework/kernel/core/GameFrameEntry.h"
 #include "engine/ui/Image.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/ui/audio/VoiceType.h"
@@ -45,7 +46,7 @@ TEST_F(FunctionBarTest, OpensWithTheRateAndTheTaskTextInTheirFormatAndColour) {
     // Done: the green completion text, no progress, and the running glow goes.
     task->taskState = TaskState::Over;
     bar->Logic_TaskReshUI();
-    EXPECT_EQ(TaskText(), task->Des + "<color=#32EC23>(" + LangModule::Instance()->Get("GL.Public.Complete") + ")</color>");
+    EXPECT_EQ(TaskText(), task->Des + "<color=#32EC23>(" + GameFrame::GameFrameEntry::HaveModule<GameFrame::LangModule>()->Get("GL.Public.Complete") + ")</color>");
     EXPECT_FALSE(bar->taskIsNew);
     EXPECT_EQ(bar->taskRunningSerId, -1);
 
