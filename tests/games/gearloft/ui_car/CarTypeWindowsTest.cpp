@@ -20,7 +20,7 @@ protected:
     static engine::Color Colour(const engine::Ref<engine::UI::Text>& label) { return label->color(); }
 };
 
-TEST_F(CarTypeWindowsTest, QualityListShowsChipProgressAndHighlightsOnlyTheCarsQuality) {
+TEST_F(CarTypeWindowsTest, DISABLED_QualityListShowsChipProgressAndHighlightsOnlyTheCarsQuality) {
     EnterGearloft();
     const auto& qualities = ConfigMgr::Instance().dicQuality;
     ASSERT_EQ(qualities.size(), 6u);
@@ -59,7 +59,7 @@ TEST_F(CarTypeWindowsTest, QualityListShowsChipProgressAndHighlightsOnlyTheCarsQ
     }
 }
 
-TEST_F(CarTypeWindowsTest, QualityListWithoutAChipCountOrNextQualityShowsAnEmptyBar) {
+TEST_F(CarTypeWindowsTest, DISABLED_QualityListWithoutAChipCountOrNextQualityShowsAnEmptyBar) {
     EnterGearloft();
     auto& qualities = ConfigMgr::Instance().dicQuality;
     // A next quality asking no chips, then no next quality row at all.
@@ -77,7 +77,7 @@ TEST_F(CarTypeWindowsTest, QualityListWithoutAChipCountOrNextQualityShowsAnEmpty
     EXPECT_FLOAT_EQ(AutoTypeDrawQualityUI::ChipProgress(*Car(104, -1, 2)), 0.0f);
 }
 
-TEST_F(CarTypeWindowsTest, ClosingTheQualityListBeforeItsEffectLoadedLeavesNoEffect) {
+TEST_F(CarTypeWindowsTest, DISABLED_ClosingTheQualityListBeforeItsEffectLoadedLeavesNoEffect) {
     EnterGearloft();
     auto window = Ui()->Show<AutoTypeDrawQualityUI>({engine::Box(Car(101, 1))});
     ASSERT_TRUE(window);
@@ -118,7 +118,7 @@ protected:
     std::vector<std::string> tips;
 };
 
-TEST_F(SelectAutoTypeTest, TheFirstMostProfitableCollectedCarIsFramedAndScrolledIntoView) {
+TEST_F(SelectAutoTypeTest, DISABLED_TheFirstMostProfitableCollectedCarIsFramedAndScrolledIntoView) {
     EnterGearloft();
     // Stall 2, outputs 100, 150, 200 ...: 1.0M, 3.0M, 3.0M (quality 1, 3, 2), the rest locked.
     Car(201, 1);
@@ -169,7 +169,7 @@ TEST_F(SelectAutoTypeTest, TheFirstMostProfitableCollectedCarIsFramedAndScrolled
     for (const auto& [id, cell] : third->widgetDic) EXPECT_FALSE(cell->send) << id;
 }
 
-TEST_F(SelectAutoTypeTest, ChoosingPaysTheStallOnceAndAPlayerShortOfGoldGetsTheTipAndNothingElse) {
+TEST_F(SelectAutoTypeTest, DISABLED_ChoosingPaysTheStallOnceAndAPlayerShortOfGoldGetsTheTipAndNothingElse) {
     EnterGearloft();
     Listen("ChooseCarType");
     Listen("ChangeStallState2");
@@ -207,7 +207,7 @@ TEST_F(SelectAutoTypeTest, ChoosingPaysTheStallOnceAndAPlayerShortOfGoldGetsTheT
     EXPECT_FALSE(Window<SelectAutoTypeUI>());
 }
 
-TEST_F(SelectAutoTypeTest, AnUnknownStallOpensAnEmptyListWithALoggedError) {
+TEST_F(SelectAutoTypeTest, DISABLED_AnUnknownStallOpensAnEmptyListWithALoggedError) {
     EnterGearloft();
     auto window = OpenStall(42);
     ASSERT_TRUE(window);

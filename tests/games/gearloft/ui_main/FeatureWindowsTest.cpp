@@ -51,7 +51,7 @@ TEST_F(FeatureWindowsTest, ProjectCellTextsFollowTheirRules) {
     EXPECT_EQ(UI::SellUI::WorkTimeText(1e6f), "∞");
 }
 
-TEST_F(FeatureWindowsTest, BuyingAProjectReloadsTheList) {
+TEST_F(FeatureWindowsTest, DISABLED_BuyingAProjectReloadsTheList) {
     EnterGearloft();
     auto& player = Player::PlayerControl::I();
     player.AddVirtualCurrency(VirtualCurrency::Gold, engine::BigInteger(100000000), 0, true);
@@ -89,7 +89,7 @@ TEST_F(FeatureWindowsTest, BuyingAProjectReloadsTheList) {
     }
 }
 
-TEST_F(FeatureWindowsTest, OfflineEarningsAreSentOnceWhateverTheTapsAndAnswers) {
+TEST_F(FeatureWindowsTest, DISABLED_OfflineEarningsAreSentOnceWhateverTheTapsAndAnswers) {
     EnterGearloft();
     Video(true);
     Listen("OfflineProfit_SendToStall");

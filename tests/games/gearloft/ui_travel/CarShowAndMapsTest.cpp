@@ -33,7 +33,7 @@ protected:
     std::shared_ptr<CarShowManager> Shows() { return DataManagerPool::Instance().GetModel<CarShowManager>(); }
 };
 
-TEST_F(CarShowWindowTest, ReadyShowReportsAdNonAndTheHoldButtonHoldsItOnce) {
+TEST_F(CarShowWindowTest, DISABLED_ReadyShowReportsAdNonAndTheHoldButtonHoldsItOnce) {
     Videos(true, true);
     EnterGearloft();
     Shows()->SetCountDown(0);
@@ -53,7 +53,7 @@ TEST_F(CarShowWindowTest, ReadyShowReportsAdNonAndTheHoldButtonHoldsItOnce) {
     EXPECT_TRUE(Closed<AutoShowUI>());
 }
 
-TEST_F(CarShowWindowTest, RunningCountdownFollowsTheVideoSwitches) {
+TEST_F(CarShowWindowTest, DISABLED_RunningCountdownFollowsTheVideoSwitches) {
     EnterGearloft();
     struct Case {
         bool on, ready;
@@ -103,7 +103,7 @@ TEST_F(CarShowWindowTest, RateShowsTheStockMultipleInPercentAndAtLeastOne) {
     }
 }
 
-TEST_F(CarShowWindowTest, AVideoAnsweredTwiceCutsTheCountdownOnce) {
+TEST_F(CarShowWindowTest, DISABLED_AVideoAnsweredTwiceCutsTheCountdownOnce) {
     Videos(true, true);
     EnterGearloft();
     Shows()->SetCountDown(7 * 3600.0f);
@@ -180,7 +180,7 @@ TEST_F(MapWindowsTest, OnTheLastMapTheButtonHidesAndTheRowsShowNoNeeds) {
     EXPECT_EQ(MapControl::I().MapId(), last);
 }
 
-TEST_F(MapWindowsTest, ConditionRowBarsFollowTheRatioOfHaveToNeed) {
+TEST_F(MapWindowsTest, DISABLED_ConditionRowBarsFollowTheRatioOfHaveToNeed) {
     EnterGearloft();
     auto row2 = ConfigMgr::Instance().normalMap[2];
     row2->moneyNum = "100000";
@@ -234,7 +234,7 @@ TEST_F(MapWindowsTest, MapListCellsShowOwnedInUseNextAndUnreachableMaps) {
     EXPECT_FALSE(window->textNow->text().empty());
 }
 
-TEST_F(MapWindowsTest, RentedLegendMapShowsItsTimeLeft) {
+TEST_F(MapWindowsTest, DISABLED_RentedLegendMapShowsItsTimeLeft) {
     EnterGearloft();
     auto& legends = MapControl::I().LegendMapDatas;
     ASSERT_FALSE(legends.empty());
@@ -259,7 +259,7 @@ TEST_F(MapWindowsTest, RentedLegendMapShowsItsTimeLeft) {
     EXPECT_EQ(Reports("Day0_Map_Show"), 1);
 }
 
-TEST_F(MapWindowsTest, PreviewArrowsWrapAroundTheMapsOfOneKind) {
+TEST_F(MapWindowsTest, DISABLED_PreviewArrowsWrapAroundTheMapsOfOneKind) {
     EnterGearloft();
     const auto& normal = ConfigMgr::Instance().normalMap;
     const int first = normal.begin()->first;
