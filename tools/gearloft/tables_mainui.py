@@ -63,6 +63,24 @@ def extend(t, L):
     for i, (name, secs, _) in _views.EFFECTS.items():
         rows[i] = dict(id=i, type=0, res=f"main/{name}", duration=secs)
     t["EffectConfig"] = list(rows.values())
+    # A renamed node that is a hint node already is kept under the hint node's id (one element,
+    # one row: the table refuses two rows naming the same element of a window).
+    existing = {(r["uiName"], r["node"]): r["nodeId"] for r in t["UINodeConfigConfig"]}
+    merged = {}
+    rows = []
     for row in t["UINodeConfigConfig"]:
         if row["uiName"] == "MainSceneFunUI" and row["node"] in NODE_NAMES:
-            row["node"] = NODE_NAMES[row["node"]]
+            name = NODE_NAMES[row["node"]]
+            if (row["uiName"], name) in existing:
+                merged[row["nodeId"]] = existing[(row["uiName"], name)]
+                continue
+            row["node"] = name
+        rows.append(row)
+    t["UINodeConfigConfig"] = rows
+    for row in t["ModuleOpenConfig"]:
+        ids = []
+        for i in row["UINodeId"]:
+            i = merged.get(i, i)
+            if i not in ids:
+                ids.append(i)
+        row["UINodeId"] = ids
