@@ -51,7 +51,7 @@ NODES = [
 MODULE_NODES = {"btnInvest": 2, "btnSell": 20, "btnPort": 21, "btnCarShow": 22, "btnRemoval": 23, "btnTreasure": 33,
                 "btnAddupLogin": 36}
 # Hint nodes that belong to a module: the dot stays off while the module is locked.
-EXTRA_MODULE_NODES = {3: [25], 17: [7], 1: [35]}
+EXTRA_MODULE_NODES = {3: [25], 1: [35]}
 
 REWARD_BASE = 95001
 
