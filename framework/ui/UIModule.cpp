@@ -4,7 +4,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/StaticState.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/SortingLayer.h"
 #include "framework/kernel/core/AppSetting.h"
 #include "framework/kernel/core/GameFrameEntry.h"
@@ -22,6 +24,27 @@ void Stretch(const engine::Ref<engine::RectTransform>& rect) {
     rect->SetAnchorMax(engine::Vector2(1, 1));
     rect->SetOffsetMin(engine::Vector2(0, 0));
     rect->SetOffsetMax(engine::Vector2(0, 0));
+}
+
+// The layers draw in the order of the root's children. Full windows take canvases of their own on
+// the "UIWindow" sorting layer (BaseUI::SetWindowSorting), which would draw them above every later
+// layer; so each layer after the window layer gets a canvas of its own there, far above them.
+void SortLayersAboveWindows(const engine::Ref<engine::RectTransform>& root) {
+    bool afterWindows = false;
+    int order = 100000;
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::Ref<engine::GameObject> layer = root->GetChild(i)->gameObject();
+        if (!afterWindows) {
+            afterWindows = layer->name() == "UIWindow";
+            continue;
+        }
+        auto layerCanvas = layer->GetOrAddComponent<engine::UI::Canvas>();
+        layerCanvas->overrideSorting = true;
+        layerCanvas->SetSortingLayerName("UIWindow");
+        layerCanvas->sortingOrder = order;
+        layer->GetOrAddComponent<engine::UI::GraphicRaycaster>();
+        order += 1000;
+    }
 }
 
 }  // namespace
@@ -92,6 +115,7 @@ void UIModule::OnUIRootInstance(engine::Ref<engine::GameObject> root) {
         root->transform()->SetParent(canvas->transform(), false);
         root->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
         Stretch(UIRoot);
+        SortLayersAboveWindows(UIRoot);
         ApplySideMargins();
     }
     isInitialized = true;
