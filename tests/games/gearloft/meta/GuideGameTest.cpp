@@ -36,11 +36,12 @@ TEST_F(GuideGameTest, DesignModeStartsTheFirstStepWhichPlaysOpensItsDialogAndEnd
     SetDesignMode(true);
     EnterGearloft();
     EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "指引个数：25"));
-    ASSERT_EQ(State(1), EGuideState::Active);
-    // The first stall carries arrow target 1.
-    auto stall = engine::GameObject::CreateUI("Stall_1");
-    stall->AddComponent<GuideArrowTargetUI>()->id = 1;
+    // The first stall of the floor carries arrow target 1: the first step plays once the player is in.
     ASSERT_TRUE(StepUntil([] { return State(1) == EGuideState::Runing; }, 10));
+    IArrowTargetMono* target = GuideSystem::I().GetArrowMono(1);
+    ASSERT_TRUE(target);
+    engine::Ref<engine::GameObject> stall = target->Target();
+    ASSERT_TRUE(stall);
     ASSERT_TRUE(StepUntil([] { return Window() && Window()->presentGuideData; }, 60));
     EXPECT_EQ(Window()->presentGuideData->SID, 1);
     // The text types out; step 1 ends on a touch once it is complete.

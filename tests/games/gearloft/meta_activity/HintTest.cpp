@@ -41,7 +41,8 @@ protected:
 
 TEST_F(HintTest, TravelDotFollowsTheEnergyAndAnnouncesItsValue) {
     StartActivities();
-    Module::ModuleOpenControl::I().GetModuleData(Module::ModuleOpenConst::World)->state = Module::ModuleState::Open;
+    // The travel button's dot belongs to the travel wheel's module.
+    Module::ModuleOpenControl::I().GetModuleData(Module::ModuleOpenConst::Wheel)->state = Module::ModuleState::Open;
     HitPointControl::I().PreRegisterCondition();
     Ref<GameObject> button = Element("btnGlobalTravel");
     MessageCounter announced("btnGlobalTravel");
