@@ -1,8 +1,6 @@
 // The tutorial's first group in the running game, pointed at the real stalls of the factory
 // scene: each step waits for its arrow target, lifts the stall it points at, and ends on the
 // player's touch, the press on the stall and the gold it asks for.
-// Written against the running game but not yet run (the build did not finish in time): the cases
-// are disabled until a run confirms them; drop the DISABLED_ prefixes to run them.
 #include "framework/kernel/input/InputManager.h"
 #include "games/gearloft/meta/GuideSystem.h"
 #include "games/gearloft/ui/guide/GuideUI.h"
@@ -37,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(GuideFirstGroupTest, DISABLED_FirstGroupPlaysOnTheFirstStallStepByStepToItsEnd) {
+TEST_F(GuideFirstGroupTest, FirstGroupPlaysOnTheFirstStallStepByStepToItsEnd) {
     EnterFloor();
     // The stalls the tutorial points at carry their arrow targets; the others none.
     IArrowTargetMono* first = GuideSystem::I().GetArrowMono(1);

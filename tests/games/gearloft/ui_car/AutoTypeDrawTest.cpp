@@ -342,7 +342,7 @@ TEST_F(AutoTypeDrawTest, DISABLED_BlueprintCellsCutTheirGridByTheChipsOfTheNextQ
     EXPECT_EQ(list->data, car);
 }
 
-TEST_F(AutoTypeDrawTest, DISABLED_TheSeriesPanelListsReachedSeriesFirstAndGreysTheOthers) {
+TEST_F(AutoTypeDrawTest, TheSeriesPanelListsReachedSeriesFirstAndGreysTheOthers) {
     EnterGearloft();
     for (int32_t id : {101, 102, 201, 202}) Car(id, 2);
     Car(301, 3);

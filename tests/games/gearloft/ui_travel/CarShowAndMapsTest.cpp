@@ -259,7 +259,7 @@ TEST_F(MapWindowsTest, DISABLED_RentedLegendMapShowsItsTimeLeft) {
     EXPECT_EQ(Reports("Day0_Map_Show"), 1);
 }
 
-TEST_F(MapWindowsTest, DISABLED_PreviewArrowsWrapAroundTheMapsOfOneKind) {
+TEST_F(MapWindowsTest, PreviewArrowsWrapAroundTheMapsOfOneKind) {
     EnterGearloft();
     const auto& normal = ConfigMgr::Instance().normalMap;
     const int first = normal.begin()->first;

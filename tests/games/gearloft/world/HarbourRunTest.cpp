@@ -1,8 +1,6 @@
 // A harbour run started the way the overlay starts it ("AddBuff" [Port]) and driven by the buff
 // framework: its cool-down starts at once, collections are multiplied while it runs, and it
 // ends by its timer or by the early-end key, leaving the profit and the normal rate.
-// Written against the running game but not yet run (the build did not finish in time): the cases
-// are disabled until a run confirms them; drop the DISABLED_ prefixes to run them.
 #include <memory>
 
 #include "framework/kernel/numbers/BigNumExtension.h"
@@ -30,7 +28,7 @@ protected:
     static float BuffLeft() { return BuffControl::I().GetBuffTime(Buff::BuffType::Port); }
 };
 
-TEST_F(HarbourRunTest, DISABLED_RunMultipliesCollectionsThenEndsByItsTimer) {
+TEST_F(HarbourRunTest, RunMultipliesCollectionsThenEndsByItsTimer) {
     EnterFloor();
     ChooseCar(101);
     auto port = PortControl::I().portMgr;
@@ -73,7 +71,7 @@ TEST_F(HarbourRunTest, DISABLED_RunMultipliesCollectionsThenEndsByItsTimer) {
     EXPECT_LT(port->data.CDTime, port->T2);
 }
 
-TEST_F(HarbourRunTest, DISABLED_EarlyEndKeyStopsTheRunOnceAndASecondRunStartsFresh) {
+TEST_F(HarbourRunTest, EarlyEndKeyStopsTheRunOnceAndASecondRunStartsFresh) {
     EnterFloor();
     auto port = PortControl::I().portMgr;
     ASSERT_TRUE(port);
