@@ -62,7 +62,8 @@ protected:
         popup->FreeClaim_Click();
         return StepUntil([] { return !Window<PubRewardPopUI>(); }, 600);
     }
-    int Uses(int32_t item) { return Lines("label[Day0_Box_Use_" + std::to_string(item) + "]"); }
+    // The report's own line (the native layer logs the call a second time).
+    int Uses(int32_t item) { return Lines("--label[Day0_Box_Use_" + std::to_string(item) + "]"); }
 
     std::vector<std::string> tips;
 };
@@ -146,7 +147,7 @@ TEST_F(AutoTypeDrawTest, AGoldChangeGreysOnlyCopperAndADiamondChangeOnlySilverAn
     EXPECT_FALSE(grey(w->btnATDAwardPayGold10));
 }
 
-TEST_F(AutoTypeDrawTest, DISABLED_OpeningOneBoxUsesOneBoxOnceHoweverOftenItIsPressed) {
+TEST_F(AutoTypeDrawTest, OpeningOneBoxUsesOneBoxOnceHoweverOftenItIsPressed) {
     EnterGearloft();
     auto w = OpenDraw();
     ASSERT_TRUE(w);
@@ -172,7 +173,7 @@ TEST_F(AutoTypeDrawTest, DISABLED_OpeningOneBoxUsesOneBoxOnceHoweverOftenItIsPre
     EXPECT_EQ(Uses(4001), 2);
 }
 
-TEST_F(AutoTypeDrawTest, DISABLED_OpenAllTakesTheCountHeldWhenTheBoxesAreUsedAndADrawEndsAfterTheWindowClosed) {
+TEST_F(AutoTypeDrawTest, OpenAllTakesTheCountHeldWhenTheBoxesAreUsedAndADrawEndsAfterTheWindowClosed) {
     EnterGearloft();
     auto w = OpenDraw();
     ASSERT_TRUE(w);
@@ -187,7 +188,7 @@ TEST_F(AutoTypeDrawTest, DISABLED_OpenAllTakesTheCountHeldWhenTheBoxesAreUsedAnd
     EXPECT_FALSE(Window<AutoTypeDrawUI>());
 }
 
-TEST_F(AutoTypeDrawTest, DISABLED_ABuyPaysOrDoesNothingAndTheMoneyIsCheckedAgainBeforePaying) {
+TEST_F(AutoTypeDrawTest, ABuyPaysOrDoesNothingAndTheMoneyIsCheckedAgainBeforePaying) {
     EnterGearloft();
     auto& player = Player::PlayerControl::I();
     player.ConsumeVirtualCurrency(VirtualCurrency::Diamond, engine::BigInteger(0), player.Diamond());

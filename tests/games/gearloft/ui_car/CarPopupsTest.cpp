@@ -98,7 +98,7 @@ TEST_F(CarPopupsTest, DISABLED_ClosingTheQualityUpOpensTheReachedSeriesOnceWhate
     EXPECT_EQ(reach->fetterName->text(), Text("GL.Fetter.1"));
     EXPECT_EQ(reach->fetterRate->text(), Format("GL.CarFetterReachUI.Rate", 2));
     EXPECT_EQ(ReachReports(1), 1);
-    EXPECT_EQ(Lines("label[Day0_CarSeries_Progress_1]"), 1) << "the report reaches the analytics service";
+    EXPECT_EQ(Lines("--label[Day0_CarSeries_Progress_1]"), 1) << "the report reaches the analytics service";
     EXPECT_TRUE(CarTypeControl::I().GetNewFetter(1));
 
     // Touch, button and the countdown's end in one frame: one close, and no further series.

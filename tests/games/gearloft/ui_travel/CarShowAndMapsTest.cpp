@@ -53,7 +53,7 @@ TEST_F(CarShowWindowTest, DISABLED_ReadyShowReportsAdNonAndTheHoldButtonHoldsItO
     EXPECT_TRUE(Closed<AutoShowUI>());
 }
 
-TEST_F(CarShowWindowTest, DISABLED_RunningCountdownFollowsTheVideoSwitches) {
+TEST_F(CarShowWindowTest, RunningCountdownFollowsTheVideoSwitches) {
     EnterGearloft();
     struct Case {
         bool on, ready;
@@ -103,7 +103,7 @@ TEST_F(CarShowWindowTest, RateShowsTheStockMultipleInPercentAndAtLeastOne) {
     }
 }
 
-TEST_F(CarShowWindowTest, DISABLED_AVideoAnsweredTwiceCutsTheCountdownOnce) {
+TEST_F(CarShowWindowTest, AVideoAnsweredTwiceCutsTheCountdownOnce) {
     Videos(true, true);
     EnterGearloft();
     Shows()->SetCountDown(7 * 3600.0f);
@@ -234,7 +234,7 @@ TEST_F(MapWindowsTest, MapListCellsShowOwnedInUseNextAndUnreachableMaps) {
     EXPECT_FALSE(window->textNow->text().empty());
 }
 
-TEST_F(MapWindowsTest, DISABLED_RentedLegendMapShowsItsTimeLeft) {
+TEST_F(MapWindowsTest, RentedLegendMapShowsItsTimeLeft) {
     EnterGearloft();
     auto& legends = MapControl::I().LegendMapDatas;
     ASSERT_FALSE(legends.empty());

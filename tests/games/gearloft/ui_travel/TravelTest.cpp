@@ -213,7 +213,7 @@ TEST_F(TravelTest, AwardCellsEstimateStockAndGoldAtTheirFloors) {
     }
 }
 
-TEST_F(TravelTest, DISABLED_RedPacketsOpenInOrderOncePerVideo) {
+TEST_F(TravelTest, RedPacketsOpenInOrderOncePerVideo) {
     Videos(true, true);
     EnterGearloft();
     auto travel = Travel();

@@ -40,8 +40,9 @@ protected:
         for (const auto& line : log().lines()) n += line.text.find(text) != std::string::npos;
         return n;
     }
-    // Reports reach the analytics service as "label[<event>]".
-    int Reports(const std::string& event) { return Lines("label[" + event + "]"); }
+    // Reports reach the analytics service as "--label[<event>]" (the native layer logs the call
+    // a second time, without the dashes).
+    int Reports(const std::string& event) { return Lines("--label[" + event + "]"); }
     void Listen(const std::string& key) {
         MsgDispatcher::AddEventListener(key, MsgDispatcher::EventHandler([this, key](const engine::BoxArray*) { ++sent[key]; }));
     }

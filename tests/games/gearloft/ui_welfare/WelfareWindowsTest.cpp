@@ -150,7 +150,7 @@ TEST_F(TreasureWindowTest, DISABLED_OpeningAStopAdvancesAtOnceAndPaysOnce1point7
     EXPECT_EQ(popups.size(), 2u);
 }
 
-TEST_F(TreasureWindowTest, DISABLED_AVideoSkipsTheWaitOnceHoweverManyAnswersArriveAndReportsItsTimeBands) {
+TEST_F(TreasureWindowTest, AVideoSkipsTheWaitOnceHoweverManyAnswersArriveAndReportsItsTimeBands) {
     Enter();
     // Forty minutes of the activity left.
     TreasureList& board = StartRoute(Setting(&SettingConfig::TreasureCountDownTime) - 2400);
@@ -173,7 +173,7 @@ TEST_F(TreasureWindowTest, DISABLED_AVideoSkipsTheWaitOnceHoweverManyAnswersArri
     window->VideoCallBack("1", true);
     EXPECT_EQ(board.progressIndex, 3);
     const int a = Setting(&SettingConfig::TreasureArriveTime) < 600 ? 1 : Setting(&SettingConfig::TreasureArriveTime) < 1800 ? 2 : 3;
-    EXPECT_EQ(Lines("Day0_Treasure_Click_" + std::to_string(a) + "_2"), 1);
+    EXPECT_EQ(Lines("--label[Day0_Treasure_Click_" + std::to_string(a) + "_2]"), 1);
     StepSeconds(2.0f);
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(board.dataList[1].state, TreasureState::Received);
