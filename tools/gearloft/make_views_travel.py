@@ -89,10 +89,11 @@ def auto_show_ui():
         node("boxImg", rect((120, 120), (-60, 40)), [image("#FFFFFF", False)]),
         label("boxCount", "X0", rect((120, 60), (80, 40)), 34),
         label("textTimeDownValue", "", rect((600, 60), (0, -120)), 30, key="GL.AutoShow.TimeDown"),
-        button("btnTimeCountDown", (300, 100), (0, -300), "#3C8D5A",
-               [label("textCutTimeCount", "", STRETCH, 30, key="GL.AutoShow.Hold")]),
+        # The hold button, shown once the countdown is over, covers the video button.
         button("btnTimeCountDownWatchAd", (360, 100), (0, -300), "#B07A2A",
                [label("textCutTimeCountAd", "", STRETCH, 28, key="GL.AutoShow.CutTime")]),
+        button("btnTimeCountDown", (300, 100), (0, -300), "#3C8D5A",
+               [label("textCutTimeCount", "", STRETCH, 30, key="GL.AutoShow.Hold")]),
         button("btnAutoShowBack", (80, 80), (300, 420), "#C04040", caption="X"),
         help_button((-300, 420)),
     ])

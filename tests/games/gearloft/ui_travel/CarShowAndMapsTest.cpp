@@ -33,7 +33,7 @@ protected:
     std::shared_ptr<CarShowManager> Shows() { return DataManagerPool::Instance().GetModel<CarShowManager>(); }
 };
 
-TEST_F(CarShowWindowTest, DISABLED_ReadyShowReportsAdNonAndTheHoldButtonHoldsItOnce) {
+TEST_F(CarShowWindowTest, ReadyShowReportsAdNonAndTheHoldButtonHoldsItOnce) {
     Videos(true, true);
     EnterGearloft();
     Shows()->SetCountDown(0);
