@@ -180,10 +180,11 @@ TEST_F(MapWindowsTest, OnTheLastMapTheButtonHidesAndTheRowsShowNoNeeds) {
     EXPECT_EQ(MapControl::I().MapId(), last);
 }
 
-TEST_F(MapWindowsTest, DISABLED_ConditionRowBarsFollowTheRatioOfHaveToNeed) {
+TEST_F(MapWindowsTest, ConditionRowBarsFollowTheRatioOfHaveToNeed) {
     EnterGearloft();
     auto row2 = ConfigMgr::Instance().normalMap[2];
-    row2->moneyNum = "100000";
+    // 1000 gold: the table counts whole gold, the purse hundredths.
+    row2->moneyNum = "1000";
     auto& player = Player::PlayerControl::I();
     player.ConsumeVirtualCurrency(VirtualCurrency::Gold, player.glods(), 0);
     struct Case {
