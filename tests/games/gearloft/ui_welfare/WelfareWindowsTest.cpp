@@ -375,7 +375,7 @@ TEST_F(WelfareWindowsTest, TheGiftPurchaseBuysTheBagOnShowInEitherMode) {
 
 // ---- daily tasks and achievements ----
 
-TEST_F(WelfareWindowsTest, DISABLED_TasksListClaimableFirstInGreenAndAClaimPaysOnceAndHidesAChainedRow) {
+TEST_F(WelfareWindowsTest, TasksListClaimableFirstInGreenAndAClaimPaysOnceAndHidesAChainedRow) {
     Enter();
     auto& ctrl = AchievementCtrl::I();
     // The first achievement of a chain is ready, well past its target.
@@ -404,6 +404,7 @@ TEST_F(WelfareWindowsTest, DISABLED_TasksListClaimableFirstInGreenAndAClaimPaysO
     const std::string target = ready->config.finishCondition;
     EXPECT_EQ(first->ProgressText->text(), "(" + BigNumExtension::BigToString(BigNumExtension::GetPowByString(target, true)) +
                                                "/" + BigNumExtension::BigToString(BigNumExtension::GetPowByString(target, true)) + ")");
+    StepFrames(60);  // the window fades in
     EXPECT_EQ(first->ProgressText->color(), engine::Color(0, 1, 0, 1));
     // Every listed row comes in the controller's order: state, then id.
     for (size_t i = 1; i < window->itemList.size(); ++i) {
@@ -450,7 +451,7 @@ TEST_F(WelfareWindowsTest, DISABLED_TasksListClaimableFirstInGreenAndAClaimPaysO
 
 // ---- seven-day sign-in ----
 
-TEST_F(WelfareWindowsTest, DISABLED_SignInPaysOnceByPlainClaimAndTwiceByVideoButNeverForARepeatedAnswer) {
+TEST_F(WelfareWindowsTest, SignInPaysOnceByPlainClaimAndTwiceByVideoButNeverForARepeatedAnswer) {
     Enter();
     auto& ctrl = SevenDaysInControl::I();
     ASSERT_EQ(ctrl.days(), 1);
@@ -481,7 +482,7 @@ TEST_F(WelfareWindowsTest, DISABLED_SignInPaysOnceByPlainClaimAndTwiceByVideoBut
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(Player::PlayerControl::I().Diamond() - diamonds, 2 * reward->paramMin);
     EXPECT_EQ(ctrl.GetAdCount(), count + 1);
-    EXPECT_EQ(Lines("上报:成功看广告后是第几次领取" + std::to_string(count)), 1);
+    EXPECT_EQ(Lines("上报:成功看广告后是第几次领取, " + std::to_string(count)), 1);
     EXPECT_TRUE(ctrl.get());
     EXPECT_TRUE(Shown(window->feedBack));
     EXPECT_FALSE(Shown(window->btnParent));
