@@ -103,7 +103,7 @@ protected:
     }
 };
 
-TEST_F(TreasureWindowTest, DISABLED_OpeningAStopAdvancesAtOnceAndPaysOnce1point7SecondsLaterThenTheNextArrivesOnTime) {
+TEST_F(TreasureWindowTest, OpeningAStopAdvancesAtOnceAndPaysOnce1point7SecondsLaterThenTheNextArrivesOnTime) {
     Enter();
     TreasureList& board = StartRoute();
     ASSERT_EQ(board.dataList.size(), 6u) << "the route is laid out with six stops";
@@ -128,9 +128,10 @@ TEST_F(TreasureWindowTest, DISABLED_OpeningAStopAdvancesAtOnceAndPaysOnce1point7
     EXPECT_EQ(popups[0].func, PlayFunc::Treasure);
     EXPECT_EQ(board.dataList[0].state, TreasureState::Received);
 
-    // The next stop arrives after exactly the arrival time and lights its place.
+    // The next stop arrives after exactly the arrival time and lights its place (1.8 s have
+    // passed since the opening).
     const int64_t arrive = Setting(&SettingConfig::TreasureArriveTime);
-    MoveClock(static_cast<double>(arrive - 2));
+    MoveClock(static_cast<double>(arrive - 4));
     StepSeconds(1.2f);
     EXPECT_EQ(board.dataList[1].state, TreasureState::Lock);
     MoveClock(2);
