@@ -83,6 +83,24 @@ def img(name, size, pos, color, children=None, active=True, raycast=False):
     return node(name, rect(size, pos), [image(color, raycast)], children, active=active)
 
 
+# Cell templates: each copy binds its own elements, so the template carries outlets of its own.
+CELLS = ("InvestProjectItem", "StaffManagerItem")
+
+
+def cell_outlets(cell):
+    rows, seen = [], set()
+
+    def walk(n, path):
+        for c in n.get("children", []):
+            p = path + "/" + c["name"] if path else c["name"]
+            if c["name"] not in seen:
+                seen.add(c["name"])
+                rows.append({"name": c["name"], "type": "GameObject", "object": p})
+            walk(c, p)
+    walk(cell, "")
+    cell["outlets"] = rows
+
+
 def with_outlets(name, children, root_comps=None):
     """Writes a view whose every named node is an outlet of its root, bound by name (first wins)."""
     rows, seen = [], set()
@@ -93,6 +111,8 @@ def with_outlets(name, children, root_comps=None):
             if c["name"] not in seen:
                 seen.add(c["name"])
                 rows.append((c["name"], "GameObject", p))
+            if c["name"] in CELLS:
+                cell_outlets(c)
             walk(c, p)
     walk({"children": children}, "")
     write(name, children, rows, root_comps)

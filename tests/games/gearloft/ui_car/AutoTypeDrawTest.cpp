@@ -356,6 +356,9 @@ TEST_F(AutoTypeDrawTest, TheSeriesPanelListsReachedSeriesFirstAndGreysTheOthers)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows.begin()->first, 1);
     auto greyed = rows.at(2);
+    // The panel slides in, fading its rows up to their own colours.
+    StepUntil([&] { return greyed->carTypeListBg->color().a > 0.0f; }, 300);
+    StepFrames(60);
     EXPECT_NEAR(greyed->carTypeListBg->color().a, 100.0f / 255.0f, 1e-4f);
     const auto& members = greyed->carTypeFetterItemDic;
     ASSERT_EQ(members.size(), 4u);

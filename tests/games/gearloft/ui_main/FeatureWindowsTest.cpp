@@ -51,7 +51,7 @@ TEST_F(FeatureWindowsTest, ProjectCellTextsFollowTheirRules) {
     EXPECT_EQ(UI::SellUI::WorkTimeText(1e6f), "∞");
 }
 
-TEST_F(FeatureWindowsTest, DISABLED_BuyingAProjectReloadsTheList) {
+TEST_F(FeatureWindowsTest, BuyingAProjectReloadsTheList) {
     EnterGearloft();
     auto& player = Player::PlayerControl::I();
     player.AddVirtualCurrency(VirtualCurrency::Gold, engine::BigInteger(100000000), 0, true);
