@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-"""Writes Gearloft's shared icon atlas (assets/Proj_Gearloft/UIAtlas/PublickIcon.png and its
-.spriteatlas): one 64x64 placeholder icon per sprite name that the tables (rows whose `atlas`
-is "PublickIcon") or the game's code (a literal sprite name passed with "PublickIcon") use.
+"""Writes Gearloft's icon atlases into assets/Proj_Gearloft/UIAtlas (a .png and its .spriteatlas
+each), one 64x64 placeholder icon per sprite name:
+- "PublickIcon": the names the tables (rows whose `atlas` is "PublickIcon") or the game's code
+  (a literal sprite name passed with "PublickIcon") use;
+- the car pictures: every car row's `icon`, in the atlas named by the icon's first letter and
+  "CarIcon" (the windows look them up so: "car_101" in "cCarIcon");
+- "QualityIcon": "quality_<id>" for every quality row.
 Run it again after adding icons to a table or to code."""
 import glob
 import hashlib
@@ -23,6 +27,19 @@ EXTRA = ["iconAudioEffect_Open", "iconAudioEffect_Close", "iconAudioBGM_Open", "
 EXTRA += [f"iconATDQ_{q}" for q in range(1, 7)]
 # Currency icons of the investment cells.
 EXTRA += ["iconGlod", "iconStock", "iconDiamond"]
+
+
+def table(name):
+    return json.load(open(os.path.join(ROOT, "assets", "Proj_Gearloft", "Data", "Config", name + ".json"), encoding="utf-8"))
+
+
+def car_atlases():
+    atlases = {}
+    for row in table("CarTypeConfig"):
+        icon = row.get("icon")
+        if isinstance(icon, str) and icon:
+            atlases.setdefault(icon[0] + "CarIcon", set()).add(icon)
+    return {name: sorted(icons) for name, icons in atlases.items()}
 
 
 def names():
@@ -56,8 +73,7 @@ def colour(name):
     return 60 + h[0] % 170, 60 + h[1] % 170, 60 + h[2] % 170
 
 
-def main():
-    sprites = names()
+def write_atlas(atlas, sprites):
     rows_n = max(1, (len(sprites) + COLUMNS - 1) // COLUMNS)
     width, height = CELL * COLUMNS, CELL * rows_n
     rows = [[0] * (width * 4) for _ in range(height)]
@@ -77,11 +93,18 @@ def main():
         # Sprites are addressed from the bottom-left corner of the texture.
         out.append({"name": name, "rect": [cx, height - cy - CELL, CELL, CELL]})
     os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, ATLAS + ".png"), "wb") as f:
+    with open(os.path.join(OUT, atlas + ".png"), "wb") as f:
         f.write(png(width, height, rows))
-    with open(os.path.join(OUT, ATLAS + ".spriteatlas"), "w", encoding="utf-8") as f:
-        json.dump({"texture": ATLAS + ".png", "sprites": out}, f, indent=1)
+    with open(os.path.join(OUT, atlas + ".spriteatlas"), "w", encoding="utf-8") as f:
+        json.dump({"texture": atlas + ".png", "sprites": out}, f, indent=1)
         f.write("\n")
+
+
+def main():
+    write_atlas(ATLAS, names())
+    for atlas, icons in car_atlases().items():
+        write_atlas(atlas, icons)
+    write_atlas("QualityIcon", [f"quality_{row['id']}" for row in table("QualityConfig")])
 
 
 if __name__ == "__main__":

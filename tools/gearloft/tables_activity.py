@@ -16,10 +16,10 @@ NODES = [
     (5, "AutoTypeDrawUI", "btnOpen3", ["RefreshGold"], DOT, 1, ""),
     (6, "InvestUI", "toggleMoneyInvest", MONEY, DOT, 1, ""),
     (7, "MainSceneFunUI", "btnGlobalTravel", ["Travel_ChangeEnergyUI"], DOT, 1, ""),
-    (8, "AutoTypeDrawUI", "toggleATD", [f"CarTypeToggle{s}" for s in range(1, 10)], DOT, 1, ""),
+    (8, "AutoTypeDrawUI", "toggleATD", [f"toggleType{s}" for s in range(1, 10)], DOT, 1, ""),
     (9, "InvestUI", "toggleMarketInvest", MONEY, DOT, 1, ""),
     (10, "InvestUI", "toggleJewelInvest", ["RefreshStone"], DOT, 1, ""),
-] + [(10 + s, "AutoTypeDrawUI", f"CarTypeToggle{s}", ["NewCarTypePaper"], DOT, 1, "") for s in range(1, 10)] + [
+] + [(10 + s, "AutoTypeDrawUI", f"toggleType{s}", ["NewCarTypePaper"], DOT, 1, "") for s in range(1, 10)] + [
     (20, "GameScene", "btnSell", ["RefreshSellCD", "RemoveBuffSellTime"], BUBBLE, 2, "SellBubbleMono"),
     (21, "GameScene", "btnPort", ["Port_CollectionMoneyRefresh", "RemoveBuffPort", "AddBuff", "Stall_AddUpMoneyChange"],
      SCENE_DOT, 2, ""),
@@ -37,7 +37,7 @@ NODES = [
     (34, "MainSceneFunUI", "btnDayTask", ["DailyTask_Referesh"], DOT, 1, ""),
     (35, "MainSceneFunUI", "btnTalent", ["RefreshMoney"], DOT, 1, ""),
     (36, "MainSceneFunUI", "btnAddupLogin", ["AddupLogin_RefreshHint"], DOT, 1, ""),
-    (37, "AutoTypeDrawUI", "CarTypeItem", ["NewCarTypePaper"], TAG, 2, "CarTypeItemHintPointMono"),
+    (37, "AutoTypeDrawUI", "ATDFiledItem", ["NewCarTypePaper"], TAG, 2, "CarTypeItemHintPointMono"),
     (38, "AutoTypeDrawUI", "hintParObj", ["CarFetter_Refresh"], TAG, 2, "CarFetterItemHintPointMono"),
     (39, "AutoTypeDrawUI", "btnATDCuOpenTen", ["RefreshCu"], DOT, 1, ""),
     (40, "AutoTypeDrawUI", "btnATDSliverOpenTen", ["RefreshSilver"], DOT, 1, ""),

@@ -9,6 +9,11 @@ EFFECTS = {30101: ("car/quality_up_glow", "#FFD54F60"), 30102: ("car/series_memb
            2: ("car/reward_item", "#FFFFFF40"), 8002: ("car/box_click", "#FFFFFF60"),
            12009: ("car/box_open_cu", "#C8783280"), 12010: ("car/box_open_silver", "#C0C0C080"),
            12011: ("car/box_open_gold", "#FFD70080")}
+# Highlights on window cells (the quality select and collect glows, the pay flash, the gold
+# supply burst), placed in window space like the others: id -> (prefab, colour, seconds).
+CELL_EFFECTS = {3001: ("car/quality_select", "#FFFFFF50", 1.0), 3002: ("car/quality_collect", "#FFD54F60", 1.0),
+                3003: ("car/car_pay", "#81C78460", 1.5), 3004: ("main/gold_supply", "#FFD70060", 1.5)}
+EFFECTS.update({i: (res, colour) for i, (res, colour, _) in CELL_EFFECTS.items()})
 # Box-opening animations: seconds they play (the window waits the settings' box time).
 OPENING = {12009: 0.5, 12010: 0.5, 12011: 0.5}
 
@@ -17,6 +22,8 @@ def extend(t, L):
     rows = {r["id"]: r for r in t["EffectConfig"]}
     for i, (res, _) in EFFECTS.items():
         rows.setdefault(i, dict(id=i, type=0, res=res, duration=OPENING.get(i, 0.6 if i == 8002 else 0)))
+    for i, (res, _, seconds) in CELL_EFFECTS.items():
+        rows[i] = dict(id=i, type=0, res=res, duration=seconds)
     t["EffectConfig"] = list(rows.values())
     L("GL.carTypeUp.LockNewCar", "解锁新车型", "New car type")
     L("GL.carTypeUp.LockNewQuality", "车型品质提升", "Quality up")

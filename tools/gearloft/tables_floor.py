@@ -223,6 +223,9 @@ PLANE_PARK = (5.07, -3.98, 0.0)
 PLANE_DEPTH = 40.0
 
 
+PLANE_SOUND_BUNDLE = "audio/once/plane_idle.wav.vorix3d"
+
+
 def supply_plane():
     """The plane of a map model: "Plane" with its path (way points in, out), the engine sound and
     the model "fj_1" (collider, tap, propeller animator), and the airport it parks at."""
@@ -263,6 +266,11 @@ def write_views():
         with open(os.path.join(models, f"map_{i}.prefab"), "w", encoding="utf-8") as f:
             json.dump(ground, f, ensure_ascii=False, indent=1)
             f.write("\n")
+    # The plane's engine sound is named by the map models: its bundle loads with theirs.
+    rules = {"dependencies": {f"model/scenemap/map_{i}.prefab.vorix3d": [PLANE_SOUND_BUNDLE] for i in range(1, 8)}}
+    with open(os.path.join(root, "..", "bundles.json"), "w", encoding="utf-8") as f:
+        json.dump(rules, f, ensure_ascii=False, indent=1)
+        f.write("\n")
     for path, data in out.items():
         full_path = os.path.join(root, path)
         os.makedirs(os.path.dirname(full_path), exist_ok=True)

@@ -143,7 +143,7 @@ TEST_F(CarPopupsTest, DISABLED_TwoSeriesOfOneCarAreAnnouncedInTurnEachWithItsOwn
     EXPECT_EQ(ReachReports(1), 1);
 }
 
-TEST_F(CarPopupsTest, DISABLED_ASeriesWithoutMembersShowsNothingAndReportsNothing) {
+TEST_F(CarPopupsTest, ASeriesWithoutMembersShowsNothingAndReportsNothing) {
     EnterGearloft();
     auto popup = Open<CarFetterReachUI>({engine::Box(int32_t(99)), engine::Box(Car(101, 2))});
     ASSERT_TRUE(popup);

@@ -20,7 +20,7 @@ protected:
     static engine::Color Colour(const engine::Ref<engine::UI::Text>& label) { return label->color(); }
 };
 
-TEST_F(CarTypeWindowsTest, DISABLED_QualityListShowsChipProgressAndHighlightsOnlyTheCarsQuality) {
+TEST_F(CarTypeWindowsTest, QualityListShowsChipProgressAndHighlightsOnlyTheCarsQuality) {
     EnterGearloft();
     const auto& qualities = ConfigMgr::Instance().dicQuality;
     ASSERT_EQ(qualities.size(), 6u);
@@ -59,7 +59,7 @@ TEST_F(CarTypeWindowsTest, DISABLED_QualityListShowsChipProgressAndHighlightsOnl
     }
 }
 
-TEST_F(CarTypeWindowsTest, DISABLED_QualityListWithoutAChipCountOrNextQualityShowsAnEmptyBar) {
+TEST_F(CarTypeWindowsTest, QualityListWithoutAChipCountOrNextQualityShowsAnEmptyBar) {
     EnterGearloft();
     auto& qualities = ConfigMgr::Instance().dicQuality;
     // A next quality asking no chips, then no next quality row at all.
@@ -77,7 +77,7 @@ TEST_F(CarTypeWindowsTest, DISABLED_QualityListWithoutAChipCountOrNextQualitySho
     EXPECT_FLOAT_EQ(AutoTypeDrawQualityUI::ChipProgress(*Car(104, -1, 2)), 0.0f);
 }
 
-TEST_F(CarTypeWindowsTest, DISABLED_ClosingTheQualityListBeforeItsEffectLoadedLeavesNoEffect) {
+TEST_F(CarTypeWindowsTest, ClosingTheQualityListBeforeItsEffectLoadedLeavesNoEffect) {
     EnterGearloft();
     auto window = Ui()->Show<AutoTypeDrawQualityUI>({engine::Box(Car(101, 1))});
     ASSERT_TRUE(window);
@@ -169,7 +169,7 @@ TEST_F(SelectAutoTypeTest, DISABLED_TheFirstMostProfitableCollectedCarIsFramedAn
     for (const auto& [id, cell] : third->widgetDic) EXPECT_FALSE(cell->send) << id;
 }
 
-TEST_F(SelectAutoTypeTest, DISABLED_ChoosingPaysTheStallOnceAndAPlayerShortOfGoldGetsTheTipAndNothingElse) {
+TEST_F(SelectAutoTypeTest, ChoosingPaysTheStallOnceAndAPlayerShortOfGoldGetsTheTipAndNothingElse) {
     EnterGearloft();
     Listen("ChooseCarType");
     Listen("ChangeStallState2");
