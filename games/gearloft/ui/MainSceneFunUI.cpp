@@ -190,8 +190,13 @@ void MainSceneFunUI::Listen(bool add) {
 void MainSceneFunUI::OnOpenUI(const engine::BoxArray* args) {
     if (args && !args->empty()) {
         if (const auto* window = (*args)[0].TryGet<std::shared_ptr<GameFrame::BaseUI>>(); window && *window && (*window)->viewObject) {
+            // Window copies here keep their template's name; the list names copies as "<name>(Clone)".
             const std::string name = (*window)->viewObject->name();
-            if (std::find(activeUINames.begin(), activeUINames.end(), name) != activeUINames.end()) return;
+            if (std::find_if(activeUINames.begin(), activeUINames.end(), [&name](const std::string& listed) {
+                    return listed == name || listed == name + "(Clone)";
+                }) != activeUINames.end()) {
+                return;
+            }
         }
     }
     auto ui = Windows();

@@ -89,7 +89,7 @@ TEST_F(FeatureWindowsTest, BuyingAProjectReloadsTheList) {
     }
 }
 
-TEST_F(FeatureWindowsTest, DISABLED_OfflineEarningsAreSentOnceWhateverTheTapsAndAnswers) {
+TEST_F(FeatureWindowsTest, OfflineEarningsAreSentOnceWhateverTheTapsAndAnswers) {
     EnterGearloft();
     Video(true);
     Listen("OfflineProfit_SendToStall");

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/ui/audio/VoiceType.h"
+#include "games/gearloft/core/module/ModuleOpenControl.h"
 #include "games/gearloft/meta/TaskSystemControl.h"
 #include "games/gearloft/ui/main/HarborUI.h"
 #include "games/gearloft/ui/main/InvestUI.h"
@@ -71,7 +72,7 @@ TEST_F(FunctionBarTest, OpensWithTheRateAndTheTaskTextInTheirFormatAndColour) {
     task->config->eTask = old;
 }
 
-TEST_F(FunctionBarTest, DISABLED_AnotherWindowOnTheLayerCoversTheScreenUntilItCloses) {
+TEST_F(FunctionBarTest, AnotherWindowOnTheLayerCoversTheScreenUntilItCloses) {
     EnterGearloft();
     auto bar = Bar();
     ASSERT_TRUE(bar);
@@ -82,7 +83,8 @@ TEST_F(FunctionBarTest, DISABLED_AnotherWindowOnTheLayerCoversTheScreenUntilItCl
     EXPECT_FALSE(UI::MainSceneFunUI::MainScreenClear());
     Ui()->Close<UI::HarborEarnUI>();
     ASSERT_TRUE(Closed("HarborEarnUI"));
-    EXPECT_TRUE(bar->isVisible());
+    // "CloseUI" is sent once the close animation is over and the view is gone.
+    EXPECT_TRUE(StepUntil([&] { return bar->isVisible(); }, 120));
 
     // The investment window never changes the flag.
     OpenWindow<UI::InvestUI>();
@@ -157,10 +159,12 @@ TEST_F(FunctionBarTest, ActivityOrderIsRestoredAndSavedInThePlayerRecord) {
     EXPECT_FALSE(bar->TreasureRoot->activeSelf());
 }
 
-TEST_F(FunctionBarTest, DISABLED_TwoTaskClicksWithinTheIntervalClaimOnce) {
+TEST_F(FunctionBarTest, TwoTaskClicksWithinTheIntervalClaimOnce) {
     EnterGearloft();
     auto bar = Bar();
     ASSERT_TRUE(bar && bar->btnTaskInfo);
+    // The task bar answers once its module is open.
+    Module::ModuleOpenControl::I().GetModuleData(Module::ModuleOpenConst::Task)->state = Module::ModuleState::Open;
     auto first = TaskSystemControl::I().ActiveTask();
     ASSERT_TRUE(first);
     first->taskState = TaskState::Over;
@@ -180,9 +184,13 @@ TEST_F(FunctionBarTest, DISABLED_TwoTaskClicksWithinTheIntervalClaimOnce) {
     EXPECT_EQ(first->taskState, TaskState::Close);
     (void)line;
 
-    // After the interval the next claim goes through.
+    // After the interval, and with the first task's reward popup closed (it covers the bar),
+    // the next claim goes through.
     StepFrames(60);
     EXPECT_TRUE(bar->canClickTask);
+    if (auto popup = Ui()->GetUI("PubRewardPopUI")) popup->CloseSelf();
+    ASSERT_TRUE(Closed("PubRewardPopUI"));
+    StepSeconds(1.0f);
     ASSERT_TRUE(ui::ClickPath("btnTaskInfoFa/btnTaskInfo", bar->viewObject));
     EXPECT_EQ(second->taskState, TaskState::Close);
     EXPECT_NE(TaskSystemControl::I().ActiveTask(), second);

@@ -47,6 +47,7 @@ protected:
             open.erase(SDKOpenFunction::VideoIsReady);
         }
         PLXSDKManager::Instance()->SetSDKFunctionState(SDKOpenFunction::AdsVideo, on);
+        PLXSDKManager::Instance()->SetSDKFunctionState(SDKOpenFunction::VideoIsReady, on);
         PLXSDKManager::services.isVideoReady = [on] { return on; };
     }
 
