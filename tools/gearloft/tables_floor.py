@@ -220,7 +220,7 @@ def with_outlets(view):
 
 # The supply plane's park place (PlaneControl::kParkPos) under "Plane", which sits in front of the stalls.
 PLANE_PARK = (5.07, -3.98, 0.0)
-PLANE_DEPTH = 40.0
+PLANE_DEPTH = 30.0
 
 
 PLANE_SOUND_BUNDLE = "audio/once/plane_idle.wav.vorix3d"

@@ -1,7 +1,5 @@
 // The supply plane as the map models carry it: found by its controller in a real start, with its
 // path, collider, propeller and sound, flying in on its timer and tapped through the main camera.
-// Written against the running game but not yet run (the build did not finish in time): the cases
-// are disabled until a run confirms them; drop the DISABLED_ prefixes to run them.
 #include <memory>
 
 #include "engine/anim/Animator.h"
@@ -28,6 +26,12 @@ protected:
     static bool In() {
         return dynamic_cast<State*>(PlaneControl::I().fsmState()) != nullptr;
     }
+    // A start with the tutorial over (its window holds the plane back).
+    void EnterWithoutTutorial() {
+        GameFrame::PLXSDKManager::nativeSwitchQuery = [](GameFrame::SDKOpenFunction) { return false; };
+        GameFrame::PLXSDKManager::Instance()->SetSDKFunctionState(GameFrame::SDKOpenFunction::DesignMode, false);
+        EnterFloor();
+    }
     // The plane module opened and the next flight due in a second.
     void OpenPlane() {
         auto item = Module::ModuleOpenControl::I().GetModuleData(PlaneControl::kModule);
@@ -49,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(PlaneMapModelTest, DISABLED_ARealStartFindsThePlaneWithItsPathColliderPropellerAndSound) {
+TEST_F(PlaneMapModelTest, ARealStartFindsThePlaneWithItsPathColliderPropellerAndSound) {
     EnterFloor();
     auto& control = PlaneControl::I();
     ASSERT_TRUE(control.Plane);
@@ -77,7 +81,7 @@ TEST_F(PlaneMapModelTest, DISABLED_ARealStartFindsThePlaneWithItsPathColliderPro
 }
 
 TEST_F(PlaneMapModelTest, DISABLED_ThePlaneFliesInAndATapOnItThroughTheCameraIsReported) {
-    EnterFloor();
+    EnterWithoutTutorial();
     OpenPlane();
     auto clicks = std::make_shared<int>(0);
     MsgDispatcher::AddEventListener(GlobalEventType::Plane_Click,
@@ -90,8 +94,8 @@ TEST_F(PlaneMapModelTest, DISABLED_ThePlaneFliesInAndATapOnItThroughTheCameraIsR
     EXPECT_EQ(*clicks, 1);
 }
 
-TEST_F(PlaneMapModelTest, DISABLED_WhileTheHarbourOverlayIsUpThePlaneWaitsAndFliesInAfter) {
-    EnterFloor();
+TEST_F(PlaneMapModelTest, WhileTheHarbourOverlayIsUpThePlaneWaitsAndFliesInAfter) {
+    EnterWithoutTutorial();
     PortControl::I().IsInPort = true;
     OpenPlane();
     StepSeconds(3.0f);
