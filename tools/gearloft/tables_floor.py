@@ -46,6 +46,10 @@ def extend(t, L):
     rows = {r["id"]: r for r in t["EffectConfig"]}
     for i, (res, secs, _) in EFFECTS.items():
         rows[i] = dict(id=i, type=0, res=res, duration=secs)
+    # The map's ambient effects and the plane's fog play in the world (under the map's "bg" and the
+    # airport).
+    for i, (res, _, seconds) in SCENE_EFFECTS.items():
+        rows[i] = dict(id=i, type=3, res=res, duration=seconds)
     t["EffectConfig"] = list(rows.values())
     have = {r["uiName"] for r in t["DesConfig"]}
     for key in HELP_KEYS:
@@ -250,19 +254,52 @@ def supply_plane():
     return [plane, airport]
 
 
+# The map model's fixed entries, tapped in the world: (name, x, y, colour, arrow target kind and id).
+ENTRIES = [("Stell", -2.2, 4.4, "#42A5F5", "GuideArrowTarget3D", 10), ("CarShow", 0.0, 4.4, "#AB47BC", None, 0),
+           ("Port", 2.2, 4.4, "#26A69A", "GuideArrowTarget3D", 13),
+           ("Removal", -2.2, -4.6, "#FFA726", "GuideArrowRebuildTarget3D", 15)]
+ENTRY_DEPTH = 35.0
+
+
+# World effects: id -> (prefab under Prefabs/Effect/Scene/, colour, seconds).
+SCENE_EFFECTS = {2001: ("plane_fog", "#FFFFFF50", 1.5), 2002: ("ambient_clouds", "#FFFFFF30", 0),
+                 2003: ("ambient_birds", "#30303060", 0)}
+
+
+def scene_entries():
+    """The market, car-show, harbour and relocation entries of a map model, each with a grey stand-in
+    ("<name>Bg") shown while the harbour view covers the floor, and the ambient effects' parent "bg"."""
+    out = [{"name": "bg", "rect": {"localPosition": [0.0, 0.0, ENTRY_DEPTH + 5.0]}}]
+    for name, x, y, colour, arrow, arrow_id in ENTRIES:
+        comps = [{"type": "SpriteRenderer", "fields": {"color": colour, "sortingOrder": 3}},
+                 {"type": "BoxCollider", "fields": {"size": [1.8, 1.0, 0.6]}},
+                 {"type": "GameFrame.ModelClick"}]
+        if arrow:
+            comps.append({"type": "Proj_Gearloft." + arrow, "fields": {"id": arrow_id}})
+        where = {"localPosition": [x, y, ENTRY_DEPTH]}
+        out.append({"name": name, "rect": where, "components": comps})
+        out.append({"name": name + "Bg", "rect": where, "active": False,
+                    "components": [{"type": "SpriteRenderer", "fields": {"color": "#757575", "sortingOrder": 3}}]})
+    return out
+
+
 def write_views():
     root = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs")
     out = {os.path.join("UI", k + ".prefab"): with_outlets(v) for k, v in views().items()}
     for i, (res, _, color) in EFFECTS.items():
         out[os.path.join("Effect", "UI", res + ".prefab")] = effect_prefab(res, color)
+    for res, color, _ in SCENE_EFFECTS.values():
+        out[os.path.join("Effect", "Scene", res + ".prefab")] = {
+            "name": res, "components": [{"type": "SpriteRenderer", "fields": {"color": color, "sortingOrder": 9}}]}
     car = {"name": "res1", "components": [{"type": "SpriteRenderer", "fields": {"color": "#FF7043FF", "sortingOrder": 1}}]}
     out[os.path.join("car", "res1.prefab")] = car
     models = os.path.join(root, "..", "Model", "SceneMap")
     os.makedirs(models, exist_ok=True)
     for i in range(1, 8):
-        ground = {"name": f"map_{i}", "children": [{"name": "ground", "components": [
-            {"type": "SpriteRenderer", "fields": {"color": ["#5D8A3A", "#7A8F3A", "#3A7A8F", "#8F6A3A", "#6A3A8F", "#C9A227", "#A23A3A"][i - 1]}}]},
-            *supply_plane()]}
+        ground = {"name": f"map_{i}", "components": [{"type": "Proj_Gearloft.GameSceneMono"}], "children": [
+            {"name": "ground", "components": [
+                {"type": "SpriteRenderer", "fields": {"color": ["#5D8A3A", "#7A8F3A", "#3A7A8F", "#8F6A3A", "#6A3A8F", "#C9A227", "#A23A3A"][i - 1]}}]},
+            *scene_entries(), *supply_plane()]}
         with open(os.path.join(models, f"map_{i}.prefab"), "w", encoding="utf-8") as f:
             json.dump(ground, f, ensure_ascii=False, indent=1)
             f.write("\n")

@@ -1,5 +1,7 @@
 #include "games/gearloft/root/GameSceneMono.h"
 
+#include "framework/ui/ModelClick.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/cs/Format.h"
 #include "engine/ui/SortingLayer.h"
@@ -96,6 +98,7 @@ void GameSceneMono::Start() {
     if (!rateTxt) {
         if (auto t = transform()->Find("Stell/CanvasStell/rateTxt")) rateTxt = t->gameObject()->GetComponent<engine::UI::Text>();
     }
+    WireTaps();
     Listen(true);
     started_ = true;
     if (planeObj) planeAnimator = planeObj->GetComponentInChildren<engine::Animator>(true);
@@ -270,6 +273,28 @@ engine::Routine GameSceneMono::FlashRoutine() {
     }
     if (sprite) sprite->color = engine::Color::white();
     airportIsFlash = false;
+}
+
+// The map template names its objects, not methods of this component: each entry's click
+// component (and the plane model's) runs its entry here. A copy of the map arrives with the
+// template's handlers in its click components; they are replaced by this copy's own.
+void GameSceneMono::WireTaps() {
+    engine::Ref<GameSceneMono> self = SelfRef<GameSceneMono>();
+    auto wire = [&self](const engine::Ref<engine::GameObject>& target, void (GameSceneMono::*entry)()) {
+        auto click = target ? target->GetComponent<GameFrame::ModelClick>() : engine::Ref<GameFrame::ModelClick>();
+        if (!click) return;
+        click->clickEvent.clear();
+        click->clickEvent.push_back([self, entry] {
+            if (self) (self.operator->()->*entry)();
+        });
+    };
+    wire(SellObj, &GameSceneMono::OpenSell);
+    wire(CarShowObj, &GameSceneMono::OpenCarShow);
+    wire(PortObj, &GameSceneMono::OpenPort);
+    wire(Removal, &GameSceneMono::OpenReBuild);
+    if (auto model = planeObj ? planeObj->transform()->Find("fj_1") : engine::Ref<engine::Transform>()) {
+        wire(model->gameObject(), &GameSceneMono::ClickPlane);
+    }
 }
 
 bool GameSceneMono::EntryBlocked(int moduleId) const {

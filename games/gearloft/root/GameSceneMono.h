@@ -97,6 +97,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void WireTaps();
     engine::Routine FlashRoutine();
     void Listen(bool add);
     int ModuleState(int moduleId) const;
