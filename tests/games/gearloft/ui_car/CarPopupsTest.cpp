@@ -13,6 +13,11 @@ using UI::MainMenu::CarQualityUpUI;
 
 class CarPopupsTest : public CarWindowsTest {
 protected:
+    // Without the tutorial: its window holds the popups' countdowns (one case opens it itself).
+    void SetUp() override {
+        CarWindowsTest::SetUp();
+        PLXSDKManager::nativeSwitchQuery = [](SDKOpenFunction) { return false; };
+    }
     // Series 1 (cars 101, 102, 201, 202 at quality 2) just reached by car 101.
     std::shared_ptr<CarTypeItemData> ReachSeriesOne() {
         auto mgr = CarTypeControl::I().carTypeMgr;
@@ -34,10 +39,10 @@ protected:
         config.dicCarFetter[id] = row;
         for (int32_t car : cars) config.carTypeDic[id][car] = config.dicCarType[car];
     }
-    int ReachReports(int32_t id) { return Lines("上报: 完成某个系列的车型解锁:" + std::to_string(id)); }
+    int ReachReports(int32_t id) { return Lines("上报: 完成某个系列的车型解锁:, " + std::to_string(id)); }
 };
 
-TEST_F(CarPopupsTest, DISABLED_TitleFollowsTheQualityAndTheLineCountsDownFromFive) {
+TEST_F(CarPopupsTest, TitleFollowsTheQualityAndTheLineCountsDownFromFive) {
     EnterGearloft();
     struct Case {
         int32_t quality;
@@ -78,7 +83,7 @@ TEST_F(CarPopupsTest, WhileTheTutorialIsOpenTheCountdownHoldsAndTheCloseWaitsFor
     EXPECT_FALSE(Window<CarQualityUpUI>());
 }
 
-TEST_F(CarPopupsTest, DISABLED_ClosingTheQualityUpOpensTheReachedSeriesOnceWhateverClosesIt) {
+TEST_F(CarPopupsTest, ClosingTheQualityUpOpensTheReachedSeriesOnceWhateverClosesIt) {
     EnterGearloft();
     auto car = ReachSeriesOne();
     auto popup = Open<CarQualityUpUI>({engine::Box(car)});
@@ -93,6 +98,8 @@ TEST_F(CarPopupsTest, DISABLED_ClosingTheQualityUpOpensTheReachedSeriesOnceWhate
     EXPECT_FALSE(Window<CarQualityUpUI>());
     auto reach = Window<CarFetterReachUI>();
     ASSERT_TRUE(reach);
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(reach->viewObject); }, 300)) << "its view loads";
+    StepFrames(2);
     EXPECT_EQ(reach->fetterId, 1);
     EXPECT_EQ(reach->itemDic.size(), 4u);
     EXPECT_EQ(reach->fetterName->text(), Text("GL.Fetter.1"));
@@ -117,7 +124,7 @@ TEST_F(CarPopupsTest, DISABLED_ClosingTheQualityUpOpensTheReachedSeriesOnceWhate
     EXPECT_FALSE(Window<CarFetterReachUI>());
 }
 
-TEST_F(CarPopupsTest, DISABLED_TwoSeriesOfOneCarAreAnnouncedInTurnEachWithItsOwnCountdown) {
+TEST_F(CarPopupsTest, TwoSeriesOfOneCarAreAnnouncedInTurnEachWithItsOwnCountdown) {
     EnterGearloft();
     AddSeries(6, {101, 102}, 2);
     auto car = ReachSeriesOne();
