@@ -101,7 +101,7 @@ void CarTypeItem::Choose(CarTypeItem*) {
     const int32_t stallId = config->stallId;
     MapData* map = MapControl::I().mapData();
     if (!map || stallId < 1 || static_cast<size_t>(stallId) > map->stallUnLockPrice.size()) {
-        GameFrame::CLog::Error("SelectAutoTypeUI: 摊位", stallId, "没有解锁价格");
+        GameFrame::CLog::Error("SelectAutoTypeUI: 摊位" + std::to_string(stallId) + "没有解锁价格");
         return;
     }
     // The stall is paid before it changes: a player short of gold keeps the stall locked.
@@ -170,7 +170,7 @@ void SelectAutoTypeUI::Initialize() {
     if (cars) {
         for (const auto& [id, car] : *cars) carTypeDic.emplace(id, car);
     } else {
-        GameFrame::CLog::Error("SelectAutoTypeUI: 摊位", stallId, "没有车型");
+        GameFrame::CLog::Error("SelectAutoTypeUI: 摊位" + std::to_string(stallId) + "没有车型");
     }
     BuildList();
     if (contentCarTypes) UIEffect::I().TagEffect(contentCarTypes->transform());

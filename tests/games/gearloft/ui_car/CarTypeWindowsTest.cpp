@@ -207,7 +207,7 @@ TEST_F(SelectAutoTypeTest, ChoosingPaysTheStallOnceAndAPlayerShortOfGoldGetsTheT
     EXPECT_FALSE(Window<SelectAutoTypeUI>());
 }
 
-TEST_F(SelectAutoTypeTest, DISABLED_AnUnknownStallOpensAnEmptyListWithALoggedError) {
+TEST_F(SelectAutoTypeTest, AnUnknownStallOpensAnEmptyListWithALoggedError) {
     EnterGearloft();
     auto window = OpenStall(42);
     ASSERT_TRUE(window);
