@@ -36,6 +36,9 @@ def background_atlas():
         json.dump({"texture": "PublickBK.png", "sprites": sprites}, f, indent=1)
         f.write("\n")
 
+# The tutorial's arrow on the copper box's open button (id in tables_guide.py).
+ARROW_BOX = {"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {"id": 9}}
+
 EFFECT_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs", "Effect", "UI")
 
 
@@ -254,8 +257,9 @@ def box_column(i, x, name, price_key, ten_key, open_n_key):
         label("", 22, "#FFFFFFB0", f"textATDAwardPayTimeDown{i}", rect((220, 36), (0, 70))),
         node(f"btnATDAwardPay{i}", rect((220, 70), (0, 10)), [image("#3C8D5A"), {"type": "Button", "fields": {"targetGraphic": "."}}],
              [label("", 24, name=f"textATDAwardPayValue{i}")]),
-        node(f"btnOpen{i}", rect((220, 70), (0, 10)), [image("#3C8DDA"), {"type": "Button", "fields": {"targetGraphic": "."}}]
-             if i < 3 else [image("#3C8DDA")], [label("", 24, name=f"openTxt{i}")], active=False),
+        node(f"btnOpen{i}", rect((220, 70), (0, 10)), ([image("#3C8DDA"), {"type": "Button", "fields": {"targetGraphic": "."}}]
+             if i < 3 else [image("#3C8DDA")]) + ([ARROW_BOX] if i == 1 else []),
+             [label("", 24, name=f"openTxt{i}")], active=False),
         node(price_key[0], rect((220, 70), (0, -80)), [image("#2E7D32"), {"type": "Button", "fields": {"targetGraphic": "."}}],
              [label("", 24, name=price_key[1])]),
         node(open_n_key[0], rect((220, 70), (0, -80)), [image("#1565C0"), {"type": "Button", "fields": {"targetGraphic": "."}}],

@@ -101,6 +101,12 @@ def cell_outlets(cell):
     cell["outlets"] = rows
 
 
+# Tutorial arrow targets (ids in tables_guide.py): (window, element) -> arrow id.
+ARROWS = {("MainSceneFunUI", "btnLevelUp"): 3, ("MainSceneFunUI", "btnInvest"): 5, ("MainSceneFunUI", "btnTreasureBox"): 8,
+          ("MainSceneFunUI", "btnGlobalTravel"): 16, ("MainSceneFunUI", "btnTaskInfo"): 18, ("InvestUI", "btnInvestBack"): 6,
+          ("SellUI", "btnAddSellTime"): 11, ("HarborOpenUI", "btnHarborOpen"): 14}
+
+
 def with_outlets(name, children, root_comps=None):
     """Writes a view whose every named node is an outlet of its root, bound by name (first wins)."""
     rows, seen = [], set()
@@ -113,6 +119,9 @@ def with_outlets(name, children, root_comps=None):
                 rows.append((c["name"], "GameObject", p))
             if c["name"] in CELLS:
                 cell_outlets(c)
+            if (name, c["name"]) in ARROWS:
+                c.setdefault("components", []).append(
+                    {"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {"id": ARROWS[(name, c["name"])]}})
             walk(c, p)
     walk({"children": children}, "")
     write(name, children, rows, root_comps)

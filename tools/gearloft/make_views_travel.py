@@ -47,6 +47,12 @@ def label(name, value, r, size=30, color="#FFFFFF", key=None):
     return node(name, r, comps)
 
 
+def with_arrow(n, arrow_id):
+    """The node carries the tutorial's arrow target `arrow_id`."""
+    n["components"].append({"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {"id": arrow_id}})
+    return n
+
+
 def button(name, size, pos, color, children=None, caption=None, active=True):
     kids = list(children or [])
     if caption is not None:
@@ -139,9 +145,10 @@ def global_travel_ui():
     area = node("objGlobalTravelArea", rect((720, 1200)), [image("#203048F0")], [
         label("textGlobalTravelTip", "环球旅行", rect((500, 70), (0, 540)), 42, key="GL.GlobalTravel.Title"),
         node("objTurnplateArea", rect((700, 700), (0, 120)), [grid]),
-        button("btnStartGlobalTravel", (300, 300), (0, 120), "#C07A2A",
-               [label("textStartGlobalTravel", "", rect((280, 60), (0, 20)), 30),
-                label("rateConsumeDex", "", rect((280, 40), (0, -40)), 22)]),
+        # The tutorial's arrow points at the start button (id 17, tables_guide.py).
+        with_arrow(button("btnStartGlobalTravel", (300, 300), (0, 120), "#C07A2A",
+                          [label("textStartGlobalTravel", "", rect((280, 60), (0, 20)), 30),
+                           label("rateConsumeDex", "", rect((280, 40), (0, -40)), 22)]), 17),
         node("sliderEnergyPercent", rect((500, 40), (0, -300)), [image("#00000080"), {"type": "Slider", "fields": {
             "minValue": 0, "maxValue": 1, "interactable": False, "fillRect": "Fill"}}],
              [node("Fill", STRETCH, [image("#40C060", False)])]),
