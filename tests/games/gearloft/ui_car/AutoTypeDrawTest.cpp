@@ -10,6 +10,8 @@
 #include "games/gearloft/economy/PlayFuncControl.h"
 #include "games/gearloft/ui/car/AutoTypeDrawQualityUI.h"
 #include "games/gearloft/ui/car/AutoTypeDrawUI.h"
+#include "games/gearloft/ui/MainSceneFunUI.h"
+#include "games/gearloft/core/module/ModuleOpenControl.h"
 #include "games/gearloft/ui/reward/PubRewardPopUI.h"
 #include "tests/games/gearloft/ui_car/CarWindowsTest.h"
 
@@ -341,6 +343,19 @@ TEST_F(AutoTypeDrawTest, DISABLED_BlueprintCellsCutTheirGridByTheChipsOfTheNextQ
     auto list = Window<AutoTypeDrawQualityUI>();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->data, car);
+}
+
+TEST_F(AutoTypeDrawTest, TheFunctionBarsCarButtonOpensTheWindowOnItsCarPage) {
+    EnterGearloft();
+    Module::ModuleOpenControl::I().GetModuleData(Module::ModuleOpenConst::Box)->state = Module::ModuleState::Open;
+    auto bar = Window<UI::MainSceneFunUI>();
+    ASSERT_TRUE(bar);
+    bar->btnCarType_Click();
+    ASSERT_TRUE(StepUntil([] {
+        auto w = Window<AutoTypeDrawUI>();
+        return w && w->viewObject && w->toggleATD && w->toggleATD->isOn();
+    }, 300));
+    EXPECT_EQ(Window<AutoTypeDrawUI>()->pageNum, 2);
 }
 
 TEST_F(AutoTypeDrawTest, TheSeriesPanelListsReachedSeriesFirstAndGreysTheOthers) {
