@@ -16,6 +16,7 @@
 #include "games/gearloft/meta/activity/DayRewardControl.h"
 #include "games/gearloft/meta/activity/SevenDaysInControl.h"
 #include "games/gearloft/meta/activity/TreasureCtrl.h"
+#include "games/gearloft/ui/MainSceneFunUI.h"
 #include "games/gearloft/ui/welfare/AddupLoginUI.h"
 #include "games/gearloft/ui/welfare/DayRewardUI.h"
 #include "games/gearloft/ui/welfare/GiftUI.h"
@@ -234,6 +235,10 @@ TEST_F(TreasureWindowTest, TheAnnouncementFliesToTheButtonAndClosesOnce) {
     window->StartBtn_Click();
     window->StartBtn_Click();
     EXPECT_FALSE(Shown(window->BG));
+    // The icon flies to the function bar's treasure button.
+    auto bar = GameFrame::GameFrameEntry::GetModule<GameFrame::UIModule>()->GetUI<UI::MainSceneFunUI>();
+    ASSERT_TRUE(bar && bar->btnTreasure);
+    EXPECT_EQ(window->targetPos, bar->btnTreasure->transform()->position());
     ASSERT_TRUE(Closed<UnlockTreasureUI>());
     EXPECT_EQ(shown, 1);
 }
