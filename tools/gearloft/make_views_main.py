@@ -85,45 +85,36 @@ def img(name, size, pos, color, children=None, active=True, raycast=False):
 
 # Cell templates: each copy binds its own elements, so the template carries outlets of its own.
 CELLS = ("InvestProjectItem", "StaffManagerItem")
-
-
-def cell_outlets(cell):
-    rows, seen = [], set()
-
-    def walk(n, path):
-        for c in n.get("children", []):
-            p = path + "/" + c["name"] if path else c["name"]
-            if c["name"] not in seen:
-                seen.add(c["name"])
-                rows.append({"name": c["name"], "type": "GameObject", "object": p})
-            walk(c, p)
-    walk(cell, "")
-    cell["outlets"] = rows
-
-
 # Tutorial arrow targets (ids in tables_guide.py): (window, element) -> arrow id.
 ARROWS = {("MainSceneFunUI", "btnLevelUp"): 3, ("MainSceneFunUI", "btnInvest"): 5, ("MainSceneFunUI", "btnTreasureBox"): 8,
           ("MainSceneFunUI", "btnGlobalTravel"): 16, ("MainSceneFunUI", "btnTaskInfo"): 18, ("InvestUI", "btnInvestBack"): 6,
           ("SellUI", "btnAddSellTime"): 11, ("HarborOpenUI", "btnHarborOpen"): 14}
 
 
-def with_outlets(name, children, root_comps=None):
-    """Writes a view whose every named node is an outlet of its root, bound by name (first wins)."""
-    rows, seen = [], set()
+def nodes_below(n, path=""):
+    """Every node below `n` with its path, and whether it is the first of its name (its outlet)."""
+    seen = set()
 
     def walk(n, path):
         for c in n.get("children", []):
             p = path + "/" + c["name"] if path else c["name"]
-            if c["name"] not in seen:
-                seen.add(c["name"])
-                rows.append((c["name"], "GameObject", p))
-            if c["name"] in CELLS:
-                cell_outlets(c)
-            if (name, c["name"]) in ARROWS:
-                c.setdefault("components", []).append(
-                    {"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {"id": ARROWS[(name, c["name"])]}})
-            walk(c, p)
-    walk({"children": children}, "")
+            yield c, p, c["name"] not in seen
+            seen.add(c["name"])
+            yield from walk(c, p)
+    return walk(n, path)
+
+
+def with_outlets(name, children, root_comps=None):
+    """Writes a view whose every named node is an outlet of its root, bound by name (first wins)."""
+    rows = []
+    for c, p, first in nodes_below({"children": children}):
+        if first:
+            rows.append((c["name"], "GameObject", p))
+        if c["name"] in CELLS:
+            c["outlets"] = [{"name": n["name"], "type": "GameObject", "object": q} for n, q, f in nodes_below(c) if f]
+        if (name, c["name"]) in ARROWS:
+            c.setdefault("components", []).append(
+                {"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {"id": ARROWS[(name, c["name"])]}})
     write(name, children, rows, root_comps)
 
 
