@@ -125,10 +125,8 @@ def tables():
               3001: ("Audio/Once/carshow_despera", 2, 0), 3002: ("Audio/Once/carshow_run", 2, 0), 3003: ("Audio/Once/addup_login", 2, 0)}
     t["AudioConfig"] = [dict(id=i, VoiceType=vt, Atype=1, Ptype=pt, StartTime=0, EndTime=0, Vol=80, ResPath=p + ".wav")
                         for i, (p, vt, pt) in sounds.items()]
-    t["EffectConfig"] = [dict(id=i, type=1, res=r, duration=d) for i, r, d in
-                         [(2001, "effect/scene/plane_fog", 1.5), (2002, "effect/scene/ambient_clouds", 0),
-                          (2003, "effect/scene/ambient_birds", 0), (3001, "effect/ui/quality_select", 1.0),
-                          (3002, "effect/ui/quality_collect", 1.0), (3003, "effect/ui/car_pay", 1.5), (3004, "effect/ui/gold_supply", 1.5)]]
+    # Every effect row comes from the area modules (tables_<area>.py).
+    t["EffectConfig"] = []
     t["ColorArtConfig"] = [dict(id="white", cValue="FFFFFF", cR=0, cG=0, cB=0, cA=0),
                            dict(id="red", cValue="FF0000", cR=0, cG=0, cB=0, cA=0),
                            dict(id="gray", cValue="", cR=128, cG=128, cB=128, cA=255),

@@ -37,7 +37,7 @@ NODES = [
     (34, "MainSceneFunUI", "btnDayTask", ["DailyTask_Referesh"], DOT, 1, ""),
     (35, "MainSceneFunUI", "btnTalent", ["RefreshMoney"], DOT, 1, ""),
     (36, "MainSceneFunUI", "btnAddupLogin", ["AddupLogin_RefreshHint"], DOT, 1, ""),
-    (37, "AutoTypeDrawUI", "ATDFiledItem", ["NewCarTypePaper"], TAG, 2, "CarTypeItemHintPointMono"),
+    (37, "AutoTypeDrawUI", "ATDFiledItem(Clone)", ["NewCarTypePaper"], TAG, 2, "CarTypeItemHintPointMono"),
     (38, "AutoTypeDrawUI", "hintParObj", ["CarFetter_Refresh"], TAG, 2, "CarFetterItemHintPointMono"),
     (39, "AutoTypeDrawUI", "btnATDCuOpenTen", ["RefreshCu"], DOT, 1, ""),
     (40, "AutoTypeDrawUI", "btnATDSliverOpenTen", ["RefreshSilver"], DOT, 1, ""),

@@ -1,5 +1,7 @@
 #include "games/gearloft/ui/MainSceneFunUI.h"
 
+#include "games/gearloft/ui/car/AutoTypeDrawUI.h"
+
 #include <algorithm>
 
 #include "engine/core/RectTransform.h"
@@ -288,7 +290,7 @@ engine::Task<> MainSceneFunUI::CarTypeRoutine() {
     auto window = Open("AutoTypeDrawUI", engine::BoxArray{engine::Box(false)});
     if (!window) co_return;
     co_await window->Await();
-    if (openCarTypePage) openCarTypePage(window);
+    if (auto draw = std::dynamic_pointer_cast<MainMenu::AutoTypeDrawUI>(window)) draw->OpenToggleATD();
 }
 
 void MainSceneFunUI::btnTreasureBox_Click() {

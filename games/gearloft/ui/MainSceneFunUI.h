@@ -110,8 +110,6 @@ public:
     void btnAudioEffect_Click();
     void btnTaskInfo_Click();
 
-    // Turns the car drawing window to its car page once it has loaded; set by that window's layer.
-    static inline std::function<void(const std::shared_ptr<GameFrame::BaseUI>&)> openCarTypePage;
 
     REFLECT(MainSceneFunUI, "Proj_Gearloft.UI.MainSceneFunUI", GameFrame::BaseUI)
 

@@ -1,5 +1,7 @@
 #include "games/gearloft/ui/activity/RankUI.h"
 
+#include "games/gearloft/core/effect/UIEffect.h"
+
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
@@ -140,7 +142,7 @@ void RankUI::ScrollToTop() {
 }
 
 void RankUI::TagEffect() {
-    if (tagEffect && layout_) tagEffect(layout_->transform());
+    if (layout_) UIEffect::I().TagEffect(layout_->transform());
 }
 
 void RankUI::ToggleGoldClick(bool show) {

@@ -66,7 +66,6 @@ public:
     void Scale();
 
     // The list slide-in of the list content (the presentation effects fill it).
-    static inline std::function<void(const engine::Ref<engine::Transform>&)> tagEffect;
 
     REFLECT(RankUI, "Proj_Gearloft.UI.MainMenu.RankUI", GameFrame::BaseUI)
 

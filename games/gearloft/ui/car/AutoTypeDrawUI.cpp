@@ -443,8 +443,6 @@ void AutoTypeDrawUI::PaperPageToggleClick(bool isOn, const engine::Ref<engine::U
             auto cell = std::make_shared<MainMenu::ATDFiledItem>();
             if (ATDFiledItem && contentATDFiled) {
                 cell->Instantiate(ATDFiledItem, contentATDFiled->transform());
-                // Named like the template: the hint node of a car cell is found by this name.
-                if (cell->viewObject) cell->viewObject->SetName(ATDFiledItem->name());
                 SetActive(cell->viewObject, true);
             }
             cell->SetData(car);

@@ -14,7 +14,6 @@
 #include "games/gearloft/ui/main/OfflineEarnUI.h"
 #include "games/gearloft/ui/main/SellUI.h"
 #include "games/gearloft/ui/main/SettingUI.h"
-#include "games/gearloft/ui/welfare/WelfareCommon.h"
 #include "games/gearloft/world/PortControl.h"
 
 namespace Proj_Gearloft::UI {
@@ -65,14 +64,6 @@ void RegisterMainWindows() {
     TaskSystemControl::sellTime = [] { return SellControl::I().time(); };
     TreasureCtrl::setTreasureState = [](bool show, bool create) {
         if (auto bar = Window<MainSceneFunUI>()) bar->SetTreasureState(show, create);
-    };
-    // The treasure announcement flies onto the function bar's treasure button.
-    Welfare::TreasureButton::showRoot = [] {
-        if (auto bar = Window<MainSceneFunUI>()) bar->ShowBtn();
-    };
-    Welfare::TreasureButton::position = [] {
-        auto bar = Window<MainSceneFunUI>();
-        return bar && bar->btnTreasure ? bar->btnTreasure->transform()->position() : engine::Vector3::zero();
     };
     HintSources::sellTime = [] { return SellControl::I().time(); };
     HintSources::sellCD = [] { return SellControl::I().time(); };

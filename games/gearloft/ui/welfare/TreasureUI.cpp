@@ -9,6 +9,7 @@
 #include "framework/kernel/log/CLog.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/kernel/time/TimeHelper.h"
+#include "framework/ui/UIModule.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "games/gearloft/core/art/AudioDefine.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
@@ -17,6 +18,7 @@
 #include "games/gearloft/economy/CarTypeControl.h"
 #include "games/gearloft/economy/ItemsControl.h"
 #include "games/gearloft/meta/activity/TreasureCtrl.h"
+#include "games/gearloft/ui/MainSceneFunUI.h"
 #include "games/gearloft/ui/welfare/WelfareCommon.h"
 #include "games/gearloft/world/travel/LocalClock.h"
 #include "sdk/services/AdsManager.h"
@@ -27,6 +29,12 @@ using namespace Welfare;
 using GameFrame::MsgDispatcher;
 
 namespace {
+
+// The main screen's function bar, which holds the treasure button.
+std::shared_ptr<MainSceneFunUI> FunctionBar() {
+    auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
+    return ui ? ui->GetUI<MainSceneFunUI>() : nullptr;
+}
 
 int64_t Setting(int32_t SettingConfig::*field) {
     auto setting = ConfigMgr::Instance().settingConfig;
@@ -48,7 +56,8 @@ void UnlockTreasureUI::InitializeComponent() {
 
 void UnlockTreasureUI::Initialize() {
     ShowEffect(1, Tittle);
-    if (TreasureButton::showRoot) TreasureButton::showRoot();
+    auto bar = FunctionBar();
+    if (bar) bar->ShowBtn();
     std::weak_ptr<BaseUI> weak = weak_from_this();
     if (StartBtn) StartBtn->onClick += [weak] {
         if (auto self = std::static_pointer_cast<UnlockTreasureUI>(weak.lock())) self->StartBtn_Click();
@@ -59,7 +68,9 @@ void UnlockTreasureUI::StartBtn_Click() {
     if (started) return;
     started = true;
     SetActive(BG, false);
-    targetPos = TreasureButton::position ? TreasureButton::position() : engine::Vector3::zero();
+    // The icon flies onto the function bar's treasure button.
+    auto bar = FunctionBar();
+    targetPos = bar && bar->btnTreasure ? bar->btnTreasure->transform()->position() : engine::Vector3::zero();
     std::weak_ptr<BaseUI> weak = weak_from_this();
     auto finish = [weak] {
         if (TreasureCtrl::setTreasureState) TreasureCtrl::setTreasureState(true, true);

@@ -56,12 +56,6 @@ void Open(const std::string& window, engine::BoxArray args = {});
 // while `alive` says the window is open.
 void StartHelpButton(const engine::Ref<engine::GameObject>& button, std::function<bool()> alive, bool show = true);
 
-// The main screen's treasure button, for the treasure announcement (filled by the main screen).
-struct TreasureButton {
-    static inline std::function<engine::Vector3()> position;
-    static inline std::function<void()> showRoot;
-};
-
 }  // namespace Proj_Gearloft::UI::Welfare
 
 namespace Proj_Gearloft {
