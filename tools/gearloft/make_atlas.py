@@ -5,7 +5,9 @@ each), one 64x64 placeholder icon per sprite name:
   (a literal sprite name passed with "PublickIcon") use;
 - the car pictures: every car row's `icon`, in the atlas named by the icon's first letter and
   "CarIcon" (the windows look them up so: "car_101" in "cCarIcon");
-- "QualityIcon": "quality_<id>" for every quality row.
+- "QualityIcon": "quality_<id>" for every quality row;
+- "Guide": the guide's frame and the sales window's staff and manager pictures, one per slot of the
+  settings ("iconSell_Staff_1".., "iconSell_Manager_1"..).
 Run it again after adding icons to a table or to code."""
 import glob
 import hashlib
@@ -105,6 +107,11 @@ def main():
     for atlas, icons in car_atlases().items():
         write_atlas(atlas, icons)
     write_atlas("QualityIcon", [f"quality_{row['id']}" for row in table("QualityConfig")])
+    setting = table("SettingConfig")
+    setting = setting[0] if isinstance(setting, list) else setting
+    guide = ["UIOutLine"] + [f"iconSell_Staff_{i}" for i in range(1, int(setting["Sellnr2"]) + 1)]
+    guide += [f"iconSell_Manager_{i}" for i in range(1, int(setting["Sellnr1"]) + 1)]
+    write_atlas("Guide", guide)
 
 
 if __name__ == "__main__":

@@ -409,7 +409,8 @@ def atlases():
     import glob
     import re
     literal = re.compile(r'"([A-Za-z0-9_]+)"\s*,\s*"PublickBtn"')
-    buttons = set()
+    # The travel window's rate buttons take their two backgrounds from members, which the scan cannot see.
+    buttons = {"tubiaodi", "btnInvest_1"}
     for path in glob.glob(os.path.join(HERE, "..", "..", "games", "gearloft", "**", "*.cpp"), recursive=True):
         buttons.update(literal.findall(open(path, encoding="utf-8").read()))
     small_atlas("PublickBtn", sorted(buttons))

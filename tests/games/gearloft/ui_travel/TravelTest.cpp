@@ -79,6 +79,15 @@ TEST_F(TravelTest, TripStopsOnTheDrawnCellPaysTheMultipleAndTheNextStartsThere) 
     ASSERT_TRUE(diamonds);
     ASSERT_EQ(window->maskList[11]->rewardData, diamonds);
     window->SetEnergyUI(2);
+    // The chosen multiple is lit, the others plain.
+    auto background = [](const engine::Ref<engine::UI::Button>& b) {
+        auto sprite = b ? b->gameObject()->GetComponent<engine::UI::Image>()->sprite() : nullptr;
+        return sprite ? sprite->name() : std::string();
+    };
+    StepFrames(2);
+    EXPECT_EQ(background(window->btnDoubleEnergy), "tubiaodi");
+    EXPECT_EQ(background(window->btnOneEnergy), "btnInvest_1");
+    EXPECT_EQ(background(window->btnTenEnergy), "btnInvest_1");
     const int64_t before = Player::PlayerControl::I().Diamond();
     StartDrawing(window, 11);
     EXPECT_TRUE(window->isStartGlobalTravel());
