@@ -65,11 +65,16 @@ def write(name, children, outlets, root_comps=None):
         f.write("\n")
 
 
-def text(name, value, pos=(0, 0), size=(300, 60), font=32, color="#FFFFFF", key=None, active=True):
+# A title's vertical gradient: light gold at the top, deep orange below.
+GRADIENT = {"type": "GameFrame.TextVerticalGradientTwoColor", "fields": {"topColor": "#FFF3B0", "bottomColor": "#FF9A1F"}}
+
+def text(name, value, pos=(0, 0), size=(300, 60), font=32, color="#FFFFFF", key=None, active=True, gradient=False):
     comps = [{"type": "Text", "fields": {"text": value, "fontSize": font, "color": color, "alignment": "MiddleCenter",
                                          "raycastTarget": False, "supportRichText": True}}]
     if key:
         comps.append({"type": "GameFrame.UILangText", "fields": {"key": key}})
+    if gradient:
+        comps.append(GRADIENT)
     return node(name, rect(size, pos), comps, active=active)
 
 
@@ -268,11 +273,11 @@ def sell_champion_ui():
 
 def offline_earn_ui():
     area = node("objOfflineEarnArea", rect((600, 760)), [image("#2B3A55F0")], [
-        text("textOfflineEarnTItle", "离线收益", (0, 320), (500, 70), 40),
+        text("textOfflineEarnTItle", "离线收益", (0, 320), (500, 70), 40, gradient=True),
         node("objTime", rect((500, 80), (0, 200)), None, [
-            text("textTime_HH", "0", (-120, 0), (100, 70), 36), text("ColonA", ":", (-60, 0), (20, 70), 36),
-            text("textTime_MM", "00", (0, 0), (100, 70), 36), text("ColonB", ":", (60, 0), (20, 70), 36),
-            text("textTime_SS", "00", (120, 0), (100, 70), 36)]),
+            text("textTime_HH", "0", (-120, 0), (100, 70), 36, gradient=True), text("ColonA", ":", (-60, 0), (20, 70), 36),
+            text("textTime_MM", "00", (0, 0), (100, 70), 36, gradient=True), text("ColonB", ":", (60, 0), (20, 70), 36),
+            text("textTime_SS", "00", (120, 0), (100, 70), 36, gradient=True)]),
         node("textOfflineEarnValue", rect((500, 80), (0, 80)), [{"type": "Text", "fields": {
             "text": "0", "fontSize": 44, "color": "#FFE066", "alignment": "MiddleCenter", "raycastTarget": False}}],
              [img("imgOfflineCoin", (60, 60), (-220, 0), "#FFD700")]),
@@ -286,13 +291,13 @@ def offline_earn_ui():
 
 def harbor_open_ui():
     area = node("objHarborOpenArea", rect((600, 760)), [image("#2B3A55F0")], [
-        text("textHarborOpenTitle", "港口", (0, 320), (500, 70), 40),
-        text("textProfit1", "收益", (-150, 200), (150, 60), 30),
+        text("textHarborOpenTitle", "港口", (0, 320), (500, 70), 40, gradient=True),
+        text("textProfit1", "收益", (-150, 200), (150, 60), 30, gradient=True),
         text("textHarborOpenValue", "", (0, 200), (120, 60), 40, "#FFE066"),
-        text("textProfit2", "倍", (150, 200), (150, 60), 30),
+        text("textProfit2", "倍", (150, 200), (150, 60), 30, gradient=True),
         text("textNextFreeTip", "", (0, 100), (500, 50), 26, key="GL.HarborOpen.NextFreeTip"),
-        text("textNextFreeTime_H", "00", (-100, 30), (90, 60), 34), text("textNextFreeTime_M", "00", (0, 30), (90, 60), 34),
-        text("textNextFreeTime_S", "00", (100, 30), (90, 60), 34),
+        text("textNextFreeTime_H", "00", (-100, 30), (90, 60), 34, gradient=True), text("textNextFreeTime_M", "00", (0, 30), (90, 60), 34, gradient=True),
+        text("textNextFreeTime_S", "00", (100, 30), (90, 60), 34, gradient=True),
         node("btnHarborOpen", rect((260, 90), (0, -120)), [image("#3C8D5A"), {"type": "Button", "fields": {"targetGraphic": "."}}], [
             text("textHarborOpen", "开启", (0, 0), (260, 90), 30)]),
         node("btnHarborOpenAd", rect((260, 90), (0, -230)), [image("#FF9800"), {"type": "Button", "fields": {"targetGraphic": "."}}], [
@@ -304,7 +309,7 @@ def harbor_open_ui():
 
 def harbor_earn_ui():
     area = node("objHarborEarnArea", rect((600, 600)), [image("#2B3A55F0")], [
-        text("textHarborEarnTitle", "港口收益", (0, 230), (500, 70), 40),
+        text("textHarborEarnTitle", "港口收益", (0, 230), (500, 70), 40, gradient=True),
         img("imgHarborEarnIcon", (80, 80), (-200, 80), "#FFD700"),
         text("textHarborEarnValue", "0", (40, 80), (380, 80), 44, "#FFE066"),
         btn("btnHarborEarn", (260, 90), (0, -120), "#3C8D5A", "确定"),

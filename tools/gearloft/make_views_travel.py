@@ -40,10 +40,15 @@ def lang(key):
     return {"type": "GameFrame.UILangText", "fields": {"key": key}}
 
 
-def label(name, value, r, size=30, color="#FFFFFF", key=None):
+# A title's vertical gradient: light gold at the top, deep orange below.
+GRADIENT = {"type": "GameFrame.TextVerticalGradientTwoColor", "fields": {"topColor": "#FFF3B0", "bottomColor": "#FF9A1F"}}
+
+def label(name, value, r, size=30, color="#FFFFFF", key=None, gradient=False):
     comps = [text(value, size, color)]
     if key:
         comps.append(lang(key))
+    if gradient:
+        comps.append(GRADIENT)
     return node(name, r, comps)
 
 
@@ -87,7 +92,7 @@ def help_button(pos=(300, 560)):
 def auto_show_ui():
     panel = node("objAutoShow", rect((700, 900)), [image("#2B3A55F0")], [
         node("imgCaption", rect((500, 80), (0, 400)), [image("#E0A030", False)]),
-        label("textAutoShowTitle", "车展", rect((500, 80), (0, 400)), 44, key="GL.AutoShow.Title"),
+        label("textAutoShowTitle", "车展", rect((500, 80), (0, 400)), 44, key="GL.AutoShow.Title", gradient=True),
         label("textBeforeMarketValue", "0", rect((300, 60), (-170, 250)), 34),
         label("textBeforeProfitRate", "", rect((300, 50), (-170, 190)), 26),
         label("textAfterMarketValue", "0", rect((300, 60), (170, 250)), 34, "#FFE080"),
@@ -202,7 +207,7 @@ def energy_red_packet_ui():
     vertical = {"type": "VerticalLayoutGroup", "fields": {"spacing": 20, "childControlHeight": False,
                                                           "childControlWidth": False, "childAlignment": "UpperCenter"}}
     area = node("objERPArea", rect((680, 800)), [image("#402030F0")], [
-        label("textERPTitle", "体力红包", rect((500, 80), (0, 340)), 44, key="GL.EnergyRedPacket.Title"),
+        label("textERPTitle", "体力红包", rect((500, 80), (0, 340)), 44, key="GL.EnergyRedPacket.Title", gradient=True),
         node("objERPGroup", rect((620, 560), (0, -20)), [vertical]),
         button("btnERPBack", (80, 80), (300, 360), "#C04040", caption="X"),
         help_button((-300, 360)),
@@ -227,7 +232,7 @@ def rebuild_ui():
     vertical = {"type": "VerticalLayoutGroup", "fields": {"spacing": 10, "childControlHeight": False,
                                                           "childControlWidth": False, "childAlignment": "UpperCenter"}}
     area = node("objRebuildArea", rect((700, 1000)), [image("#2B3A55F0")], [
-        label("modelTitle", "搬迁", rect((500, 80), (0, 450)), 44, key="GL.Rebuild.Title"),
+        label("modelTitle", "搬迁", rect((500, 80), (0, 450)), 44, key="GL.Rebuild.Title", gradient=True),
         node("imgMineMap", rect((600, 300), (0, 240)), [image("#FFFFFF", False)]),
         node("imgEffect", rect((600, 300), (0, 240)), [image("#FFFFFF40", False)]),
         label("txtMapTitle", "", rect((500, 50), (0, 60)), 34),

@@ -30,7 +30,8 @@ def image(color, raycast=True, filled=False):
     return component
 
 
-GRADIENT = {"type": "GameFrame.TextVerticalGradientTwoColor"}
+# A title's vertical gradient: light gold at the top, deep orange below.
+GRADIENT = {"type": "GameFrame.TextVerticalGradientTwoColor", "fields": {"topColor": "#FFF3B0", "bottomColor": "#FF9A1F"}}
 
 
 def label(name, value, r, size=30, color="#FFFFFF", extra=None):

@@ -1,5 +1,6 @@
 #include "games/gearloft/ui/effect/MoneyEffect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,52 @@ using GameFrame::UIModule;
 std::shared_ptr<GameFrame::NormalPool>& CustomEffectControl::pool() {
     static std::shared_ptr<GameFrame::NormalPool> instance;
     return instance;
+}
+
+namespace {
+
+// A linear fade on unscaled time, bound to `text` so it ends with it; `write` sets the alpha.
+template <typename T, typename Gradient>
+void FadeAlpha(const engine::Ref<Gradient>& text, T from, std::function<void(Gradient&, T)> write) {
+    engine::Ref<Gradient> target = text;
+    auto value = std::make_shared<T>(from);
+    auto tween = engine::Tween::To<T>(
+        [value] { return *value; },
+        [value, target, write](T v) {
+            *value = v;
+            if (!target) return;
+            write(*target, v);
+            if (auto graphic = target->graphic()) graphic->SetVerticesDirty();
+        },
+        T{}, CustomEffectControl::fadeTime);
+    tween.SetEase(engine::Ease::Linear).SetUpdate(true).SetTarget(text);
+}
+
+}  // namespace
+
+void CustomEffectControl::HideTextVerticalTwoColor(const engine::Ref<GameFrame::TextVerticalGradientTwoColor>& text) {
+    if (!text) return;
+    using G = GameFrame::TextVerticalGradientTwoColor;
+    FadeAlpha<int, G>(text, 255, [](G& g, int a) { g.topColor.a = static_cast<uint8_t>(std::clamp(a, 0, 255)); });
+    FadeAlpha<int, G>(text, 255, [](G& g, int a) { g.bottomColor.a = static_cast<uint8_t>(std::clamp(a, 0, 255)); });
+}
+
+void CustomEffectControl::HideTextVerticalThreeColor(const engine::Ref<GameFrame::TextVerticalGradientThreeColor>& text) {
+    if (!text) return;
+    using G = GameFrame::TextVerticalGradientThreeColor;
+    for (engine::Color G::*colour : {&G::colorTop, &G::colorCenterTop, &G::colorCenter, &G::colorBottomTop, &G::colorBottom}) {
+        FadeAlpha<float, G>(text, 1.0f, [colour](G& g, float a) { (g.*colour).a = a; });
+    }
+}
+
+engine::Ref<GameFrame::TextVerticalGradientTwoColor> CustomEffectControl::TwoColorOf(
+    const engine::Ref<engine::GameObject>& target) {
+    return target ? target->GetComponent<GameFrame::TextVerticalGradientTwoColor>() : nullptr;
+}
+
+engine::Ref<GameFrame::TextVerticalGradientTwoColor> CustomEffectControl::TwoColorOf(
+    const engine::Ref<engine::Component>& target) {
+    return target ? TwoColorOf(target->gameObject()) : nullptr;
 }
 
 void CustomEffectControl::CreateMoneyEffect(VirtualCurrency currency, engine::Vector3 origin, int32_t firstAngel,

@@ -5,6 +5,10 @@
 // ("FlyMoney" for gold, "FlyDiamond" otherwise) before returning to its pool.
 //
 //   CustomEffectControl::CreateMoneyEffect(VirtualCurrency::Gold, stallIcon, 315, 316, 1, amount, {});
+//
+// It also fades gradient texts out as their windows close (0.3 s, linear, on unscaled time):
+//
+//   CustomEffectControl::HideTextVerticalTwoColor(CustomEffectControl::TwoColorOf(title));
 #include <deque>
 #include <functional>
 #include <memory>
@@ -17,6 +21,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "framework/resources/pool/NormalPool.h"
+#include "framework/ui/widgets/TextVerticalGradientThreeColor.h"
+#include "framework/ui/widgets/TextVerticalGradientTwoColor.h"
 #include "games/gearloft/core/player/VirtualCurrency.h"
 
 namespace Proj_Gearloft {
@@ -65,6 +71,16 @@ public:
                                   std::function<void()> onArrive);
     static void Dispose() { pool().reset(); }
     static std::shared_ptr<GameFrame::NormalPool>& pool();
+
+    static constexpr float fadeTime = 0.3f;
+    // Fade the alpha of both colours from 255 to 0 (from opaque even when already clear) and
+    // return at once; nothing without a text.
+    static void HideTextVerticalTwoColor(const engine::Ref<GameFrame::TextVerticalGradientTwoColor>& text);
+    // Fade the alpha of all five colours from 1 to 0.
+    static void HideTextVerticalThreeColor(const engine::Ref<GameFrame::TextVerticalGradientThreeColor>& text);
+    // The two-colour gradient on `target`'s object; empty without one.
+    static engine::Ref<GameFrame::TextVerticalGradientTwoColor> TwoColorOf(const engine::Ref<engine::GameObject>& target);
+    static engine::Ref<GameFrame::TextVerticalGradientTwoColor> TwoColorOf(const engine::Ref<engine::Component>& target);
 
 private:
     static engine::Task<> Launch(VirtualCurrency currency, engine::Vector3 origin, int32_t firstAngel, int32_t lastAngel,

@@ -1,4 +1,5 @@
 #include "games/gearloft/ui/main/HarborUI.h"
+#include "games/gearloft/ui/effect/MoneyEffect.h"
 
 #include <cmath>
 
@@ -110,6 +111,14 @@ void HarborOpenUI::Listen(bool add) {
         MsgDispatcher::RemoveEventListener("Port_RefreshPortCDTime", cd);
         MsgDispatcher::RemoveEventListener("Port_Ready", ready);
     }
+}
+
+void HarborOpenUI::CloseBefore() {
+    BaseUI::CloseBefore();
+    for (const auto& text : {textProfit1, textProfit2, textNextFreeTime_H, textNextFreeTime_M, textNextFreeTime_S}) {
+        CustomEffectControl::HideTextVerticalTwoColor(CustomEffectControl::TwoColorOf(text));
+    }
+    CustomEffectControl::HideTextVerticalTwoColor(CustomEffectControl::TwoColorOf(textHarborOpenTitle));
 }
 
 void HarborOpenUI::Dispose() {
@@ -281,6 +290,11 @@ void HarborEarnUI::InitializeComponent() {
 
 void HarborEarnUI::Refresh() {
     if (textHarborEarnValue && portMgr) textHarborEarnValue->SetText(GameFrame::BigNumExtension::BigToString(portMgr->GetProfit()));
+}
+
+void HarborEarnUI::CloseBefore() {
+    BaseUI::CloseBefore();
+    CustomEffectControl::HideTextVerticalTwoColor(CustomEffectControl::TwoColorOf(textHarborEarnTitle));
 }
 
 void HarborEarnUI::btnHarborEarn_Click() {

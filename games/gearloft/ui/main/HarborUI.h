@@ -32,6 +32,7 @@ public:
     void InitializeComponent() override;
     void Refresh() override {}
     void Dispose() override;
+    void CloseBefore() override;
 
     void btnHarborOpen_Click();
     void btnHarborOpenAd_Click();
@@ -75,6 +76,7 @@ public:
     void Refresh() override;
     void btnHarborEarn_Click();
     void btnHarborEarnBack_Click() { btnHarborEarn_Click(); }
+    void CloseBefore() override;
 
     REFLECT(HarborEarnUI, "Proj_Gearloft.UI.HarborEarnUI", GameFrame::BaseUI)
 };

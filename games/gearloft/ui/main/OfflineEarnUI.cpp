@@ -1,4 +1,5 @@
 #include "games/gearloft/ui/main/OfflineEarnUI.h"
+#include "games/gearloft/ui/effect/MoneyEffect.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -143,6 +144,13 @@ void OfflineEarnUI::LoadEffect(bool isMultiple) {
         if (t->childCount() > 0) t->GetChild(0)->gameObject()->SetActive(false);
     }
     CloseSelf();
+}
+
+void OfflineEarnUI::CloseBefore() {
+    BaseUI::CloseBefore();
+    closing_ = true;
+    for (const auto& text : {textTime_HH, textTime_MM, textTime_SS}) CustomEffectControl::HideTextVerticalTwoColor(CustomEffectControl::TwoColorOf(text));
+    CustomEffectControl::HideTextVerticalTwoColor(CustomEffectControl::TwoColorOf(textOfflineEarnTItle));
 }
 
 void OfflineEarnUI::Dispose() {

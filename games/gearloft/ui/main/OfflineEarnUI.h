@@ -38,7 +38,7 @@ public:
     REFLECT(OfflineEarnUI, "Proj_Gearloft.UI.OfflineEarnUI", GameFrame::BaseUI)
 
 protected:
-    void CloseBefore() override { closing_ = true; }
+    void CloseBefore() override;
 
 private:
     void SerReport();

@@ -1,4 +1,5 @@
 #include "games/gearloft/ui/travel/AutoShowUI.h"
+#include "games/gearloft/ui/effect/MoneyEffect.h"
 
 #include <cmath>
 
@@ -210,6 +211,11 @@ void AutoShowUI::VideoCallBack(const std::string&, bool isOver) {
     }
     outAdTime = static_cast<int32_t>(NowSeconds());
     if (carShowMgr) carShowMgr->ChangeCountDownInAdPause(static_cast<float>(std::max(0, outAdTime - inAdTime)));
+}
+
+void AutoShowUI::CloseBefore() {
+    BaseUI::CloseBefore();
+    CustomEffectControl::HideTextVerticalTwoColor(CustomEffectControl::TwoColorOf(textAutoShowTitle));
 }
 
 void AutoShowUI::Dispose() {

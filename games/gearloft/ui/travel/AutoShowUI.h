@@ -58,6 +58,7 @@ public:
     REFLECT(AutoShowUI, "Proj_Gearloft.UI.MainMenu.AutoShowUI", GameFrame::BaseUI)
 
     void Dispose() override;
+    void CloseBefore() override;
 
 protected:
     void InitializeComponent() override;

@@ -1,4 +1,5 @@
 #include "games/gearloft/ui/travel/EnergyRedPacketUI.h"
+#include "games/gearloft/ui/effect/MoneyEffect.h"
 
 #include "engine/cs/Format.h"
 #include "framework/kernel/core/MsgDispatcher.h"
@@ -192,6 +193,11 @@ bool EnergyRedPacketUI::ClickERPItem(int32_t) {
     Report("Day0_Travel_Click_Red" + std::to_string(opened));
     GameFrame::CLog::Log(engine::cs::Format("上报:点击红包弹窗的第{0}个红包的视频按钮并正常播放时", opened));
     return true;
+}
+
+void EnergyRedPacketUI::CloseBefore() {
+    BaseUI::CloseBefore();
+    CustomEffectControl::HideTextVerticalTwoColor(CustomEffectControl::TwoColorOf(textERPTitle));
 }
 
 void EnergyRedPacketUI::Dispose() {

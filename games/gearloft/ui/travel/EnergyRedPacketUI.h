@@ -70,6 +70,7 @@ public:
     bool ClickERPItem(int32_t id);
     void Refresh() override {}
     void Dispose() override;
+    void CloseBefore() override;
 
     REFLECT(EnergyRedPacketUI, "Proj_Gearloft.UI.MainMenu.EnergyRedPacketUI", GameFrame::BaseUI)
 

@@ -1,4 +1,5 @@
 #include "games/gearloft/ui/travel/RebuildUI.h"
+#include "games/gearloft/ui/effect/MoneyEffect.h"
 
 #include "framework/kernel/core/UpdateManager.h"
 #include "framework/ui/UIModule.h"
@@ -122,6 +123,11 @@ void RebuildUI::btnLookMineMap_Click() {
 void RebuildUI::btnClose_Click() {
     SetActive(txtMapTitle, false);
     CloseSelf();
+}
+
+void RebuildUI::CloseBefore() {
+    BaseUI::CloseBefore();
+    CustomEffectControl::HideTextVerticalTwoColor(CustomEffectControl::TwoColorOf(modelTitle));
 }
 
 void RebuildUI::Dispose() {

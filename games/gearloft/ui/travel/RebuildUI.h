@@ -43,6 +43,7 @@ public:
     REFLECT(RebuildUI, "Proj_Gearloft.UI.Rebuild.RebuildUI", GameFrame::BaseUI)
 
     void Dispose() override;
+    void CloseBefore() override;
 
 protected:
     void InitializeComponent() override;

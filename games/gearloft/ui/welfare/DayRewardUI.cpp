@@ -1,4 +1,5 @@
 #include "games/gearloft/ui/welfare/DayRewardUI.h"
+#include "games/gearloft/ui/effect/MoneyEffect.h"
 
 #include "engine/tween/Tween.h"
 #include "framework/kernel/core/MsgDispatcher.h"
@@ -203,7 +204,7 @@ void DayRewardUI::DisposeCells() {
 void DayRewardUI::CloseBefore() {
     BaseUI::CloseBefore();
     closed = true;
-    if (titleTxt) engine::Tween::Fade(titleTxt, 0.0f, 0.3f);
+    CustomEffectControl::HideTextVerticalTwoColor(CustomEffectControl::TwoColorOf(titleTxt));
     DisposeCells();
 }
 

@@ -1,4 +1,5 @@
 #include "games/gearloft/ui/welfare/SevenDaysInUI.h"
+#include "games/gearloft/ui/effect/MoneyEffect.h"
 
 #include "engine/tween/Tween.h"
 #include "framework/kernel/core/MsgDispatcher.h"
@@ -302,7 +303,7 @@ void SevenDaysInUI::DisposeCells() {
 
 void SevenDaysInUI::CloseBefore() {
     BaseUI::CloseBefore();
-    if (titleTxt) engine::Tween::Fade(titleTxt, 0.0f, 0.3f);
+    CustomEffectControl::HideTextVerticalTwoColor(CustomEffectControl::TwoColorOf(titleTxt));
     isDispose = true;
     DisposeCells();
 }

@@ -4,6 +4,7 @@
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
+#include "framework/ui/widgets/TextVerticalGradientTwoColor.h"
 #include "games/gearloft/economy/OfflineControl.h"
 #include "games/gearloft/economy/ResearchControl.h"
 #include "games/gearloft/economy/SellControl.h"
@@ -159,6 +160,42 @@ TEST_F(FeatureWindowsTest, HarbourOpensOnceAndNeverWhileARunIsOn) {
     EXPECT_FALSE(window->opened());
     EXPECT_EQ(port->GetData().openPortCount, count + 1);
     EXPECT_GE(Lines("港口: 航运进行中，不能再次开启"), 1);
+}
+
+TEST_F(FeatureWindowsTest, ClosingFadesTheGradientTextsOutEvenWhilePaused) {
+    EnterGearloft();
+    auto port = DataManagerPool::Instance().GetModel<PortManager>();
+    ASSERT_TRUE(port);
+    port->SetCDTime(0);
+    PortControl::I().IsInPort = false;
+    auto window = OpenWindow<UI::HarborOpenUI>();
+    ASSERT_TRUE(window);
+    using Gradient = GameFrame::TextVerticalGradientTwoColor;
+    std::vector<engine::Ref<Gradient>> gradients;
+    for (const auto& text : {window->textProfit1, window->textProfit2, window->textNextFreeTime_H,
+                             window->textNextFreeTime_M, window->textNextFreeTime_S}) {
+        gradients.push_back(text->gameObject()->GetComponent<Gradient>());
+    }
+    gradients.push_back(window->textHarborOpenTitle->GetComponent<Gradient>());
+    for (const auto& g : gradients) ASSERT_TRUE(g);
+    // A text already clear still fades from opaque.
+    gradients[0]->topColor.a = 0;
+
+    engine::Time::SetTimeScale(0.0f);
+    window->btnHarborOpenBack_Click();
+    StepSeconds(0.15f);
+    for (const auto& g : gradients) {
+        EXPECT_GT(g->topColor.a, 60);
+        EXPECT_LT(g->topColor.a, 200);
+        EXPECT_EQ(g->bottomColor.a, g->topColor.a);
+    }
+    StepSeconds(0.2f);
+    for (const auto& g : gradients) {
+        if (!g) continue;  // the window may already be gone
+        EXPECT_EQ(g->topColor.a, 0);
+        EXPECT_EQ(g->bottomColor.a, 0);
+    }
+    engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(FeatureWindowsTest, HarbourCooldownShowsItsTimeAndReportsByVideoState) {
