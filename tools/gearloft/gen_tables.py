@@ -56,6 +56,9 @@ def tables():
                              gainWay=L("GL.Car.GainWay", "开宝箱获得", "Open boxes"), icon=f"car_{cid}", res=f"car_{cid}",
                              cornerMark="", output=str(10 ** (s - 1) * (5 + n * 5)), chipNotReapt=[], payEffectId=3003))
     t["CarTypeConfig"] = cars
+    # Every car is also an item, a car chip of that car, so rewards can name a car by its id.
+    chip = next(r for r in t["ItemsConfig"] if r["id"] == 7001)
+    t["ItemsConfig"] += [dict(chip, id=c["id"], icon=c["icon"], atlas=c["icon"][0] + "CarIcon") for c in cars]
     t["StallConfig"] = [dict(id=s, time=2.0 + s, cost=str(50 * 8 ** (s - 1)), rate=1.07 + s / 100) for s in range(1, 10)]
     t["CarFetterConfig"] = [dict(id=i, typePreId=(i - 1 if i > 1 else 0), typeRate=500 * i,
                                  typeName=L(f"GL.Fetter.{i}", f"车系{i}", f"Series {i}"),

@@ -62,6 +62,7 @@ def _rewards(t):
         (1, 60, 120), (3, 10, 20), (2, 5, 10), (4001, 1, 1), (5001, 1, 1), (6001, 1, 1),  # 95001..95006
         (1, 300, 600), (3, 30, 50), (3, 5, 5), (4001, 2, 2), (1, 120, 120), (3, 20, 20),  # 95007..95012
         (2, 20, 20), (5001, 2, 2), (6001, 2, 2), (3, 100, 100),  # 95013..95016
+        (102, 2, 2),  # 95017: two of car 102
     ]
     for i, (item, lo, hi) in enumerate(rows):
         t["RewardConfig"].append(dict(id=REWARD_BASE + i, type=0, itemId=item, weight=0, paramMin=lo, paramMax=hi, des="",
@@ -94,7 +95,7 @@ def _activities(t, L):
     t["TreasureConfig"] = [dict(id=1, rewardId1=r, rewardId2=r + 1, rewardId3=0),
                            dict(id=2, rewardId1=r + 2, rewardId2=r + 3, rewardId3=0),
                            dict(id=3, rewardId1=r, rewardId2=r + 4, rewardId3=r + 1),
-                           dict(id=4, rewardId1=r + 6, rewardId2=r + 7, rewardId3=0),
+                           dict(id=4, rewardId1=r + 6, rewardId2=r + 7, rewardId3=r + 16),
                            dict(id=5, rewardId1=r + 2, rewardId2=r + 5, rewardId3=r + 1),
                            dict(id=6, rewardId1=r + 6, rewardId2=r + 5, rewardId3=r + 7)]
     t["DayRewardConfig"] = [dict(id=i, title=L(f"GL.DayReward.Title.{i}", zh, en), btnLbl=L("GL.DayReward.Btn", "领取", "Claim"),

@@ -171,6 +171,45 @@ TEST_F(ClaimTest, TreasureCellsAreGrantedOnceWithTheAmountsShown) {
     EXPECT_EQ(windowFuncs[0], PlayFunc::Treasure);
 }
 
+TEST_F(ClaimTest, TreasureCarRewardsGainEveryCarOnceWithOneEntryEach) {
+    StartActivities();
+    GearloftHooks::unlockStallNum = [] { return 9; };
+    GearloftHooks::productSpeed = [] { return engine::BigInteger(500); };
+    TreasureCtrl::openUnlockTreasureUI = [] {};
+    std::vector<std::pair<int32_t, PlayFunc>> gained;
+    ItemsControl::gainCar = [&gained](const std::shared_ptr<CarTypeConfig>& car, bool, PlayFunc func) {
+        gained.emplace_back(car ? car->id : 0, func);
+        return std::shared_ptr<RewardItemData>();
+    };
+    auto& ctrl = TreasureCtrl::I();
+    GameFrame::MsgDispatcher::SendMessage("StartActivity");
+    TreasureList& board = *ctrl.GetTreasureData();
+    ASSERT_EQ(board.state, ActivityState::Going);
+    ASSERT_GE(board.dataList.size(), 5u);
+    // The fourth cell holds gold, diamonds and two of car 102: one entry per car.
+    const auto preview = ctrl.model->GetRewardData(3, false);
+    ASSERT_EQ(preview.size(), 4u);
+    for (size_t i : {2u, 3u}) {
+        EXPECT_EQ(preview[i].itemId, 102);
+        auto car = preview[i].itemCount.Get<std::shared_ptr<CarTypeItemData>>();
+        ASSERT_TRUE(car);
+        EXPECT_EQ(car->carId, 102);
+    }
+    EXPECT_TRUE(gained.empty());
+
+    board.receivedTime = 0;
+    board.progressIndex = 5;
+    for (size_t i = 0; i < 3; ++i) board.dataList[i].state = TreasureState::Received;
+    board.dataList[4].state = TreasureState::Lock;
+    EXPECT_TRUE(ctrl.GetReward(false, false));
+    EXPECT_FALSE(ctrl.GetReward(false, false));
+    ASSERT_EQ(gained.size(), 2u);
+    for (const auto& [car, func] : gained) {
+        EXPECT_EQ(car, 102);
+        EXPECT_EQ(func, PlayFunc::Treasure);
+    }
+}
+
 TEST_F(ClaimTest, TreasureWaitsAndCooldownsAreNotLengthenedByTheClock) {
     StartActivities();
     GearloftHooks::unlockStallNum = [] { return 9; };
