@@ -54,13 +54,13 @@ def button(name, size, pos, color, caption, extra=None):
                 [label(caption)] + (extra or []))
 
 
-def write(name, children, outlets, root_comps=None):
+def write(name, children, outlets, root_comps=None, out=OUT):
     root = {"name": name, "rect": STRETCH, "children": children,
             "outlets": [{"name": o, "type": t, "object": p} for o, t, p in outlets]}
     if root_comps:
         root["components"] = root_comps
-    os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, name + ".prefab"), "w", encoding="utf-8") as f:
+    os.makedirs(out, exist_ok=True)
+    with open(os.path.join(out, name + ".prefab"), "w", encoding="utf-8") as f:
         json.dump(root, f, ensure_ascii=False, indent=1)
         f.write("\n")
 
@@ -89,7 +89,7 @@ def img(name, size, pos, color, children=None, active=True, raycast=False):
 
 
 # Cell templates: each copy binds its own elements, so the template carries outlets of its own.
-CELLS = ("InvestProjectItem", "StaffManagerItem")
+CELLS = ("InvestProjectItem", "StaffManagerItem", "RankItem")
 # Tutorial arrow targets (ids in tables_guide.py): (window, element) -> arrow id.
 ARROWS = {("MainSceneFunUI", "btnLevelUp"): 3, ("MainSceneFunUI", "btnInvest"): 5, ("MainSceneFunUI", "btnTreasureBox"): 8,
           ("MainSceneFunUI", "btnGlobalTravel"): 16, ("MainSceneFunUI", "btnTaskInfo"): 18, ("InvestUI", "btnInvestBack"): 6,
@@ -109,7 +109,7 @@ def nodes_below(n, path=""):
     return walk(n, path)
 
 
-def with_outlets(name, children, root_comps=None):
+def with_outlets(name, children, root_comps=None, out=OUT):
     """Writes a view whose every named node is an outlet of its root, bound by name (first wins)."""
     rows = []
     for c, p, first in nodes_below({"children": children}):
@@ -120,7 +120,7 @@ def with_outlets(name, children, root_comps=None):
         if (name, c["name"]) in ARROWS:
             c.setdefault("components", []).append(
                 {"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {"id": ARROWS[(name, c["name"])]}})
-    write(name, children, rows, root_comps)
+    write(name, children, rows, root_comps, out)
 
 
 def help_btn():
@@ -347,6 +347,36 @@ def invest_atlas():
         f.write("\n")
 
 
+def rank_ui():
+    """The leaderboard: three tabs, the scrolled list of places with its cell template, the
+    player's place, close and help."""
+    def tab(name, x, caption, on):
+        return node(name, rect((200, 70), (x, 0)), [image("#3949AB"), {"type": "Toggle", "fields": {"group": "..", "isOn": on}}],
+                    [label(caption, 26, name="label")])
+    cell = node("RankItem", rect((640, 90)), [image("#283593")], [
+        img("isPlayerImg", (640, 90), (0, 0), "#FFC10780", active=False),
+        img("icon", (64, 64), (-270, 0), "#FFFFFF"),
+        text("rankTxt", "", (-270, 0), (64, 64), 28),
+        text("name", "", (-60, 0), (300, 60), 28),
+        text("value", "", (200, 0), (220, 60), 28, "#FFE066")])
+    content = node("layout", rect((640, 0), (0, 0), (0.5, 1), (0.5, 1)), [
+        {"type": "VerticalLayoutGroup", "fields": {"spacing": 6, "childControlHeight": False, "childControlWidth": False}},
+        {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}], [cell])
+    content["rect"]["pivot"] = [0.5, 1]
+    panel = node("panel", rect((700, 1080)), [image("#1A237EF0")], [
+        text("title", "排行榜", (0, 490), (500, 70), 40),
+        node("tabs", rect((660, 80), (0, 400)), [{"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}], [
+            tab("ToggleGold", -220, "金币", True), tab("ToggleStock", 0, "股票", False), tab("ToggleCarNumber", 220, "车型", False)]),
+        node("scroll", rect((660, 760), (0, -10)), [image("#00000040"), {"type": "ScrollRect", "fields": {
+            "content": "Viewport/layout", "viewport": "Viewport", "horizontal": False, "vertical": True}}],
+             [node("Viewport", STRETCH, [image("#FFFFFF01"), {"type": "RectMask2D", "fields": {}}], [content])]),
+        text("myRankTxt", "", (0, -430), (600, 60), 30),
+        btn("btnClose", (80, 80), (300, 500), "#C04040", "X"),
+        btn("helpBtn", (60, 60), (-300, 500), "#3F51B5", "?")])
+    with_outlets("RankUI", [node("mask", STRETCH, [image("#00000090")]), panel],
+                 out=os.path.join(OUT, "..", "MainMenu"))
+
+
 def setting_ui():
     border = [node("Border", rect((220, 90)), [image("#FFFFFF30", False)])]
     panel = node("Panel", rect((600, 820)), [image("#2B3A55F0")], [
@@ -389,6 +419,7 @@ def iap_unfinish_ui():
 
 
 if __name__ == "__main__":
+    rank_ui()
     setting_ui()
     iap_loading_ui()
     iap_unfinish_ui()
