@@ -87,17 +87,36 @@ void SlotRewardItem::Dispose() {
 
 // ---- SevenDayItem ----
 
+namespace {
+
+// The outlet `name` when the cell's template has one, quietly none otherwise.
+template <class T>
+engine::Ref<T> OwnOutlet(const GameFrame::UIObject& cell, const char* name) {
+    auto it = cell.objectList.find(name);
+    if (it == cell.objectList.end() || !it->second) return {};
+    if constexpr (std::is_same_v<T, engine::GameObject>) {
+        return it->second;
+    } else {
+        return it->second->GetComponent<T>();
+    }
+}
+
+}  // namespace
+
 void SevenDayItem::InitializeComponent() {
     dayNum = Get<engine::UI::Text>("dayNum");
-    icon = Get<engine::UI::Image>("icon");
-    count = Get<engine::UI::Text>("count");
     itemBg = Get("itemBg");
     completeImg = Get("completeImg");
-    qualityBg = Get<engine::UI::Image>("qualityBg");
-    carImg = Get<engine::UI::Image>("carImg");
-    SlotRewardItem = Get("SlotRewardItem");
-    layoutSlot = Get("layoutSlot");
     infoBtn = Get<engine::UI::Button>("infoBtn");
+    // An ordinary day shows one reward, the seventh a row of reward cells: each template carries
+    // the elements of its own kind only.
+    icon = OwnOutlet<engine::UI::Image>(*this, "icon");
+    count = OwnOutlet<engine::UI::Text>(*this, "count");
+    qualityBg = OwnOutlet<engine::UI::Image>(*this, "qualityBg");
+    carImg = OwnOutlet<engine::UI::Image>(*this, "carImg");
+    SlotRewardItem = OwnOutlet<engine::GameObject>(*this, "SlotRewardItem");
+    layoutSlot = OwnOutlet<engine::GameObject>(*this, "layoutSlot");
+    if (!SlotRewardItem && !icon) CLog::Error("签到格子缺少奖励显示");
 }
 
 void SevenDayItem::SetData(int32_t day) {
