@@ -7,6 +7,7 @@
 #include "engine/assets/ViewAsset.h"
 #include "engine/assets/ViewBuilder.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/File.h"
@@ -133,6 +134,17 @@ Ref<Object> AssetBundle::LoadEntry(size_t index, bool asTemplate) {
     if (asTemplate) {
         auto view = LoadEntry(index, false).As<ViewAsset>();
         if (!view) return {};
+        // The template is built where nothing runs; its copies are the live objects.
+        struct BuildIntoTemplates {
+            Engine* engine = Engine::Current();
+            Scene* previous = engine ? engine->scenes().building : nullptr;
+            BuildIntoTemplates() {
+                if (engine) engine->scenes().building = engine->scenes().TemplateScene();
+            }
+            ~BuildIntoTemplates() {
+                if (engine) engine->scenes().building = previous;
+            }
+        } scope;
         slot = ViewBuilder::Build(view->tree(), {});
         if (slot) slot->SetName(view->name());
         return slot;

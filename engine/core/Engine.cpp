@@ -63,6 +63,7 @@ void Engine::Shutdown() {
     shutDown_ = true;
     for (int pass = 0; pass < 4; ++pass) {
         for (Scene* s : scenes_->AllScenes()) DestroySceneRoots(*s);
+        if (scenes_->templates) DestroySceneRoots(*scenes_->templates);
         auto pending = std::move(destroys_);
         destroys_.clear();
         for (auto& d : pending) Object::DestroyImmediate(Ref<Object>(d.obj));

@@ -31,6 +31,16 @@ struct Engine::SceneState {
     int nextHandle = 1;
     int nextHandlerId = 1;
 
+    // Templates of loaded views: objects that are copied, never run, drawn or found. Their scene
+    // is not among the loaded ones, and a root in it is never active in the hierarchy (its own
+    // active flag is kept for the copies). Emptied with the scenes a single load replaces.
+    std::unique_ptr<Scene> templates;
+    Scene* TemplateScene() {
+        if (!templates) templates = std::make_unique<Scene>("Templates", -1);
+        return templates.get();
+    }
+    bool IsTemplateScene(const Scene* scene) const { return scene && scene == templates.get(); }
+
     Scene* CreationTarget() const { return building ? building : active; }
     std::vector<Scene*> AllScenes() const {
         std::vector<Scene*> out;

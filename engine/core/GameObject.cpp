@@ -101,6 +101,10 @@ void GameObject::SetActive(bool value) {
 void GameObject::RefreshActiveInHierarchy() {
     Transform* parent = components_.empty() ? nullptr : static_cast<Transform*>(components_.front().get())->parentRaw();
     bool parentActive = parent ? parent->gameObject_->activeInHierarchy_ : true;
+    if (!parent && scene_) {
+        Engine* e = Engine::Current();
+        if (e && e->scenes().IsTemplateScene(scene_)) parentActive = false;
+    }
     SetActiveInHierarchy(activeSelf_ && parentActive && !destroying_);
 }
 

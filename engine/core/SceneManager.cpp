@@ -44,6 +44,8 @@ void LoadNow(Engine::SceneState& st, const std::string& name, LoadSceneMode mode
             DestroyRoots(*s);
             s->SetLoaded(false);
         }
+        // Templates built for the scenes going away go with them (a later load builds them again).
+        if (st.templates) DestroyRoots(*st.templates);
         st.building = nullptr;
     }
     auto scene = std::make_unique<Scene>(name, st.nextHandle++);

@@ -1,5 +1,7 @@
 #include "engine/physics/PointerEvents.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
 #include "engine/input/Input.h"
@@ -7,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RaycastResult.h"
 
 namespace engine {
 
@@ -42,8 +45,14 @@ bool OverUI() {
     PointerState& s = State();
     if (s.blocker) return s.blocker();
     if (!s.ignoreOverUI) return false;
+    // A fresh raycast at the pointer: the event system's own hover state is that of its last
+    // update, which runs after this one, so a new press would be judged at the previous one.
     auto* es = UI::EventSystem::current();
-    return es && es->IsPointerOverGameObject();
+    if (!es) return false;
+    std::vector<UI::RaycastResult> hits;
+    const Vector3 pointer = Input::mousePosition();
+    es->RaycastAll(Vector2(pointer.x, pointer.y), hits);
+    return !hits.empty();
 }
 
 Ref<Collider> UnderPointer() {

@@ -225,6 +225,48 @@ TEST_F(AssetBundleTest, ViewLoadsAsTemplateThroughTheViewBuilder) {
     EXPECT_FALSE(tmpl);
 }
 
+class WakeCounter : public Behaviour {
+public:
+    static inline int awakes = 0;
+    static inline int enables = 0;
+    void Awake() override { ++awakes; }
+    void OnEnable() override { ++enables; }
+};
+
+TEST_F(AssetBundleTest, TemplatesNeverRunAndTheirCopiesDo) {
+    PackSample();
+    WakeCounter::awakes = WakeCounter::enables = 0;
+    ViewBuilder::Set([](const nlohmann::json& node, const Ref<Transform>&) {
+        auto go = GameObject::Create(node.value("name", "View"));
+        go->AddComponent<WakeCounter>();
+        GameObject::Create("Title", go->transform())->AddComponent<WakeCounter>();
+        return go;
+    });
+    auto b = Open("prefabs/ui/shop.prefab.vorix3d");
+    auto tmpl = b->LoadAsset<GameObject>("Shop");
+    ASSERT_TRUE(tmpl);
+    StepFrames(2);
+    // Built, kept as authored, but never awake, enabled or found in the scene.
+    EXPECT_TRUE(tmpl->activeSelf());
+    EXPECT_FALSE(tmpl->activeInHierarchy());
+    EXPECT_EQ(WakeCounter::awakes, 0);
+    EXPECT_EQ(WakeCounter::enables, 0);
+    EXPECT_FALSE(GameObject::Find("Shop"));
+    EXPECT_FALSE(GameObject::Find("Shop/Title"));
+    // A copy is a live object of the active scene.
+    auto copy = GameObject::Instantiate(tmpl);
+    EXPECT_TRUE(copy->activeInHierarchy());
+    EXPECT_EQ(WakeCounter::awakes, 2);
+    EXPECT_EQ(WakeCounter::enables, 2);
+    EXPECT_TRUE(GameObject::Find("Shop(Clone)/Title"));
+    // A template made a child of a live object is live there.
+    auto host = GameObject::Create("Host");
+    tmpl->transform()->SetParent(host->transform(), false);
+    EXPECT_TRUE(tmpl->activeInHierarchy());
+    EXPECT_EQ(WakeCounter::awakes, 4);
+    b->Unload(true);
+}
+
 TEST_F(AssetBundleTest, SceneBundleRegistersItsScenes) {
     PackSample();
     InstallViewBuilder();

@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/input/InputInjector.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Screen.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace engine {
 namespace {
 
 using testing::MakeBox;
+namespace ui = testing::ui;
 
 class MouseRecorder : public Behaviour {
 public:
@@ -85,6 +89,24 @@ TEST_F(PointerEventsTest, BlockerAndDestroyedTargetsAreSafe) {
     EXPECT_FALSE(a);
     EXPECT_FALSE(PointerEvents::pressed());
     EXPECT_FALSE(log().Contains(LogLevel::Error, ""));
+}
+
+TEST_F(PointerEventsTest, APressOverTheUIIsNotAPressOnTheObjectBelowWhenSoSet) {
+    auto canvas = ui::CreateCanvas("Windows");
+    ui::CreateImage("Panel", canvas, {500, 500}, {200, 200});
+    // The engine's default sends presses through the UI.
+    InputInjector::Tap(0, {500, 500});
+    StepFrames(3);
+    EXPECT_EQ(std::count(a->events.begin(), a->events.end(), "Down"), 1);
+    PointerEvents::SetIgnoreWhenOverUI(true);
+    a->events.clear();
+    // First a press away from the panel, then one on it: each is judged where it lands.
+    InputInjector::Tap(0, {800, 500});
+    StepFrames(3);
+    InputInjector::Tap(0, {500, 500});
+    StepFrames(3);
+    EXPECT_EQ(std::count(a->events.begin(), a->events.end(), "Down"), 0);
+    EXPECT_EQ(std::count(b->events.begin(), b->events.end(), "Down"), 1);
 }
 
 }  // namespace
