@@ -347,6 +347,24 @@ def invest_atlas():
         f.write("\n")
 
 
+def guide_ui():
+    """The tutorial's overlay. Only the touch layer of a touch-anywhere step takes taps: the dim,
+    the dialog and the focus frame let them through to the element the step points at."""
+    def words(value, size, color, alignment):
+        return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "alignment": alignment,
+                                           "raycastTarget": False}}
+    dialog = node("DialogBox", rect((860, 220), (0, -420)), [image("#FFF6DCF0", False)], [
+        node("imgGuider", rect((180, 220), (-60, 40), (0, 0.5), (0, 0.5)), [image("#F28C28", False)]),
+        node("txtDialog", rect((-240, -40), (90, 0), (0, 0), (1, 1)), [words("", 34, "#4A3020", "MiddleLeft")])])
+    anywhere = node("clickEveryWhere", STRETCH, [image("#00000001")], [
+        node("txtContinue", rect((600, 60), (0, 120), (0.5, 0), (0.5, 0)),
+             [words("点击任意位置继续", 28, "#FFFFFF", "MiddleCenter")])], active=False)
+    write("GuideUI", [dialog, node("ImgFocus", rect((120, 120)), [image("#FFE066C0", False)]), anywhere],
+          [("DialogBox", "RectTransform", "DialogBox"), ("txtDialog", "Text", "DialogBox/txtDialog"),
+           ("ImgFocus", "RectTransform", "ImgFocus"), ("clickEveryWhere", "GameObject", "clickEveryWhere")],
+          [image("#00000066", False)])
+
+
 def rank_ui():
     """The leaderboard: three tabs, the scrolled list of places with its cell template, the
     player's place, close and help."""
@@ -419,6 +437,7 @@ def iap_unfinish_ui():
 
 
 if __name__ == "__main__":
+    guide_ui()
     rank_ui()
     setting_ui()
     iap_loading_ui()

@@ -59,6 +59,10 @@ def extend(t, L):
                         level=1 + (i - 1) % 3, rType=rtype, value=RESEARCH_VALUES[rtype],
                         priceBigNum=("" if money == 3 else str(100 * 3 ** ((i - 1) % 12))),
                         priceInt=(10 * i if money == 3 else 0), isloop=(1 if i in (12, 30) else 0)))
+    # The tutorial guides the first gold project: automatic production of the first stall. It
+    # trades places with the chain's eighth.
+    for row, (rtype, parking) in ((res[0], (8, 1)), (res[7], (1, 7))):
+        row.update(rType=rtype, parkingID=parking, value=RESEARCH_VALUES[rtype])
     t["ResearchConfig"] = res
     names = {1: ("生产时间", "Production time"), 2: ("利润", "Profit"), 3: ("市值", "Stock"), 4: ("升级花费", "Level cost"),
              5: ("额外利润", "Extra profit"), 6: ("车位等级", "Stall levels"), 7: ("金币奖励", "Gold reward"),

@@ -10,6 +10,10 @@ Arrow targets (the id a view or scene object carries on its arrow-target compone
 
 # Guide steps: (id, group, focus, kind, open type, open arg1, open arg2, over type, over arg, arrows, zh, en)
 # kinds: 1 dialog and arrow; open: 1 after a step, 2 event, 3 module; over: 1 click, 2 gold, 3 event, 4 touch.
+# The second stall is opened in group 4, right after the first stall's level-ups; its car opens the
+# investments (group 3). Modules that open together (the investments and boxes with the second
+# stall, the harbour and the relocation with the sixth) start one group, and the other group
+# follows it, so that two dialogs never run at once.
 GUIDE = [
     (1, 1, 0, 1, 1, 0, "", 4, "", [1], "欢迎来到汽车工厂！这里是你的第一个车位。", "Welcome to the car factory! This is your first stall."),
     (2, 1, 0, 1, 1, 1, "", 1, "", [1], "点击车位，开始生产汽车。", "Tap the stall to start making cars."),
@@ -20,11 +24,11 @@ GUIDE = [
     (7, 3, 0, 1, 3, 1, "", 1, "", [5], "投资已开放，点击投资按钮。", "Investment is open: tap the investment button."),
     (8, 3, 0, 1, 1, 7, "", 3, "Car_1_AutoProduct", [12], "购买这个项目，车位会自动生产。", "Buy this project and the stall produces by itself."),
     (9, 3, 1, 1, 1, 8, "", 1, "", [6], "点击返回工厂。", "Tap back to the factory."),
-    (10, 4, 0, 1, 1, 9, "", 4, "", [1, 2], "两个车位一起生产，收入更多。", "Two stalls working together earn more."),
+    (10, 4, 0, 1, 1, 6, "", 4, "", [1, 2], "两个车位一起生产，收入更多。", "Two stalls working together earn more."),
     (11, 4, 1, 1, 1, 10, "", 1, "", [2], "点击2号车位选择车型。", "Tap stall 2 to choose its car."),
     (12, 5, 0, 1, 2, 0, "Plane_Guide", 4, "", [7], "空投补给来了！", "A supply plane has landed!"),
     (13, 5, 1, 1, 1, 12, "", 1, "", [7], "点击飞机领取补给。", "Tap the plane to collect its supplies."),
-    (14, 6, 0, 1, 3, 3, "", 1, "", [8], "宝箱已开放，点击宝箱按钮。", "Boxes are open: tap the box button."),
+    (14, 6, 0, 1, 1, 9, "", 1, "", [8], "宝箱已开放，点击宝箱按钮。", "Boxes are open: tap the box button."),
     (15, 6, 1, 1, 1, 14, "", 1, "", [9], "打开宝箱获得新车型图纸。", "Open a box for new car blueprints."),
     (20, 7, 0, 1, 3, 5, "", 1, "", [10], "销售部已开放，点击销售楼。", "Sales are open: tap the sales building."),
     (21, 7, 1, 1, 1, 20, "", 1, "", [11], "增加销售时间，收入翻倍。", "Add sales time to double your income."),
@@ -35,7 +39,7 @@ GUIDE = [
     (35, 10, 0, 1, 3, 9, "", 1, "", [13], "港口已开放，点击港口。", "The harbour is open: tap it."),
     (36, 10, 0, 1, 1, 35, "", 1, "", [14], "开启港口，收入大增。", "Open the harbour for a big income boost."),
     (37, 10, 1, 1, 1, 36, "", 3, "HarborOpenExit", [13], "港口营业结束后会结算收益。", "When the harbour closes you collect its earnings."),
-    (40, 11, 1, 1, 3, 8, "", 1, "", [15], "搬迁工厂可以获得更高的收益倍率。", "Relocating the factory raises its income rate."),
+    (40, 11, 1, 1, 1, 37, "", 1, "", [15], "搬迁工厂可以获得更高的收益倍率。", "Relocating the factory raises its income rate."),
 ]
 
 # Main-line tasks: (id, type, args1, target, stock target, reward item, count, amount, zh, en).

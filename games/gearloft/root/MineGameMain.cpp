@@ -5,6 +5,7 @@
 #include "engine/cs/Parse.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PointerEvents.h"
 #include "engine/scene/QualitySettings.h"
 #include "engine/assets/TextAsset.h"
 #include "framework/kernel/core/AppSetting.h"
@@ -93,6 +94,8 @@ void MineGameMain::MineGameDefaultProjectSetting() {
     engine::QualitySettings::SetShadowResolution(engine::ShadowResolution::Low);
     engine::QualitySettings::SetShadowDistance(50);
     engine::QualitySettings::SetVSyncCount(0);
+    // A press on a window does not also press the stall or entry drawn under it.
+    engine::PointerEvents::SetIgnoreWhenOverUI(true);
 }
 
 void MineGameMain::RegisterModule() {
@@ -325,6 +328,7 @@ void MineGameMain::ExitGame(const engine::BoxArray*) {
     CLog::Log("客户端逻辑退出完成，开始释放资源");
     AudioManager::Instance().Destroy();
     IsDestory = true;
+    engine::PointerEvents::SetIgnoreWhenOverUI(false);
     IapManager::CloseIapProcedure();
     MsgDispatcher::RemoveEventListener("ExitGame", MsgDispatcher::EventHandler(this, &MineGameMain::ExitGame));
     engine::Object::Destroy(gameObject());

@@ -92,6 +92,8 @@ engine::Routine GuideArrowTargetUI::OutLine() {
     auto outline = engine::GameObject::CreateUI("tempOutLine");
     outline->SetActive(false);
     auto image = outline->AddComponent<engine::UI::Image>();
+    // A frame over the target: presses go through it to the target.
+    image->raycastTarget = false;
     GameFrame::UIExtension::SetSprite(image, "UIOutLine", "Guide", false);
     image->type = engine::UI::Image::Type::Sliced;
     image->SetColor(kYellow);

@@ -21,6 +21,7 @@
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "framework/kernel/lang/LangModule.h"
+#include "framework/launch/AppSortingLayers.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/launch/FrameworkServices.h"
 #include "framework/launch/GameFrameLoad.h"
@@ -53,6 +54,8 @@ protected:
         EngineTest::SetUp();
         Reset();
         FrameworkServices::Install();
+        // The drawing layers the launcher sets up: lifted elements draw above the windows.
+        AppSortingLayers::Register();
         GlobalData::isDebugBuildSource = [] { return true; };
         GameFrameLoad::RegisterScene();
         GameRootRegistry::RegisterScene([](engine::Scene&) {});

@@ -5,6 +5,7 @@
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/ui/widgets/TextVerticalGradientTwoColor.h"
+#include "games/gearloft/economy/CarTypeControl.h"
 #include "games/gearloft/economy/OfflineControl.h"
 #include "games/gearloft/economy/ResearchControl.h"
 #include "games/gearloft/economy/SellControl.h"
@@ -56,6 +57,9 @@ TEST_F(FeatureWindowsTest, BuyingAProjectReloadsTheList) {
     EnterGearloft();
     auto& player = Player::PlayerControl::I();
     player.AddVirtualCurrency(VirtualCurrency::Gold, engine::BigInteger(100000000), 0, true);
+    // The first stall works, as it does by the time the investments open: its projects show.
+    MsgDispatcher::SendMessage("ChooseCarType", engine::BoxArray{engine::Box(CarTypeControl::I().GetCarTypeDataByConfigId(101))});
+    StepFrames(2);
     auto invest = OpenWindow<UI::InvestUI>();
     ASSERT_TRUE(invest);
     invest->toggleMoneyInvest_Click();

@@ -1,0 +1,185 @@
+// The tutorial in the running game, pointed at the real stalls, windows and buttons: every step
+// waits for its arrow target, shows its dialog, and ends on the player's own taps (the screen is
+// tapped where the target is drawn), on the game events it names, on the gold it asks for, or on
+// a touch.
+#include "engine/input/InputInjector.h"
+#include "framework/kernel/input/InputManager.h"
+#include "games/gearloft/meta/GuideSystem.h"
+#include "games/gearloft/ui/guide/GuideUI.h"
+#include "sdk/bridge/PLXSDKManager.h"
+#include "tests/games/gearloft/world/FloorTest.h"
+#include "tests/support/UiTestHelpers.h"
+
+namespace Proj_Gearloft::testing {
+namespace {
+
+using namespace GameFrame;
+namespace ui = engine::testing::ui;
+
+constexpr float kStallDepth = 43.8f;
+
+class GuideTourTest : public FloorTest {
+protected:
+    void SetUp() override {
+        FloorTest::SetUp();
+        PLXSDKManager::nativeSwitchQuery = [](SDKOpenFunction f) { return f == SDKOpenFunction::DesignMode; };
+        PLXSDKManager::Instance()->SetSDKFunctionState(SDKOpenFunction::DesignMode, true);
+    }
+    static EGuideState State(int id) { return GuideSystem::I().dataManager->Get(id)->state; }
+    float Depth(int stall) { return StallObject(stall)->transform()->localPosition().z; }
+    static std::shared_ptr<UI::GuideUI> Window() {
+        auto ui = GameFrameEntry::HaveModule<UIModule>();
+        return ui ? ui->GetUI<UI::GuideUI>() : nullptr;
+    }
+    // Ends the steps before `id` as if played, so the tour starts there.
+    void SkipTo(int id) {
+        for (const auto& [sid, step] : GuideSystem::I().dataManager->dicGuides) {
+            if (sid < id) step->state = EGuideState::Over;
+        }
+        GuideSystem::I().SendGuideOver();
+    }
+    // Runs until step `id` plays with its dialog typed out.
+    bool Plays(int id) {
+        return StepUntil([id] { return State(id) == EGuideState::Runing; }, 600) &&
+               StepUntil([id] { return Window() && Window()->presentGuideData && Window()->presentGuideData->SID == id; }, 300) &&
+               StepUntil([] { return GuideSystem::I().showWholeTxt; }, 600);
+    }
+    engine::Ref<engine::GameObject> Target(int arrow) {
+        IArrowTargetMono* mono = GuideSystem::I().GetArrowMono(arrow);
+        return mono ? mono->Target() : nullptr;
+    }
+    // Taps the screen where arrow target `arrow` is drawn: a window element at its rect's centre,
+    // a floor object through the camera.
+    ::testing::AssertionResult TapTarget(int arrow) {
+        auto target = Target(arrow);
+        if (!target) return ::testing::AssertionFailure() << "no arrow target " << arrow;
+        if (!target->activeInHierarchy()) return ::testing::AssertionFailure() << target->name() << " is hidden";
+        if (target->transform().As<engine::RectTransform>()) {
+            ui::TapAt(ui::ScreenCenterOf(target));
+        } else {
+            auto camera = engine::Camera::main();
+            if (!camera) return ::testing::AssertionFailure() << "no camera";
+            const engine::Vector3 p = camera->WorldToScreenPoint(target->transform()->position());
+            engine::InputInjector::TouchBegin(0, {p.x, p.y});
+            StepFrames(2);
+            engine::InputInjector::TouchEnd(0, {p.x, p.y});
+            StepFrames(2);
+        }
+        return ::testing::AssertionSuccess();
+    }
+    // Runs until step `id` is over (a window may end it as it closes).
+    bool Ends(int id) { return StepUntil([id] { return State(id) == EGuideState::Over; }, 300); }
+    static void TouchAnywhere() { InputManager::Instance()->TouchBeginEvent.Invoke(10.0f, 10.0f); }
+    static bool IsOpen(const std::string& name) {
+        auto ui = GameFrameEntry::HaveModule<UIModule>();
+        return ui && ui->GetUI(name) && ui->GetUI(name)->viewObject;
+    }
+};
+
+TEST_F(GuideTourTest, FirstGroupPlaysOnTheFirstStallStepByStepToItsEnd) {
+    EnterFloor();
+    // The stalls the tutorial points at carry their arrow targets; the others none.
+    IArrowTargetMono* first = GuideSystem::I().GetArrowMono(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Target(), StallObject(1)->gameObject());
+    ASSERT_TRUE(GuideSystem::I().GetArrowMono(2));
+    EXPECT_EQ(GuideSystem::I().GetArrowMono(2)->Target(), StallObject(2)->gameObject());
+    EXPECT_FALSE(StallObject(3)->GetComponent<GuideArrowTarget3D>());
+
+    // Step 1: the dialog over the lifted first stall, ended by a touch anywhere.
+    ASSERT_TRUE(Plays(1));
+    EXPECT_LT(Depth(1), kStallDepth);
+    EXPECT_FLOAT_EQ(Depth(2), kStallDepth);
+    InputManager::Instance()->TouchBeginEvent.Invoke(10.0f, 10.0f);
+    EXPECT_EQ(State(1), EGuideState::Over);
+
+    // Step 2: a press on the stall through the camera.
+    ASSERT_TRUE(Plays(2));
+    EXPECT_LT(Depth(1), kStallDepth);
+    TouchStall(1);
+    EXPECT_EQ(State(2), EGuideState::Over);
+
+    // Step 3: the stall works and its gold is collected until there is enough.
+    ASSERT_TRUE(Plays(3));
+    ChooseCar(101);
+    for (int batch = 0; batch < 40 && State(3) != EGuideState::Over; ++batch) {
+        ASSERT_TRUE(StepUntil([&] { return !Stalls()->GetAddUpMoneyById(1).IsZero(); }, 1200));
+        TouchStall(1);
+        StepFrames(30);
+    }
+    EXPECT_EQ(State(3), EGuideState::Over);
+    // The group is over: the stall is back in its row, and the next group waits for its own step.
+    StepFrames(5);
+    EXPECT_FLOAT_EQ(Depth(1), kStallDepth);
+    EXPECT_NE(State(4), EGuideState::Over);
+}
+
+TEST_F(GuideTourTest, LevelUpSecondStallAndInvestmentGroupsEndOnTheRealWindows) {
+    EnterFloor();
+    ChooseCar(101);
+    SkipTo(4);
+    GiveGold(engine::BigInteger::Parse("100000000000"));
+
+    // Step 4: the level-up button of the function bar opens the stall upgrade window.
+    ASSERT_TRUE(Plays(4));
+    ASSERT_TRUE(TapTarget(3));
+    EXPECT_EQ(State(4), EGuideState::Over);
+    ASSERT_TRUE(StepUntil([] { return IsOpen("StallUpdateUI"); }, 300));
+
+    // Step 5: taps on the first stall raise it to level 5.
+    ASSERT_TRUE(Plays(5));
+    for (int press = 0; press < 10 && State(5) != EGuideState::Over; ++press) {
+        ASSERT_TRUE(TapTarget(1));
+        StepFrames(5);
+    }
+    EXPECT_EQ(State(5), EGuideState::Over);
+
+    // Step 6: back out of the upgrade window.
+    ASSERT_TRUE(Plays(6));
+    ASSERT_TRUE(TapTarget(4));
+    EXPECT_TRUE(Ends(6));
+    EXPECT_FALSE(IsOpen("StallUpdateUI"));
+
+    // Steps 10 and 11: a touch, then a tap on the second stall opens its car choice.
+    ASSERT_TRUE(Plays(10));
+    TouchAnywhere();
+    EXPECT_TRUE(Ends(10));
+    ASSERT_TRUE(Plays(11));
+    ASSERT_TRUE(TapTarget(2));
+    EXPECT_TRUE(Ends(11));
+    ASSERT_TRUE(StepUntil([] { return IsOpen("SelectAutoTypeUI"); }, 300));
+    // Its car chosen in the car window opens the investments, and their group starts.
+    StepFrames(40);
+    {
+        auto window = GameFrameEntry::GetModule<UIModule>()->GetUI("SelectAutoTypeUI");
+        auto content = window->viewObject->transform()->Find("objSelectAutoType/scrollViewCarTypes/Viewport/contentCarTypes");
+        ASSERT_TRUE(content);
+        engine::Ref<engine::GameObject> first;
+        for (int i = 0; i < content->childCount() && !first; ++i) {
+            auto child = content->GetChild(i)->gameObject();
+            if (child->activeInHierarchy() && child->name() == "CarTypeItem(Clone)") first = child;
+        }
+        ASSERT_TRUE(first);
+        ui::TapAt(ui::ScreenCenterOf(first));
+    }
+    ASSERT_TRUE(StepUntil([] { return !IsOpen("SelectAutoTypeUI"); }, 300));
+    // Step 7: the investment button of the function bar opens the investment window.
+    ASSERT_TRUE(Plays(7));
+    ASSERT_TRUE(TapTarget(5));
+    EXPECT_TRUE(Ends(7));
+    ASSERT_TRUE(StepUntil([] { return IsOpen("InvestUI"); }, 300));
+    // Step 8: the guided project is bought from its cell.
+    ASSERT_TRUE(Plays(8));
+    auto cell = Target(12);
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(ui::ClickPath("objInvestProject/btnInvestProject", cell));
+    EXPECT_TRUE(Ends(8));
+    // Step 9: back out of the investment window.
+    ASSERT_TRUE(Plays(9));
+    ASSERT_TRUE(TapTarget(6));
+    EXPECT_TRUE(Ends(9));
+    EXPECT_FALSE(IsOpen("InvestUI"));
+}
+
+}  // namespace
+}  // namespace Proj_Gearloft::testing
