@@ -178,9 +178,8 @@ def select_auto_type_ui():
 
 
 def toggle(name, size, pos, caption, on=False, color="#3949AB"):
-    f = {"group": ".."}
-    if on:
-        f["isOn"] = True
+    # Always written: a toggle left without the field would start on.
+    f = {"group": "..", "isOn": on}
     return node(name, rect(size, pos), [image(color), {"type": "Toggle", "fields": f}], [label(caption, 26)])
 
 

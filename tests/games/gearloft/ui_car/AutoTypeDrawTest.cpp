@@ -10,6 +10,7 @@
 #include "games/gearloft/economy/PlayFuncControl.h"
 #include "games/gearloft/ui/car/AutoTypeDrawQualityUI.h"
 #include "games/gearloft/ui/car/AutoTypeDrawUI.h"
+#include "games/gearloft/ui/floor/TipPopups.h"
 #include "games/gearloft/ui/MainSceneFunUI.h"
 #include "games/gearloft/core/module/ModuleOpenControl.h"
 #include "games/gearloft/ui/reward/PubRewardPopUI.h"
@@ -242,7 +243,7 @@ TEST_F(AutoTypeDrawTest, ABoxThatCanDrawNoCarIsNeitherOpenedNorBought) {
     EXPECT_FALSE(Window<PubRewardPopUI>());
 }
 
-TEST_F(AutoTypeDrawTest, DISABLED_TabsShowTheirAreasTheHelpTopicAndTheFirstStallsPage) {
+TEST_F(AutoTypeDrawTest, TabsShowTheirAreasTheHelpTopicAndTheFirstStallsPage) {
     EnterGearloft();
     auto w = OpenDraw(false);
     ASSERT_TRUE(w);
@@ -277,9 +278,15 @@ TEST_F(AutoTypeDrawTest, DISABLED_TabsShowTheirAreasTheHelpTopicAndTheFirstStall
     ASSERT_TRUE(w->carFetterPanel);
     EXPECT_EQ(w->lastToggleIndex, 1) << "the series tab resets the pages to the first stall";
     w->HelpBtn_Click();
-    StepFrames(5);
-    EXPECT_TRUE(Ui()->GetUI("DesUI"));
-    EXPECT_GE(Lines("Series"), 1);
+    std::shared_ptr<UI::DesUI> help;
+    ASSERT_TRUE(StepUntil([&] {
+        help = std::dynamic_pointer_cast<UI::DesUI>(Ui()->GetUI("DesUI"));
+        return help && help->viewObject;
+    }, 300));
+    const auto series = UI::DesUI::HelpText("Series");
+    ASSERT_NE(series, UI::DesUI::HelpText("Car"));
+    EXPECT_EQ(help->TittleText->text(), series.first);
+    EXPECT_EQ(help->DesText->text(), series.second);
     w->toggleATDAward->SetIsOn(true);
     EXPECT_FALSE(w->carFetterPanel) << "turning the series tab off disposes the panel";
     EXPECT_EQ(w->pageNum, 1);
