@@ -292,7 +292,7 @@ TEST_F(AutoTypeDrawTest, TabsShowTheirAreasTheHelpTopicAndTheFirstStallsPage) {
     EXPECT_EQ(w->pageNum, 1);
 }
 
-TEST_F(AutoTypeDrawTest, DISABLED_BlueprintCellsCutTheirGridByTheChipsOfTheNextQuality) {
+TEST_F(AutoTypeDrawTest, BlueprintCellsCutTheirGridByTheChipsOfTheNextQuality) {
     EnterGearloft();
     auto& qualities = ConfigMgr::Instance().dicQuality;
     qualities.at(1)->chip = 9;
@@ -346,9 +346,10 @@ TEST_F(AutoTypeDrawTest, DISABLED_BlueprintCellsCutTheirGridByTheChipsOfTheNextQ
     car->newPaper = true;
     cells[1]->self_Click();
     EXPECT_FALSE(car->newPaper);
-    StepFrames(3);
     auto list = Window<AutoTypeDrawQualityUI>();
     ASSERT_TRUE(list);
+    // The list takes its car in its set-up, once its view has loaded.
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(list->viewObject); }, 300));
     EXPECT_EQ(list->data, car);
 }
 
