@@ -160,8 +160,15 @@ def select_auto_type_ui():
                               ("imgCarTypePayIcon", "Image", "imgCarTypePayIcon"),
                               ("textCarTypePayValue", "Text", "textCarTypePayValue"),
                               ("carTypeName", "Text", "objName/carTypeName")])
-    content = node("contentCarTypes", rect((640, 820), (0, 0), (0.5, 1), (0.5, 1)),
-                   [grid(CAR_CELL, (20, 20), "FixedColumnCount", 2, "UpperCenter")])
+    # The list hangs from the top of the view and grows with its rows. The window scrolls by
+    # whole rows of cell plus spacing, so the last row keeps one spacing below it as well: the
+    # window's position for the last row is then exactly the end of the list.
+    cells = grid(CAR_CELL, (20, 20), "FixedColumnCount", 2, "UpperCenter")
+    cells["fields"]["padding"] = {"left": 0, "right": 0, "top": 0, "bottom": 20}
+    content_rect = rect((640, 840), (0, 0), (0.5, 1), (0.5, 1))
+    content_rect["pivot"] = [0.5, 1]
+    content = node("contentCarTypes", content_rect,
+                   [cells, {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}])
     view = node("scrollViewCarTypes", rect((660, 700), (0, -40)), [
         image("#00000040"), {"type": "ScrollRect", "fields": {"content": "Viewport/contentCarTypes", "viewport": "Viewport",
                                                                "horizontal": False, "vertical": True}}],

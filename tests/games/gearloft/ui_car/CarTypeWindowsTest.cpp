@@ -118,7 +118,7 @@ protected:
     std::vector<std::string> tips;
 };
 
-TEST_F(SelectAutoTypeTest, DISABLED_TheFirstMostProfitableCollectedCarIsFramedAndScrolledIntoView) {
+TEST_F(SelectAutoTypeTest, TheFirstMostProfitableCollectedCarIsFramedAndScrolledIntoView) {
     EnterGearloft();
     // Stall 2, outputs 100, 150, 200 ...: 1.0M, 3.0M, 3.0M (quality 1, 3, 2), the rest locked.
     Car(201, 1);
@@ -153,13 +153,17 @@ TEST_F(SelectAutoTypeTest, DISABLED_TheFirstMostProfitableCollectedCarIsFramedAn
     Close();
     StepFrames(3);
 
-    // No collected car: nothing framed, the content moves as for one past the last.
+    // No collected car: nothing framed, the content moves as for one past the last. That is
+    // beyond the end of the list, so the scroll view springs it back to the list's end.
     for (int32_t id = 101; id <= 106; ++id) Car(id, -1);
     auto none = OpenStall(1);
     ASSERT_TRUE(none);
     EXPECT_EQ(none->bestIndex, 6);
     EXPECT_EQ(Frames(*none), std::vector<bool>(6, false));
-    EXPECT_FLOAT_EQ(ContentY(*none), (grid->cellSize.y + grid->spacing.y) * 4 - view);
+    StepSeconds(1.0f);
+    const float end = none->contentCarTypes->transform().As<engine::RectTransform>()->rect().height - view;
+    EXPECT_FLOAT_EQ(end, (grid->cellSize.y + grid->spacing.y) * 3 - view);
+    EXPECT_NEAR(ContentY(*none), end, 0.5f);
     Close();
     StepFrames(3);
 
