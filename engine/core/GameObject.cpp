@@ -26,6 +26,8 @@ Ref<GameObject> GameObject::Create(std::string name) {
     go->AttachComponent(std::make_shared<Transform>());
     if (Scene* scene = CreationScene()) {
         scene->AddRoot(go);
+        // Live unless made among the templates.
+        go->RefreshActiveInHierarchy();
     } else {
         Log::Error("GameObject::Create: no engine is running; the object belongs to no scene.");
     }

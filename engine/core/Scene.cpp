@@ -26,8 +26,6 @@ void Scene::Compact() const {
 
 void Scene::AddRoot(std::shared_ptr<GameObject> go, int index) {
     go->SetScene(this);
-    // A root is live only in a scene that runs (not among the templates).
-    go->RefreshActiveInHierarchy();
     if (index < 0 || index >= rootCount()) {
         go->rootSlot_ = static_cast<int>(roots_.size());
         roots_.push_back(std::move(go));
