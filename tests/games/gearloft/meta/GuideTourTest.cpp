@@ -3,7 +3,9 @@
 // tapped where the target is drawn), on the game events it names, on the gold it asks for, or on
 // a touch.
 #include "engine/input/InputInjector.h"
+#include "engine/ui/Canvas.h"
 #include "framework/kernel/input/InputManager.h"
+#include "games/gearloft/economy/ItemsControl.h"
 #include "games/gearloft/meta/GuideSystem.h"
 #include "games/gearloft/ui/guide/GuideUI.h"
 #include "sdk/bridge/PLXSDKManager.h"
@@ -49,12 +51,12 @@ protected:
         return mono ? mono->Target() : nullptr;
     }
     // Taps the screen where arrow target `arrow` is drawn: a window element at its rect's centre,
-    // a floor object through the camera.
+    // a floor or map object (laid out by rect too) where the camera shows it.
     ::testing::AssertionResult TapTarget(int arrow) {
         auto target = Target(arrow);
         if (!target) return ::testing::AssertionFailure() << "no arrow target " << arrow;
         if (!target->activeInHierarchy()) return ::testing::AssertionFailure() << target->name() << " is hidden";
-        if (target->transform().As<engine::RectTransform>()) {
+        if (target->GetComponentInParent<engine::UI::Canvas>()) {
             ui::TapAt(ui::ScreenCenterOf(target));
         } else {
             auto camera = engine::Camera::main();
@@ -179,6 +181,38 @@ TEST_F(GuideTourTest, LevelUpSecondStallAndInvestmentGroupsEndOnTheRealWindows) 
     ASSERT_TRUE(TapTarget(6));
     EXPECT_TRUE(Ends(9));
     EXPECT_FALSE(IsOpen("InvestUI"));
+}
+
+TEST_F(GuideTourTest, BoxAndSalesGroupsEndOnTheRealWindowsAndTheMapEntry) {
+    EnterFloor();
+    ChooseCar(101);
+    ChooseCar(201);
+    SkipTo(14);
+    GiveGold(engine::BigInteger::Parse("100000000000"));
+    ItemsControl::I().AddItem(ItemConst::CuItemId, engine::Box(3));
+
+    // Step 14: the box button opens the blueprint draw window on its boxes.
+    ASSERT_TRUE(Plays(14));
+    ASSERT_TRUE(TapTarget(8));
+    EXPECT_TRUE(Ends(14));
+    ASSERT_TRUE(StepUntil([] { return IsOpen("AutoTypeDrawUI"); }, 300));
+    // Step 15: the copper box is opened.
+    ASSERT_TRUE(Plays(15));
+    ASSERT_TRUE(TapTarget(9));
+    EXPECT_TRUE(Ends(15));
+    GameFrameEntry::GetModule<UIModule>()->CloseAllNow();
+    StepFrames(5);
+
+    // A third working stall opens the sales; step 20 is a tap on the market on the map.
+    ChooseCar(301);
+    ASSERT_TRUE(Plays(20));
+    ASSERT_TRUE(TapTarget(10));
+    EXPECT_TRUE(Ends(20));
+    ASSERT_TRUE(StepUntil([] { return IsOpen("SellUI"); }, 300));
+    // Step 21: the work-time button of the sales window.
+    ASSERT_TRUE(Plays(21));
+    ASSERT_TRUE(TapTarget(11));
+    EXPECT_TRUE(Ends(21));
 }
 
 }  // namespace
