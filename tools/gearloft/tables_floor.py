@@ -255,9 +255,11 @@ def supply_plane():
 
 
 # The map model's fixed entries, tapped in the world: (name, x, y, colour, arrow target kind and id).
-ENTRIES = [("Stell", -2.2, 4.4, "#42A5F5", "GuideArrowTarget3D", 10), ("CarShow", 0.0, 4.4, "#AB47BC", None, 0),
-           ("Port", 2.2, 4.4, "#26A69A", "GuideArrowTarget3D", 13),
-           ("Removal", -2.2, -4.6, "#FFA726", "GuideArrowRebuildTarget3D", 15)]
+# Their centres stay clear of the window buttons drawn over the floor (the side columns, the bottom
+# bar and the "more" button), so a tap on an entry reaches it.
+ENTRIES = [("Stell", -1.95, 4.4, "#42A5F5", "GuideArrowTarget3D", 10), ("CarShow", 0.0, 4.4, "#AB47BC", None, 0),
+           ("Port", 1.95, 4.4, "#26A69A", "GuideArrowTarget3D", 13),
+           ("Removal", -1.95, -3.6, "#FFA726", "GuideArrowRebuildTarget3D", 15)]
 ENTRY_DEPTH = 35.0
 
 

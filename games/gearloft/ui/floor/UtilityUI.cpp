@@ -238,9 +238,11 @@ bool UtilityUI::SetHarborTimeUpdate() {
             if (textHarborTime) textHarborTime->SetText(HarborTimeText(t));
             return true;
         }
-        if (GearloftHooks::SendGuideOverEvent) GearloftHooks::SendGuideOverEvent("HarborOpenExit");
-        if (textHarborTime) Active(textHarborTime->transform()->parent()->gameObject(), false);
     }
+    // The run is over. The buff usually ends in the same frame as its time, so no frame may see
+    // its last hundredth of a second: the guide hears of the end either way.
+    if (GearloftHooks::SendGuideOverEvent) GearloftHooks::SendGuideOverEvent("HarborOpenExit");
+    if (textHarborTime) Active(textHarborTime->transform()->parent()->gameObject(), false);
     PortControl::I().IsInPort = false;
     CloseSelf();
     return false;

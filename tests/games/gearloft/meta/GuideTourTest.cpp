@@ -215,5 +215,45 @@ TEST_F(GuideTourTest, BoxAndSalesGroupsEndOnTheRealWindowsAndTheMapEntry) {
     EXPECT_TRUE(Ends(21));
 }
 
+TEST_F(GuideTourTest, HarbourGroupEndsOnTheRealWindowsAndTheMap) {
+    EnterFloor();
+    for (int stall = 1; stall <= 5; ++stall) ChooseCar(stall * 100 + 1);
+    SkipTo(35);
+    GiveGold(engine::BigInteger::Parse("100000000000000"));
+
+    // A sixth working stall opens the harbour: step 35 is a tap on the harbour on the map.
+    ChooseCar(601);
+    ASSERT_TRUE(Plays(35));
+    ASSERT_TRUE(TapTarget(13));
+    EXPECT_TRUE(Ends(35));
+    ASSERT_TRUE(StepUntil([] { return IsOpen("HarborOpenUI"); }, 300));
+    // Step 36: the harbour run starts from its window, and step 37 waits for the run to end.
+    ASSERT_TRUE(Plays(36));
+    ASSERT_TRUE(TapTarget(14));
+    EXPECT_TRUE(Ends(36));
+    ASSERT_TRUE(Plays(37));
+    // The run's end reports it (its overlay's side is covered by FloorWindowsTest).
+    GuideSystem::I().SendGuideOverEvent("HarborOpenExit");
+    EXPECT_TRUE(Ends(37));
+}
+
+TEST_F(GuideTourTest, TravelGroupEndsOnTheRealWindows) {
+    EnterFloor();
+    for (int stall = 1; stall <= 6; ++stall) ChooseCar(stall * 100 + 1);
+    // The harbour, relocation and car-show groups are taken as played: only travel is left.
+    for (int sid : {30, 31, 35, 36, 37, 40}) GuideSystem::I().dataManager->Get(sid)->state = EGuideState::Over;
+    SkipTo(22);
+    GiveGold(engine::BigInteger::Parse("100000000000000"));
+    // A seventh working stall opens world travel: its button, then the start of a trip.
+    ChooseCar(701);
+    ASSERT_TRUE(Plays(22));
+    ASSERT_TRUE(TapTarget(16));
+    EXPECT_TRUE(Ends(22));
+    ASSERT_TRUE(StepUntil([] { return IsOpen("GlobalTravelUI"); }, 300));
+    ASSERT_TRUE(Plays(23));
+    ASSERT_TRUE(TapTarget(17));
+    EXPECT_TRUE(Ends(23));
+}
+
 }  // namespace
 }  // namespace Proj_Gearloft::testing

@@ -7,6 +7,8 @@
 #include "games/gearloft/ui/floor/TipPopups.h"
 #include "games/gearloft/ui/floor/TipTextUI.h"
 #include "games/gearloft/ui/floor/UtilityUI.h"
+#include "games/gearloft/world/PortControl.h"
+#include "games/gearloft/world/port/PortManager.h"
 #include "tests/games/gearloft/world/FloorTest.h"
 
 namespace Proj_Gearloft::testing {
@@ -141,6 +143,24 @@ TEST_F(FloorWindowsTest, HarbourTimeShowsTenths) {
     EXPECT_EQ(UI::UtilityUI::HarborTimeText(12.34f), "12.3");
     EXPECT_EQ(UI::UtilityUI::HarborTimeText(30.0f), "30.0");
     EXPECT_EQ(UI::UtilityUI::HarborTimeText(0.05f), "0.0");
+}
+
+TEST_F(FloorWindowsTest, TheHarbourRunsEndTellsTheGuideWhetherOrNotAFrameSawItsLastHundredth) {
+    EnterFloor();
+    auto port = GameFrame::DataManagerPool::Instance().GetModel<PortManager>();
+    ASSERT_TRUE(port);
+    std::vector<std::string> events;
+    GearloftHooks::SendGuideOverEvent = [&events](const std::string& name) { events.push_back(name); };
+    // Time left: the overlay keeps counting and tells nobody.
+    auto window = Opened<UI::UtilityUI>();
+    port->SetTime(3.0f);
+    EXPECT_TRUE(window->SetHarborTimeUpdate());
+    EXPECT_TRUE(events.empty());
+    // The buff ended with its time in the same frame: the run is over all the same.
+    port->SetTime(0.0f);
+    EXPECT_FALSE(window->SetHarborTimeUpdate());
+    EXPECT_EQ(events, (std::vector<std::string>{"HarborOpenExit"}));
+    EXPECT_FALSE(PortControl::I().IsInPort);
 }
 
 }  // namespace
