@@ -139,6 +139,9 @@ void BuildFactoryScene() {
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = Color(0.36f, 0.54f, 0.23f, 1);
     camera->farClipPlane = 200;
+    // In front of everything on the floor, also what the tutorial lifts towards the viewer
+    // (the relocation sign comes to a depth of -8.25).
+    cameraObj->transform()->SetPosition(engine::Vector3(0, 0, -20));
     GameObject::Create("GameScene");
 
     auto seat = WhiteSprite();

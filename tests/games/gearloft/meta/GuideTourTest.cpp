@@ -255,5 +255,16 @@ TEST_F(GuideTourTest, TravelGroupEndsOnTheRealWindows) {
     EXPECT_TRUE(Ends(23));
 }
 
+TEST_F(GuideTourTest, TheRelocationSignOnTheMapOpensTheRelocationWindow) {
+    EnterFloor();
+    for (int stall = 1; stall <= 6; ++stall) ChooseCar(stall * 100 + 1);
+    SkipTo(40);
+    // The sign is lifted towards the viewer and stays in sight and in reach.
+    ASSERT_TRUE(Plays(40));
+    ASSERT_TRUE(TapTarget(15));
+    EXPECT_TRUE(Ends(40));
+    EXPECT_TRUE(StepUntil([] { return IsOpen("RebuildUI"); }, 300));
+}
+
 }  // namespace
 }  // namespace Proj_Gearloft::testing
