@@ -1,17 +1,15 @@
 #include "games/gearloft/economy/PlayFuncControl.h"
 
-#include <ctime>
-
+#include "engine/core/Time.h"
+#include "engine/cs/DateTime.h"
 #include "games/gearloft/economy/EconomyLog.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 
 namespace Proj_Gearloft {
 
 PlayFuncControl::Pool PlayFuncControl::GetRewardPool(PlayFunc func) const {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return GetRewardPool(func, local.tm_wday);
+    // Today's weekday (0 Sunday) on the engine's local clock, the one every timed feature reads.
+    return GetRewardPool(func, engine::cs::DateTime(engine::Time::NowTicks()).DayOfWeek());
 }
 
 PlayFuncControl::Pool PlayFuncControl::GetRewardPool(PlayFunc func, int32_t weekday) const {

@@ -139,6 +139,11 @@ TEST_F(RewardTest, RewardPoolFollowsTheWeekday) {
     EXPECT_NE(sunday.begin()->first, saturday.begin()->first);
     EXPECT_TRUE(PlayFuncControl::I().GetRewardPool(PlayFunc::Plane, 7).empty());
     EXPECT_TRUE(PlayFuncControl::I().GetRewardPool(static_cast<PlayFunc>(4242), 0).empty());
+    // Today's pool is read on the game's clock: a Sunday, then a Saturday.
+    SetWallClock(2026, 3, 1, 12);
+    EXPECT_EQ(PlayFuncControl::I().GetRewardPool(PlayFunc::Plane).begin()->first, sunday.begin()->first);
+    SetWallClock(2026, 3, 7, 12);
+    EXPECT_EQ(PlayFuncControl::I().GetRewardPool(PlayFunc::Plane).begin()->first, saturday.begin()->first);
 }
 
 }  // namespace
