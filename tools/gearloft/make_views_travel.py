@@ -7,6 +7,7 @@ into assets/Proj_Gearloft/Prefabs/UI/ as view JSON with their outlet lists."""
 import json
 import os
 
+from make_views_main import GRADIENT
 from make_views_reward import node
 
 BASE = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs", "UI")
@@ -40,8 +41,6 @@ def lang(key):
     return {"type": "GameFrame.UILangText", "fields": {"key": key}}
 
 
-# A title's vertical gradient: light gold at the top, deep orange below.
-GRADIENT = {"type": "GameFrame.TextVerticalGradientTwoColor", "fields": {"topColor": "#FFF3B0", "bottomColor": "#FF9A1F"}}
 
 def label(name, value, r, size=30, color="#FFFFFF", key=None, gradient=False):
     comps = [text(value, size, color)]

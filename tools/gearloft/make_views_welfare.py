@@ -6,6 +6,7 @@ DayRewardUI and AddupLoginUI (one slot and one marker per cumulative-login row).
 import json
 import os
 
+from make_views_main import GRADIENT
 from make_views_reward import grid, image as plain_image, node, text
 
 HERE = os.path.dirname(__file__)
@@ -30,8 +31,6 @@ def image(color, raycast=True, filled=False):
     return component
 
 
-# A title's vertical gradient: light gold at the top, deep orange below.
-GRADIENT = {"type": "GameFrame.TextVerticalGradientTwoColor", "fields": {"topColor": "#FFF3B0", "bottomColor": "#FF9A1F"}}
 
 
 def label(name, value, r, size=30, color="#FFFFFF", extra=None):

@@ -276,14 +276,12 @@ engine::Routine GameSceneMono::FlashRoutine() {
 }
 
 // The map template names its objects, not methods of this component: each entry's click
-// component (and the plane model's) runs its entry here. A copy of the map arrives with the
-// template's handlers in its click components; they are replaced by this copy's own.
+// component (and the plane model's) runs its entry here.
 void GameSceneMono::WireTaps() {
     engine::Ref<GameSceneMono> self = SelfRef<GameSceneMono>();
     auto wire = [&self](const engine::Ref<engine::GameObject>& target, void (GameSceneMono::*entry)()) {
         auto click = target ? target->GetComponent<GameFrame::ModelClick>() : engine::Ref<GameFrame::ModelClick>();
         if (!click) return;
-        click->clickEvent.clear();
         click->clickEvent.push_back([self, entry] {
             if (self) (self.operator->()->*entry)();
         });

@@ -20,6 +20,7 @@
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/data/UserDataPrefs.h"
+#include "engine/ui/Image.h"
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/launch/AppSortingLayers.h"
 #include "framework/kernel/log/CLog.h"
@@ -125,6 +126,13 @@ protected:
         }
         return -1;
     }
+    // The name of the sprite the object's image shows ("" without an image or a sprite).
+    static std::string SpriteName(const engine::Ref<engine::GameObject>& go) {
+        auto image = go ? go->GetComponent<engine::UI::Image>() : engine::Ref<engine::UI::Image>();
+        auto sprite = image ? image->sprite() : nullptr;
+        return sprite ? sprite->name() : std::string();
+    }
+    static std::string SpriteName(const engine::Ref<engine::Component>& c) { return SpriteName(c ? c->gameObject() : nullptr); }
     static std::filesystem::path DataFile(const std::string& model) {
         return GamePath::Instance().MineGameDataPath() + model + ".txt";
     }

@@ -46,10 +46,7 @@ TEST_F(MainWindowsTest, SwitchesFlipVolumesAndAnnounceThem) {
     EXPECT_EQ(window->MusicBG->color(), window->openColor);
     EXPECT_EQ(window->SoundBG->color(), engine::Color::black());
 
-    auto icon = [](const engine::Ref<engine::UI::Button>& b) {
-        auto sprite = b->gameObject()->GetComponent<engine::UI::Image>()->sprite();
-        return sprite ? sprite->name() : std::string();
-    };
+    auto icon = [](const engine::Ref<engine::UI::Button>& b) { return SpriteName(b); };
     EXPECT_EQ(icon(window->MusicBtn), "iconAudioEffect_Open");
     EXPECT_EQ(icon(window->SoundBtn), "iconAudioBGM_Close");
 

@@ -249,10 +249,7 @@ TEST_F(FeatureWindowsTest, SalesWindowReportsItsStateAndTheFreeGrantActsOnce) {
     StepFrames(3);
     for (auto& [i, cell] : window->itemStaffDic) EXPECT_EQ(cell->sellState(), SellPeopleState::SellLock);
     // Each slot shows its own picture from the guide atlas.
-    auto picture = [](const std::shared_ptr<UI::StaffManagerItem>& cell) {
-        auto sprite = cell->iconImg ? cell->iconImg->sprite() : nullptr;
-        return sprite ? sprite->name() : std::string();
-    };
+    auto picture = [](const std::shared_ptr<UI::StaffManagerItem>& cell) { return SpriteName(cell->iconImg); };
     for (auto& [i, cell] : window->itemStaffDic) EXPECT_EQ(picture(cell), "iconSell_Staff_" + std::to_string(i + 1));
     for (auto& [i, cell] : window->itemManagerDic) EXPECT_EQ(picture(cell), "iconSell_Manager_" + std::to_string(i + 1));
     EXPECT_TRUE(window->btnAddSellTime->activeSelf());

@@ -20,10 +20,7 @@ namespace ui = engine::testing::ui;
 class FunctionBarTest : public UiMainTest {
 protected:
     std::string TaskText() { return Bar()->textTaskInfo ? Bar()->textTaskInfo->text() : std::string(); }
-    std::string Sprite(const engine::Ref<engine::GameObject>& go) {
-        auto sprite = go->GetComponent<engine::UI::Image>()->sprite();
-        return sprite ? sprite->name() : std::string();
-    }
+    std::string Sprite(const engine::Ref<engine::GameObject>& go) { return SpriteName(go); }
 };
 
 TEST_F(FunctionBarTest, OpensWithTheRateAndTheTaskTextInTheirFormatAndColour) {

@@ -31,9 +31,7 @@ protected:
     }
     static std::string Sprite(const std::shared_ptr<RankItem>& cell) {
         auto found = cell->viewObject->transform()->Find("icon");
-        auto image = found ? found->gameObject()->GetComponent<engine::UI::Image>() : nullptr;
-        auto sprite = image ? image->sprite() : nullptr;
-        return sprite ? sprite->name() : std::string();
+        return SpriteName(found ? found->gameObject() : nullptr);
     }
     static bool Highlighted(const std::shared_ptr<RankItem>& cell) {
         auto found = cell->viewObject->transform()->Find("isPlayerImg");

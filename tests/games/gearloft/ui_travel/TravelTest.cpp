@@ -80,10 +80,7 @@ TEST_F(TravelTest, TripStopsOnTheDrawnCellPaysTheMultipleAndTheNextStartsThere) 
     ASSERT_EQ(window->maskList[11]->rewardData, diamonds);
     window->SetEnergyUI(2);
     // The chosen multiple is lit, the others plain.
-    auto background = [](const engine::Ref<engine::UI::Button>& b) {
-        auto sprite = b ? b->gameObject()->GetComponent<engine::UI::Image>()->sprite() : nullptr;
-        return sprite ? sprite->name() : std::string();
-    };
+    auto background = [](const engine::Ref<engine::UI::Button>& b) { return SpriteName(b); };
     StepFrames(2);
     EXPECT_EQ(background(window->btnDoubleEnergy), "tubiaodi");
     EXPECT_EQ(background(window->btnOneEnergy), "btnInvest_1");
