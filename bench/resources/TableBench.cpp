@@ -24,6 +24,7 @@ struct BenchItemConfig : GameFrame::BaseConfig {
     REFLECT(BenchItemConfig, "GameFrame.Bench.BenchItemConfig", GameFrame::BaseConfig, FIELD(id), FIELD(name),
             FIELD(price), FIELD(weight), FIELD(rewards))
 };
+REFLECT_DEFINE(BenchItemConfig)
 
 std::string Row(int i) {
     return R"({"id":)" + std::to_string(i) + R"(,"name":"item )" + std::to_string(i) + R"(","price":)" +

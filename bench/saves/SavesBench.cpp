@@ -22,11 +22,13 @@ struct Row {
     std::vector<int> counts;
     REFLECT_ROOT(Row, "Bench.Row", FIELD(id), FIELD(name), FIELD(value), FIELD(counts))
 };
+REFLECT_DEFINE(Row)
 
 struct BigModel {
     std::vector<Row> rows;
     REFLECT_ROOT(BigModel, "Bench.BigModel", FIELD(rows))
 };
+REFLECT_DEFINE(BigModel)
 
 // About 1 MB of JSON text.
 BigModel MakeModel() {

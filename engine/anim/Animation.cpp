@@ -309,3 +309,5 @@ void Animation::Advance(float deltaTime) {
 }
 
 }  // namespace engine
+
+REFLECT_DEFINE(::engine::Animation)

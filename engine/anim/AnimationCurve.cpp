@@ -141,3 +141,5 @@ void AnimationCurve::SmoothTangents(int index, float /*weight*/) {
 }
 
 }  // namespace engine
+
+REFLECT_DEFINE(::engine::Keyframe)

@@ -373,3 +373,5 @@ void Animator::SetLayerWeight(int layer, float weight) {
 }
 
 }  // namespace engine
+
+REFLECT_DEFINE(::engine::Animator)

@@ -35,3 +35,5 @@ void AudioListener::OnDestroy() {
 }  // namespace engine
 
 ENGINE_RESET_WITH_ENGINE(engine::AudioListener::ResetForTests);
+
+REFLECT_DEFINE(::engine::AudioListener)

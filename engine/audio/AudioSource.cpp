@@ -98,3 +98,5 @@ void AudioSource::Record(const Ref<AudioClip>& clip, float position, float volum
 }
 
 }  // namespace engine
+
+REFLECT_DEFINE(::engine::AudioSource)

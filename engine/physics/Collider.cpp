@@ -53,3 +53,5 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 }
 
 }  // namespace engine
+
+REFLECT_DEFINE(::engine::Collider)

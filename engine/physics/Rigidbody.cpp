@@ -199,3 +199,5 @@ bool Rigidbody::IsSleeping() const {
 }
 
 }  // namespace engine
+
+REFLECT_DEFINE(::engine::Rigidbody)

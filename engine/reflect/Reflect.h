@@ -14,6 +14,10 @@
 // REFLECT goes inside the class (it leaves the access at public); the base is the reflected
 // base class, or void for a root (REFLECT_ROOT is the short form). Fields are the type's own
 // public fields in declaration order; inherited fields come from the base's declaration.
+// Each reflected record also needs REFLECT_DEFINE(Type) in one source file (the header's own .cpp,
+// or right after the class when it is declared in a source): the reflection is built there only,
+// so a file that merely includes a row type pays nothing for it. The header's REFLECT still makes
+// every program that includes it link and register that definition.
 // REFLECT_ENUM lists the members by name; REFLECT_NESTED_ENUM is the same for an enum declared
 // inside a class, written inside that class.
 #include <tsl/ordered_map.h>
@@ -41,18 +45,27 @@ public:                                                             \
     static const char* EngineReflectFullName() {                    \
         return FullName;                                            \
     }                                                               \
+    template <class EngineReflectT = Type>                          \
     static std::vector<::engine::FieldInfo> EngineReflectFields() { \
         return {__VA_ARGS__};                                       \
     }                                                               \
-    static bool EngineReflectRegister() {                           \
-        ::engine::TypeOf<Type>();                                   \
-        return true;                                                \
-    }                                                               \
-    static inline const bool engineReflectRegistered_ = EngineReflectRegister();
+    static const ::engine::TypeInfo& EngineReflectType();           \
+    static inline const bool engineReflectRegistered_ = (EngineReflectType(), true);
+
+// In one source file per reflected record: defines its reflection and registers it at start-up.
+#define ENGINE_REFLECT_CONCAT2(a, b) a##b
+#define ENGINE_REFLECT_CONCAT(a, b) ENGINE_REFLECT_CONCAT2(a, b)
+#define REFLECT_DEFINE(Type)                                            \
+    const ::engine::TypeInfo& Type::EngineReflectType() {              \
+        return ::engine::detail::DefineType<Type>();                   \
+    }                                                                   \
+    [[maybe_unused]] static const bool ENGINE_REFLECT_CONCAT(engineReflectDefined_, __COUNTER__) = \
+        (Type::EngineReflectType(), true);
 
 #define REFLECT_ROOT(Type, FullName, ...) REFLECT(Type, FullName, void, __VA_ARGS__)
 
-#define FIELD(name) ::engine::detail::MakeField<EngineReflectSelf, &EngineReflectSelf::name>(#name)
+#define FIELD(name) ::engine::detail::MakeField<EngineReflectT, &EngineReflectT::name>(#name)
+#define FIELD_NAMED(member, name) ::engine::detail::MakeField<EngineReflectT, &EngineReflectT::member>(name)
 
 #define ENGINE_REFLECT_ENUM_IMPL(prefix, Enum, FullName, ...)           \
     prefix const ::engine::detail::EnumDesc& EngineReflectEnum(Enum*) { \
@@ -230,6 +243,11 @@ FieldInfo MakeField(const char* name) {
 
 }  // namespace detail
 
+namespace detail {
+template <class T>
+const TypeInfo& DefineType();
+}
+
 template <class T>
 const ValueInfo& ValueInfoOf() {
     static const ValueInfo info(detail::MakeOps<std::remove_cv_t<T>>());
@@ -241,11 +259,22 @@ template <class T>
 const TypeInfo& TypeOf() {
     static_assert(detail::ReflectedRecord<T> || detail::ReflectedEnum<T>,
                   "TypeOf<T>: T needs REFLECT(...) in its class body, or REFLECT_ENUM(...) beside the enum");
+    if constexpr (detail::ReflectedRecord<T>) {
+        return T::EngineReflectType();
+    } else {
+        return detail::DefineType<T>();
+    }
+}
+
+namespace detail {
+template <class T>
+const TypeInfo& DefineType() {
     static const TypeInfo info(detail::Describe<T>());
     static const bool registered = (TypeRegistry::Add(info), true);
     (void)registered;
     return info;
 }
+}  // namespace detail
 
 // Registers T now, so a lookup by name finds it even when nothing else referenced it.
 template <class T>

@@ -158,3 +158,5 @@ Ray Camera::ViewportPointToRay(const Vector3& v) const {
 Ray Camera::ScreenPointToRay(const Vector3& p) const { return ViewportPointToRay(ScreenToViewportPoint(p)); }
 
 }  // namespace engine
+
+REFLECT_DEFINE(::engine::Camera)

@@ -58,3 +58,5 @@ Bounds LineStyle::BoundsAround(const std::vector<Vector3>& points, const Bounds&
 Bounds LineRenderer::bounds() const { return style.BoundsAround(WorldPositions(), Renderer::bounds()); }
 
 }  // namespace engine
+
+REFLECT_DEFINE(::engine::LineRenderer)

@@ -12,3 +12,5 @@ Ref<Mesh> MeshFilter::mesh() {
 }
 
 }  // namespace engine
+
+REFLECT_DEFINE(::engine::MeshFilter)

@@ -19,3 +19,5 @@ Bounds MeshRenderer::bounds() const {
 }
 
 }  // namespace engine
+
+REFLECT_DEFINE(::engine::MeshRenderer)

@@ -263,3 +263,5 @@ Bounds ParticleSystem::bounds() const {
 }
 
 }  // namespace engine
+
+REFLECT_DEFINE(::engine::ParticleSystem)

@@ -49,3 +49,5 @@ void Renderer::SetSortingLayerName(std::string_view name) { sortingLayerID = Sor
 Bounds Renderer::bounds() const { return Bounds(transform()->position(), Vector3::zero()); }
 
 }  // namespace engine
+
+REFLECT_DEFINE(::engine::Renderer)

@@ -24,3 +24,5 @@ Bounds SpriteRenderer::bounds() const {
 }
 
 }  // namespace engine
+
+REFLECT_DEFINE(::engine::SpriteRenderer)

@@ -84,3 +84,5 @@ void TrailRenderer::AddPosition(const Vector3& position) { points_.push_back({po
 Bounds TrailRenderer::bounds() const { return style.BoundsAround(GetPositions(), Renderer::bounds()); }
 
 }  // namespace engine
+
+REFLECT_DEFINE(::engine::TrailRenderer)

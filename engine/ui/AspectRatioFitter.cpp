@@ -67,3 +67,5 @@ void AspectRatioFitter::Apply() {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::AspectRatioFitter)

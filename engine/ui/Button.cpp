@@ -13,3 +13,5 @@ void Button::Press() {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::Button)

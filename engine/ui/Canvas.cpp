@@ -130,3 +130,5 @@ void Canvas::OnDisable() {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::Canvas)

@@ -24,3 +24,5 @@ float CanvasGroup::effectiveAlpha() const {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::CanvasGroup)

@@ -43,3 +43,5 @@ void CanvasScaler::Apply() {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::CanvasScaler)

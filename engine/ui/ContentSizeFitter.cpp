@@ -25,3 +25,5 @@ void ContentSizeFitter::Fit(int axis) {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::ContentSizeFitter)

@@ -39,3 +39,5 @@ void Dropdown::RemapReferences(const CloneMap& map) {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::Dropdown)

@@ -338,3 +338,5 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, const Ref<Ga
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::EventSystem)

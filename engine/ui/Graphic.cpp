@@ -119,3 +119,5 @@ void Graphic::OnDisable() {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::Graphic)

@@ -60,3 +60,5 @@ void GraphicRaycaster::OnDisable() {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::GraphicRaycaster)

@@ -106,3 +106,5 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::GridLayoutGroup)

@@ -117,3 +117,5 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::HorizontalOrVerticalLayoutGroup)

@@ -228,3 +228,5 @@ void Image::PopulateFilled(VertexHelper& vh, const Rect& r) const {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::Image)

@@ -57,3 +57,5 @@ void InputField::RemapReferences(const CloneMap& map) {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::InputField)

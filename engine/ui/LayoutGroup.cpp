@@ -75,3 +75,5 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::LayoutGroup)

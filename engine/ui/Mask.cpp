@@ -37,3 +37,5 @@ int Mask::StencilDepth(const GameObject& go) {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::Mask)

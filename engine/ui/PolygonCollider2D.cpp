@@ -25,3 +25,5 @@ bool PolygonCollider2D::OverlapPoint(const Vector2& worldPoint) const {
 std::vector<int> PolygonCollider2D::Triangles() const { return Triangulator::Triangulate(points); }
 
 }  // namespace engine
+
+REFLECT_DEFINE(::engine::PolygonCollider2D)

@@ -28,3 +28,5 @@ void RawImage::OnPopulateMesh(VertexHelper& vh) const {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::RawImage)

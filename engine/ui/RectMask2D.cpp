@@ -22,3 +22,5 @@ Rect RectMask2D::canvasRect() const {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::RectMask2D)

@@ -245,3 +245,5 @@ void ScrollRect::RemapReferences(const CloneMap& map) {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::ScrollRect)

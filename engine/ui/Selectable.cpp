@@ -59,3 +59,5 @@ void Selectable::OnDisable() {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::Selectable)

@@ -36,3 +36,5 @@ void Outline::ModifyMesh(VertexHelper& vh) {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::Shadow)

@@ -109,3 +109,5 @@ void Slider::RemapReferences(const CloneMap& map) {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::Slider)

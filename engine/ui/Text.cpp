@@ -236,3 +236,5 @@ void Text::OnPopulateMesh(VertexHelper& vh) const {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::Text)

@@ -53,3 +53,5 @@ void Toggle::PlayEffect() {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::Toggle)

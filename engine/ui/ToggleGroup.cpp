@@ -69,3 +69,5 @@ void ToggleGroup::EnsureValidState() {
 }
 
 }  // namespace engine::UI
+
+REFLECT_DEFINE(::engine::UI::ToggleGroup)

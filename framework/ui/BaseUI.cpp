@@ -190,3 +190,5 @@ void BaseUI::VisibleBefore(bool visible) {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::BaseUI)

@@ -192,3 +192,5 @@ engine::Vector2 EffectModule::WorldToRectLocalPoint(const Vector3& point) {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::EffectModule)

@@ -14,3 +14,5 @@ void ModelClick::MouseDown() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::ModelClick)

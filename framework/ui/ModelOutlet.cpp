@@ -23,3 +23,5 @@ engine::Ref<engine::Transform> ModelOutlet::GetNode(const std::string& name) {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::ModelOutlet)

@@ -299,3 +299,5 @@ engine::Ref<engine::UI::Canvas> UIModule::CanvasComponent() {
 
 // Process-wide state starts afresh with every engine.
 ENGINE_RESET_WITH_ENGINE(GameFrame::UIModule::ResetForTests)
+
+REFLECT_DEFINE(::GameFrame::UIModule)

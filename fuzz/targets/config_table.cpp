@@ -14,6 +14,7 @@ struct ItemRow : GameFrame::BaseConfig {
     GameFrame::ConfigKey UniqueID() const override { return id; }
     REFLECT(ItemRow, "Fuzz.ItemRow", GameFrame::BaseConfig, FIELD(id), FIELD(name), FIELD(costs))
 };
+REFLECT_DEFINE(ItemRow)
 
 }  // namespace
 

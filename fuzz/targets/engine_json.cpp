@@ -16,6 +16,7 @@ struct Part {
     std::string s;
     REFLECT_ROOT(Part, "Fuzz.Engine.Part", FIELD(n), FIELD(s))
 };
+REFLECT_DEFINE(Part)
 
 struct Row {
     int32_t id = 0;
@@ -36,6 +37,7 @@ struct Row {
                  FIELD(name), FIELD(kind), FIELD(money), FIELD(list), FIELD(parts), FIELD(byKey), FIELD(names),
                  FIELD(maybe))
 };
+REFLECT_DEFINE(Row)
 
 }  // namespace
 

@@ -17,6 +17,7 @@ struct Inner {
     std::string text;
     REFLECT_ROOT(Inner, "Fuzz.Inner", FIELD(id), FIELD(text))
 };
+REFLECT_DEFINE(Inner)
 
 struct Everything {
     int32_t i = 0;
@@ -39,6 +40,7 @@ struct Everything {
                  FIELD(flag), FIELD(s), FIELD(big), FIELD(shade), FIELD(ints), FIELD(inners), FIELD(byName),
                  FIELD(byId), FIELD(maybe), FIELD(inner))
 };
+REFLECT_DEFINE(Everything)
 
 }  // namespace
 

@@ -13,6 +13,7 @@ struct Level {
     int32_t stars = 0;
     REFLECT_ROOT(Level, "Fuzz.Level", FIELD(level), FIELD(stars))
 };
+REFLECT_DEFINE(Level)
 
 struct Model {
     engine::BigInteger coins;
@@ -22,6 +23,7 @@ struct Model {
     std::map<std::string, int32_t> items;
     REFLECT_ROOT(Model, "Fuzz.Model", FIELD(coins), FIELD(lastLogin), FIELD(name), FIELD(levels), FIELD(items))
 };
+REFLECT_DEFINE(Model)
 
 const std::string kKey = "FuzzModelKey";
 

@@ -675,3 +675,5 @@ void CupItem::Dispose() {
 }
 
 }  // namespace DwPuzzle
+
+REFLECT_DEFINE(::DwPuzzle::CupItem)

@@ -139,3 +139,9 @@ void DeclareDataModels() {
 }
 
 }  // namespace DwPuzzle
+
+REFLECT_DEFINE(::DwPuzzle::LevelManager)
+REFLECT_DEFINE(::DwPuzzle::ChallengeLevelManager)
+REFLECT_DEFINE(::DwPuzzle::SkinManager)
+REFLECT_DEFINE(::DwPuzzle::SkinUIManager)
+REFLECT_DEFINE(::DwPuzzle::GuideManager)

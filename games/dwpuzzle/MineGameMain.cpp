@@ -311,3 +311,5 @@ void MineGameMain::OnApplicationFocus(bool hasFocus) {
 void MineGameMain::OnApplicationQuit() { SaveAll(); }
 
 }  // namespace DwPuzzle
+
+REFLECT_DEFINE(::DwPuzzle::MineGameMain)

@@ -105,3 +105,7 @@ void ProcedureExitGame::ExitGame() {
 }
 
 }  // namespace DwPuzzle
+
+REFLECT_DEFINE(::DwPuzzle::ProcedurePreLoad)
+REFLECT_DEFINE(::DwPuzzle::ProcedureStarGame)
+REFLECT_DEFINE(::DwPuzzle::ProcedureExitGame)

@@ -126,3 +126,5 @@ void Wave::WaveAniam() {
 }
 
 }  // namespace DwPuzzle
+
+REFLECT_DEFINE(::DwPuzzle::Wave)

@@ -19,3 +19,6 @@ void DebugWindow::AddItem(const std::string& text) {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::DebugWindow)
+REFLECT_DEFINE(::GameFrame::TestHelper)

@@ -65,3 +65,5 @@ void Test001::CubeCallBack() {
 void Test001::CallBack() { CLog::Log("回调"); }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::Test001)

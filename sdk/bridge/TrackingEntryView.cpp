@@ -70,3 +70,5 @@ void TrackingEntryView::Update() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::TrackingEntryView)

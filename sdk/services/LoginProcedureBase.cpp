@@ -195,3 +195,5 @@ void LoginProcedureBase::OnCloudDataResult(const std::string& code, const std::s
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::LoginUserData)

@@ -31,3 +31,5 @@ std::string NewReportJsonPropertiesBase::ToJsonText() const {
 }
 
 }  // namespace PLXSDK::NewReport::JsonProperties
+
+REFLECT_DEFINE(::PLXSDK::NewReport::JsonProperties::NewReportJsonPropertiesBase)

@@ -9,3 +9,5 @@ ConfigKey BaseConfig::UniqueID() const {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::BaseConfig)

@@ -46,3 +46,5 @@ void FsmManager::Shutdown() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::FsmManager)

@@ -42,3 +42,5 @@ void MineGameLogicModule::Shutdown() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::MineGameLogicModule)

@@ -51,3 +51,5 @@ void ProcedureManager::Shutdown() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::ProcedureManager)

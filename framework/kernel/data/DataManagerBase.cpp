@@ -39,3 +39,5 @@ void DataManagerBase::ApplyServerData(const std::string& json) {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::DataManagerBase)

@@ -33,3 +33,6 @@ UserVariable UserVariable::BuildVariable(std::string key, std::string text, int3
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::UserVariable)
+REFLECT_DEFINE(::GameFrame::UserData)

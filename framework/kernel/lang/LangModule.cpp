@@ -169,3 +169,5 @@ void LangModule::ResetForTests() {
 
 // Process-wide state starts afresh with every engine.
 ENGINE_RESET_WITH_ENGINE(GameFrame::LangModule::ResetForTests)
+
+REFLECT_DEFINE(::GameFrame::LangModule)

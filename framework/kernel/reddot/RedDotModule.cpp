@@ -92,3 +92,5 @@ void RedDotModule::NotifyAll(int32_t redDotType, const RedDotArgsBase* args) {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::RedDotModule)

@@ -483,3 +483,5 @@ void TimeModule::ClearAllTimers() {
 
 // Process-wide state starts afresh with every engine.
 ENGINE_RESET_WITH_ENGINE(GameFrame::TimeModule::ResetForTests)
+
+REFLECT_DEFINE(::GameFrame::TimeModule)

@@ -14,3 +14,5 @@ void PhysicsUpdateRate::Start() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::PhysicsUpdateRate)

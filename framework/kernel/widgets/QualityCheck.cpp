@@ -34,3 +34,5 @@ void QualityCheck::CheckTargetFrame(float dt) {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::QualityCheck)

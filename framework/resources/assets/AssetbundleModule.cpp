@@ -209,3 +209,5 @@ void AssetbundleModule::CacheAsset(const std::string& key, engine::Ref<engine::O
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::AssetbundleModule)

@@ -37,3 +37,5 @@ engine::Task<> AtlasLoader::Load(std::string tag, engine::SpriteAtlasManager::Ca
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::AtlasLoader)

@@ -234,3 +234,5 @@ void ResourcesModule::StartQueuedLoads() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::ResourcesModule)

@@ -75,3 +75,5 @@ void VersionMondule::OnManifestFailed() {
 }  // namespace GameFrame
 
 ENGINE_RESET_WITH_ENGINE(GameFrame::VersionMondule::ResetForTests)
+
+REFLECT_DEFINE(::GameFrame::VersionMondule)

@@ -94,3 +94,5 @@ void HttpDownloadAgentHelper::Dispose() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::HttpDownloadAgentHelper)

@@ -66,3 +66,5 @@ void HttpWebRequestAgentHelper::Dispose() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::HttpWebRequestAgentHelper)

@@ -36,3 +36,5 @@ engine::cs::DateTime ObjectBase::Now() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::ObjectBase)

@@ -118,3 +118,5 @@ void ObjectPoolManager::ReleaseAllUnused() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::ObjectPoolManager)

@@ -36,3 +36,5 @@ void PooledSceneObject::ReleaseTarget() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::PooledSceneObject)

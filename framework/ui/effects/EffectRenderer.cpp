@@ -34,3 +34,5 @@ void EffectRenderer::Update() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::EffectRenderer)

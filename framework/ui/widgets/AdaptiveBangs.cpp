@@ -37,3 +37,5 @@ void AdaptiveBangs::ApplyNotch(const engine::Ref<engine::GameObject>& go) {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::AdaptiveBangs)

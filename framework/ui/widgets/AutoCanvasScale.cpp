@@ -17,3 +17,5 @@ void AutoCanvasScale::UpdateScreenInfo() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::AutoCanvasScale)

@@ -38,3 +38,5 @@ void AutoFringe::Start() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::AutoFringe)

@@ -91,3 +91,5 @@ void ButtonScale::ScaleTo(const engine::Vector3& target, float duration) {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::ButtonScale)

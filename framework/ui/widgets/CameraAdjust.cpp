@@ -44,3 +44,7 @@ void CameraAdjust::Start() {
     auto camera = GetComponent<engine::Camera>();
     if (camera) camera->orthographicSize *= GameFrame::CameraAdjust::Scale(ManualWidth, ManualHeight);
 }
+
+REFLECT_DEFINE(::GameFrame::CameraAdjust)
+REFLECT_DEFINE(::GameFrame::ScreenFitCamera)
+REFLECT_DEFINE(::CameraAdjust)

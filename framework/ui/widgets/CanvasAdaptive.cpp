@@ -54,3 +54,5 @@ void CanvasAdaptive::HeightControlsWidth(float whRatio) {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::CanvasAdaptive)

@@ -119,3 +119,5 @@ void CircleImage::RayCrossing(const Vector2& p, const std::vector<Vector3>& vert
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::CircleImage)

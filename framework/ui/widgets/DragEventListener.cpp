@@ -36,3 +36,5 @@ void DragEventListener::OnPointerClick(engine::UI::PointerEventData& eventData) 
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::DragEventListener)

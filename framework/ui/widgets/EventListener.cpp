@@ -47,3 +47,5 @@ void EventListener::OnMove(engine::UI::AxisEventData& eventData) {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::EventListener)

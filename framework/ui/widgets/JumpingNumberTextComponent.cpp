@@ -123,3 +123,5 @@ void JumpingNumberTextComponent::SetNumberValue(int value) {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::JumpingNumberTextComponent)

@@ -29,3 +29,5 @@ void LongPressEventTrigger::Update() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::LongPressEventTrigger)

@@ -31,3 +31,5 @@ void LongPressOrClickEventTrigger::Update() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::LongPressOrClickEventTrigger)

@@ -42,3 +42,5 @@ void MLangImage::ApplyImageData() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::MLangImage)

@@ -29,7 +29,7 @@ public:
     bool autoSetSize = true;
 
     REFLECT(MLangImage, "GameFrame.MLangImage", void,
-            ::engine::detail::MakeField<EngineReflectSelf, &EngineReflectSelf::key_>("key"), FIELD(autoSetSize))
+            FIELD_NAMED(key_, "key"), FIELD(autoSetSize))
 
 private:
     // Loads the key's sprite unless the image or the atlas name is missing.

@@ -24,3 +24,5 @@ bool MeshButton::IsRaycastLocationValid(const engine::Vector2& screenPoint) cons
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::MeshButton)

@@ -61,3 +61,7 @@ void MeshRawImage::ModifyMesh(engine::UI::VertexHelper& vh) {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::MeshShapeWidget)
+REFLECT_DEFINE(::GameFrame::MeshImage)
+REFLECT_DEFINE(::GameFrame::MeshRawImage)

@@ -33,3 +33,5 @@ void MeshMask::Awake() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::MeshMask)

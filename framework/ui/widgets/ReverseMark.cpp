@@ -23,3 +23,5 @@ engine::Ref<engine::Material> ReverseMark::GetModifiedMaterial(const engine::Ref
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::ReverseMark)

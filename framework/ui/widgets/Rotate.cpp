@@ -14,3 +14,5 @@ void Rotate::Update() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::Rotate)

@@ -8,3 +8,5 @@ namespace GameFrame {
 void SetLast::OnEnable() { transform()->SetAsLastSibling(); }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::SetLast)

@@ -71,3 +71,5 @@ void TextSpacing::ModifyMesh(VertexHelper& vh) {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::TextSpacing)

@@ -34,3 +34,5 @@ void TextWave::ModifyMesh(VertexHelper& vh) {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::TextWave)

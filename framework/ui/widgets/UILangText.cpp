@@ -35,3 +35,5 @@ engine::Ref<engine::UI::Text> UILangText::Target() {
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::UILangText)

@@ -26,7 +26,7 @@ public:
     void Refresh() override;
 
     REFLECT(UILangText, "GameFrame.UILangText", void,
-            ::engine::detail::MakeField<EngineReflectSelf, &EngineReflectSelf::key_>("key"))
+            FIELD_NAMED(key_, "key"))
 
 private:
     engine::Ref<engine::UI::Text> Target();

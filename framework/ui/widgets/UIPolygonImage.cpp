@@ -16,3 +16,5 @@ bool UIPolygonImage::IsRaycastLocationValid(const engine::Vector2& screenPoint) 
 }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::UIPolygonImage)

@@ -504,3 +504,8 @@ GameFrame::FsmState<IGameState>* GameStateCtr::CurrentState() const {
 }
 
 }  // namespace Proj_Brov3D
+
+REFLECT_DEFINE(::Proj_Brov3D::IGameState)
+REFLECT_DEFINE(::Proj_Brov3D::IGameReadyState)
+REFLECT_DEFINE(::Proj_Brov3D::IGameOverState)
+REFLECT_DEFINE(::Proj_Brov3D::IGamePlayState)

@@ -102,3 +102,5 @@ void ChapterState::Select(bool select) {
 }
 
 }  // namespace Proj_Brov3D
+
+REFLECT_DEFINE(::Proj_Brov3D::ChapterState)

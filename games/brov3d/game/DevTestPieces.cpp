@@ -82,3 +82,6 @@ void Test::Update() {
 }
 
 }  // namespace Proj_Brov3D
+
+REFLECT_DEFINE(::Proj_Brov3D::TestDataManager)
+REFLECT_DEFINE(::Proj_Brov3D::Test)

@@ -390,3 +390,5 @@ void MineGameMain::ReportFocus(bool hasFocus) {
 void MineGameMain::OnApplicationQuit() { SaveAll(); }
 
 }  // namespace Proj_Brov3D
+
+REFLECT_DEFINE(::Proj_Brov3D::MineGameMain)

@@ -83,3 +83,8 @@ void PlayerDataMgr::OnSave() {
 }
 
 }  // namespace Proj_Brov3D
+
+REFLECT_DEFINE(::Proj_Brov3D::RoleData)
+REFLECT_DEFINE(::Proj_Brov3D::SkinVideo)
+REFLECT_DEFINE(::Proj_Brov3D::PlayerModel)
+REFLECT_DEFINE(::Proj_Brov3D::PlayerDataMgr)

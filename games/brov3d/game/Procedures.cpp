@@ -237,3 +237,7 @@ void ProcedureExitGame::ExitGame() {
 }
 
 }  // namespace Proj_Brov3D::Procedure
+
+REFLECT_DEFINE(::Proj_Brov3D::Procedure::ProcedurePreLoad)
+REFLECT_DEFINE(::Proj_Brov3D::Procedure::ProcedureStarGame)
+REFLECT_DEFINE(::Proj_Brov3D::Procedure::ProcedureExitGame)

@@ -86,3 +86,5 @@ void BlockItem::Dispose() {
 }
 
 }  // namespace Proj_Brov3D
+
+REFLECT_DEFINE(::Proj_Brov3D::BlockItem)

@@ -37,3 +37,6 @@ void GCTestItem::Dispose() {
 }
 
 }  // namespace Proj_Brov3D
+
+REFLECT_DEFINE(::Proj_Brov3D::CustomImage)
+REFLECT_DEFINE(::Proj_Brov3D::GameCollectionTestUI)

@@ -403,3 +403,8 @@ void Brov3D_BattleSettleUI::OnBtnContinueClick() {
 }
 
 }  // namespace Proj_Brov3D
+
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_MatchUI)
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_BattleTicketUI)
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_SurrenderUI)
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_BattleSettleUI)

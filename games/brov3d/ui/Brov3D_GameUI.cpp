@@ -620,3 +620,5 @@ void Brov3D_GameUI::AddCanvasAndSetLayer(int add) {
 void Brov3D_GameUI::PlayVoice(int voiceId) { GameUIMgr::I().PlayVoice(voiceId); }
 
 }  // namespace Proj_Brov3D
+
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_GameUI)

@@ -461,3 +461,9 @@ void Brov3D_BoxUI::OnBtnBoxVideoCallBack(bool watched) {
 }
 
 }  // namespace Proj_Brov3D
+
+REFLECT_DEFINE(::Proj_Brov3D::TransureBoxItem)
+REFLECT_DEFINE(::Proj_Brov3D::BoxProp)
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_ChapterLevelUI)
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_LevelUI)
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_BoxUI)

@@ -245,3 +245,6 @@ void Brov3D_BankCatUI::OnBtnClaimClickCallBack(bool watched) {
 }
 
 }  // namespace Proj_Brov3D
+
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_QuickModeSettleUI)
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_BankCatUI)

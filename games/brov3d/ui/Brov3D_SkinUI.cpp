@@ -683,3 +683,7 @@ void Brov3D_UnlockUI::OnBtnAddSkinVideoCallBack(bool watched) {
 }
 
 }  // namespace Proj_Brov3D
+
+REFLECT_DEFINE(::Proj_Brov3D::SkinScrollView)
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_SkinUI)
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_UnlockUI)

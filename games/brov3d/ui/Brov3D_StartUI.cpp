@@ -531,3 +531,8 @@ void Brov3D_StartUI::OnBtnBackClick() {
 }
 
 }  // namespace Proj_Brov3D
+
+REFLECT_DEFINE(::Proj_Brov3D::HomeViewItem)
+REFLECT_DEFINE(::Proj_Brov3D::DefinedScrollRect)
+REFLECT_DEFINE(::Proj_Brov3D::NestedScrollView)
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_StartUI)

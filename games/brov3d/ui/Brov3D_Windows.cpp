@@ -699,3 +699,13 @@ void Brov3D_PauseUI::SwitchVibration() {
 }
 
 }  // namespace Proj_Brov3D
+
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_LoadUI)
+REFLECT_DEFINE(::Proj_Brov3D::PadMaskUI)
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_GuideUI)
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_GameViewBoxRewardUI)
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_BuyUI)
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_PassUI)
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_FailUI)
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_ReviveUI)
+REFLECT_DEFINE(::Proj_Brov3D::Brov3D_PauseUI)

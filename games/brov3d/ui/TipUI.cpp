@@ -56,3 +56,5 @@ void TipUI::Finish() {
 }
 
 }  // namespace Proj_Brov3D
+
+REFLECT_DEFINE(::Proj_Brov3D::TipUI)

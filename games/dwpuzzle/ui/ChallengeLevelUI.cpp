@@ -164,4 +164,7 @@ void ChallengeSucceedUI::btnBack_Click() {
     CloseSelf();
 }
 
+
+REFLECT_DEFINE(::DwPuzzle::ChallengeLevelUI)
+REFLECT_DEFINE(::DwPuzzle::ChallengeSucceedUI)
 }  // namespace DwPuzzle

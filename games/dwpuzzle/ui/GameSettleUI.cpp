@@ -136,3 +136,5 @@ void GameSettleUI::Dispose() {
 }
 
 }  // namespace DwPuzzle
+
+REFLECT_DEFINE(::DwPuzzle::GameSettleUI)

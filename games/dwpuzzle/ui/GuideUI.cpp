@@ -29,3 +29,5 @@ void GuideUI::RefreshGuideHandPos() {
 }
 
 }  // namespace DwPuzzle
+
+REFLECT_DEFINE(::DwPuzzle::GuideUI)

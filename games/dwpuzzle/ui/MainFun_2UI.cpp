@@ -527,3 +527,5 @@ void MainFun_2UI::Tick() {
 }
 
 }  // namespace DwPuzzle
+
+REFLECT_DEFINE(::DwPuzzle::MainFun_2UI)

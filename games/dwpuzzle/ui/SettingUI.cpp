@@ -159,3 +159,6 @@ void HomeUI::CloseBefore() {
 }
 
 }  // namespace DwPuzzle
+
+REFLECT_DEFINE(::DwPuzzle::SettingUI)
+REFLECT_DEFINE(::DwPuzzle::HomeUI)

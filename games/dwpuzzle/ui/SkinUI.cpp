@@ -441,3 +441,7 @@ void UnlockUI::CloseSelf() {
 }
 
 }  // namespace DwPuzzle
+
+REFLECT_DEFINE(::DwPuzzle::SkinItem)
+REFLECT_DEFINE(::DwPuzzle::SkinUI)
+REFLECT_DEFINE(::DwPuzzle::UnlockUI)

@@ -245,3 +245,5 @@ void CarTypeManager::SetCarTypeDataByData(const std::shared_ptr<CarTypeItemData>
 }
 
 }  // namespace Proj_Gearloft::CarType
+
+REFLECT_DEFINE(::Proj_Gearloft::CarType::CarTypeManager)

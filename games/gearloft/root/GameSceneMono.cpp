@@ -361,3 +361,5 @@ engine::Ref<engine::AudioSource> GameSceneMono::GetPlaneAudioSource() {
 }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::GameSceneMono)

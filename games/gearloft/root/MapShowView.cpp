@@ -59,3 +59,5 @@ void MapShowView::CloseShow() {
 }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::MapShowView)

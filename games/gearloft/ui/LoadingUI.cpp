@@ -74,3 +74,5 @@ void LoadingUI::OnProgress(const engine::BoxArray* args) {
 }
 
 }  // namespace Proj_Gearloft::UI
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::LoadingUI)

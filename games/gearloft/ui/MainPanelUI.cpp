@@ -76,3 +76,5 @@ void MainPanelUI::OnStartClick() {
 }
 
 }  // namespace Proj_Gearloft::UI
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainPanelUI)

@@ -662,3 +662,5 @@ void MainSceneFunUI::ShowRightAreaEffect() {
 }
 
 }  // namespace Proj_Gearloft::UI
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainSceneFunUI)

@@ -404,3 +404,5 @@ engine::Routine SkinControl::ReBackSkin() {
 }
 
 }  // namespace Proj_pemto::Skin
+
+REFLECT_DEFINE(::Proj_pemto::Skin::SkinManager)

@@ -210,3 +210,10 @@ void ToolBall_None::ToolCompound_VideoCallBack(const std::string& /*name*/, bool
 }
 
 }  // namespace Proj_pemto::Ball
+
+REFLECT_DEFINE(::Proj_pemto::Ball::IToolBall)
+REFLECT_DEFINE(::Proj_pemto::Ball::BallFsmState)
+REFLECT_DEFINE(::Proj_pemto::Ball::ToolBall_Close)
+REFLECT_DEFINE(::Proj_pemto::Ball::ToolBall_Count)
+REFLECT_DEFINE(::Proj_pemto::Ball::ToolBall_Gold)
+REFLECT_DEFINE(::Proj_pemto::Ball::ToolBall_None)

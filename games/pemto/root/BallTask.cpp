@@ -209,3 +209,6 @@ void BallTaskControl::StopTask() {
 }
 
 }  // namespace Proj_pemto::BallTask
+
+REFLECT_DEFINE(::Proj_pemto::BallTask::BallTaskUserData)
+REFLECT_DEFINE(::Proj_pemto::BallTask::BallTaskManager)

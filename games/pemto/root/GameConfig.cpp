@@ -152,3 +152,21 @@ int GameConfig::FirstBallPointId() const { return dicBallPoint.empty() ? 1 : dic
 int GameConfig::LastBallPointId() const { return dicBallPoint.empty() ? 1 : (dicBallPoint.end() - 1)->first; }
 
 }  // namespace Proj_pemto::Config
+
+REFLECT_DEFINE(::Proj_pemto::Config::LevelConfig)
+REFLECT_DEFINE(::Proj_pemto::Config::LevelBConfig)
+REFLECT_DEFINE(::Proj_pemto::Config::LevelCConfig)
+REFLECT_DEFINE(::Proj_pemto::Config::BallPointConfig)
+REFLECT_DEFINE(::Proj_pemto::Config::BallPointBConfig)
+REFLECT_DEFINE(::Proj_pemto::Config::BallPointCConfig)
+REFLECT_DEFINE(::Proj_pemto::Config::SkinConfig)
+REFLECT_DEFINE(::Proj_pemto::Config::SkinBConfig)
+REFLECT_DEFINE(::Proj_pemto::Config::RewardConfig)
+REFLECT_DEFINE(::Proj_pemto::Config::BallSkinConfig)
+REFLECT_DEFINE(::Proj_pemto::Config::VideoBtnConfig)
+REFLECT_DEFINE(::Proj_pemto::Config::LanguageConfig)
+REFLECT_DEFINE(::Proj_pemto::Config::AudioConfig)
+REFLECT_DEFINE(::Proj_pemto::Config::EffectConfig)
+REFLECT_DEFINE(::Proj_pemto::Config::ItemConfig)
+REFLECT_DEFINE(::Proj_pemto::Config::BallTaskConfig)
+REFLECT_DEFINE(::Proj_pemto::Config::SettingConfig)

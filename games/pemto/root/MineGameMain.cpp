@@ -372,3 +372,5 @@ void MineGameMain::OnApplicationFocus(bool hasFocus) {
 void MineGameMain::OnApplicationQuit() { SaveAll(); }
 
 }  // namespace Proj_pemto
+
+REFLECT_DEFINE(::Proj_pemto::MineGameMain)

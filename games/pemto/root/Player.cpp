@@ -347,3 +347,6 @@ int PlayerControl::GetNelt3D_pemto_EquipsId() {
 }
 
 }  // namespace Proj_pemto::Player
+
+REFLECT_DEFINE(::Proj_pemto::Player::PlayerUserData)
+REFLECT_DEFINE(::Proj_pemto::Player::PlayerManager)

@@ -98,3 +98,7 @@ void ProcedureExitGame::ExitGame() {
 }
 
 }  // namespace Proj_pemto::Procedure
+
+REFLECT_DEFINE(::Proj_pemto::Procedure::ProcedurePreLoad)
+REFLECT_DEFINE(::Proj_pemto::Procedure::ProcedureStarGame)
+REFLECT_DEFINE(::Proj_pemto::Procedure::ProcedureExitGame)

@@ -204,3 +204,7 @@ void RegisterRedDotComponents() {
 }
 
 }  // namespace Proj_pemto::RedDot
+
+REFLECT_DEFINE(::Proj_pemto::RedDot::RedDotItemBase)
+REFLECT_DEFINE(::Proj_pemto::RedDot::GlobalRedDotEvent)
+REFLECT_DEFINE(::Proj_pemto::RedDot::RedDotData)

@@ -93,3 +93,9 @@ void TestDebug::OnGUI() {
 }
 
 }  // namespace Proj_pemto
+
+REFLECT_DEFINE(::Proj_pemto::SceneAdapt)
+REFLECT_DEFINE(::Proj_pemto::TableTouchAdapt)
+REFLECT_DEFINE(::Proj_pemto::StaticColliderMono)
+REFLECT_DEFINE(::Proj_pemto::SetBallMat)
+REFLECT_DEFINE(::Proj_pemto::TestDebug)

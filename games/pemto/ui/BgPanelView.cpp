@@ -85,3 +85,5 @@ void BgPanelView::OnDestroy() {
 }
 
 }  // namespace Proj_pemto
+
+REFLECT_DEFINE(::Proj_pemto::BgPanelView)

@@ -449,3 +449,9 @@ void NeltStartUI::Awake() {
 }
 
 }  // namespace Proj_pemto::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::LoadingUI)
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::HomeUI)
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::PauseUI)
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::GuideUI)
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::NeltStartUI)

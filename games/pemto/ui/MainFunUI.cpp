@@ -429,3 +429,5 @@ void MainFunUI::ShowGuideMask(bool show) {
 }
 
 }  // namespace Proj_pemto::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::MainFunUI)

@@ -489,3 +489,8 @@ void BallToolUI::VideoCallBack(bool isOver) {
 }
 
 }  // namespace Proj_pemto::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::RewardUI)
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::CompoundUI)
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::OpenPropUI)
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::BallToolUI)

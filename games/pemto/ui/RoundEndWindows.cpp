@@ -500,3 +500,7 @@ void RescueUI::CloseBefore() {
 }
 
 }  // namespace Proj_pemto::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::GameSettleUI)
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::PassLevelUI)
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::RescueUI)

@@ -208,3 +208,7 @@ void GameSceneView::OnDestroy() {
 }  // namespace UI
 
 }  // namespace Proj_pemto
+
+REFLECT_DEFINE(::Proj_pemto::LangTextAdapt)
+REFLECT_DEFINE(::Proj_pemto::UIcameraMono)
+REFLECT_DEFINE(::Proj_pemto::UI::GameSceneView)

@@ -431,3 +431,6 @@ void SkinUI::Dispose() {
 }
 
 }  // namespace Proj_pemto::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::SkinItem)
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::SkinUI)

@@ -395,3 +395,8 @@ void TaskFailUI::Dispose() {
 }
 
 }  // namespace Proj_pemto::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::TaskPublishUI)
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::TaskInfoUI)
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::TaskSucUI)
+REFLECT_DEFINE(::Proj_pemto::UI::MainMenu::TaskFailUI)

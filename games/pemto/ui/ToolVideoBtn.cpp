@@ -21,3 +21,5 @@ void BindToolVideo(const engine::Ref<ToolVideoBtn>& button) {
 }
 
 }  // namespace Proj_pemto
+
+REFLECT_DEFINE(::Proj_pemto::ToolVideoBtn)

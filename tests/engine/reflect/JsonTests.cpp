@@ -247,6 +247,7 @@ struct SmallInts {
     REFLECT_ROOT(SmallInts, "Test.Engine.SmallInts", FIELD(i8), FIELD(i16), FIELD(u8), FIELD(u16), FIELD(u32),
                  FIELD(u64))
 };
+REFLECT_DEFINE(SmallInts)
 
 TEST(JsonMapping, SmallAndUnsignedIntegersAreWrittenAndReadAsNumbers) {
     SmallInts v;

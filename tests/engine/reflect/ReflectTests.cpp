@@ -16,6 +16,7 @@ struct Holder {
     const int fixed = 4;
     REFLECT_ROOT(Holder, "Game.Holder", FIELD(mood), FIELD(fixed))
 };
+REFLECT_DEFINE(Holder)
 
 TEST(Reflect, TypedEnumHelpersUseTheDeclaredNames) {
     EXPECT_EQ(EnumName(game::Quality::Mid), "Mid");

@@ -12,6 +12,7 @@ namespace {
 struct Loose {
     REFLECT_ROOT(Loose, "Loose")
 };
+REFLECT_DEFINE(Loose)
 
 std::vector<std::string> FieldNames(const TypeInfo& type) {
     std::vector<std::string> names;

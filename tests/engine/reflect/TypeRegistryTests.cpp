@@ -13,6 +13,7 @@ namespace {
 struct Impostor {
     REFLECT_ROOT(Impostor, "Game.Inner")
 };
+REFLECT_DEFINE(Impostor)
 
 std::vector<std::string> Names(const std::vector<const TypeInfo*>& types) {
     std::vector<std::string> names;

@@ -108,6 +108,7 @@ public:
 protected:
     void Awake() override { valueAtAwake = value; }
 };
+REFLECT_DEFINE(WakeProbe)
 
 TEST_F(ViewLoaderTest, ComponentsWakeWithTheirFieldsSet) {
     ComponentRegistry::Register<WakeProbe>("Tests.WakeProbe");

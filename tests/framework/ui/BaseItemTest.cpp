@@ -27,6 +27,7 @@ protected:
     void InitializeComponent() override { label = Get<engine::UI::Text>("label"); }
     void Awake() override { ++awakes; }
 };
+REFLECT_DEFINE(RewardItem)
 
 }  // namespace UiTests::Cells
 

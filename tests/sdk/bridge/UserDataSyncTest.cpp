@@ -18,6 +18,7 @@ struct Counter {
     int32_t value = 0;
     REFLECT_ROOT(Counter, "SyncGame.Counter", FIELD(value))
 };
+REFLECT_DEFINE(Counter)
 
 class CoinManager : public GameFrame::DataManagerBase {
 public:
@@ -30,6 +31,7 @@ public:
     }
     REFLECT(CoinManager, "SyncGame.CoinManager", GameFrame::DataManagerBase)
 };
+REFLECT_DEFINE(CoinManager)
 
 class StarManager : public GameFrame::DataManagerBase {
 public:
@@ -42,6 +44,7 @@ public:
     }
     REFLECT(StarManager, "SyncGame.StarManager", GameFrame::DataManagerBase)
 };
+REFLECT_DEFINE(StarManager)
 
 }  // namespace SyncGame
 

@@ -28,6 +28,7 @@ public:
     void UpdateDataCallBack(const std::string& json) override { received.push_back(json); }
     REFLECT(CloudModel, "Proj_pemto.CloudModel", GameFrame::DataManagerBase)
 };
+REFLECT_DEFINE(CloudModel)
 const bool cloudModelDeclared = DataManagerPool::DeclareModel<CloudModel>("Proj_pemto");
 
 class LoginProcedureTest : public ServicesTest {

@@ -39,3 +39,5 @@ void UIColorArtText::SetColor(const std::string& key) {
 }
 
 }  // namespace Proj_Gearloft::ColorArt
+
+REFLECT_DEFINE(::Proj_Gearloft::ColorArt::UIColorArtText)

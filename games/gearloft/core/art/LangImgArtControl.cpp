@@ -63,3 +63,5 @@ void UILangImgArt::Start() {
 void UILangImgArt::Refresh(ELangType language) { LangImgArtControl::GetLangSprite(imageTarget, key, language); }
 
 }  // namespace Proj_Gearloft::LangImgArt
+
+REFLECT_DEFINE(::Proj_Gearloft::LangImgArt::UILangImgArt)

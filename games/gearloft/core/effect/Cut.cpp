@@ -52,3 +52,5 @@ engine::Vector4 Cut::CalculateArea(const engine::Vector3& position) const {
 }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::Cut)

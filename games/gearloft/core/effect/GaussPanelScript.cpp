@@ -43,3 +43,5 @@ void GaussPanelScript::CloseAction() {
 }
 
 }  // namespace Proj_Gearloft::Gauss
+
+REFLECT_DEFINE(::Proj_Gearloft::Gauss::GaussPanelScript)

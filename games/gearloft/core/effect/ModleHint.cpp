@@ -13,3 +13,5 @@ void ModleHint::OnDestroy() {
 }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::ModleHint)

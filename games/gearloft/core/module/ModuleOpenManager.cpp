@@ -29,3 +29,5 @@ void ModuleOpenManager::OnSave() {
 }
 
 }  // namespace Proj_Gearloft::Module
+
+REFLECT_DEFINE(::Proj_Gearloft::Module::ModuleOpenManager)

@@ -167,3 +167,5 @@ void PlayerManager::ReportDiamond(const std::string& str) {
 }
 
 }  // namespace Proj_Gearloft::Player
+
+REFLECT_DEFINE(::Proj_Gearloft::Player::PlayerManager)

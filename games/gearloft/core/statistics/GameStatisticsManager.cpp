@@ -69,3 +69,7 @@ int32_t GameStatisticsManager::GetEventStatistics(StatisticsEvent e) {
 }
 
 }  // namespace Proj_Gearloft::GameStatistics
+
+REFLECT_DEFINE(::Proj_Gearloft::GameStatistics::GameStatisticsData)
+REFLECT_DEFINE(::Proj_Gearloft::GameStatistics::GameStatisticsJsonData)
+REFLECT_DEFINE(::Proj_Gearloft::GameStatistics::GameStatisticsManager)

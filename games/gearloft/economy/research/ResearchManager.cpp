@@ -167,3 +167,6 @@ ResearchManager::ResearchMap* ResearchManager::ActiveByCurrency(VirtualCurrency 
 }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::ResearchJsonData)
+REFLECT_DEFINE(::Proj_Gearloft::ResearchManager)

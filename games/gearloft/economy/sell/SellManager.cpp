@@ -91,3 +91,6 @@ SellPeopleState SellManager::CanStaffClick(int32_t index, SellPeopleType type) c
 }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::SellData)
+REFLECT_DEFINE(::Proj_Gearloft::SellManager)

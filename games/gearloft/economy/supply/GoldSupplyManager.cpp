@@ -53,3 +53,7 @@ void GoldSupplyManager::StartCountdown(int32_t id) {
 }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::GoldSupplyData)
+REFLECT_DEFINE(::Proj_Gearloft::GoldSupplyList)
+REFLECT_DEFINE(::Proj_Gearloft::GoldSupplyManager)

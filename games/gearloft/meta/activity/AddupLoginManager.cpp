@@ -19,3 +19,6 @@ void AddupLoginManager::OnInit() {
 void AddupLoginManager::OnSave() { SaveLocalData(GameFrame::Json::ToJson(userData)); }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::AddupLoginUserData)
+REFLECT_DEFINE(::Proj_Gearloft::AddupLoginManager)

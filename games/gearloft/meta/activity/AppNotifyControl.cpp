@@ -50,3 +50,5 @@ void AppNotifyManager::OnSave() {
 }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::AppNotifyManager)

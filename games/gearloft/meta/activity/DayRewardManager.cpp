@@ -57,3 +57,7 @@ void DayRewardManager::RefreshRewardTimes() {
 }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::DayRewardItemData)
+REFLECT_DEFINE(::Proj_Gearloft::DayRewardData)
+REFLECT_DEFINE(::Proj_Gearloft::DayRewardManager)

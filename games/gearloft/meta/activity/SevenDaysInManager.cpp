@@ -39,3 +39,6 @@ bool SevenDaysInManager::LoginSetData() {
 }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::SevenDaysData)
+REFLECT_DEFINE(::Proj_Gearloft::SevenDaysInManager)

@@ -239,3 +239,5 @@ void TreasureModel::CheckRedPoint() {
 }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::TreasureModel)

@@ -155,3 +155,9 @@ void GuideArrowPeopleTarget3D::Active(bool on) {
 }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::GuideArrowTargetUI)
+REFLECT_DEFINE(::Proj_Gearloft::GuideArrowTarget3D)
+REFLECT_DEFINE(::Proj_Gearloft::GuideArrowPlaneTarget3D)
+REFLECT_DEFINE(::Proj_Gearloft::GuideArrowRebuildTarget3D)
+REFLECT_DEFINE(::Proj_Gearloft::GuideArrowPeopleTarget3D)

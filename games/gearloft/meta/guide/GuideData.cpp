@@ -92,3 +92,7 @@ std::shared_ptr<GuideData> GuideManager::Get(int32_t sid) const {
 }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::GuideData)
+REFLECT_DEFINE(::Proj_Gearloft::GuideJsonData)
+REFLECT_DEFINE(::Proj_Gearloft::GuideManager)

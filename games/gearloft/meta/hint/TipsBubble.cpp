@@ -95,3 +95,11 @@ void CarTypeItemHintPointMono::Refresh() {
 }
 
 }  // namespace Proj_Gearloft::TipsBubble
+
+REFLECT_DEFINE(::Proj_Gearloft::TipsBubble::TipsBubbleMonoBase)
+REFLECT_DEFINE(::Proj_Gearloft::TipsBubble::CarShowBubbleMono)
+REFLECT_DEFINE(::Proj_Gearloft::TipsBubble::MapBubbleMono)
+REFLECT_DEFINE(::Proj_Gearloft::TipsBubble::SellBubbleMono)
+REFLECT_DEFINE(::Proj_Gearloft::TipsBubble::TagHintPointMono)
+REFLECT_DEFINE(::Proj_Gearloft::TipsBubble::CarFetterItemHintPointMono)
+REFLECT_DEFINE(::Proj_Gearloft::TipsBubble::CarTypeItemHintPointMono)

@@ -119,3 +119,7 @@ std::string RankListManager::GetName(int32_t index) const {
 }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::AIData)
+REFLECT_DEFINE(::Proj_Gearloft::RankListData)
+REFLECT_DEFINE(::Proj_Gearloft::RankListManager)

@@ -46,3 +46,5 @@ void ProcedureExitGame::ExitGame() {
 }
 
 }  // namespace Proj_Gearloft::Procedure
+
+REFLECT_DEFINE(::Proj_Gearloft::Procedure::ProcedurePreLoad)

@@ -218,3 +218,5 @@ void ProcedureStarGame::AddItem(const std::string& text) {
 }
 
 }  // namespace Proj_Gearloft::Procedure
+
+REFLECT_DEFINE(::Proj_Gearloft::Procedure::ProcedureStarGame)

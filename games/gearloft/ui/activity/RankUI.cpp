@@ -272,3 +272,6 @@ engine::Routine RankUI::ScaleRoutine(std::weak_ptr<RankUI> weak) {
 }
 
 }  // namespace Proj_Gearloft::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::RankItem)
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::RankUI)

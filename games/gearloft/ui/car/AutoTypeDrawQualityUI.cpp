@@ -196,3 +196,5 @@ void AutoTypeDrawQualityUI::Dispose() {
 }
 
 }  // namespace Proj_Gearloft::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::AutoTypeDrawQualityUI)

@@ -708,3 +708,5 @@ void AutoTypeDrawUI::Dispose() {
 }
 
 }  // namespace Proj_Gearloft::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::AutoTypeDrawUI)

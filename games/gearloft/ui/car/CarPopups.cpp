@@ -265,3 +265,6 @@ void CarFetterReachUI::Dispose() {
 }
 
 }  // namespace Proj_Gearloft::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::CarQualityUpUI)
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::CarFetterReachUI)

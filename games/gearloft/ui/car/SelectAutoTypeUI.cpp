@@ -242,3 +242,5 @@ void SelectAutoTypeUI::OpenLater() {
 }
 
 }  // namespace Proj_Gearloft::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::SelectAutoTypeUI)

@@ -199,3 +199,5 @@ engine::Routine MoneyEffect::ReturnLater() {
 }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::MoneyEffect)

@@ -245,3 +245,9 @@ void GoldInfoUI::btnBack_Click() {
 }
 
 }  // namespace Proj_Gearloft::UI::GoldInfoUI
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::LockUI)
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::StallUpdateUI)
+REFLECT_DEFINE(::Proj_Gearloft::UI::GoldInfoUI::GoldInfoUI)
+REFLECT_DEFINE(::Proj_Gearloft::UI::LangImgLogo)
+REFLECT_DEFINE(::Proj_Gearloft::UI::ScrollVIewDrag)

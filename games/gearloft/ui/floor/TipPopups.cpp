@@ -149,3 +149,8 @@ void DesUI::InitializeComponent() {
 }
 
 }  // namespace Proj_Gearloft::UI
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::TipOneClickUI)
+REFLECT_DEFINE(::Proj_Gearloft::UI::TipTwoClickUI)
+REFLECT_DEFINE(::Proj_Gearloft::UI::ItemDesUI)
+REFLECT_DEFINE(::Proj_Gearloft::UI::DesUI)

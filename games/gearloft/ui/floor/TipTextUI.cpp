@@ -72,3 +72,5 @@ engine::Task<> TipTextUI::PopTip(engine::Ref<engine::GameObject> obj) {
 }
 
 }  // namespace Proj_Gearloft::UI
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::TipTextUI)

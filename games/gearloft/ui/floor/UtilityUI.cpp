@@ -254,3 +254,5 @@ void UtilityUI::btnRightNowClose_Click() {
 }
 
 }  // namespace Proj_Gearloft::UI
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::UtilityUI)

@@ -80,3 +80,5 @@ void GuideUI::CloseBefore() {
 }
 
 }  // namespace Proj_Gearloft::UI
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::GuideUI)

@@ -303,3 +303,6 @@ void HarborEarnUI::btnHarborEarn_Click() {
 }
 
 }  // namespace Proj_Gearloft::UI
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::HarborOpenUI)
+REFLECT_DEFINE(::Proj_Gearloft::UI::HarborEarnUI)

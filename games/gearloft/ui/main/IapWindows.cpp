@@ -45,3 +45,6 @@ void IapUnFinishUI::Answer(int32_t choice) {
 }
 
 }  // namespace Proj_Gearloft::UI
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::IapLoadingUI)
+REFLECT_DEFINE(::Proj_Gearloft::UI::IapUnFinishUI)

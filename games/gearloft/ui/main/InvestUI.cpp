@@ -532,3 +532,5 @@ engine::Task<> InvestUI::OpenWithItem(int32_t investId) {
 }
 
 }  // namespace Proj_Gearloft::UI
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::InvestUI)

@@ -165,3 +165,5 @@ void OfflineEarnUI::Dispose() {
 }
 
 }  // namespace Proj_Gearloft::UI
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::OfflineEarnUI)

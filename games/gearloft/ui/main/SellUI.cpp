@@ -594,3 +594,6 @@ void SellChampionUI::InitializeComponent() {
 }
 
 }  // namespace Proj_Gearloft::UI
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::SellUI)
+REFLECT_DEFINE(::Proj_Gearloft::UI::SellChampionUI)

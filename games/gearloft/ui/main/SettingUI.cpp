@@ -158,3 +158,5 @@ void SettingUI::btn_RestorePur_Click() {
 }
 
 }  // namespace Proj_Gearloft::UI
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::SettingUI)

@@ -421,3 +421,6 @@ void AirborneSupplyUI::InitializeComponent() {
 }
 
 }  // namespace Proj_Gearloft::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::PubRewardPopUI)
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::AirborneSupplyUI)

@@ -192,3 +192,5 @@ void CountryAwardItem::Dispose() {
 }
 
 }  // namespace Proj_Gearloft::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::CountryAwardItem)

@@ -209,3 +209,6 @@ void EnergyRedPacketUI::Dispose() {
 }
 
 }  // namespace Proj_Gearloft::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::EnergyRedPacketItem)
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::EnergyRedPacketUI)

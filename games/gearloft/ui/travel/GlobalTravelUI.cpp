@@ -432,3 +432,5 @@ void GlobalTravelUI::Dispose() {
 }
 
 }  // namespace Proj_Gearloft::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::GlobalTravelUI)

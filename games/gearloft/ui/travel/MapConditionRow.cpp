@@ -74,3 +74,6 @@ void RebuildFactorItem::SetData(int32_t index, const std::string& key, int32_t m
 }
 
 }  // namespace Proj_Gearloft::UI::Rebuild
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::Rebuild::RebuildFactorItem)
+REFLECT_DEFINE(::Proj_Gearloft::UI::Rebuild::ConditionItem)

@@ -95,3 +95,5 @@ void MapPreviewUI::Dispose() {
 }
 
 }  // namespace Proj_Gearloft::UI::Rebuild
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::Rebuild::MapPreviewUI)

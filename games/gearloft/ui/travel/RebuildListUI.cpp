@@ -367,3 +367,6 @@ void RebuildListUI::Dispose() {
 }
 
 }  // namespace Proj_Gearloft::UI::Rebuild
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::Rebuild::MapItem)
+REFLECT_DEFINE(::Proj_Gearloft::UI::Rebuild::RebuildListUI)

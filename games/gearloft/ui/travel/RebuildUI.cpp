@@ -136,3 +136,5 @@ void RebuildUI::Dispose() {
 }
 
 }  // namespace Proj_Gearloft::UI::Rebuild
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::Rebuild::RebuildUI)

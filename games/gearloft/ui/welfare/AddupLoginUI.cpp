@@ -248,3 +248,5 @@ void AddupLoginUI::Dispose() {
 }
 
 }  // namespace Proj_Gearloft::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::AddupLoginUI)

@@ -262,3 +262,5 @@ void GoldSupplyUI::CloseBefore() {
 }
 
 }  // namespace Proj_Gearloft::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::GoldSupplyUI)

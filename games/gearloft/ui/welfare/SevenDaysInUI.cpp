@@ -335,3 +335,5 @@ void SevenDaysInUI::Dispose() {
 }
 
 }  // namespace Proj_Gearloft::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::SevenDaysInUI)

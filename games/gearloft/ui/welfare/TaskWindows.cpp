@@ -306,3 +306,7 @@ void AchievementUI::Claim(int32_t id) const {
 }
 
 }  // namespace Proj_Gearloft::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::TaskListUI)
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::DailyTaskUI)
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::AchievementUI)

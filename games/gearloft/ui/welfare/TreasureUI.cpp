@@ -480,3 +480,6 @@ void TreasureUI::Dispose() {
 }
 
 }  // namespace Proj_Gearloft::UI::MainMenu
+
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::UnlockTreasureUI)
+REFLECT_DEFINE(::Proj_Gearloft::UI::MainMenu::TreasureUI)

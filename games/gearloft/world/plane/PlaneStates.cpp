@@ -419,3 +419,8 @@ void PlaneMoveOutState::OnUpdate(GameFrame::IFsm<IPlane>* fsm, float, float) {
 void PlaneMoveOutState::OnLeave(GameFrame::IFsm<IPlane>*, bool) { path_.Kill(); }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::PlaneReadyState)
+REFLECT_DEFINE(::Proj_Gearloft::PlaneMoveInState)
+REFLECT_DEFINE(::Proj_Gearloft::PlaneIdleState)
+REFLECT_DEFINE(::Proj_Gearloft::PlaneMoveOutState)

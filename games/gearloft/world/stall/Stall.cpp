@@ -436,3 +436,11 @@ void Stall::OnDestroy() {
 }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::IStallView)
+REFLECT_DEFINE(::Proj_Gearloft::IStallCollect)
+REFLECT_DEFINE(::Proj_Gearloft::StallStateBase)
+REFLECT_DEFINE(::Proj_Gearloft::StallIdleState)
+REFLECT_DEFINE(::Proj_Gearloft::StallOnceCollectState)
+REFLECT_DEFINE(::Proj_Gearloft::StallLoopState)
+REFLECT_DEFINE(::Proj_Gearloft::Stall)

@@ -505,3 +505,5 @@ void StallManager::CalcueOncePassTime() {
 }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::StallManager)

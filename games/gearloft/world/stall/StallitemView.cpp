@@ -500,3 +500,5 @@ bool StallitemView::OnDispose() {
 void CarShowBuild::OnMouseUpAsButton() { FloorFx::OpenWindow("AutoShowUI"); }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::CarShowBuild)

@@ -90,3 +90,5 @@ bool TravelManager::AddPower() {
 }
 
 }  // namespace Proj_Gearloft
+
+REFLECT_DEFINE(::Proj_Gearloft::TravelManager)

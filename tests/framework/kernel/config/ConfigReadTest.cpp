@@ -21,6 +21,7 @@ struct ItemConfig : BaseConfig {
     ConfigKey UniqueID() const override { return id; }
     REFLECT(ItemConfig, "GameFrame.Tests.ItemConfig", BaseConfig, FIELD(id), FIELD(name), FIELD(value))
 };
+REFLECT_DEFINE(ItemConfig)
 
 struct WordConfig : BaseConfig {
     std::string id;
@@ -28,12 +29,14 @@ struct WordConfig : BaseConfig {
     ConfigKey UniqueID() const override { return id; }
     REFLECT(WordConfig, "GameFrame.Tests.WordConfig", BaseConfig, FIELD(id), FIELD(text))
 };
+REFLECT_DEFINE(WordConfig)
 
 // A row class that forgot its key.
 struct KeylessConfig : BaseConfig {
     int id = 0;
     REFLECT(KeylessConfig, "GameFrame.Tests.KeylessConfig", BaseConfig, FIELD(id))
 };
+REFLECT_DEFINE(KeylessConfig)
 
 class ConfigReadTest : public engine::testing::EngineTest {
 protected:

@@ -17,6 +17,7 @@ struct ShopRow : BaseConfig {
     ConfigKey UniqueID() const override { return id; }
     REFLECT(ShopRow, "GameFrame.Tests.ShopRow", BaseConfig, FIELD(id), FIELD(name), FIELD(price))
 };
+REFLECT_DEFINE(ShopRow)
 
 // The same columns under other names, and one more at the end.
 struct ShopRowB : BaseConfig {
@@ -27,6 +28,7 @@ struct ShopRowB : BaseConfig {
     ConfigKey UniqueID() const override { return key; }
     REFLECT(ShopRowB, "GameFrame.Tests.ShopRowB", BaseConfig, FIELD(key), FIELD(label), FIELD(cost), FIELD(extra))
 };
+REFLECT_DEFINE(ShopRowB)
 
 std::shared_ptr<ShopRowB> RowB(int key, std::string label, int cost) {
     auto row = std::make_shared<ShopRowB>();

@@ -14,6 +14,7 @@ struct Owner {
     std::vector<std::string> trace;
     REFLECT_ROOT(Owner, "FsmTests.Owner")
 };
+REFLECT_DEFINE(Owner)
 
 class TracedState : public GameFrame::FsmState<Owner> {
 public:
@@ -38,11 +39,13 @@ public:
     std::string Tag() const override { return "Idle"; }
     REFLECT_ROOT(Idle, "FsmTests.Idle")
 };
+REFLECT_DEFINE(Idle)
 class Fly : public TracedState {
 public:
     std::string Tag() const override { return "Fly"; }
     REFLECT_ROOT(Fly, "FsmTests.Fly")
 };
+REFLECT_DEFINE(Fly)
 
 }  // namespace FsmTests
 

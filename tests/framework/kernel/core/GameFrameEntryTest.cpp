@@ -45,7 +45,8 @@ public:
     public:                                                            \
         int Priority() const override { return P; }                    \
         REFLECT(Name, "GameFrame." #Name, GameFrameModule)             \
-    };
+    };                                                                 \
+    REFLECT_DEFINE(Name)
 
 PROBE_MODULE(P130, 130)
 PROBE_MODULE(P120, 120)
@@ -68,6 +69,7 @@ class ForeignModule : public GameFrame::ProbeModule {
 public:
     REFLECT(ForeignModule, "Outside.ForeignModule", GameFrame::GameFrameModule)
 };
+REFLECT_DEFINE(ForeignModule)
 }  // namespace Outside
 
 namespace GameFrame {

@@ -14,14 +14,17 @@ public:
     class Play;
     REFLECT_ROOT(Preload, "ProcTests.Preload")
 };
+REFLECT_DEFINE(Preload)
 class Preload::Play : public GameFrame::ProcedureBase {
 public:
     REFLECT_ROOT(Play, "ProcTests.Preload+Play")
 };
+REFLECT_DEFINE(Preload::Play)
 class Exit : public GameFrame::ProcedureBase {
 public:
     REFLECT_ROOT(Exit, "ProcTests.Exit")
 };
+REFLECT_DEFINE(Exit)
 
 }  // namespace ProcTests
 

@@ -20,6 +20,7 @@ namespace {
 struct Agent : Behaviour {
     REFLECT(Agent, "GameFrame.Tests.DownloadAgent", void)
 };
+REFLECT_DEFINE(Agent)
 struct Mark : Component {};
 
 class UtilsTest : public engine::testing::EngineTest {

@@ -34,27 +34,32 @@ public:
     bool ShowRedDot(const RedDotArgsBase* args) override { return TriggerLog::Ask(3, args); }
     REFLECT(TriggerThree, "Tests.RedDot.TriggerThree", RedDotTriggerBase)
 };
+REFLECT_DEFINE(TriggerThree)
 class TriggerFive : public RedDotTriggerBase {
 public:
     bool ShowRedDot(const RedDotArgsBase* args) override { return TriggerLog::Ask(5, args); }
     REFLECT(TriggerFive, "Tests.RedDot.TriggerFive", RedDotTriggerBase)
 };
+REFLECT_DEFINE(TriggerFive)
 // Two triggers of another game for one type; they log as 51 and 52.
 class DuplicateFirst : public RedDotTriggerBase {
 public:
     bool ShowRedDot(const RedDotArgsBase* args) override { return TriggerLog::Ask(51, args); }
     REFLECT(DuplicateFirst, "Tests.RedDot.DuplicateFirst", RedDotTriggerBase)
 };
+REFLECT_DEFINE(DuplicateFirst)
 class DuplicateLater : public RedDotTriggerBase {
 public:
     bool ShowRedDot(const RedDotArgsBase* args) override { return TriggerLog::Ask(52, args); }
     REFLECT(DuplicateLater, "Tests.RedDot.DuplicateLater", RedDotTriggerBase)
 };
+REFLECT_DEFINE(DuplicateLater)
 class OtherGameTrigger : public RedDotTriggerBase {
 public:
     bool ShowRedDot(const RedDotArgsBase*) override { return true; }
     REFLECT(OtherGameTrigger, "Tests.RedDot.OtherGameTrigger", RedDotTriggerBase)
 };
+REFLECT_DEFINE(OtherGameTrigger)
 
 const bool declared = RedDotModule::DeclareTrigger<TriggerThree>({kGame, 3}) &&
                       RedDotModule::DeclareTrigger<TriggerFive>({kGame, 5}) &&

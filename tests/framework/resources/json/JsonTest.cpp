@@ -202,6 +202,7 @@ struct SmallInts {
     REFLECT_ROOT(SmallInts, "Test.SmallInts", FIELD(i8), FIELD(i16), FIELD(u8), FIELD(u16), FIELD(u32), FIELD(u64),
                  FIELD(bytes))
 };
+REFLECT_DEFINE(SmallInts)
 
 TEST(Json, SmallAndUnsignedIntegersAreSavedAndReadAsNumbers) {
     SmallInts v;

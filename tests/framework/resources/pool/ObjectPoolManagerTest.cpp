@@ -21,10 +21,12 @@ struct Unregistered : ObjectBase {
     void ReleaseTarget() override {}
     REFLECT(Unregistered, "GameFrame.Tests.Unregistered", ObjectBase)
 };
+REFLECT_DEFINE(Unregistered)
 
 struct NotPooled {
     REFLECT_ROOT(NotPooled, "GameFrame.Tests.NotPooled")
 };
+REFLECT_DEFINE(NotPooled)
 
 class ObjectPoolManagerTest : public engine::testing::EngineTest {
 protected:

@@ -1,0 +1,3 @@
+#include "app/launch/OtherMineGameEntry.h"
+
+REFLECT_DEFINE(::GameFrame::OtherMineGameEntry)

@@ -1,0 +1,3 @@
+#include "engine/physics/BoxCollider.h"
+
+REFLECT_DEFINE(::engine::BoxCollider)

@@ -1,0 +1,3 @@
+#include "engine/physics/CapsuleCollider.h"
+
+REFLECT_DEFINE(::engine::CapsuleCollider)

@@ -1,0 +1,3 @@
+#include "engine/physics/MeshCollider.h"
+
+REFLECT_DEFINE(::engine::MeshCollider)

@@ -1,0 +1,3 @@
+#include "engine/physics/SphereCollider.h"
+
+REFLECT_DEFINE(::engine::SphereCollider)

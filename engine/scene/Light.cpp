@@ -1,0 +1,3 @@
+#include "engine/scene/Light.h"
+
+REFLECT_DEFINE(::engine::Light)

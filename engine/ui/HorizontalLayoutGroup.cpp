@@ -1,0 +1,3 @@
+#include "engine/ui/HorizontalLayoutGroup.h"
+
+REFLECT_DEFINE(::engine::UI::HorizontalLayoutGroup)

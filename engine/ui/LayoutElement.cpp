@@ -1,0 +1,3 @@
+#include "engine/ui/LayoutElement.h"
+
+REFLECT_DEFINE(::engine::UI::LayoutElement)

@@ -1,0 +1,3 @@
+#include "engine/ui/Outline.h"
+
+REFLECT_DEFINE(::engine::UI::Outline)

@@ -1,0 +1,3 @@
+#include "engine/ui/RectOffset.h"
+
+REFLECT_DEFINE(::engine::UI::RectOffset)

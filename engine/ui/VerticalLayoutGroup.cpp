@@ -1,0 +1,3 @@
+#include "engine/ui/VerticalLayoutGroup.h"
+
+REFLECT_DEFINE(::engine::UI::VerticalLayoutGroup)

@@ -1,0 +1,3 @@
+#include "framework/kernel/core/GameFrameModule.h"
+
+REFLECT_DEFINE(::GameFrame::GameFrameModule)

@@ -1,0 +1,3 @@
+#include "framework/kernel/core/IProcedureManager.h"
+
+REFLECT_DEFINE(::GameFrame::IProcedureManager)

@@ -1,0 +1,3 @@
+#include "framework/kernel/lang/GFLanguageConfig.h"
+
+REFLECT_DEFINE(::GameFrame::GFLanguageConfig)

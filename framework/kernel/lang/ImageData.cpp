@@ -1,0 +1,3 @@
+#include "framework/kernel/lang/ImageData.h"
+
+REFLECT_DEFINE(::GameFrame::ImageData)

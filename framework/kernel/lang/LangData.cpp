@@ -1,0 +1,3 @@
+#include "framework/kernel/lang/LangData.h"
+
+REFLECT_DEFINE(::GameFrame::LangData)

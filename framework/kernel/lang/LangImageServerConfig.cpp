@@ -1,0 +1,3 @@
+#include "framework/kernel/lang/LangImageServerConfig.h"
+
+REFLECT_DEFINE(::GameFrame::LangImageServerConfig)

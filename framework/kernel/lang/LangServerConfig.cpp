@@ -1,0 +1,3 @@
+#include "framework/kernel/lang/LangServerConfig.h"
+
+REFLECT_DEFINE(::GameFrame::LangServerConfig)

@@ -1,0 +1,3 @@
+#include "framework/kernel/reddot/RedDotTriggerBase.h"
+
+REFLECT_DEFINE(::GameFrame::RedDotTriggerBase)

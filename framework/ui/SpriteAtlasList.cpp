@@ -1,0 +1,3 @@
+#include "framework/ui/SpriteAtlasList.h"
+
+REFLECT_DEFINE(::GameFrame::SpriteAtlasList)

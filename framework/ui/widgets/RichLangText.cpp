@@ -1,0 +1,3 @@
+#include "framework/ui/widgets/RichLangText.h"
+
+REFLECT_DEFINE(::GameFrame::RichLangText)

@@ -1,0 +1,3 @@
+#include "framework/ui/widgets/TextVerticalGradientThreeColor.h"
+
+REFLECT_DEFINE(::GameFrame::TextVerticalGradientThreeColor)

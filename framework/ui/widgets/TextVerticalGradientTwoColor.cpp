@@ -1,0 +1,3 @@
+#include "framework/ui/widgets/TextVerticalGradientTwoColor.h"
+
+REFLECT_DEFINE(::GameFrame::TextVerticalGradientTwoColor)

@@ -1,0 +1,3 @@
+#include "games/dwpuzzle/ui/GiftItem.h"
+
+REFLECT_DEFINE(::DwPuzzle::GiftItem)

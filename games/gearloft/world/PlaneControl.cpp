@@ -1,0 +1,3 @@
+#include "games/gearloft/world/PlaneControl.h"
+
+REFLECT_DEFINE(::Proj_Gearloft::IPlane)

@@ -1,0 +1,4 @@
+#include "games/gearloft/world/map/MapData.h"
+
+REFLECT_DEFINE(::Proj_Gearloft::LegendMapData)
+REFLECT_DEFINE(::Proj_Gearloft::MapData)

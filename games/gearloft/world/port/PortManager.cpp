@@ -1,0 +1,4 @@
+#include "games/gearloft/world/port/PortManager.h"
+
+REFLECT_DEFINE(::Proj_Gearloft::PortData)
+REFLECT_DEFINE(::Proj_Gearloft::PortManager)

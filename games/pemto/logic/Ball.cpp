@@ -1,0 +1,3 @@
+#include "games/pemto/logic/Ball.h"
+
+REFLECT_DEFINE(::Proj_pemto::Ball::BallManager)

@@ -1,0 +1,4 @@
+#include "sdk/services/ProductData.h"
+
+REFLECT_DEFINE(::GameFrame::ProductData)
+REFLECT_DEFINE(::GameFrame::PlatformOrder)

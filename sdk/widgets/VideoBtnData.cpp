@@ -1,0 +1,3 @@
+#include "sdk/widgets/VideoBtnData.h"
+
+REFLECT_DEFINE(::GameFrame::VideoBtnData)

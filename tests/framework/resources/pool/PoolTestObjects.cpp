@@ -1,0 +1,3 @@
+#include "tests/framework/resources/pool/PoolTestObjects.h"
+
+REFLECT_DEFINE(::GameFrame::testing::TestObject)

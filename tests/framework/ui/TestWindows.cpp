@@ -1,0 +1,16 @@
+#include "tests/framework/ui/TestWindows.h"
+
+REFLECT_DEFINE(::UiTests::RecordingUI)
+REFLECT_DEFINE(::UiTests::Win::ShopUI)
+REFLECT_DEFINE(::UiTests::Win::BagUI)
+REFLECT_DEFINE(::UiTests::Win::MailUI)
+REFLECT_DEFINE(::UiTests::Win::TaskUI)
+REFLECT_DEFINE(::UiTests::Win::TipUI)
+REFLECT_DEFINE(::UiTests::Win::MissingUI)
+REFLECT_DEFINE(::UiTests::Win::FadeUI)
+REFLECT_DEFINE(::UiTests::Win::CustomUI)
+REFLECT_DEFINE(::UiTests::Win::LoadingUI)
+REFLECT_DEFINE(::UiTests::Win::LeakyUI)
+REFLECT_DEFINE(::UiTests::Win::BrokenUI)
+REFLECT_DEFINE(::UiTests::Win::NotAWindow)
+REFLECT_DEFINE(::Solo::SoloUI)
