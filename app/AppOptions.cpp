@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "framework/launch/AppGames.h"
+#include "app/launch/AppGames.h"
 
 namespace app {
 

@@ -5,6 +5,7 @@
 
 #include "app/AppOptions.h"
 #include "app/RegisterGames.h"
+#include "app/loop/FramePacer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -18,9 +19,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Screen.h"
 #include "framework/kernel/core/GameConst.h"
-#include "framework/launch/GameCollectionMain.h"
-#include "framework/launch/GameFrameLoad.h"
-#include "framework/launch/GameMenuScene.h"
+#include "app/launch/GameCollectionMain.h"
+#include "app/launch/GameFrameLoad.h"
+#include "app/launch/GameMenuScene.h"
 #include "framework/launch/GameRootRegistry.h"
 #include "native/NativeLayer.h"
 
@@ -114,6 +115,10 @@ int main(int argc, char** argv) {
         auto launcher = go->AddComponent<GameCollection::Main>();
         launcher->JumpChoiseGame = !game.empty();
         launcher->DefaultGame = game;
+        // The languages every game of the app ships texts for; the device's language picks one.
+        launcher->langLibrary = GameFrame::LocalELangLibrary::ZH_CN | GameFrame::LocalELangLibrary::ZH_TW |
+                                GameFrame::LocalELangLibrary::EN | GameFrame::LocalELangLibrary::JA |
+                                GameFrame::LocalELangLibrary::KO;
     });
     engine::SceneManager::LoadScene("GameCollection");
 
@@ -129,24 +134,18 @@ int main(int argc, char** argv) {
     }
 
     using Clock = std::chrono::steady_clock;
-    const float kFrame = window ? 1.0f / static_cast<float>(window->refreshRate()) : 1.0f / 60.0f;
-    auto last = Clock::now();
+    const double displayFrame = window ? 1.0 / static_cast<double>(window->refreshRate()) : 1.0 / 60.0;
+    // Real time drives an uncounted run, paced at the frame rate the game asks for.
+    const auto started = Clock::now();
+    app::FramePacer pacer([started] { return std::chrono::duration<double>(Clock::now() - started).count(); },
+                          [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); },
+                          displayFrame);
     int frame = 0;
     while (!engine.quitRequested() && !g_stop) {
         if (counted && frame >= *options->frames) break;
         if (idleFrom >= 0 && engine.clock().frameCount >= idleFrom + 3) break;
-        float dt = kFrame;
-        if (!counted) {
-            // Real time drives the frame; keep to about 60 frames a second.
-            auto now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-            if (dt < kFrame) {
-                std::this_thread::sleep_for(std::chrono::duration<float>(kFrame - dt));
-                dt = kFrame;
-                last = Clock::now();
-            }
-        }
+        float dt = static_cast<float>(displayFrame);
+        if (!counted) dt = pacer.NextFrame();
         if (window && !window->PumpEvents()) break;
         engine.Step(dt);
         if (window) window->DrawAndPresent();

@@ -40,6 +40,8 @@ std::string Json(const nlohmann::ordered_json& value) {
 std::optional<engine::Box> DocumentedDefault(const std::string& method) {
     if (method == "isDebugVersion") return engine::Box(true);
     if (method == "getGameHomePageEngineStatic") return engine::Box(int32_t{1});
+    // The app's home market: a simplified-Chinese phone (the anti-addiction banner shows).
+    if (method == "getSystemLanguage") return engine::Box(int32_t{1});
     if (method == "getEffectsVolume") return engine::Box(1.0f);
     if (method == "getNetworkingStateStatic") return engine::Box(int32_t{1});
     if (method == "getScreenWidth") return engine::Box(int32_t{engine::Screen::width()});

@@ -65,6 +65,33 @@ void BM_SaveModel1MB(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveModel1MB)->Unit(benchmark::kMillisecond);
 
+// The save above in its three steps: the JSON text, the cipher, the atomic write (temporary
+// file, flush to disk, rename over the old file).
+void BM_SaveStepJson1MB(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    BigModel m = MakeModel();
+    for (auto _ : state) benchmark::DoNotOptimize(GameFrame::Json::ToJson(m));
+}
+BENCHMARK(BM_SaveStepJson1MB)->Unit(benchmark::kMillisecond);
+
+void BM_SaveStepEncrypt1MB(benchmark::State& state) {
+    const std::string text = GameFrame::Json::ToJson(MakeModel());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GameFrame::XXTEAHelper::Encrypt(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), kKey));
+    }
+}
+BENCHMARK(BM_SaveStepEncrypt1MB)->Unit(benchmark::kMillisecond);
+
+void BM_SaveStepWrite1MB(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    const std::string text = GameFrame::Json::ToJson(MakeModel());
+    const auto data = GameFrame::XXTEAHelper::Encrypt(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), kKey);
+    for (auto _ : state) engine::File::WriteAllBytes(SavePath(), data);
+}
+BENCHMARK(BM_SaveStepWrite1MB)->Unit(benchmark::kMillisecond);
+
 void BM_LoadModel1MB(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
     BigModel m = MakeModel();

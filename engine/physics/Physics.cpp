@@ -49,6 +49,9 @@ void Physics::SetBounceThreshold(float value) {
     if (auto* w = PhysicsWorld::Get(false)) w->SetBounceThreshold(value);
 }
 
+float Physics::sleepThreshold() { return Settings().sleepThreshold; }
+void Physics::SetSleepThreshold(float value) { Settings().sleepThreshold = value < 0 ? 0.0f : value; }
+
 bool Physics::autoSimulation() { return Settings().autoSimulation; }
 void Physics::SetAutoSimulation(bool value) { Settings().autoSimulation = value; }
 

@@ -40,6 +40,10 @@ public:
     // Speeds below this do not bounce.
     static float bounceThreshold();
     static void SetBounceThreshold(float value);
+    // The engine-wide sleep threshold (mass-normalised energy) a game asks for; a body keeps
+    // its own (Rigidbody::sleepThreshold). Negative values clamp to 0.
+    static float sleepThreshold();
+    static void SetSleepThreshold(float value);
     // Whether the engine steps the world itself on the fixed step (on by default).
     static bool autoSimulation();
     static void SetAutoSimulation(bool value);

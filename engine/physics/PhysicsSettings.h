@@ -14,6 +14,7 @@ struct PhysicsSettings {
     bool autoSyncTransforms = true;
     bool autoSimulation = true;
     float bounceThreshold = 2.0f;
+    float sleepThreshold = 0.005f;
     // Bit j of entry i: layers i and j collide.
     std::array<uint32_t, 32> matrix;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -99,12 +100,6 @@ struct PairFilter : btOverlapFilterCallback {
         return true;
     }
     PhysicsWorld* world;
-};
-
-struct PhysicsWorld::PairState {
-    Ref<Collider> a, b;
-    Vector3 relativeVelocity;
-    bool trigger = false;
 };
 
 struct PhysicsWorld::ContactEvent {
@@ -632,10 +627,15 @@ void PhysicsWorld::Step(float dt) {
     WriteBack();
     // The transforms now hold what the world holds.
     syncedAt_ = Transform::changeCount();
+    // The event list keeps its storage between steps; a step asked for from a callback gets its own.
     std::vector<ContactEvent> events;
+    events.swap(events_);
+    events.clear();
     CollectContacts(events);
     stepping_ = false;
     Dispatch(events);
+    events.clear();
+    if (events.capacity() > events_.capacity()) events_.swap(events);
 }
 
 void PhysicsWorld::FixedStep() {
@@ -643,9 +643,14 @@ void PhysicsWorld::FixedStep() {
     Step(Time::fixedDeltaTime());
 }
 
+size_t PhysicsWorld::PairKeyHash::operator()(const PairKey& k) const {
+    return std::hash<uint64_t>()((static_cast<uint64_t>(static_cast<uint32_t>(k.first)) << 32) |
+                                 static_cast<uint32_t>(k.second));
+}
+
 void PhysicsWorld::CollectContacts(std::vector<ContactEvent>& events) {
-    std::map<PairKey, PairState> current;
-    std::map<PairKey, size_t> eventOf;
+    // Pairs seen in this pass are marked with it; the ones left unmarked have parted.
+    const uint64_t pass = ++collectPass_;
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -691,20 +696,19 @@ void PhysicsWorld::CollectContacts(std::vector<ContactEvent>& events) {
             return body ? body->velocityBefore : Vector3::zero();
         };
         Vector3 rel = velocityOf(ob) - velocityOf(oa);
-        auto found = eventOf.find(key);
-        ContactEvent* ev;
-        if (found == eventOf.end()) {
+        auto [found, added] = contacts_.try_emplace(key);
+        PairState& state = found->second;
+        if (added || state.seenAt != pass) {
             ContactEvent e;
-            e.type = contacts_.count(key) ? ContactEvent::Type::Stay : ContactEvent::Type::Enter;
+            e.type = added ? ContactEvent::Type::Enter : ContactEvent::Type::Stay;
             e.trigger = trigger;
             e.a = ca->SelfRef<Collider>();
             e.b = cb->SelfRef<Collider>();
             e.relativeVelocity = rel;
-            eventOf[key] = events.size();
             events.push_back(std::move(e));
-            current[key] = PairState{events.back().a, events.back().b, rel, trigger};
+            state = PairState{events.back().a, events.back().b, rel, trigger, pass, events.size() - 1};
         }
-        ev = &events[eventOf[key]];
+        ContactEvent* ev = &events[state.event];
         if (trigger) continue;
         // Points are kept as seen from the event's first collider.
         bool flip = ev->a.get() != ca;
@@ -718,32 +722,56 @@ void PhysicsWorld::CollectContacts(std::vector<ContactEvent>& events) {
             ev->impulse += normal * p.getAppliedImpulse();
         }
     }
+    std::vector<PairKey> parted;
     for (const auto& [key, state] : contacts_) {
-        if (current.count(key)) continue;
+        if (state.seenAt != pass) parted.push_back(key);
+    }
+    std::sort(parted.begin(), parted.end());
+    for (const PairKey& key : parted) {
+        auto it = contacts_.find(key);
         ContactEvent e;
         e.type = ContactEvent::Type::Exit;
-        e.trigger = state.trigger;
-        e.a = state.a;
-        e.b = state.b;
-        e.relativeVelocity = state.relativeVelocity;
+        e.trigger = it->second.trigger;
+        e.a = std::move(it->second.a);
+        e.b = std::move(it->second.b);
+        e.relativeVelocity = it->second.relativeVelocity;
         events.push_back(std::move(e));
+        contacts_.erase(it);
     }
-    contacts_ = std::move(current);
 }
 
 namespace {
 
 bool Live(const Ref<Collider>& c) { return c && c->isActiveAndEnabled(); }
 
+// The behaviour that may take contact callbacks at index i of the object's components (null for
+// other components and for the physics components, which take none). `cache`, when it is the world's
+// entry for this object, remembers the answer per slot while the same component sits there.
+Behaviour* ReceiverAt(PhysicsObject* cache, const GameObject& go, size_t i) {
+    Component* c = go.components()[i].get();
+    auto judge = [c]() -> Behaviour* {
+        auto* b = dynamic_cast<Behaviour*>(c);
+        return b && !dynamic_cast<Collider*>(b) && !dynamic_cast<Rigidbody*>(b) ? b : nullptr;
+    };
+    if (!c) return nullptr;
+    if (!cache || cache->gameObject != &go) return judge();
+    if (cache->slots.size() <= i) cache->slots.resize(go.components().size());
+    auto& slot = cache->slots[i];
+    if (slot.component != c || slot.id != c->GetInstanceID()) slot = {c, judge(), c->GetInstanceID()};
+    return slot.behaviour;
+}
+
 // Calls `call` on every behaviour of the object, by index, so callbacks may add or destroy components.
-template <class Call>
-void EachBehaviour(const Ref<GameObject>& go, const Ref<Collider>& self, Call call) {
+// `cacheOf` names the world's entry for the object as of now (a callback may take it out of the world).
+template <class CacheOf, class Call>
+void EachBehaviour(const Ref<GameObject>& go, const Ref<Collider>& self, CacheOf cacheOf, Call call) {
     if (!go) return;
     for (size_t i = 0; i < go->components().size(); ++i) {
+        if (!Live(self)) return;
+        Behaviour* b = ReceiverAt(cacheOf(), *go, i);
+        if (!b) continue;
         std::shared_ptr<Component> keep = go->components()[i];
-        auto* b = dynamic_cast<Behaviour*>(keep.get());
-        if (!b || !b->IsAlive()) continue;
-        if (!go || !Live(self)) return;
+        if (!b->IsAlive()) continue;
         call(*b);
     }
 }
@@ -762,14 +790,16 @@ void PhysicsWorld::Dispatch(std::vector<ContactEvent>& events) {
             Ref<Rigidbody> selfBody = self->attachedRigidbody();
             Ref<GameObject> bodyGo = selfBody && selfBody->gameObject().get() != go.get() ? selfBody->gameObject()
                                                                                          : Ref<GameObject>();
+            auto goCache = [&self]() { return self->physicsObject(); };
+            auto bodyCache = [&selfBody]() { return selfBody ? selfBody->physicsObject() : nullptr; };
             if (ev.trigger) {
                 auto call = [&](Behaviour& b) {
                     if (ev.type == Type::Enter) b.OnTriggerEnter(other);
                     if (ev.type == Type::Stay) b.OnTriggerStay(other);
                     if (ev.type == Type::Exit) b.OnTriggerExit(other);
                 };
-                EachBehaviour(go, self, call);
-                EachBehaviour(bodyGo, self, call);
+                EachBehaviour(go, self, goCache, call);
+                EachBehaviour(bodyGo, self, bodyCache, call);
                 continue;
             }
             Collision col;
@@ -780,6 +810,7 @@ void PhysicsWorld::Dispatch(std::vector<ContactEvent>& events) {
             const float sign = side == 0 ? 1.0f : -1.0f;
             col.relativeVelocity = ev.relativeVelocity * sign;
             col.impulse = ev.impulse * sign;
+            col.contacts.reserve(ev.points.size());
             for (const auto& p : ev.points) {
                 col.contacts.push_back({p.point, p.normalOnA * sign, self, other, p.separation});
             }
@@ -788,8 +819,8 @@ void PhysicsWorld::Dispatch(std::vector<ContactEvent>& events) {
                 if (ev.type == Type::Stay) b.OnCollisionStay(col);
                 if (ev.type == Type::Exit) b.OnCollisionExit(col);
             };
-            EachBehaviour(go, self, call);
-            EachBehaviour(bodyGo, self, call);
+            EachBehaviour(go, self, goCache, call);
+            EachBehaviour(bodyGo, self, bodyCache, call);
         }
     }
 }

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,15 @@ struct PhysicsObject {
     // Whether that object has behaviours that may take contact callbacks, as of its component count then.
     size_t receiversSeenAt = static_cast<size_t>(-1);
     bool receivers = false;
+    // The object's components as last looked at for contact callbacks, each with its behaviour
+    // (null when it is not one, or is a physics component); a slot is used only while the
+    // component at that index is still the one it names.
+    struct ComponentSlot {
+        const Component* component = nullptr;
+        Behaviour* behaviour = nullptr;
+        int32_t id = 0;
+    };
+    std::vector<ComponentSlot> slots;
     Vector3 lastPosition;               // the transform's pose as last pushed or written back
     Quaternion lastRotation;
     int layer = 0;
@@ -122,8 +132,18 @@ public:
 
 private:
     struct ContactEvent;
-    struct PairState;
     using PairKey = std::pair<int32_t, int32_t>;
+    struct PairKeyHash {
+        size_t operator()(const PairKey& k) const;
+    };
+    // A pair that touched, as of the last step that saw it.
+    struct PairState {
+        Ref<Collider> a, b;
+        Vector3 relativeVelocity;
+        bool trigger = false;
+        uint64_t seenAt = 0;  // the collecting pass that last saw the pair
+        size_t event = 0;     // its event in that pass
+    };
 
     PhysicsObject* NewObject(PhysicsObject::Kind kind);
     void DestroyObject(PhysicsObject* o);
@@ -149,7 +169,10 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
     std::vector<std::unique_ptr<PhysicsObject>> objects_;
-    std::map<PairKey, PairState> contacts_;
+    // The pairs touching after the last step (their Exit reports go out in key order).
+    std::unordered_map<PairKey, PairState, PairKeyHash> contacts_;
+    uint64_t collectPass_ = 0;
+    std::vector<ContactEvent> events_;  // reused between steps
     std::set<std::pair<const Collider*, const Collider*>> ignoredPairs_;
     bool stepping_ = false;
     uint64_t syncedAt_ = ~0ull;  // Transform::changeCount() when the world last matched the transforms

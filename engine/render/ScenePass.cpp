@@ -44,6 +44,28 @@ void main() {
 }
 )";
 
+// Meshes: the same shading, with the matrices of each instance as attributes.
+const char* kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 aMvp;
+layout(location = 8) in mat3 aNormalMatrix;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = aMvp * vec4(aPos, 1.0);
+    vNormal = aNormalMatrix * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+// Floats per instance: the 4 x 4 model-view-projection, then the 3 x 3 normal matrix, by columns.
+constexpr int kInstanceFloats = 16 + 9;
+
 const char* kFragment = R"(#version 300 es
 precision mediump float;
 in vec3 vNormal;
@@ -167,10 +189,13 @@ ScenePass::~ScenePass() {
     }
     if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
     if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
 }
 
 bool ScenePass::Init() {
     if (!program_.Build("Scene", kVertex, kFragment)) return false;
+    if (!meshProgram_.Build("SceneMesh", kMeshVertex, kFragment)) return false;
+    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &quadVao_);
     glGenBuffers(1, &quadVbo_);
     glBindVertexArray(quadVao_);
@@ -235,6 +260,12 @@ ScenePass::GpuMesh* ScenePass::Upload(const Mesh& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(Vertex)), data.data(), GL_STATIC_DRAW);
     SetAttributes();
+    // The instance matrices, one set per instance; DrawInstances points them at each batch.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    for (GLuint i = 4; i <= 10; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribDivisor(i, 1);
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
@@ -265,6 +296,8 @@ void ScenePass::Draw(int width, int height, RenderTargets* targets, GLuint scree
     for (const Light* l : lights) {
         if (l->type == LightType::Directional && (!sun || l->intensity > sun->intensity)) sun = l;
     }
+    glUseProgram(meshProgram_.id());
+    glUniform1i(meshProgram_.Uniform("uTex"), 0);
     glUseProgram(program_.id());
     glUniform1i(program_.Uniform("uTex"), 0);
     glActiveTexture(GL_TEXTURE0);
@@ -300,6 +333,62 @@ void ScenePass::Draw(int width, int height, RenderTargets* targets, GLuint scree
     }
 }
 
+void ScenePass::SetLight(GlProgram& program, const Light* sun) {
+    glUseProgram(program.id());
+    if (sun) {
+        // Light travels along the light's forward; shading wants the way back to it.
+        Vector3 toLight = sun->transform()->forward() * -1.0f;
+        glUniform3f(program.Uniform("uLightDir"), toLight.x, toLight.y, toLight.z);
+        glUniform3f(program.Uniform("uLightColor"), sun->color.r * sun->intensity, sun->color.g * sun->intensity,
+                    sun->color.b * sun->intensity);
+    } else {
+        glUniform3f(program.Uniform("uLightDir"), 0, 1, 0);
+        glUniform3f(program.Uniform("uLightColor"), 0, 0, 0);
+    }
+    const float ambient = sun ? 0.35f : 1.0f;
+    glUniform3f(program.Uniform("uAmbient"), ambient, ambient, ambient);
+}
+
+void ScenePass::AppendInstance(std::vector<float>& out, const float* mvp, const float* normalMatrix) {
+    out.insert(out.end(), mvp, mvp + 16);
+    // The upper 3 x 3 of the 4 x 4 normal matrix, as mat3() takes it.
+    for (int column = 0; column < 3; ++column) {
+        out.insert(out.end(), normalMatrix + 4 * column, normalMatrix + 4 * column + 3);
+    }
+}
+
+void ScenePass::DrawInstances(const InstanceGroup& group) {
+    const auto count = static_cast<GLsizei>(group.instances.size() / kInstanceFloats);
+    if (count == 0) return;
+    glUseProgram(meshProgram_.id());
+    glBindVertexArray(group.mesh->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(group.instances.size() * sizeof(float)),
+                 group.instances.data(), GL_STREAM_DRAW);
+    constexpr GLsizei stride = kInstanceFloats * sizeof(float);
+    for (GLuint c = 0; c < 4; ++c) {
+        glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(c * 4 * sizeof(float)));
+    }
+    for (GLuint c = 0; c < 3; ++c) {
+        glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>((16 + c * 3) * sizeof(float)));
+    }
+    glUniform4f(meshProgram_.Uniform("uColor"), group.tint[0], group.tint[1], group.tint[2], group.tint[3]);
+    glUniform1i(meshProgram_.Uniform("uLit"), group.lit ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, group.texture);
+    glDrawElementsInstanced(GL_TRIANGLES, group.mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
+    ++drawCalls_;
+    objects_ += count;
+}
+
+void ScenePass::FlushGroups() {
+    if (groups_.empty()) return;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const InstanceGroup& group : groups_) DrawInstances(group);
+    groups_.clear();
+}
+
 void ScenePass::DrawCamera(const Camera& camera, int width, int height,
                            const std::vector<engine::Renderer*>& renderers, const Light* sun) {
     Rect px = camera.pixelRect();
@@ -330,18 +419,8 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height,
     const Matrix4x4 view = camera.worldToCameraMatrix();
     const Matrix4x4 viewProj = camera.projectionMatrix() * view;
     const Vector3 eye = camera.transform()->position();
-    if (sun) {
-        // Light travels along the light's forward; shading wants the way back to it.
-        Vector3 toLight = sun->transform()->forward() * -1.0f;
-        glUniform3f(program_.Uniform("uLightDir"), toLight.x, toLight.y, toLight.z);
-        glUniform3f(program_.Uniform("uLightColor"), sun->color.r * sun->intensity, sun->color.g * sun->intensity,
-                    sun->color.b * sun->intensity);
-    } else {
-        glUniform3f(program_.Uniform("uLightDir"), 0, 1, 0);
-        glUniform3f(program_.Uniform("uLightColor"), 0, 0, 0);
-    }
-    const float ambient = sun ? 0.35f : 1.0f;
-    glUniform3f(program_.Uniform("uAmbient"), ambient, ambient, ambient);
+    SetLight(meshProgram_, sun);
+    SetLight(program_, sun);
 
     struct Item {
         engine::Renderer* r;
@@ -376,6 +455,46 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height,
         const Matrix4x4 model = item.r->transform()->localToWorldMatrix();
         const Matrix4x4 mvp = viewProj * model;
         const Matrix4x4 normalMatrix = model.inverse().transpose();
+        effect.clear();
+        const bool isEffect = BuildEffectGeometry(*item.r, camera, effect);
+        if (auto* mr = isEffect ? nullptr : dynamic_cast<MeshRenderer*>(item.r)) {
+            auto filter = mr->gameObject()->GetComponent<MeshFilter>();
+            if (!filter || !filter->sharedMesh) continue;
+            GpuMesh* gpu = Upload(*filter->sharedMesh);
+            if (!gpu || gpu->indexCount == 0) continue;
+            const Color tint = item.material && item.material->HasProperty("_Color")
+                                   ? item.material->GetColor("_Color")
+                                   : Color::white();
+            const bool lit = IsLit(item.material);
+            const Texture2D* tex = item.material ? item.material->GetTexture("_MainTex").get() : nullptr;
+            const GLuint texture = textures_.Get(tex);
+            InstanceGroup one{gpu, {tint.r, tint.g, tint.b, tint.a}, lit, texture, {}};
+            if (item.transparent) {
+                // Sorted back to front: each goes out on its own, in order.
+                FlushGroups();
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
+                AppendInstance(one.instances, &mvp.m00, &normalMatrix.m00);
+                DrawInstances(one);
+                continue;
+            }
+            // Opaque meshes are depth tested, so those of one look can go out together.
+            InstanceGroup* group = nullptr;
+            for (InstanceGroup& g : groups_) {
+                if (g.mesh == one.mesh && g.lit == one.lit && g.texture == one.texture &&
+                    std::equal(std::begin(g.tint), std::end(g.tint), std::begin(one.tint))) {
+                    group = &g;
+                    break;
+                }
+            }
+            if (!group) group = &groups_.emplace_back(std::move(one));
+            AppendInstance(group->instances, &mvp.m00, &normalMatrix.m00);
+            continue;
+        }
+        // Anything else draws in its place, after the meshes before it.
+        FlushGroups();
+        glUseProgram(program_.id());
         glUniformMatrix4fv(program_.Uniform("uMvp"), 1, GL_FALSE, &mvp.m00);
         glUniformMatrix4fv(program_.Uniform("uNormalMatrix"), 1, GL_FALSE, &normalMatrix.m00);
         if (item.transparent) {
@@ -386,8 +505,7 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height,
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
         }
-        effect.clear();
-        if (BuildEffectGeometry(*item.r, camera, effect)) {
+        if (isEffect) {
             // Built in world space: only the camera's matrices apply.
             const Matrix4x4 identity = Matrix4x4::identity();
             glUniformMatrix4fv(program_.Uniform("uMvp"), 1, GL_FALSE, &viewProj.m00);
@@ -429,23 +547,8 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height,
             ++objects_;
             continue;
         }
-        auto* mr = dynamic_cast<MeshRenderer*>(item.r);
-        if (!mr) continue;
-        auto filter = mr->gameObject()->GetComponent<MeshFilter>();
-        if (!filter || !filter->sharedMesh) continue;
-        GpuMesh* gpu = Upload(*filter->sharedMesh);
-        if (!gpu || gpu->indexCount == 0) continue;
-        Color tint = item.material && item.material->HasProperty("_Color") ? item.material->GetColor("_Color")
-                                                                           : Color::white();
-        glUniform4f(program_.Uniform("uColor"), tint.r, tint.g, tint.b, tint.a);
-        glUniform1i(program_.Uniform("uLit"), IsLit(item.material) ? 1 : 0);
-        const Texture2D* tex = item.material ? item.material->GetTexture("_MainTex").get() : nullptr;
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(tex));
-        glBindVertexArray(gpu->vao);
-        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-        ++drawCalls_;
-        ++objects_;
     }
+    FlushGroups();
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }

@@ -8,7 +8,10 @@
 // Shading: a mesh material's "_Color" and "_MainTex" tint and texture it; a
 // lit shader (any but "Unlit/...", "Sprites/...", "UI/..." and particle
 // shaders) adds the scene's main light (the brightest directional light)
-// over an ambient term. Cameras that render into a texture draw first, each
+// over an ambient term. Meshes go out instanced: the opaque ones that share a
+// mesh, colour, texture and lighting are one draw call with one instance per
+// renderer (each instance carries its own matrices); transparent ones draw
+// one by one in their sorted order. Cameras that render into a texture draw first, each
 // into its texture's own framebuffer at the texture's size; they are left out
 // of the screen (also once their texture is destroyed: then they draw nowhere).
 #include <GLES3/gl3.h>
@@ -71,11 +74,27 @@ private:
         GLsizei indexCount = 0;
     };
     GpuMesh* Upload(const Mesh& mesh);
+    // Opaque meshes of one look, waiting to go out as one instanced draw.
+    struct InstanceGroup {
+        GpuMesh* mesh;
+        float tint[4];
+        bool lit;
+        GLuint texture;
+        std::vector<float> instances;
+    };
+    // Appends the matrices of one instance: the model-view-projection and the normal matrix.
+    static void AppendInstance(std::vector<float>& out, const float* mvp, const float* normalMatrix);
+    void DrawInstances(const InstanceGroup& group);
+    void FlushGroups();
+    void SetLight(GlProgram& program, const Light* sun);
     void DrawCamera(const Camera& camera, int width, int height, const std::vector<engine::Renderer*>& renderers,
                     const Light* sun);
 
     TextureCache& textures_;
     GlProgram program_;
+    GlProgram meshProgram_;
+    GLuint instanceVbo_ = 0;
+    std::vector<InstanceGroup> groups_;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     GLuint quadVao_ = 0, quadVbo_ = 0;
     int drawCalls_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -38,17 +39,21 @@ const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aWhite;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+flat out float vWhite;
 void main() {
     gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
     vUv = aUv;
     vColor = aColor;
+    vWhite = aWhite;
 }
 )";
 
-// uSampling 1 reads coverage from the red channel (the glyph atlas).
+// uSampling 1 reads coverage from the red channel (the glyph atlas); white
+// vertices read nothing, as a white texture would give.
 // uEffect 1 greys the colour by uEffectValue (0..1) and tints the grey with
 // uMarkColor (disabled looks); 2 multiplies it by uEffectValue (highlights).
 // uAlphaClip drops clear pixels, so a mask's sprite shape reaches the stencil.
@@ -56,6 +61,7 @@ const char* kFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
+flat in float vWhite;
 uniform sampler2D uTex;
 uniform int uSampling;
 uniform int uEffect;
@@ -66,6 +72,7 @@ out vec4 outColor;
 void main() {
     vec4 t = texture(uTex, vUv);
     if (uSampling == 1) t = vec4(1.0, 1.0, 1.0, t.r);
+    if (vWhite > 0.5) t = vec4(1.0);
     vec4 c = t * vColor;
     if (uEffect == 1) {
         float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));
@@ -94,51 +101,11 @@ Color32 Tint(Color32 c, float alpha) {
     return c;
 }
 
-// Alpha of every enabled canvas group above, as Graphic::finalColor applies it.
-float GroupAlpha(const Transform* t) {
-    float alpha = 1.0f;
-    for (; t; t = t->parentRaw()) {
-        for (const auto& comp : t->gameObject()->components()) {
-            auto* g = dynamic_cast<UI::CanvasGroup*>(comp.get());
-            if (!g || !g->IsAlive() || !g->enabled()) continue;
-            alpha *= g->alpha();
-            if (g->ignoreParentGroups) return alpha;
-        }
-    }
-    return alpha;
-}
-
-// The intersection of every enabled rect mask above (or on) the object.
-bool ClipRect(const Transform* t, Rect& out) {
-    bool any = false;
-    for (; t; t = t->parentRaw()) {
-        auto m = t->gameObject()->GetComponent<UI::RectMask2D>();
-        if (!m || !m->isActiveAndEnabled()) continue;
-        Rect r = m->canvasRect();
-        if (!any) {
-            out = r;
-            any = true;
-        } else {
-            float x0 = std::max(out.xMin(), r.xMin()), y0 = std::max(out.yMin(), r.yMin());
-            float x1 = std::min(out.xMax(), r.xMax()), y1 = std::min(out.yMax(), r.yMax());
-            out = Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
-        }
-    }
-    return any;
-}
-
-// Enabled masks on the object and above it, outermost first, up to the canvas that sorts it.
-std::vector<const UI::Mask*> MaskChain(const GameObject& go) {
-    std::vector<const UI::Mask*> chain;
-    for (const Transform* t = go.transform().get(); t; t = t->parentRaw()) {
-        const GameObject& owner = *t->gameObject();
-        if (auto m = owner.GetComponent<UI::Mask>(); m && m->isActiveAndEnabled()) chain.push_back(m.get());
-        if (auto c = owner.GetComponent<UI::Canvas>(); c && c->enabled() && (c->overrideSorting || c->isRootCanvas())) {
-            break;
-        }
-    }
-    std::reverse(chain.begin(), chain.end());
-    return chain;
+// The same state apart from the texture and how it is sampled.
+bool SameButTexture(auto a, auto b) {
+    b.texture = a.texture;
+    b.sampling = a.sampling;
+    return a == b;
 }
 
 struct RichChar {
@@ -220,26 +187,35 @@ std::vector<RichChar> ParseRich(std::string_view text, bool rich, Color32 base, 
 
 UiPass::UiPass(TextureCache& textures, GlyphCache& glyphs) : textures_(textures), glyphs_(glyphs) {}
 
+// A text's glyph quads in its local space, and everything they were laid out from.
+struct UiPass::TextLayout {
+    std::string text;
+    const GlyphCache* face = nullptr;
+    int generation = -1;
+    int size = 0;
+    int fontStyle = 0;
+    int alignment = 0;
+    int horizontalOverflow = 0;
+    int verticalOverflow = 0;
+    bool rich = false;
+    bool shadow = false;
+    bool outline = false;
+    float lineSpacing = 0;
+    Color color;
+    Rect rect;
+    uint64_t usedFrame = 0;
+    UI::VertexHelper quads;
+};
+
 UiPass::~UiPass() {
-    if (vbo_) glDeleteBuffers(1, &vbo_);
-    if (vao_) glDeleteVertexArrays(1, &vao_);
+    for (BatchBuffer& b : batches_) {
+        glDeleteBuffers(1, &b.ibo);
+        glDeleteBuffers(1, &b.vbo);
+        glDeleteVertexArrays(1, &b.vao);
+    }
 }
 
-bool UiPass::Init() {
-    if (!program_.Build("UI", kVertex, kFragment)) return false;
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(0));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(8));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), reinterpret_cast<void*>(16));
-    glBindVertexArray(0);
-    return true;
-}
+bool UiPass::Init() { return program_.Build("UI", kVertex, kFragment); }
 
 int UiPass::EffectOf(const Material* material) {
     if (!material) return 0;
@@ -267,7 +243,11 @@ void UiPass::Draw(int width, int height) {
     if (!program_.valid()) return;
     width_ = width;
     height_ = height;
-    auto order = UI::UIDrawOrder::Collect();
+    // The toolkit keeps the order between frames and collects it again only after a change. A
+    // copy, so nothing asked of the graphics below (their depth, say) can change it while drawing.
+    const std::vector<UI::DrawEntry>& current = UI::UIDrawOrder::Current();
+    order_.assign(current.begin(), current.end());
+    const std::vector<UI::DrawEntry>& order = order_;
     if (order.empty()) return;
 
     glViewport(0, 0, width, height);
@@ -284,9 +264,11 @@ void UiPass::Draw(int width, int height) {
     glUniform1i(program_.Uniform("uTex"), 0);
     glUniform1f(program_.Uniform("uAlphaClip"), -1.0f);
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     haveState_ = false;
+    batchWhite_ = true;
+    batchIndex_ = 0;
+    ++frame_;
+    chains_.clear();
     masks_.clear();
 
     const UI::Canvas* lastCanvas = nullptr;
@@ -312,7 +294,8 @@ void UiPass::Draw(int width, int height) {
                 worldCamera_ = cam.get();
             }
         }
-        const float alpha = GroupAlpha(g->transform().get());
+        const Chain& chain = LeafChain(g->transform().get());
+        const float alpha = GroupAlpha(chain);
         State base;
         // The material the graphic asks for after its modifiers: an inverted mask
         // compares not-equal, an unmaskable graphic ignores the masks around it.
@@ -323,10 +306,10 @@ void UiPass::Draw(int width, int height) {
             base.stencilCompare = GL_NOTEQUAL;
         }
         if (!g->maskable) base.stencilCompare = GL_ALWAYS;
-        base.clipped = ClipRect(g->transform().get(), base.clip);
+        base.clipped = ClipRect(chain, base.clip);
         if (base.clipped && (base.clip.width <= 0 || base.clip.height <= 0)) continue;
 
-        SyncMasks(*g, alpha, base);
+        SyncMasks(*g, alpha, base, chain.masks);
         base.stencilLevel = static_cast<GLint>(masks_.size());
         // A mask's own graphic was drawn (or hidden) as its stencil shape.
         if (!masks_.empty() && g->gameObject()->GetComponent<UI::Mask>().get() == masks_.back().mask) continue;
@@ -338,13 +321,106 @@ void UiPass::Draw(int width, int height) {
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+    chains_.clear();
+    // Texts not drawn this frame give their layouts back.
+    for (auto it = layouts_.begin(); it != layouts_.end();) {
+        it = it->second && it->second->usedFrame == frame_ ? std::next(it) : layouts_.erase(it);
+    }
 }
 
-void UiPass::SyncMasks(const UI::Graphic& g, float alpha, const State& base) {
-    auto chain = MaskChain(*g.gameObject());
+// The object's own part of its chain: every enabled canvas group (up to one that ignores the
+// groups above), and the first live rect mask, mask and canvas, as GetComponent finds them. True
+// in `groupsStop` / `masksStop` when the chain above does not count.
+void UiPass::ScanOwn(const Transform* t, Chain& own, bool& groupsStop, bool& masksStop) {
+    own.groups.clear();
+    own.rects.clear();
+    own.masks.clear();
+    groupsStop = masksStop = false;
+    const UI::RectMask2D* rect = nullptr;
+    const UI::Mask* mask = nullptr;
+    const UI::Canvas* canvas = nullptr;
+    bool groupsDone = false;
+    for (const auto& comp : t->gameObject()->components()) {
+        Component* c = comp.get();
+        // Graphics, the most of what UI objects hold, are none of the four.
+        if (!c->IsAlive() || dynamic_cast<UI::Graphic*>(c)) continue;
+        if (auto* g = dynamic_cast<UI::CanvasGroup*>(c)) {
+            if (!groupsDone && g->enabled()) {
+                own.groups.push_back(g);
+                groupsDone = groupsStop = g->ignoreParentGroups;
+            }
+        } else if (auto* r = dynamic_cast<UI::RectMask2D*>(c)) {
+            if (!rect) rect = r;
+        } else if (auto* m = dynamic_cast<UI::Mask*>(c)) {
+            if (!mask) mask = m;
+        } else if (auto* cv = dynamic_cast<UI::Canvas*>(c)) {
+            if (!canvas) canvas = cv;
+        }
+    }
+    if (rect && rect->isActiveAndEnabled()) own.rects.push_back(rect);
+    if (mask && mask->isActiveAndEnabled()) own.masks.push_back(mask);
+    if (canvas && canvas->enabled() && (canvas->overrideSorting || canvas->isRootCanvas())) masksStop = true;
+}
+
+void UiPass::AppendAbove(const Transform* t, Chain& own, bool groupsStop, bool masksStop) {
+    const Transform* parent = t->parentRaw();
+    if (!parent) return;
+    // Nodes of the map stay put as it grows, so the parent's entry can be read while others are added.
+    const Chain& above = ChainOf(parent);
+    if (!groupsStop) own.groups.insert(own.groups.end(), above.groups.begin(), above.groups.end());
+    own.rects.insert(own.rects.end(), above.rects.begin(), above.rects.end());
+    if (!masksStop) own.masks.insert(own.masks.end(), above.masks.begin(), above.masks.end());
+}
+
+const UiPass::Chain& UiPass::ChainOf(const Transform* t) {
+    if (auto it = chains_.find(t); it != chains_.end()) return it->second;
+    Chain own;
+    bool groupsStop = false;
+    bool masksStop = false;
+    ScanOwn(t, own, groupsStop, masksStop);
+    AppendAbove(t, own, groupsStop, masksStop);
+    return chains_.emplace(t, std::move(own)).first->second;
+}
+
+const UiPass::Chain& UiPass::LeafChain(const Transform* t) {
+    bool groupsStop = false;
+    bool masksStop = false;
+    ScanOwn(t, leaf_, groupsStop, masksStop);
+    AppendAbove(t, leaf_, groupsStop, masksStop);
+    return leaf_;
+}
+
+// Alpha of every enabled canvas group above, as Graphic::finalColor applies it (innermost first).
+float UiPass::GroupAlpha(const Chain& chain) {
+    float alpha = 1.0f;
+    for (const UI::CanvasGroup* g : chain.groups) alpha *= g->alpha();
+    return alpha;
+}
+
+// The intersection of every enabled rect mask above (or on) the object, innermost first.
+bool UiPass::ClipRect(const Chain& chain, Rect& out) {
+    bool any = false;
+    for (const UI::RectMask2D* m : chain.rects) {
+        Rect r = m->canvasRect();
+        if (!any) {
+            out = r;
+            any = true;
+        } else {
+            float x0 = std::max(out.xMin(), r.xMin()), y0 = std::max(out.yMin(), r.yMin());
+            float x1 = std::min(out.xMax(), r.xMax()), y1 = std::min(out.yMax(), r.yMax());
+            out = Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
+        }
+    }
+    return any;
+}
+
+void UiPass::SyncMasks(const UI::Graphic& g, float alpha, const State& base,
+                       const std::vector<const UI::Mask*>& inner) {
+    // `inner`: enabled masks on the object and above it, innermost first, up to the canvas that sorts it.
     size_t keep = 0;
-    while (keep < masks_.size() && keep < chain.size() && masks_[keep].mask == chain[keep]) ++keep;
-    if (keep == masks_.size() && keep == chain.size()) return;
+    while (keep < masks_.size() && keep < inner.size() && masks_[keep].mask == inner[inner.size() - 1 - keep]) ++keep;
+    if (keep == masks_.size() && keep == inner.size()) return;
+    const std::vector<const UI::Mask*> chain(inner.rbegin(), inner.rend());
     Flush();
     // Leaving a mask: take its shape back out of the stencil, innermost first.
     while (masks_.size() > keep) {
@@ -385,6 +461,7 @@ void UiPass::DrawMaskShape(const UI::Mask& mask, float alpha, const State& base,
         for (auto& corner : c) corner = ToScreen(corner);
         const float pos[8] = {c[1].x, c[1].y, c[2].x, c[2].y, c[3].x, c[3].y, c[0].x, c[0].y};
         const float uv[8] = {0, 1, 1, 1, 1, 0, 0, 0};
+        appendWhite_ = false;
         AppendQuad(pos, uv, Color32(255, 255, 255, 255));
     }
     Flush();
@@ -400,7 +477,27 @@ Vector3 UiPass::ToScreen(const Vector3& world) const {
 
 void UiPass::Use(const State& state) {
     if (haveState_ && state == state_) return;
+    if (haveState_ && batchWhite_ && SameButTexture(state, state_)) {
+        // Only white vertices are queued: they draw the same with any texture.
+        state_.texture = state.texture;
+        state_.sampling = state.sampling;
+        glBindTexture(GL_TEXTURE_2D, state_.texture);
+        glUniform1i(program_.Uniform("uSampling"), state_.sampling == Sampling::Alpha ? 1 : 0);
+        return;
+    }
     Flush();
+    state_ = state;
+    haveState_ = true;
+    BindState();
+}
+
+void UiPass::UseWhite(const State& state) {
+    if (haveState_ && SameButTexture(state, state_)) return;
+    Use(state);
+}
+
+void UiPass::BindState() {
+    const State& state = state_;
     glBindTexture(GL_TEXTURE_2D, state.texture);
     glUniform1i(program_.Uniform("uSampling"), state.sampling == Sampling::Alpha ? 1 : 0);
     glUniform1i(program_.Uniform("uEffect"), state.effect);
@@ -425,36 +522,86 @@ void UiPass::Use(const State& state) {
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    state_ = state;
-    haveState_ = true;
 }
 
 void UiPass::Flush() {
-    if (vertices_.empty()) return;
+    if (indices_.empty()) {
+        vertices_.clear();
+        return;
+    }
+    if (batchIndex_ == batches_.size()) {
+        BatchBuffer& b = batches_.emplace_back();
+        glGenVertexArrays(1, &b.vao);
+        glGenBuffers(1, &b.vbo);
+        glGenBuffers(1, &b.ibo);
+        glBindVertexArray(b.vao);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+        glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(0));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(8));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), reinterpret_cast<void*>(16));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(20));
+    }
+    BatchBuffer& batch = batches_[batchIndex_++];
+    glBindVertexArray(batch.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, batch.vbo);
+    const auto count = static_cast<GLsizei>(indices_.size());
+    // The same batch as last frame, vertex for vertex: its buffers already hold it.
+    if (batch.vertices.size() != vertices_.size() ||
+        std::memcmp(batch.vertices.data(), vertices_.data(), vertices_.size() * sizeof(UiVertex)) != 0) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)), vertices_.data(),
+                     GL_DYNAMIC_DRAW);
+        batch.vertices.swap(vertices_);
+    }
+    if (batch.indices != indices_) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)),
+                     indices_.data(), GL_DYNAMIC_DRAW);
+        batch.indices.swap(indices_);
+    }
     // Uploads (textures, glyphs) may have bound another texture since Use.
     glBindTexture(GL_TEXTURE_2D, state_.texture);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
     vertices_.clear();
+    indices_.clear();
+    batchWhite_ = true;
 }
 
 void UiPass::AppendQuad(const float (&pos)[8], const float (&uv)[8], Color32 c) {
-    static constexpr int kOrder[6] = {0, 1, 2, 2, 3, 0};
-    for (int i : kOrder) vertices_.push_back({pos[i * 2], pos[i * 2 + 1], uv[i * 2], uv[i * 2 + 1], c.r, c.g, c.b, c.a});
+    static constexpr uint32_t kOrder[6] = {0, 1, 2, 2, 3, 0};
+    const float white = appendWhite_ ? 1.0f : 0.0f;
+    batchWhite_ = batchWhite_ && appendWhite_;
+    const auto base = static_cast<uint32_t>(vertices_.size());
+    for (int i = 0; i < 4; ++i) {
+        vertices_.push_back({pos[i * 2], pos[i * 2 + 1], uv[i * 2], uv[i * 2 + 1], c.r, c.g, c.b, c.a, white});
+    }
+    for (uint32_t i : kOrder) indices_.push_back(base + i);
 }
 
 void UiPass::AppendGraphic(const UI::Graphic& g, float alpha, const State& base) {
+    appendWhite_ = false;
     if (auto* text = dynamic_cast<const UI::Text*>(&g)) {
         AppendText(*text, alpha, base);
         return;
     }
     State s = base;
+    // A graphic without a texture of its own joins the batch it meets, whatever its texture.
+    auto use = [&] {
+        appendWhite_ = s.texture == textures_.white();
+        if (appendWhite_) {
+            UseWhite(s);
+        } else {
+            Use(s);
+        }
+    };
     if (auto* image = dynamic_cast<const UI::Image*>(&g)) {
         auto sprite = image->activeSprite();
         s.texture = textures_.Get(sprite ? sprite->texture().get() : nullptr);
-        Use(s);
+        use();
         if (image->type == UI::Image::Type::Tiled && sprite) {
             AppendTiled(*image, alpha);
             return;
@@ -476,10 +623,10 @@ void UiPass::AppendGraphic(const UI::Graphic& g, float alpha, const State& base)
         } else {
             s.texture = textures_.Get(raw->texture.get());
         }
-        Use(s);
+        use();
     } else {
         s.texture = textures_.white();
-        Use(s);
+        use();
     }
     AppendMesh(g, alpha);
 }
@@ -529,18 +676,72 @@ void UiPass::AppendText(const UI::Text& text, float alpha, const State& base) {
     if (!face.ready()) return;
     const Rect r = text.rectTransform()->rect();
     const int size = std::max(1, text.resolvedFontSize());
-    const bool bold = text.fontStyle == UI::Text::FontStyle::Bold || text.fontStyle == UI::Text::FontStyle::BoldAndItalic;
-    auto chars = ParseRich(text.text(), text.supportRichText, ToColor32(text.color()), size, bold);
-    if (chars.empty()) return;
-
-    // Rasterise every glyph first: if the atlas starts over meanwhile, what is
-    // already queued with the old atlas must go out before it changes.
+    const Color color = text.color();
+    std::unique_ptr<TextLayout>& layout = layouts_[&text];
+    const bool same = layout && layout->text == text.text() && layout->face == &face &&
+                      layout->generation == face.generation() && layout->size == size &&
+                      layout->fontStyle == static_cast<int>(text.fontStyle) &&
+                      layout->alignment == static_cast<int>(text.alignment) &&
+                      layout->horizontalOverflow == static_cast<int>(text.horizontalOverflow) &&
+                      layout->verticalOverflow == static_cast<int>(text.verticalOverflow) &&
+                      layout->rich == text.supportRichText && layout->shadow == text.shadow &&
+                      layout->outline == text.outline && layout->lineSpacing == text.lineSpacing &&
+                      layout->color.r == color.r && layout->color.g == color.g && layout->color.b == color.b &&
+                      layout->color.a == color.a && layout->rect == r;
+    if (!same) {
+        auto fresh = std::make_unique<TextLayout>();
+        if (!LayOutText(text, face, r, size, ToColor32(color), fresh->quads)) {
+            layout.reset();
+            return;
+        }
+        fresh->text = text.text();
+        fresh->face = &face;
+        fresh->generation = face.generation();
+        fresh->size = size;
+        fresh->fontStyle = static_cast<int>(text.fontStyle);
+        fresh->alignment = static_cast<int>(text.alignment);
+        fresh->horizontalOverflow = static_cast<int>(text.horizontalOverflow);
+        fresh->verticalOverflow = static_cast<int>(text.verticalOverflow);
+        fresh->rich = text.supportRichText;
+        fresh->shadow = text.shadow;
+        fresh->outline = text.outline;
+        fresh->lineSpacing = text.lineSpacing;
+        fresh->color = color;
+        fresh->rect = r;
+        layout = std::move(fresh);
+    }
+    layout->usedFrame = frame_;
     State s = base;
     s.texture = face.texture();
     s.sampling = Sampling::Alpha;
+    Use(s);
+    // Mesh effects on the object (shadows, outlines, gradients) change a copy of the quads.
+    UI::VertexHelper modified;
+    bool changed = false;
+    auto components = text.gameObject()->components();
+    for (const auto& comp : components) {
+        if (!comp->IsAlive()) continue;
+        if (auto* modifier = dynamic_cast<UI::IMeshModifier*>(comp.get())) {
+            if (!changed) modified = layout->quads;
+            changed = true;
+            modifier->ModifyMesh(modified);
+        }
+    }
+    AppendVertices(changed ? modified : layout->quads, text.transform()->localToWorldMatrix(), alpha);
+}
+
+bool UiPass::LayOutText(const UI::Text& text, GlyphCache& face, const Rect& r, int size, Color32 color,
+                        UI::VertexHelper& vh) {
+    const bool bold = text.fontStyle == UI::Text::FontStyle::Bold || text.fontStyle == UI::Text::FontStyle::BoldAndItalic;
+    auto chars = ParseRich(text.text(), text.supportRichText, color, size, bold);
+    if (chars.empty()) return false;
+
+    // Rasterise every glyph first: if the atlas starts over meanwhile, what is
+    // already queued with the old atlas must go out before it changes.
     bool missing = false;
     for (const auto& ch : chars) missing = missing || !face.Cached(ch.c, ch.size, ch.bold);
-    if (missing) Flush();
+    // Plain-colour vertices read no texture, so only a batch that reads the atlas must go first.
+    if (missing && !batchWhite_) Flush();
     std::vector<Glyph> glyphs(chars.size());
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int generation = face.generation();
@@ -555,7 +756,6 @@ void UiPass::AppendText(const UI::Text& text, float alpha, const State& base) {
         // Started over part way: the earlier glyphs of this text went with the old atlas.
         if (face.generation() == generation) break;
     }
-    Use(s);
 
     struct Line {
         size_t begin, end;
@@ -635,7 +835,7 @@ void UiPass::AppendText(const UI::Text& text, float alpha, const State& base) {
 
     // Glyph quads in the text's local space, so mesh effects on the object
     // (shadows, outlines, gradients) change them as they change any graphic's mesh.
-    UI::VertexHelper vh;
+    vh.Clear();
     for (const Pass& pass : passes) {
         float lineTop = top;
         for (const auto& line : lines) {
@@ -668,12 +868,7 @@ void UiPass::AppendText(const UI::Text& text, float alpha, const State& base) {
             lineTop -= lineHeight;
         }
     }
-    auto components = text.gameObject()->components();
-    for (const auto& comp : components) {
-        if (!comp->IsAlive()) continue;
-        if (auto* modifier = dynamic_cast<UI::IMeshModifier*>(comp.get())) modifier->ModifyMesh(vh);
-    }
-    AppendVertices(vh, text.transform()->localToWorldMatrix(), alpha);
+    return true;
 }
 
 GlyphCache& UiPass::GlyphsFor(const UI::Text& text) {
@@ -692,12 +887,19 @@ GlyphCache& UiPass::GlyphsFor(const UI::Text& text) {
 
 void UiPass::AppendVertices(const UI::VertexHelper& vh, const Matrix4x4& m, float alpha) {
     const auto& verts = vh.vertices();
-    for (int32_t i : vh.indices()) {
-        if (i < 0 || static_cast<size_t>(i) >= verts.size()) continue;
-        const UI::UIVertex& v = verts[static_cast<size_t>(i)];
+    if (vh.indices().empty()) return;
+    const float white = appendWhite_ ? 1.0f : 0.0f;
+    batchWhite_ = batchWhite_ && appendWhite_;
+    // Each vertex is placed once; the triangles share them through the indices.
+    const auto base = static_cast<uint32_t>(vertices_.size());
+    for (const UI::UIVertex& v : verts) {
         Vector3 p = ToScreen(m.MultiplyPoint3x4(v.position));
         Color32 c = Tint(v.color, alpha);
-        vertices_.push_back({p.x, p.y, v.uv0.x, v.uv0.y, c.r, c.g, c.b, c.a});
+        vertices_.push_back({p.x, p.y, v.uv0.x, v.uv0.y, c.r, c.g, c.b, c.a, white});
+    }
+    for (int32_t i : vh.indices()) {
+        if (i < 0 || static_cast<size_t>(i) >= verts.size()) continue;
+        indices_.push_back(base + static_cast<uint32_t>(i));
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // UiPass: draws the UI canvases over the frame, in the toolkit's drawing
-// order (UIDrawOrder). Graphics that share a texture, shader and clip state
-// go out in one draw call.
+// order (UIDrawOrder). Consecutive graphics that share a texture, shader,
+// stencil and clip state go out in one draw call. Untextured graphics (plain
+// colour) mark their vertices as white, so they join whatever texture the
+// batch around them uses. Each batch keeps its own vertex buffer from frame to
+// frame and uploads it again only when its vertices changed.
 //
 // Clipping: rect masks (RectMask2D) clip with the scissor box; masks (Mask)
 // write their shape into the stencil buffer, one level per nested mask, and
@@ -14,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -21,6 +25,7 @@
 #include "engine/math/Color32.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/UIDrawOrder.h"
 #include "engine/ui/VertexHelper.h"
 #include "engine/render/GlProgram.h"
 
@@ -30,11 +35,17 @@ class Material;
 class GameObject;
 }  // namespace engine
 
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace engine::UI {
 class Graphic;
 class Image;
 class Text;
 class Mask;
+class CanvasGroup;
+class RectMask2D;
 }  // namespace engine::UI
 
 namespace engine::Render {
@@ -47,6 +58,8 @@ struct UiVertex {
     float x, y;
     float u, v;
     uint8_t r, g, b, a;
+    // 1: the texture is not read (as if it were white), so the batch's texture does not matter.
+    float white = 0;
 };
 
 class UiPass {
@@ -92,12 +105,18 @@ private:
     // The effect and its parameters ("_GrayAmount", "_MarkColor", "_Bright") from the material.
     static void SetEffect(const Material* material, State& state);
     void Use(const State& state);
+    // For untextured graphics: keeps the current batch when only its texture differs.
+    void UseWhite(const State& state);
     void Flush();
+    void BindState();
     // Appends the triangles of `g` (mesh, tiles, or text), tinted by `alpha`.
     void AppendGraphic(const UI::Graphic& g, float alpha, const State& base);
     void AppendMesh(const UI::Graphic& g, float alpha);
     void AppendTiled(const UI::Image& image, float alpha);
     void AppendText(const UI::Text& text, float alpha, const State& base);
+    // The glyph quads of `text` in its local space; false when it shows no character.
+    bool LayOutText(const UI::Text& text, GlyphCache& face, const Rect& r, int size, Color32 color,
+                    UI::VertexHelper& vh);
     void AppendQuad(const float (&pos)[8], const float (&uv)[8], Color32 c);
     // The triangles of `vh`, placed by `m` and tinted by `alpha`.
     void AppendVertices(const UI::VertexHelper& vh, const Matrix4x4& m, float alpha);
@@ -106,7 +125,7 @@ private:
     Vector3 ToScreen(const Vector3& world) const;
     // The glyphs of the text's font (Text::font names a registered Font); the default face otherwise.
     GlyphCache& GlyphsFor(const UI::Text& text);
-    void SyncMasks(const UI::Graphic& g, float alpha, const State& base);
+    void SyncMasks(const UI::Graphic& g, float alpha, const State& base, const std::vector<const UI::Mask*>& inner);
     void DrawMaskShape(const UI::Mask& mask, float alpha, const State& base, bool increment, bool showColor);
 
     TextureCache& textures_;
@@ -116,11 +135,43 @@ private:
     std::unordered_set<int32_t> warnedTargets_;
     std::map<std::string, std::unique_ptr<GlyphCache>> fonts_;
     GlProgram program_;
-    GLuint vao_ = 0;
-    GLuint vbo_ = 0;
+    // The frame's batches in drawing order, each with its own buffer and the vertices it holds.
+    struct BatchBuffer {
+        GLuint vao = 0;
+        GLuint vbo = 0;
+        GLuint ibo = 0;
+        std::vector<UiVertex> vertices;
+        std::vector<uint32_t> indices;
+    };
+    std::vector<BatchBuffer> batches_;
+    std::vector<UI::DrawEntry> order_;
+    size_t batchIndex_ = 0;
     std::vector<UiVertex> vertices_;
+    std::vector<uint32_t> indices_;
     State state_;
     bool haveState_ = false;
+    // Every vertex queued since the last flush is white: the batch can still take any texture.
+    bool batchWhite_ = true;
+    bool appendWhite_ = false;
+    // Per frame: what the canvas groups, rect masks and masks above each object are.
+    struct Chain {
+        std::vector<const UI::CanvasGroup*> groups;
+        std::vector<const UI::RectMask2D*> rects;
+        std::vector<const UI::Mask*> masks;
+    };
+    // Objects that are parents, kept for the frame; the drawn object's own chain is made afresh.
+    std::unordered_map<const Transform*, Chain> chains_;
+    Chain leaf_;
+    static void ScanOwn(const Transform* t, Chain& own, bool& groupsStop, bool& masksStop);
+    void AppendAbove(const Transform* t, Chain& own, bool groupsStop, bool masksStop);
+    const Chain& ChainOf(const Transform* t);
+    const Chain& LeafChain(const Transform* t);
+    static float GroupAlpha(const Chain& chain);
+    static bool ClipRect(const Chain& chain, Rect& out);
+    // Laid-out glyph quads of texts, kept while the text and its settings stay the same.
+    struct TextLayout;
+    std::unordered_map<const UI::Text*, std::unique_ptr<TextLayout>> layouts_;
+    uint64_t frame_ = 0;
     std::vector<MaskLevel> masks_;
     const Camera* worldCamera_ = nullptr;
     bool writingMask_ = false;

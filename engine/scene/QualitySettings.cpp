@@ -15,6 +15,9 @@ struct Quality {
     ShadowQuality shadows = ShadowQuality::All;
     ShadowResolution shadowResolution = ShadowResolution::Medium;
     float shadowDistance = 40.0f;
+    ShadowmaskMode shadowmaskMode = ShadowmaskMode::DistanceShadowmask;
+    float shadowNearPlaneOffset = 2.0f;
+    ShadowProjection shadowProjection = ShadowProjection::StableFit;
     int pixelLights = 1;
     int textureLimit = 0;
     float lodBias = 1.0f;
@@ -28,6 +31,7 @@ Quality& Q() {
 struct App {
     int targetFrameRate = -1;
     bool runInBackground = false;
+    std::string culture = "en-US";
 };
 App& A() {
     static App a;
@@ -51,6 +55,12 @@ ShadowResolution QualitySettings::shadowResolution() { return Q().shadowResoluti
 void QualitySettings::SetShadowResolution(ShadowResolution value) { Q().shadowResolution = value; }
 float QualitySettings::shadowDistance() { return Q().shadowDistance; }
 void QualitySettings::SetShadowDistance(float value) { Q().shadowDistance = std::max(0.0f, value); }
+ShadowmaskMode QualitySettings::shadowmaskMode() { return Q().shadowmaskMode; }
+void QualitySettings::SetShadowmaskMode(ShadowmaskMode value) { Q().shadowmaskMode = value; }
+float QualitySettings::shadowNearPlaneOffset() { return Q().shadowNearPlaneOffset; }
+void QualitySettings::SetShadowNearPlaneOffset(float value) { Q().shadowNearPlaneOffset = std::max(0.0f, value); }
+ShadowProjection QualitySettings::shadowProjection() { return Q().shadowProjection; }
+void QualitySettings::SetShadowProjection(ShadowProjection value) { Q().shadowProjection = value; }
 int QualitySettings::pixelLightCount() { return Q().pixelLights; }
 void QualitySettings::SetPixelLightCount(int value) { Q().pixelLights = std::max(0, value); }
 int QualitySettings::masterTextureLimit() { return Q().textureLimit; }
@@ -80,6 +90,14 @@ int Application::targetFrameRate() { return A().targetFrameRate; }
 void Application::SetTargetFrameRate(int value) { A().targetFrameRate = value <= 0 ? -1 : value; }
 bool Application::runInBackground() { return A().runInBackground; }
 void Application::SetRunInBackground(bool value) { A().runInBackground = value; }
+const std::string& Application::currentCulture() { return A().culture; }
+void Application::SetCurrentCulture(const std::string& name) {
+    if (name.empty()) {
+        Log::Error("Application.SetCurrentCulture: an empty culture name; kept " + A().culture + ".");
+        return;
+    }
+    A().culture = name;
+}
 void Application::Reset() { A() = App(); }
 
 }  // namespace engine

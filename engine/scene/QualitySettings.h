@@ -12,6 +12,8 @@ namespace engine {
 
 enum class ShadowQuality { Disable, HardOnly, All };
 enum class ShadowResolution { Low, Medium, High, VeryHigh };
+enum class ShadowmaskMode { Shadowmask = 0, DistanceShadowmask = 1 };
+enum class ShadowProjection { CloseFit = 0, StableFit = 1 };
 
 class QualitySettings {
 public:
@@ -29,6 +31,13 @@ public:
     static void SetShadowResolution(ShadowResolution value);
     static float shadowDistance();
     static void SetShadowDistance(float value);
+    static ShadowmaskMode shadowmaskMode();
+    static void SetShadowmaskMode(ShadowmaskMode value);
+    // How far the shadow camera's near plane is pulled back, in world units (not below 0).
+    static float shadowNearPlaneOffset();
+    static void SetShadowNearPlaneOffset(float value);
+    static ShadowProjection shadowProjection();
+    static void SetShadowProjection(ShadowProjection value);
     static int pixelLightCount();
     static void SetPixelLightCount(int value);
     // 0 full-size textures, 1 half, 2 quarter, 3 eighth.
@@ -54,6 +63,10 @@ public:
     static void SetTargetFrameRate(int value);
     static bool runInBackground();
     static void SetRunInBackground(bool value);
+    // The culture name the game formats numbers and dates for ("en-US"); the engine's own text
+    // routines stay invariant, which "en-US" matches for every format the games use.
+    static const std::string& currentCulture();
+    static void SetCurrentCulture(const std::string& name);
     static void Reset();
 };
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/math/Color32.h"
 #include "engine/ui/Canvas.h"
@@ -90,7 +92,13 @@ void Graphic::BuildMesh(VertexHelper& vh) const {
     if (!rectTransform()) return;
     OnPopulateMesh(vh);
     if (!gameObject()) return;
-    auto components = gameObject()->components();
+    // Most graphics have no modifier: only then is the list copied, so a modifier may change it.
+    const auto& live = gameObject()->components();
+    const bool modified = std::any_of(live.begin(), live.end(), [](const auto& c) {
+        return c->IsAlive() && dynamic_cast<IMeshModifier*>(c.get());
+    });
+    if (!modified) return;
+    auto components = live;
     for (const auto& comp : components) {
         if (!comp->IsAlive()) continue;
         if (auto* m = dynamic_cast<IMeshModifier*>(comp.get())) m->ModifyMesh(vh);

@@ -1,4 +1,6 @@
 // The material side of Graphic: modifiers, the maskable behaviour and its stencil variants.
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IMaterialModifier.h"
@@ -14,10 +16,17 @@ Ref<Material> Graphic::defaultGraphicMaterial() {
 
 Ref<Material> Graphic::materialForRendering() {
     Ref<Material> current = material ? material : defaultGraphicMaterial();
-    auto components = gameObject()->components();
-    for (const auto& c : components) {
-        if (!c || !c->IsAlive()) continue;
-        if (auto* modifier = dynamic_cast<IMaterialModifier*>(c.get())) current = modifier->GetModifiedMaterial(current);
+    // Most graphics have no modifier: only then is the list copied, so a modifier may change it.
+    const auto& live = gameObject()->components();
+    const bool modified = std::any_of(live.begin(), live.end(), [](const auto& c) {
+        return c && c->IsAlive() && dynamic_cast<IMaterialModifier*>(c.get());
+    });
+    if (modified) {
+        auto components = live;
+        for (const auto& c : components) {
+            if (!c || !c->IsAlive()) continue;
+            if (auto* modifier = dynamic_cast<IMaterialModifier*>(c.get())) current = modifier->GetModifiedMaterial(current);
+        }
     }
     return GetModifiedMaterial(current);
 }

@@ -36,7 +36,8 @@ public:
     static void CloseLoadingUI();
 
     // Where the button labels come from: the framework's texts and the game's language table.
-    // Installed by the layer that owns the language module; empty, a label is its key's name.
+    // Installed by the launcher's FrameworkServices::Install (app/launch); empty, a label is its
+    // key's name.
     static inline std::function<std::string(GameFrameWorkLangKey)> frameworkText;
     static inline std::function<std::string(const std::string&)> langText;
 

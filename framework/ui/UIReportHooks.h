@@ -1,6 +1,7 @@
 #pragma once
 // UIReportHooks: where windows hand their open and close reports to analytics. Empty until
-// the analytics component installs its handlers; an empty hook drops the report.
+// the analytics component installs its handlers (SdkServices::Install, sdk/services); an empty
+// hook drops the report.
 //
 //   UIReportHooks::openUI = [](const std::string& ui, const std::string& mode,
 //                              const std::string& lastUi, const std::string& lastMode) { ... };

@@ -131,7 +131,7 @@ bool ChallengeLevelControl::ClaimTierGift(ChallengeLevelType tier) {
     } else {
         const auto& gifts = ConfigMgr::Instance().Setting().challcoinNum;
         const int amount = index < static_cast<int>(gifts.size()) ? gifts[index] : 0;
-        LevelControl::I().SetCoinNum(LevelControl::I().CoinNum() + amount);
+        LevelControl::I().AddCoinNum(amount);
         AdControl::I().ReportItemGet(UtilityConst::ItemType::Coin, {engine::Box(amount)});
     }
     SetCurChallengeLevelType(static_cast<ChallengeLevelType>(index + 1));

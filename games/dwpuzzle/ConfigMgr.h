@@ -57,6 +57,8 @@ public:
     bool IsInitialize = false;
 
 private:
+    // Holds the settings that index or count things to what the game can use (logged).
+    static void CheckSetting(SettingConfig& s);
     static std::unique_ptr<ConfigMgr>& Slot();
 };
 

@@ -173,7 +173,7 @@ void CupItem::InitColorWater(const std::string& colorInfo, int waterNum) {
     }
     curTopColorId = NoColorId();
     if (colorInfo != "#" && !colorInfo.empty()) {
-        // Repeated main levels shift their colours; challenge rows never repeat.
+        // Level numbers past the table in force shift the colours, in challenges too.
         const int s = LevelControl::I().RepeatNumber();
         const int colourCount = static_cast<int>(ConfigMgr::Instance().dicWaterColor.size());
         size_t start = 0;

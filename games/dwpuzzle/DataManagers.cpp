@@ -1,6 +1,12 @@
 #include "games/dwpuzzle/DataManagers.h"
 
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
 #include "engine/cs/Parse.h"
+#include "engine/cs/Strings.h"
+#include "framework/resources/json/JsonData.h"
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/log/CLog.h"
@@ -18,19 +24,25 @@ using GameFrame::Json;
 
 namespace {
 
-// The stored record, or nullopt when there is none; a text that does not parse is kept aside
-// (logged) and reads as none, so the next save cannot destroy it silently.
+// The framework's load path of a saved model (DataManagerBase::ReadLocalRecord), answering
+// "no record" apart from an empty one, since a new record of this game takes table values. A
+// text that does not parse is moved aside and reads as none; one read only in part (cut short,
+// values of the wrong type) gives what it holds and is kept aside before it is next saved.
 template <class R>
 std::optional<R> ReadRecord(GameFrame::DataManagerBase& model, std::string* textOut = nullptr) {
-    std::string text = model.ReadLocalData();
-    if (textOut) *textOut = text;
-    if (text.empty()) return std::nullopt;
-    std::optional<R> record = Json::ToObject<R>(text);
-    if (!record) {
-        CLog::Error("DwPuzzle: 存档解析失败，已另存并使用新存档：" + model.DataKey());
-        GameFrame::DataManagerHelper::KeepCorruptLocalData(model.DataKey(), "does not parse");
-    }
-    return record;
+    if (textOut) *textOut = model.ReadLocalData();
+    return model.ReadLocalRecord<R>();
+}
+
+// A saved value outside what the game can use: logged with its field and file, replaced by
+// the neutral value, and the file kept aside before it is next saved.
+template <class T, class N>
+void Refuse(GameFrame::DataManagerBase& model, const char* field, T& value, N neutral) {
+    std::ostringstream text;
+    text << "DwPuzzle: 存档数值超出范围 " << model.DataKey() << ".txt " << field << "=" << value << "，已改为 " << neutral;
+    CLog::Error(text.str());
+    GameFrame::DataManagerHelper::MarkUncleanLocalData(model.DataKey(), std::string("holds ") + field + " out of range");
+    value = static_cast<T>(neutral);
 }
 
 }  // namespace
@@ -45,6 +57,8 @@ void LevelManager::OnInit() {
     } else {
         saveData = *record;
         CLog::LogByColor(engine::Color::green(), "关卡数据类不为null:", saveData.CurLevelIndex);
+        if (saveData.CurLevelIndex < 1) Refuse(*this, "CurLevelIndex", saveData.CurLevelIndex, 1);
+        if (saveData.coinNum < 0) Refuse(*this, "coinNum", saveData.coinNum, 0);
     }
     RefreshChallengeLevels();
 }
@@ -85,8 +99,14 @@ void ChallengeLevelManager::OnInit() {
     }
     levelData = *record;
     if (levelData.curChallengeLevelIndex < 0 || levelData.curChallengeLevelIndex > 3) {
-        CLog::Error("DwPuzzle: 挑战进度超出范围，重置为第一档：", levelData.curChallengeLevelIndex);
-        levelData.curChallengeLevelIndex = 0;
+        Refuse(*this, "curChallengeLevelIndex", levelData.curChallengeLevelIndex, 0);
+    }
+    if (levelData.dayOfYear < 0 || levelData.dayOfYear > 366) Refuse(*this, "dayOfYear", levelData.dayOfYear, 0);
+    // A full date yyyymmdd, or 0 for a record from before dates were kept.
+    const int date = levelData.lastDate;
+    const int month = date / 100 % 100, day = date % 100;
+    if (date != 0 && (date < 10101 || date > 99991231 || month < 1 || month > 12 || day < 1 || day > 31)) {
+        Refuse(*this, "lastDate", levelData.lastDate, 0);
     }
 }
 
@@ -103,8 +123,30 @@ void SkinManager::OnInit() {
                                          std::to_string(200 + setting.defaultCupSkinIndex);
     } else {
         skinData = *record;
+        if (skinData.curUseBgSkinId < 1 || skinData.curUseBgSkinId > setting.bgskinNum) {
+            Refuse(*this, "curUseBgSkinId", skinData.curUseBgSkinId, setting.defaultBgSkinIndex);
+        }
+        if (skinData.curUseCupSkinId < 1 || skinData.curUseCupSkinId > setting.cupSkinNum) {
+            Refuse(*this, "curUseCupSkinId", skinData.curUseCupSkinId, setting.defaultCupSkinIndex);
+        }
     }
-    SkinControl::I().unlockSkinIds = ExtesionMethod::Str_ToList(skinData.alreadyUnLockSkinInfo, "_");
+    // Owned skins are 100 + background number and 200 + cup number; anything else is dropped.
+    std::vector<int> owned;
+    bool dropped = false;
+    for (int id : ExtesionMethod::Str_ToList(skinData.alreadyUnLockSkinInfo, "_")) {
+        const bool bg = id > 100 && id <= 100 + setting.bgskinNum;
+        const bool cup = id > 200 && id <= 200 + setting.cupSkinNum;
+        if (bg || cup) {
+            owned.push_back(id);
+        } else {
+            dropped = true;
+        }
+    }
+    if (dropped) {
+        std::string kept = skinData.alreadyUnLockSkinInfo;
+        Refuse(*this, "alreadyUnLockSkinInfo", kept, ExtesionMethod::ListToStrBy_(owned, "_"));
+    }
+    SkinControl::I().unlockSkinIds = owned;
 }
 
 void SkinManager::OnSave() {
@@ -118,14 +160,27 @@ void SkinManager::OnSave() {
 void SkinUIManager::OnInit() {
     std::optional<SkinUIData> record = ReadRecord<SkinUIData>(*this);
     data = record ? *record : SkinUIData{};
-    if (data.curTimeDown < 0) data.curTimeDown = 0;
+    const int cooldown = std::max(0, ConfigMgr::Instance().Setting().skinUI_adCD);
+    if (data.curTimeDown < 0 || data.curTimeDown > cooldown) Refuse(*this, "curTimeDown", data.curTimeDown, 0);
+    if (data.lastTimestamp < 0) Refuse(*this, "lastTimestamp", data.lastTimestamp, 0);
+    if (!std::isfinite(data.curSpecTimeDown) || data.curSpecTimeDown < 0 || data.curSpecTimeDown > cooldown) {
+        Refuse(*this, "curSpecTimeDown", data.curSpecTimeDown, 0);
+    }
 }
 
 void SkinUIManager::OnSave() { SaveLocalData(Json::ToJson(data)); }
 
 void GuideManager::OnInit() {
-    std::optional<GuideData> record = ReadRecord<GuideData>(*this);
+    std::string text;
+    std::optional<GuideData> record = ReadRecord<GuideData>(*this, &text);
     guideData = record ? *record : GuideData{};
+    if (!record) return;
+    // The JSON mapper reads anything but "true" as false; a flag that is neither is refused.
+    std::unique_ptr<GameFrame::JsonData> tree = Json::ToObject(text);
+    const GameFrame::JsonData* flag = tree ? tree->Get(std::string_view("guideIsCom")) : nullptr;
+    if (!flag || flag->type() == "bool") return;
+    const std::string word = engine::cs::ToLower(flag->type() == "string" ? std::get<std::string>(flag->value()) : "");
+    if (word != "true" && word != "false") Refuse(*this, "guideIsCom", guideData.guideIsCom, false);
 }
 
 void GuideManager::OnSave() { SaveLocalData(Json::ToJson(guideData)); }

@@ -1,5 +1,8 @@
 #include "games/dwpuzzle/LevelControl.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/cs/Parse.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/data/DataManagerPool.h"
@@ -48,6 +51,14 @@ void LevelControl::SetCurLevelIndex(int value) {
 
 int LevelControl::CoinNum() const { return Record().coinNum; }
 void LevelControl::SetCoinNum(int value) { Record().coinNum = value; }
+
+int LevelControl::AddCoinNum(int64_t delta) {
+    const int64_t sum = static_cast<int64_t>(CoinNum()) + delta;
+    const int64_t capped = std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max());
+    if (capped != sum) CLog::Error("DwPuzzle: 金币超出范围，已限制：", std::to_string(sum));
+    SetCoinNum(static_cast<int>(capped));
+    return CoinNum();
+}
 bool LevelControl::IsFirstEnterGame() const { return Record().isFirstEnterGame; }
 void LevelControl::SetIsFirstEnterGame(bool value) { Record().isFirstEnterGame = value; }
 int LevelControl::LevelNums() const { return static_cast<int>(ConfigMgr::Instance().dicLevel.size()); }
@@ -68,11 +79,14 @@ int LevelControl::CirStartLevel() const {
 }
 
 int LevelControl::RepeatNumber() const {
-    if (InChallengeModel) return 0;
     const int i = CurLevelIndex();
     const int n = LevelNums();
     if (n <= 0 || i <= n) return 0;
-    const int period = n - CirStartLevel() + 1;
+    // In a challenge the tier's table is in force and the player's level number is compared
+    // with it; the looping start usually lies past a tier table's end, which is no fault of the
+    // table, so it is clamped without a word.
+    const int s = InChallengeModel ? std::clamp(ConfigMgr::Instance().Setting().cirStartLevel, 1, n) : CirStartLevel();
+    const int period = n - s + 1;
     return (i - n) / period + 1;
 }
 
@@ -155,26 +169,32 @@ void LevelControl::CheckLevelCom() {
     }
 }
 
-void LevelControl::RevocationOneStep() {
-    if (stepInfos.empty()) return;
+bool LevelControl::RevocationOneStep() {
+    if (stepInfos.empty()) return false;
     const std::string record = stepInfos.top();
     stepInfos.pop();
     int parts[3] = {-1, -1, 0};
+    bool numbers = true;
     size_t start = 0;
     for (int p = 0; p < 3; ++p) {
         size_t end = record.find('_', start);
         std::string piece = record.substr(start, end == std::string::npos ? std::string::npos : end - start);
         int32_t v = 0;
-        engine::cs::TryParseInt(piece, v);
+        numbers = engine::cs::TryParseInt(piece, v) && numbers;
         parts[p] = v;
         if (end == std::string::npos) break;
         start = end + 1;
     }
     const int from = parts[0], to = parts[1], count = parts[2];
     const int size = static_cast<int>(cupItems.size());
-    if (from < 0 || to < 0 || from >= size || to >= size || count < 1 || !cupItems[from] || !cupItems[to]) {
+    // Undoing moves `count` layers from `to` back into `from`: both must be cups of the board,
+    // `to` must hold them and `from` must have room for them.
+    const bool cups = numbers && from >= 0 && to >= 0 && from < size && to < size && from != to && count >= 1 &&
+                      cupItems[from] && cupItems[to];
+    if (!cups || count > cupItems[to]->waterNum() ||
+        cupItems[from]->waterNum() + count > cupItems[from]->cupMaxWaterNum) {
         CLog::Error("DwPuzzle: 撤销记录无效：" + record);
-        return;
+        return false;
     }
     const int colour = cupItems[to]->curTopColorId;
     cupItems[to]->ClearForwardWater(count);
@@ -182,6 +202,7 @@ void LevelControl::RevocationOneStep() {
     // The board may have been complete only because of the undone pour.
     cupItems[to]->RefreshCompletion();
     cupItems[from]->RefreshCompletion();
+    return true;
 }
 
 void LevelControl::ResetAllCupItem() {

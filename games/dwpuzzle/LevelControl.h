@@ -4,6 +4,7 @@
 //
 //   auto row = LevelControl::I().GetCurLevelConfig();
 //   LevelControl::I().RevocationOneStep();
+#include <cstdint>
 #include <memory>
 #include <stack>
 #include <string>
@@ -31,17 +32,23 @@ public:
     void SetCurLevelIndex(int value);
     int CoinNum() const;
     void SetCoinNum(int value);
+    // Adds (or takes, for a negative delta) coins, held between 0 and the 32-bit maximum; a sum
+    // outside that is logged. Returns the new count.
+    int AddCoinNum(int64_t delta);
     bool IsFirstEnterGame() const;
     void SetIsFirstEnterGame(bool value);
     int LevelNums() const;
     // The looping start, clamped into 1..N (a table whose start lies outside repeats its last row).
     int CirStartLevel() const;
-    // The repeat number of a level past the table's end; 0 inside the table and in challenges.
+    // The repeat number of a level number past the end of the table in force (a challenge
+    // tier's table during a challenge); 0 inside it.
     int RepeatNumber() const;
     std::shared_ptr<LevelConfig> GetCurLevelConfig();
     std::shared_ptr<LevelConfig> GetCurChallengeLevelConfig();
     void CheckLevelCom();
-    void RevocationOneStep();
+    // Undoes the last pour; false (logged, nothing changed but the record dropped) for a
+    // record that names no two cups of the board or no layers.
+    bool RevocationOneStep();
     void ResetAllCupItem();
     void ResetCupOriginPos();
     void ClearCups();

@@ -1,64 +1,35 @@
 #pragma once
-// MineGameMain: the root of the water-sort game. It applies the engine settings, starts the SDK
-// bridge, registers and initialises the framework modules one at a time, shows the curtain,
-// loads the configuration bundle, registers the procedures and controllers, drives the
-// framework every frame, saves on focus loss and quit, and tears itself down at exit.
-#include <deque>
+// MineGameMain: the root of the water-sort game. The shared game-root sequence (GameRootBase)
+// starts it; what is the water-sort game's own is here: its tables, procedures and seven
+// controllers, the video-button table and the channel process.
 #include <memory>
 #include <string>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Routine.h"
-#include "framework/kernel/core/GameFrameModule.h"
-#include "framework/kernel/lang/ELangType.h"
-#include "framework/kernel/lang/LocalLangLibrary.h"
-#include "framework/resources/assets/ResourcesInfo.h"
+#include "games/dwpuzzle/ConfigMgr.h"
+#include "sdk/services/SdkGameRoot.h"
 
 namespace DwPuzzle {
 
-class MineGameMain : public engine::Behaviour {
+class MineGameMain : public GameFrame::SdkConfigGameRoot<ConfigMgr> {
 public:
-    std::string AppName;
-    int gameId = 0;
-    bool IsInitialize = false;
     static inline bool EnterGame = false;
-    GameFrame::LocalELangLibrary langLibrary = GameFrame::LocalELangLibrary::ZH_CN;
-    GameFrame::ELangType appDefaultLangType = GameFrame::ELangType::ZH_CN;
-    bool IsStartInitialize = false;
-    bool InitializeNextGameFrameModule = false;
-    std::deque<std::shared_ptr<GameFrame::GameFrameModule>> queue;
-    bool IsCanStartGame = false;
-    bool IsDestory = false;
 
-    void ExitGame(const engine::BoxArray* args);
-    void OnApplicationFocus(bool hasFocus) override;
-    void OnApplicationQuit() override;
+    // Played without the launcher, the game offers its Chinese and English texts.
+    MineGameMain() { langLibrary = GameFrame::LocalELangLibrary::ZH_CN | GameFrame::LocalELangLibrary::EN; }
 
     REFLECT(MineGameMain, "DwPuzzle.MineGameMain", void, FIELD(gameId))
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-
-private:
-    void MineGameDefaultProjectSetting();
-    void RegisterModule();
-    void UpdateInitialize();
-    void OneGameFrameModuleInitializeOver();
-    void GameFrameInitOver();
-    void SetLayerCollisionMatrix();
-    engine::Routine OpenLoadingUI();
-    void LoadingUIShow();
-    void ConfigLoadOver(std::shared_ptr<GameFrame::ResourcesInfo> bundle);
-    void StartGame();
-    void MnieGameProjectSetting();
-    void RegisterProcedure();
-    void SetLangData();
-    void SetAutioData();
-    void SetEffectData();
-    void RegisterLogicCtr();
-    void SaveAll();
+    std::string DefaultAppName() const override { return "DwPuzzle"; }
+    bool& EnterGameFlag() override { return EnterGame; }
+    std::string ConfigBundleName() const override { return "Data/Config"; }
+    void MnieGameProjectSetting() override;
+    void RegisterProcedure() override;
+    void AddOtherLangData(GameFrame::LangModule::LangTable& table) override;
+    void RegisterLogicCtr() override;
+    void StartFirstProcedure() override;
+    void ReportStartMineGame() override;
+    void CloseIapProcedure() override;
 };
 
 }  // namespace DwPuzzle

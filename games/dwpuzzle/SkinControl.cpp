@@ -63,6 +63,8 @@ int SkinControl::CurUseCupSkinId() const {
 void SkinControl::SetCurUseCupSkinId(int value) { Record().curUseCupSkinId = value; }
 
 bool SkinControl::IsOwned(bool cupKind, int k) const {
+    const auto& s = ConfigMgr::Instance().Setting();
+    if (k < 1 || k > (cupKind ? s.cupSkinNum : s.bgskinNum)) return false;
     const int id = (cupKind ? 200 : 100) + k;
     if (std::find(unlockSkinIds.begin(), unlockSkinIds.end(), id) != unlockSkinIds.end()) return true;
     return k == (cupKind ? CurUseCupSkinId() : CurUseBgSkinId());
@@ -70,8 +72,13 @@ bool SkinControl::IsOwned(bool cupKind, int k) const {
 
 bool SkinControl::BuySkin(bool cupKind, int k, int price) {
     auto& level = LevelControl::I();
+    const auto& s = ConfigMgr::Instance().Setting();
+    if (k < 1 || k > (cupKind ? s.cupSkinNum : s.bgskinNum)) {
+        CLog::Error("DwPuzzle: 皮肤编号超出范围：", k);
+        return false;
+    }
     if (price < 0 || level.CoinNum() < price || IsOwned(cupKind, k)) return false;
-    level.SetCoinNum(level.CoinNum() - price);
+    level.AddCoinNum(-static_cast<int64_t>(price));
     unlockSkinIds.push_back((cupKind ? 200 : 100) + k);
     if (cupKind) {
         SetCurUseCupSkinId(k);

@@ -15,7 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Texture2D.h"
-#include "framework/kernel/widgets/VideoBtnData.h"
+#include "sdk/widgets/VideoBtnData.h"
 
 namespace DwPuzzle {
 

@@ -14,6 +14,7 @@
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/AppUserAndroid.h"
 #include "sdk/bridge/BridgeCall.h"
+#include "sdk/bridge/BridgeLog.h"
 #include "sdk/bridge/PLXSDKManager.h"
 #include "sdk/bridge/SDKToolManager.h"
 #include "sdk/bridge/Util.h"
@@ -239,6 +240,7 @@ bool AppUserManager::ShowEvaluate_M() {
         if (!showEvaluateWindow) {
             // No window was shown: reporting success would use up the day's prompt.
             CLog::Error("评价窗口未安装");
+            BridgeLog::MissingHook("AppUserManager.showEvaluateWindow");
             return false;
         }
         if (!showEvaluateWindow()) {
@@ -252,7 +254,7 @@ bool AppUserManager::ShowEvaluate_M() {
 void AppUserManager::ShowAntiAddiction(bool IsTop, float OffsetY, const std::string& ContentCorlor,
                                        const std::string& txtContent) {
     IAntiAddiction* banner = Banner();
-    std::optional<BannerPlace> place = bannerPlaceSource ? bannerPlaceSource() : WindowMessageLayer();
+    std::optional<BannerPlace> place = WindowMessageLayer();
     if (!banner || !place) {
         CLog::Error("防沉迷提示无法显示：缺少提示对象或界面层");
         return;
@@ -301,7 +303,6 @@ std::string AppUserManager::LogValue(const std::string& valueInfo) {
 void AppUserManager::ResetForTests() {
     instance_ = nullptr;
     loginProcedure_ = nullptr;
-    bannerPlaceSource = nullptr;
     showEvaluateWindow = nullptr;
     FirstEvaluateTimes = 0.0f;
 }

@@ -29,13 +29,11 @@ public:
     static constexpr const char* AntiAddictionResource = "AntiAddiction";
 
     // Where the banner goes: the window manager's message layer and its UI root rectangle.
-    // The window system, which sits above the bridge, supplies it; none leaves the banner unshown.
     struct BannerPlace {
         engine::Ref<engine::Transform> parent;
         engine::Rect rect;
     };
-    static inline std::function<std::optional<BannerPlace>()> bannerPlaceSource;
-    // Without a source: the window module's "UIMessage" layer over its UI root's rectangle.
+    // The window module's "UIMessage" layer over its UI root's rectangle; none without windows.
     static std::optional<BannerPlace> WindowMessageLayer();
 
     AppUserManager();
@@ -80,7 +78,8 @@ public:
     static bool ShowEvaluate_M();
     static void SetFirstEvaluateTimes(float tiems) { FirstEvaluateTimes = tiems; }
     static inline float FirstEvaluateTimes = 0.0f;
-    // Shows the rating window; false when no window could be shown.
+    // Shows the rating window; false when no window could be shown. Installed by the launcher's
+    // FrameworkServices::Install (app/launch); tests put their own window in its place.
     static inline std::function<bool()> showEvaluateWindow;
 
     void ShowAntiAddiction(bool IsTop, float OffsetY, const std::string& ContentCorlor,

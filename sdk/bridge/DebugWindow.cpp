@@ -12,7 +12,7 @@ void DebugWindow::AddItem(const std::string& text) {
     int32_t id = 0;
     if (!engine::cs::TryParseInt(parts[0], id)) return;
     if (!itemGrant) {
-        CLog::Error("DebugWindow.AddItem: 当前游戏没有道具发放");
+        CLog::Error("DebugWindow.itemGrant is not installed; item " + std::to_string(id) + " not granted");
         return;
     }
     itemGrant(id, parts[1]);

@@ -17,7 +17,8 @@ public:
     // "7;5" grants item 7 with the parameter "5"; without ";" or with a first part that is not
     // an integer nothing is granted.
     static void AddItem(const std::string& text);
-    // The game's item grant (item id, parameter text); installed by the game that has items.
+    // The game's item grant (item id, parameter text); installed by the registration of the game
+    // that has items (Gearloft's economy hooks, DwPuzzle's RegisterGame).
     static inline std::function<void(int, const std::string&)> itemGrant;
 
     REFLECT(DebugWindow, "GameFrame.DebugWindow", void)

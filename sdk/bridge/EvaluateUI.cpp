@@ -17,6 +17,7 @@
 #include "framework/ui/EUINode.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/widgets/UIExtension.h"
+#include "sdk/bridge/BridgeLog.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/AppUserManager.h"
 
@@ -236,13 +237,21 @@ void EvaluateUI::ClickGoEvaluate() {
 }
 
 void EvaluateUI::Report(const std::string& Lable) const {
-    if (evaluateType == EvaluateType::old && reportEvent) reportEvent("pingjia", Lable);
+    if (evaluateType != EvaluateType::old) return;
+    if (!reportEvent) {
+        BridgeLog::MissingHook("EvaluateUI.reportEvent");
+        return;
+    }
+    reportEvent("pingjia", Lable);
 }
 
 void EvaluateUI::ReportNewEvaluate(const std::string& Lable) const {
-    if ((evaluateType == EvaluateType::new2Point4 || evaluateType == EvaluateType::new2Point5) && reportEvent) {
-        reportEvent("xingpinjia", Lable);
+    if (evaluateType != EvaluateType::new2Point4 && evaluateType != EvaluateType::new2Point5) return;
+    if (!reportEvent) {
+        BridgeLog::MissingHook("EvaluateUI.reportEvent");
+        return;
     }
+    reportEvent("xingpinjia", Lable);
 }
 
 void EvaluateUI::ResetForTests() {

@@ -26,7 +26,8 @@ public:
     static bool ShowEvaluateUI();
     static EvaluateUI* I() { return instance_.get(); }
 
-    // Sends a counter event (key, label); installed by the analytics service.
+    // Sends a counter event (key, label); installed by the launcher's FrameworkServices::Install
+    // (app/launch) with the analytics service.
     static inline std::function<void(const std::string& key, const std::string& label)> reportEvent;
 
     bool LoadUI();

@@ -6,6 +6,7 @@
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "framework/kernel/log/CLog.h"
 #include "sdk/bridge/AppInfoManager.h"
+#include "sdk/bridge/BridgeLog.h"
 #include "sdk/bridge/PLXSDKManager.h"
 
 namespace GameFrame {
@@ -30,8 +31,13 @@ const char* StateName(IdfaAwardState state) {
 
 IdfaAwardState IDFAHelper::RefreshState() {
     (void)AppInfoManager::GetATTrackStateStatic();
-    if (GlobalData::IDFAIsOpen() == 1) ReportEntryEvent("Close");
-    awardState_ = IdfaAwardState::NoOpenIDFA;
+    // The native layer gives no usable tracking answer here, so the opened flag is what moves the
+    // entry on: a player who went to the settings page through the entry has earned the reward,
+    // and keeps it due until it is taken.
+    const bool cameBack = GlobalData::IDFAIsOpen() == 1;
+    if (cameBack) ReportEntryEvent("Close");
+    awardState_ = cameBack || awardState_ == IdfaAwardState::NoReceiveAward ? IdfaAwardState::NoReceiveAward
+                                                                            : IdfaAwardState::NoOpenIDFA;
     GlobalData::SetIDFAIsOpen(0);
     if (GlobalData::IDFAReceiveAward() == 1) awardState_ = IdfaAwardState::ReceiveAward;
     return awardState_;
@@ -61,11 +67,16 @@ void IDFAHelper::OnOpenClicked() {
     if (awardState_ != IdfaAwardState::NoOpenIDFA) return;
     ReportEntryEvent("Click");
     (void)AppInfoManager::GetATTrackStateStatic();
+    GlobalData::SetIDFAIsOpen(1);
     AppInfoManager::ShowPreferences();
 }
 
 void IDFAHelper::ReportEntryEvent(const std::string& action) {
-    if (reportEventOnlyOnce) reportEventOnlyOnce(EventName, action + "_" + AppSetting::MineGameName());
+    if (!reportEventOnlyOnce) {
+        BridgeLog::MissingHook("IDFAHelper.reportEventOnlyOnce");
+        return;
+    }
+    reportEventOnlyOnce(EventName, action + "_" + AppSetting::MineGameName());
 }
 
 void IDFAHelper::MarkOpened() {

@@ -12,7 +12,7 @@ class IDFAHelper {
 public:
     static constexpr const char* EventName = "IDFAreward";
 
-    // Sends a counter event once per install (the report service, above the bridge, sets it).
+    // Sends a counter event once per install; installed by SdkServices::Install (sdk/services).
     static inline std::function<void(const std::string& event, const std::string& label)> reportEventOnlyOnce;
 
     static IdfaAwardState RefreshState();

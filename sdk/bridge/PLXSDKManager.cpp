@@ -10,17 +10,26 @@
 #include "framework/kernel/lang/GameFrameWorkLang.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/AppUserManager.h"
+#include "sdk/bridge/BridgeLog.h"
 #include "sdk/bridge/IPLXVideoBtn.h"
 #include "sdk/bridge/SDKToolManager.h"
 
 namespace GameFrame {
 namespace {
 
-bool Ask(const std::function<bool()>& hook) {
-    return hook ? hook() : false;
+// The services above the bridge install these (SdkServices::Install); an empty one answers
+// neutrally and is named in the log.
+bool Ask(const std::function<bool()>& hook, std::string_view name) {
+    if (hook) return hook();
+    BridgeLog::MissingHook(std::string("PLXSDKManager.services.") + std::string(name));
+    return false;
 }
-void Run(const std::function<void()>& hook) {
-    if (hook) hook();
+void Run(const std::function<void()>& hook, std::string_view name) {
+    if (hook) {
+        hook();
+    } else {
+        BridgeLog::MissingHook(std::string("PLXSDKManager.services.") + std::string(name));
+    }
 }
 
 IPLXVideoBtn* VideoButtonOf(const engine::Ref<engine::UI::Button>& button) {
@@ -55,8 +64,12 @@ void PLXSDKManager::InitSDK() {
     CloseAdsTips = false;
     engine::Ref<PLXSDKManager> manager = Instance();
     if (manager->isInstance_) {
-        Run(services.initReportManager);
-        if (services.setOpenAdsReport) services.setOpenAdsReport(false);
+        Run(services.initReportManager, "initReportManager");
+        if (services.setOpenAdsReport) {
+            services.setOpenAdsReport(false);
+        } else {
+            BridgeLog::MissingHook("PLXSDKManager.services.setOpenAdsReport");
+        }
         return;
     }
     // The crash-report agent's exception handling is the native layer's own: nothing to
@@ -66,9 +79,21 @@ void PLXSDKManager::InitSDK() {
 }
 
 void PLXSDKManager::InitPLXSDK() {
-    if (services.addAdsManager) services.addAdsManager(*this);
-    if (services.addIapManager) services.addIapManager(*this);
-    if (services.addReportManager) services.addReportManager(*this);
+    if (services.addAdsManager) {
+        services.addAdsManager(*this);
+    } else {
+        BridgeLog::MissingHook("PLXSDKManager.services.addAdsManager");
+    }
+    if (services.addIapManager) {
+        services.addIapManager(*this);
+    } else {
+        BridgeLog::MissingHook("PLXSDKManager.services.addIapManager");
+    }
+    if (services.addReportManager) {
+        services.addReportManager(*this);
+    } else {
+        BridgeLog::MissingHook("PLXSDKManager.services.addReportManager");
+    }
     AddSdkComponent<AppInfoManager>();
     AddSdkComponent<AppUserManager>();
     AddSdkComponent<SDKToolManager>();
@@ -115,7 +140,7 @@ bool PLXSDKManager::GetState(SDKOpenFunction function) {
         case SDKOpenFunction::ShowMoreGameStatic:
             return AppInfoManager::ShowMoreGameStatic();
         case SDKOpenFunction::AdsVideo:
-            return Ask(services.isCanShowVideo);
+            return Ask(services.isCanShowVideo, "isCanShowVideo");
         case SDKOpenFunction::DesignMode:
             return AppInfoManager::GetDesignModeStatic() == 0;
         case SDKOpenFunction::ShowShare:
@@ -134,15 +159,15 @@ bool PLXSDKManager::GetState(SDKOpenFunction function) {
         case SDKOpenFunction::ShowContactInfo:
             return SDKToolManager::IsShowContactInformation();
         case SDKOpenFunction::VideoIsReady:
-            return Ask(services.isVideoReady);
+            return Ask(services.isVideoReady, "isVideoReady");
         case SDKOpenFunction::ShowEvaluate:
             return AppUserManager::IsShowEvaluate();
         case SDKOpenFunction::ShowGameBanHao:
             return SDKToolManager::GetGameBanHaoType() == 0;
         case SDKOpenFunction::isSupportIap:
-            return Ask(services.isSupportPay);
+            return Ask(services.isSupportPay, "isSupportPay");
         case SDKOpenFunction::isNeedResotre:
-            return Ask(services.isNeedRestore);
+            return Ask(services.isNeedRestore, "isNeedRestore");
         case SDKOpenFunction::ShowOppoGameCenter:
             return SDKToolManager::CanShowOppoGameCenterStatic();
     }
@@ -191,7 +216,7 @@ void PLXSDKManager::RegisterFunctionAction(SDKOpenFunction function, FunctionAct
 
 void PLXSDKManager::CheckVideoIsReady() {
     if (GetSDKOpenFunctionState(SDKOpenFunction::AdsVideo, false))
-        ChangeVideoBtnState(Ask(services.isVideoReady));
+        ChangeVideoBtnState(Ask(services.isVideoReady, "isVideoReady"));
 }
 
 void PLXSDKManager::ChangeVideoBtnState(bool IsReady) {
@@ -233,7 +258,7 @@ void PLXSDKManager::ShowGameBanHaoFunction() {
     SDKToolManager::ShowGameBanHao();
 }
 void PLXSDKManager::StartRestore() {
-    Run(services.startRestore);
+    Run(services.startRestore, "startRestore");
 }
 void PLXSDKManager::ShowOppoGameCenter() {
     SDKToolManager::OpenOppoGameCenterStatic();
@@ -274,7 +299,7 @@ void PLXSDKManager::startGameCallback(const std::string& data) {
 
 void PLXSDKManager::notifyScreenSizeChanged(const std::string& data) {
     engine::Log::Info("notifyScreenSizeChanged:" + data);
-    Run(services.notifyScreenSizeChanged);
+    Run(services.notifyScreenSizeChanged, "notifyScreenSizeChanged");
 }
 
 void PLXSDKManager::Update() {

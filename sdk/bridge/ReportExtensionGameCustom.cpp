@@ -52,6 +52,7 @@ void ReportExtensionGameCustom::OnInit() {
         return;
     }
     p.datas.emplace();
+    reporter = go;
     p.component = go->AddComponent<ReportExtensionGameCustom>();
     p.instance = p.component.get();
     auto* panel = p.instance;
@@ -165,6 +166,7 @@ void ReportExtensionGameCustom::ResetForTests() {
     if (p.isInit && p.logViewer) MsgDispatcher::RemoveEventListener("ExitGame", ExitHandler());
     p = PanelState{};
     text = "1";
+    reporter = nullptr;
 }
 
 }  // namespace GameFrame

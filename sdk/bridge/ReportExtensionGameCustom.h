@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/debuggui/GUI.h"
 #include "engine/debuggui/LogViewer.h"
 #include "engine/math/Vector2.h"
@@ -40,6 +41,8 @@ public:
     static void CreateLogViewer();
 
     static inline std::string text = "1";
+    // The log viewer's object, found at set-up; empty without a viewer.
+    static inline engine::Ref<engine::GameObject> reporter;
     static const std::vector<ReportExtensionGameCustomData>* Functions();
 
     bool isUse = false;

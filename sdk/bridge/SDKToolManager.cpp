@@ -6,6 +6,7 @@
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/log/CLog.h"
 #include "sdk/bridge/BridgeCall.h"
+#include "sdk/bridge/ReportExtensionGameCustom.h"
 #include "sdk/bridge/SDKToolAndroid.h"
 
 namespace GameFrame {
@@ -13,6 +14,9 @@ namespace GameFrame {
 void SDKToolManager::Awake() {
     instance_ = SelfRef<SDKToolManager>();
     isDebugVer_ = IsDebugVersion();
+    // The debug question has its answer only now: a debug version carries the on-screen log
+    // viewer, on whose page the games' test functions draw.
+    if (isDebugVer_ && !AppSetting::IsVersionPackage) ReportExtensionGameCustom::CreateLogViewer();
 }
 
 void SDKToolManager::Start() {

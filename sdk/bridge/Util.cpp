@@ -25,6 +25,45 @@ std::string TrimChar(const std::string& text, char c) {
     return text.substr(first, last - first + 1);
 }
 
+// Compact JSON text of a value, walked with a stack of our own: a payload nested far deeper than
+// any real one must not exhaust the call stack (the library's own writer recurses per level).
+std::string Dump(const Util::Json& root) {
+    struct Frame {
+        const Util::Json* container;
+        Util::Json::const_iterator next;
+    };
+    auto scalar = [](const Util::Json& value) { return value.dump(-1, ' ', false, Util::Json::error_handler_t::replace); };
+    std::string out;
+    std::vector<Frame> stack;
+    // Writes a value, or opens it when it is a container with members.
+    auto write = [&](const Util::Json& value) {
+        if (value.is_object() || value.is_array()) {
+            out += value.is_object() ? '{' : '[';
+            stack.push_back({&value, value.cbegin()});
+        } else {
+            out += scalar(value);
+        }
+    };
+    write(root);
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next == top.container->cend()) {
+            out += top.container->is_object() ? '}' : ']';
+            stack.pop_back();
+            continue;
+        }
+        if (top.next != top.container->cbegin()) out += ',';
+        auto current = top.next++;
+        if (top.container->is_object()) {
+            out += scalar(Util::Json(current.key()));
+            out += ':';
+        }
+        // `top` may dangle once write() grows the stack.
+        write(*current);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<Util::Json> Util::DataParse(const std::optional<std::string>& data) {
@@ -40,7 +79,8 @@ std::vector<Util::Json> Util::DataParses(const std::optional<std::string>& data)
     if (!data) return list;
     Json parsed = Parse(*data);
     if (!parsed.is_array()) return list;
-    for (const Json& element : parsed) list.push_back(element.is_object() ? element : Json::object());
+    // Moved, not copied: copying a deeply nested element would recurse per level.
+    for (Json& element : parsed) list.push_back(element.is_object() ? std::move(element) : Json::object());
     return list;
 }
 
@@ -74,7 +114,7 @@ std::string Util::GetText(const Json& map, const std::string& key) {
     if (value.is_number_integer()) return std::to_string(value.get<int64_t>());
     if (value.is_number_float()) return engine::cs::ToString(value.get<double>());
     if (value.is_null()) return {};
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return Dump(value);
 }
 
 std::string Util::GetText(const std::optional<Json>& map, const std::string& key) {
@@ -82,7 +122,7 @@ std::string Util::GetText(const std::optional<Json>& map, const std::string& key
 }
 
 std::string Util::ToText(const std::optional<Json>& map) {
-    return map ? map->dump(-1, ' ', false, Json::error_handler_t::replace) : std::string();
+    return map ? Dump(*map) : std::string();
 }
 
 }  // namespace GameFrame

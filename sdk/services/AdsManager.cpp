@@ -1,5 +1,7 @@
 #include "sdk/services/AdsManager.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/StaticState.h"
@@ -63,7 +65,14 @@ void AdsManager::ShowVide(int32_t videFlag, VideoCallBack CallBack) {
 engine::Routine AdsManager::VideoRequest(int32_t videFlag, VideoCallBack CallBack) {
     // Unscaled and real time: pausing the game stops neither the guard nor the wait.
     const float now = engine::Time::unscaledTime();
-    if (now < ShowVideoInterval) co_return;
+    if (now < ShowVideoInterval) {
+        // Dropped by the guard, yet answered: a caller waiting for the result would wait for ever.
+        // A frame later, so the answer never arrives inside the caller's own request.
+        CLog::LogFrame("视频请求过于频繁,直接返回失败: flag[" + std::to_string(videFlag) + "]");
+        co_await engine::NextFrame{};
+        if (CallBack) CallBack(std::to_string(videFlag), false);
+        co_return;
+    }
     ShowVideoInterval = now + kVideoGuardSeconds;
     co_await engine::WaitForSecondsRealtime{kVideoWaitSeconds};
     const std::string flagText = std::to_string(videFlag);
@@ -81,8 +90,9 @@ engine::Routine AdsManager::VideoRequest(int32_t videFlag, VideoCallBack CallBac
         if (CallBack) CallBack(flagText, false);
         co_return;
     }
-    // A later accepted request takes over the pending result.
-    videoPlayAction = std::move(CallBack);
+    // A later accepted request takes over the pending result; the earlier caller hears failure.
+    const std::string earlierFlag = std::exchange(videoPlayFlag_, flagText);
+    if (VideoCallBack earlier = std::exchange(videoPlayAction, std::move(CallBack))) earlier(earlierFlag, false);
     GlobalData::SetIsLookVideo(true);
     ShowVideoStatic(videFlag);
 }

@@ -113,6 +113,8 @@ private:
 
     static inline engine::Ref<AdsManager> instance_;
     VideoCallBack videoPlayAction;
+    // The flag of the pending request, for its answer when a later request takes over.
+    std::string videoPlayFlag_;
 };
 
 }  // namespace GameFrame

@@ -158,6 +158,21 @@ std::optional<ProductData> IapProcedureBase::FindProduct(const std::string& Game
     return it->second;
 }
 
+bool IapProcedureBase::CanDeliverProduct(const std::string& productID) const {
+    if (!dicProductConfigs || productID.empty()) return false;
+    return std::any_of(dicProductConfigs->begin(), dicProductConfigs->end(),
+                       [&](const auto& row) { return row.second.productID == productID; });
+}
+
+bool IapProcedureBase::Deliverable(const std::string& orderId, const std::string& productID) {
+    if (CanDeliverProduct(productID)) return true;
+    if (std::find(undeliverableLogged_.begin(), undeliverableLogged_.end(), orderId) == undeliverableLogged_.end()) {
+        undeliverableLogged_.push_back(orderId);
+        CLog::Error("IAP:unknown product, order left unfinished: orderId[" + orderId + "] productID[" + productID + "]");
+    }
+    return false;
+}
+
 void IapProcedureBase::CheckSubscriptionResult(const std::string& GameKey) {
     CLog::LogFrame("IAP:发起订阅商品查询：GameKey=[" + GameKey + "]");
     std::optional<ProductData> row = FindProduct(GameKey);
@@ -177,7 +192,17 @@ void IapProcedureBase::CheckSubscriptionResult(const std::string& GameKey) {
 void IapProcedureBase::RequestBuyProduct(const std::string& productID, const std::string& ext,
                                          bool /*testIsSucceed*/, bool /*hasUnFinishOrder*/) {
     CLog::LogFrame("IAP:RequestBuyProduct：productID=[" + productID + "]");
-    if (!isSupportPay || !isReady) return;
+    // A purchase that cannot start says so: the player would otherwise tap and see nothing.
+    const char* refusal = !isSupportPay         ? "payment unsupported"
+                          : !isReady            ? "purchase procedure not ready"
+                          : !dicProductConfigs  ? "product table unreadable"
+                          : productID.empty()   ? "empty product id"
+                                                : nullptr;
+    if (refusal) {
+        CLog::Error(std::string("IAP:purchase cannot start (") + refusal + "): productID=[" + productID + "]");
+        SDKToolManager::ShowToast(GameFrameWorkLang::Get(GameFrameWorkLangKey::BuyFailed));
+        return;
+    }
     CheckUserLogin([this, productID, ext] { StartBuyProduct(productID, ext); });
 }
 
@@ -288,6 +313,12 @@ void IapProcedureBase::OnPlatformPaySucceeded(const std::string& orderId) {
         CloseWaiting();
         currProductID.clear();
     }
+    if (!IsOrderDelivered(orderId) && !Deliverable(orderId, productID)) {
+        // Paid for something this game cannot give: not confirmed, so the store keeps it open.
+        orderProducts_.erase(order);
+        SDKToolManager::ShowToast(GameFrameWorkLang::Get(GameFrameWorkLangKey::BuyFailed));
+        return;
+    }
     if (!IsOrderDelivered(orderId)) {
         SendProduct(productID);
         SaveDelivery({orderId});
@@ -354,9 +385,14 @@ void IapProcedureBase::OnTimeoutGiveUp() {
 void IapProcedureBase::OnPlatformOrders(bool isFix, const std::vector<PlatformOrder>& orders) {
     std::vector<std::string> ids;
     std::vector<std::string> delivered;
+    std::vector<std::string> undeliverable;
     for (const PlatformOrder& order : orders) {
         const bool wanted = isFix || (order.orderStats == "1" && order.clientStatus == "0");
         if (!wanted || order.productID.empty()) continue;
+        if (!IsOrderDelivered(order.orderId) && !Deliverable(order.orderId, order.productID)) {
+            undeliverable.push_back(order.orderId);
+            continue;
+        }
         // Each order once: not when an earlier answer, poll or restore delivered it, nor twice
         // within one list.
         if (IsOrderDelivered(order.orderId) ||
@@ -377,6 +413,7 @@ void IapProcedureBase::OnPlatformOrders(bool isFix, const std::vector<PlatformOr
     for (const PlatformOrder& order : orders) {
         // An order whose delivery found no product stays open for a later poll.
         if (order.productID.empty() && !IsOrderDelivered(order.orderId)) continue;
+        if (std::find(undeliverable.begin(), undeliverable.end(), order.orderId) != undeliverable.end()) continue;
         if (isFix) {
             IapManager::FixOrderResultByPlatStatic(order.orderId, "1", "");
         } else if (order.orderStats == "1") {
@@ -397,7 +434,8 @@ void IapProcedureBase::OnRestoreOrders(const std::vector<PlatformOrder>& orders)
     std::vector<std::string> delivered;
     for (const PlatformOrder& order : orders) {
         if (order.productID.empty() || IsOrderDelivered(order.orderId) ||
-            std::find(delivered.begin(), delivered.end(), order.orderId) != delivered.end()) {
+            std::find(delivered.begin(), delivered.end(), order.orderId) != delivered.end() ||
+            !Deliverable(order.orderId, order.productID)) {
             continue;
         }
         ids.push_back(order.productID);

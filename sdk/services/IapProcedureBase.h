@@ -55,6 +55,10 @@ public:
     virtual void ShowUnFinishOrderTips(std::function<void(int32_t)> onResult) = 0;
     virtual void ShowWaitLodingUI() = 0;
     virtual void CloseWaitLodingUI() = 0;
+    // Whether the game can deliver this store product; by default, when a row of the product
+    // table names it. A game whose own item table decides overrides it. An order of a product
+    // that cannot be delivered is neither delivered nor confirmed: it stays open at the store.
+    virtual bool CanDeliverProduct(const std::string& productID) const;
 
     void RequestBuyProduct(const std::string& productID, const std::string& ext, bool testIsSucceed = false,
                            bool hasUnFinishOrder = false);
@@ -122,9 +126,12 @@ private:
     // Saves the models and the player store, then adds the ids to the ledger (saved too).
     static void SaveDelivery(const std::vector<std::string>& orderIds);
     static std::vector<std::string> LoadLedger();
+    // CanDeliverProduct, logging a refusal once per order (the polls report it again every second).
+    bool Deliverable(const std::string& orderId, const std::string& productID);
 
     // Each announced order id with the product it was opened for.
     std::map<std::string, std::string> orderProducts_;
+    std::vector<std::string> undeliverableLogged_;
     bool listening_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

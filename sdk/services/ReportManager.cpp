@@ -580,4 +580,3 @@ void ReportManager::ResetForTests() {
 }  // namespace PLXSDK
 
 ENGINE_RESET_WITH_ENGINE(PLXSDK::ReportManager::ResetForTests)
-ENGINE_RESET_WITH_ENGINE(GameFrame::PlayStatisticsHolder::ResetForTests)

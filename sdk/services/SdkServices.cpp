@@ -1,6 +1,7 @@
 #include "sdk/services/SdkServices.h"
 
 #include "framework/ui/UIReportHooks.h"
+#include "sdk/bridge/IDFAHelper.h"
 #include "sdk/bridge/PLXSDKManager.h"
 #include "sdk/services/AdsManager.h"
 #include "sdk/services/IapManager.h"
@@ -34,6 +35,10 @@ void SdkServices::Install() {
     };
     hooks.setOpenAdsReport = [](bool open) {
         if (auto ads = AdsManager::Instance()) ads->IsOpenAdsRepory = open;
+    };
+    // The tracking entry's reports go out once per install.
+    IDFAHelper::reportEventOnlyOnce = [](const std::string& event, const std::string& label) {
+        PLXSDK::ReportManager::OnEventOnlyOnce(event, label);
     };
     UIReportHooks::openUI = [](const std::string& ui, const std::string& mode, const std::string& lastUi,
                                const std::string& lastMode) {

@@ -50,7 +50,9 @@ TEST_F(NativeLayerTest, WithoutSettingsQueriesGiveTheDefaults) {
     EXPECT_EQ(G.CallStatic<float>("getEffectsVolume"), 1.0f);
     EXPECT_EQ(G.CallStatic<std::optional<std::string>>("getPackageName"), std::nullopt);
     EXPECT_EQ(B.CallStatic<std::optional<std::string>>("getOnlineConfigParams", "EnShare"), std::nullopt);
-    EXPECT_EQ(native->Calls().size(), 6u);
+    // A simplified-Chinese phone, the app's home market: the anti-addiction banner shows.
+    EXPECT_EQ(G.CallStatic<int32_t>("getSystemLanguage"), 1);
+    EXPECT_EQ(native->Calls().size(), 7u);
 }
 
 TEST_F(NativeLayerTest, SettingsAnswerByJavaMethodName) {

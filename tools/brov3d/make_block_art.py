@@ -1,6 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the placeholder block pictures of the tile puzzle's skins: one atlas per skin, a 32x32
-cell per type, a coloured shape (circle, square, diamond, triangle by type) with a dark outline."""
+"""Writes the block pictures of the tile puzzle's five skins: one atlas per skin, a 32x32 cell per
+type (a coloured shape, circle, square, diamond or triangle by type, with a dark outline) drawn in
+the skin's own style, and a "skin_icon" cell (four of its blocks in a 2x2 mosaic on the skin's own
+backing) that the skin window shows for the skin.
+
+Each skin starts its colours at its own place in the palette. Styles: 0 plain shapes; 1 darker shapes with a white centre dot; 2 white shapes on a coloured tile;
+3 hollow rings of colour; 4 shapes on a light checker tile."""
 import json
 import os
 import struct
@@ -33,23 +38,72 @@ def png(width, height, pixels):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def atlas(name, types, shade):
-    width, height = CELL * types, CELL
+# (style, shade, palette offset): each skin also starts its colours at its own place in the palette.
+STYLES = {"Skin1": (0, 1.0, 0), "Skin2": (1, 0.8, 4), "Skin3": (2, 1.0, 8), "Skin4": (3, 1.0, 2), "Skin5": (4, 0.9, 6)}
+BACKINGS = {"Skin1": (250, 250, 250), "Skin2": (60, 60, 70), "Skin3": (255, 236, 179), "Skin4": (200, 230, 201),
+            "Skin5": (187, 222, 251)}
+
+
+def block_pixel(style, shade, offset, t, x, y):
+    r, g, b = PALETTE[(t + offset) % len(PALETTE)]
+    r, g, b = int(r * shade), int(g * shade), int(b * shade)
+    shape = t % 4
+    c = (CELL - 1) / 2.0
+    if style == 2:
+        # A coloured rounded tile with the shape cut out in white.
+        if not inside(1, x, y, -1):
+            return None
+        if inside(shape, x, y, 5):
+            return (255, 255, 255, 255)
+        return (r, g, b, 255) if inside(1, x, y, 1) else (30, 30, 30, 255)
+    if style == 4:
+        if not inside(1, x, y, -1):
+            return None
+        if inside(shape, x, y, 2):
+            return (r, g, b, 255)
+        if inside(shape, x, y, 0):
+            return (30, 30, 30, 255)
+        light = ((x // 4) + (y // 4)) % 2 == 0
+        return (235, 235, 235, 255) if light else (205, 205, 205, 255)
+    if not inside(shape, x, y, 0):
+        return None
+    if style == 3:
+        # A ring: outline, a band of colour, an empty middle.
+        if not inside(shape, x, y, 2):
+            return (30, 30, 30, 255)
+        return (r, g, b, 255) if not inside(shape, x, y, 7) else None
+    if not inside(shape, x, y, 2):
+        return (30, 30, 30, 255)
+    if style == 1 and (x - c) ** 2 + (y - c) ** 2 <= 9:
+        return (255, 255, 255, 255)
+    return (r, g, b, 255)
+
+
+def atlas(name, types):
+    style, shade, offset = STYLES[name]
+    width, height = CELL * (types + 1), CELL
     rows = [[0] * (width * 4) for _ in range(height)]
     sprites = []
     for t in range(types):
-        r, g, b = PALETTE[t % len(PALETTE)]
-        r, g, b = int(r * shade), int(g * shade), int(b * shade)
-        shape = t % 4
         for y in range(CELL):
             for x in range(CELL):
-                px = None
-                if inside(shape, x, y, 0):
-                    px = (r, g, b, 255) if inside(shape, x, y, 2) else (30, 30, 30, 255)
+                px = block_pixel(style, shade, offset, t, x, y)
                 if px:
                     i = (t * CELL + x) * 4
                     rows[y][i:i + 4] = px
         sprites.append({"name": "block_%d" % (t + 1), "rect": [t * CELL, 0, CELL, CELL]})
+    # The skin's picture: four of its blocks at half size on its backing colour.
+    left = types * CELL
+    back = BACKINGS[name] + (255,)
+    for y in range(CELL):
+        for x in range(CELL):
+            quarter = (y // 16) * 2 + (x // 16)
+            px = block_pixel(style, shade, offset, quarter, (x % 16) * 2, (y % 16) * 2) or back
+            if x in (0, CELL - 1) or y in (0, CELL - 1):
+                px = (30, 30, 30, 255)
+            i = (left + x) * 4
+            rows[y][i:i + 4] = px
+    sprites.append({"name": "skin_icon", "rect": [left, 0, CELL, CELL]})
     with open(os.path.join(ROOT, name + ".png"), "wb") as f:
         f.write(png(width, height, rows))
     with open(os.path.join(ROOT, name + ".spriteatlas"), "w") as f:
@@ -58,5 +112,8 @@ def atlas(name, types, shade):
 
 if __name__ == "__main__":
     os.makedirs(ROOT, exist_ok=True)
-    atlas("Skin1", 12, 1.0)
-    atlas("Skin2", 10, 0.8)
+    atlas("Skin1", 12)
+    atlas("Skin2", 10)
+    atlas("Skin3", 12)
+    atlas("Skin4", 10)
+    atlas("Skin5", 12)

@@ -42,10 +42,10 @@ ACHIEVEMENTS = [(1, 0, "UI.Unlock.Coin"), (2, 0, "UI.Unlock.Coin"), (3, 1, "UI.U
                 (4, 2, "UI.Unlock.Login"), (5, 3, "UI.Unlock.Level"), (6, 4, "UI.Unlock.Chapter"),
                 (7, 1, "UI.Unlock.Video")]
 
-# Skins: (id, atlas, pictures, unlock row, unlock value). Only two block atlases are drawn; the
-# other skins show their pictures.
-SKINS = [(1001, "Skin1", 12, 1, 0), (1002, "Skin2", 10, 2, 500), (1003, "Skin1", 12, 3, 3),
-         (1004, "Skin2", 10, 4, 3), (1005, "Skin1", 12, 5, 10)]
+# Skins: (id, atlas, pictures, unlock row, unlock value). Each skin has its own atlas of block
+# pictures and its own "skin_icon" picture in it (make_block_art.py).
+SKINS = [(1001, "Skin1", 12, 1, 0), (1002, "Skin2", 10, 2, 500), (1003, "Skin3", 12, 3, 3),
+         (1004, "Skin4", 10, 4, 3), (1005, "Skin5", 12, 5, 10)]
 # Themes: (id, background, unlock chapter, unlock row, unlock value).
 THEMES = [(2001, "bg_leaves", 0, 6, 0), (2002, "bg_sea", 1, 6, 0), (2003, "bg_desert", 2, 6, 0),
           (2004, "bg_night", 0, 7, 2)]
@@ -124,7 +124,7 @@ def main():
     write("SettingConfig", [SETTING])
     write("AchievementConfig", [{"id": i, "AchievementType": k, "UnlockDesc": d} for i, k, d in ACHIEVEMENTS])
     write("SkinConfig", [{"id": i, "SkinAtalsRes": a, "SkinSpriteRes": "block_", "StoreSkinAtalsRes": a,
-                          "StoreSkinRes": "block_1", "UnlockID": u, "UnlockValue": v, "SortID": n, "TypeNum": t}
+                          "StoreSkinRes": "skin_icon", "UnlockID": u, "UnlockValue": v, "SortID": n, "TypeNum": t}
                          for n, (i, a, t, u, v) in enumerate(SKINS, start=1)])
     write("SkinArrConfig", [{"id": 1002, "SkinArr": [[1, 2, 3], [4, 5, 6], [7, 8, 9, 10]]}])
     write("ThemeConfig", [{"id": i, "ThemeAtalsRes": "Theme", "ThemeTexture": tex, "StoreThemeAtalsRes": "UIIcon",

@@ -75,6 +75,22 @@ def video_button(name, size, pos, color, caption, video_id, extra=None):
                                                       "fields": {"targetGraphic": ".", "videoID": video_id}}], children)
 
 
+# The window root's canvas is 720 x 1280 (taller on long screens). Views laid out on a 1080 x 1920
+# grid put everything but their full-screen backdrops into "fit", that grid scaled by 2/3 and
+# centred, so they fit the canvas at every screen the app supports.
+FIT_SCALE = 2.0 / 3.0
+
+
+def fit(root, outlets, keep=()):
+    inner = [c for c in root.get("children", []) if c["name"] not in keep]
+    outer = [c for c in root.get("children", []) if c["name"] in keep]
+    box = node("fit", rect([1080, 1920], [0, 0]), None, inner)
+    box["rect"]["scale"] = [FIT_SCALE, FIT_SCALE, 1]
+    root["children"] = outer + [box]
+    moved = {c["name"] for c in inner}
+    return [(o, t, ("fit/" + p) if p.split("/")[0] in moved else p) for o, t, p in outlets]
+
+
 def write(name, root, outlets):
     root["outlets"] = [{"name": o, "type": t, "object": p} for o, t, p in outlets]
     os.makedirs(OUT, exist_ok=True)
@@ -89,7 +105,9 @@ def cup_template():
                  [image("#FFFFFF", False, type="Filled", fillMethod="Vertical", fillOrigin=0)],
                  [node("surface", rect([68, 4], [0, 0], [0, 1], [1, 1], [0.5, 1]))], active=False)
     c.append(node("colors", rect([160, 330], [0, -50], [0.5, 1], [0.5, 1], [0.5, 1]), None, [water]))
-    c.append(node("imgCube", rect([92, 400], [0, 0], [0.5, 1], [0.5, 1], [0.5, 1]), [image("#FFFFFFFF", False)]))
+    # The glass is what a finger taps (the tap reaches the cup's click handler above it). The cup's
+    # own rect is wider and overlaps its neighbours in the row, so it takes no taps itself.
+    c.append(node("imgCube", rect([92, 400], [0, 0], [0.5, 1], [0.5, 1], [0.5, 1]), [image("#FFFFFFFF")]))
     c.append(node("imgMiddleLine ", rect([12, 300], [0, 60], [0.5, 1], [0.5, 1], [0.5, 0]), [image("#FFFFFF", False)],
                   active=False))
     c.append(node("imgLeftLine", rect([10, 260], [-46, 0], [0.5, 1], [0.5, 1], [0.5, 1]), [image("#FFFFFF", False)],
@@ -104,14 +122,15 @@ def cup_template():
                ("imgLeftLine", "Image", "imgLeftLine"), ("imgRightLine", "Image", "imgRightLine"),
                ("imgPushWave", "DwPuzzle.Wave", "imgPushWave"), ("imgReceiveWave", "DwPuzzle.Wave", "imgReceiveWave"),
                ("imgInsides", "RectTransform", "imgInsides"), ("imgWater", "Image", "colors/imgWater"), ("imgCube", "Image", "imgCube")]
-    n = node("CupItem", rect([160, 400], [0, 0], [0.5, 0.5], [0.5, 0.5], [0.5, 1]), [image("#FFFFFF00")], c, active=False)
+    n = node("CupItem", rect([160, 400], [0, 0], [0.5, 0.5], [0.5, 0.5], [0.5, 1]), [image("#FFFFFF00", False)], c, active=False)
     n["outlets"] = [{"name": o, "type": t, "object": p} for o, t, p in outlets]
     return n
 
 
 def main_fun():
     top = node("objTop", rect([0, 220], [0, 0], [0, 1], [1, 1], [0.5, 1]), None, [
-        node("texLevel", rect([600, 100], [0, -110]), [text("第1关", 64, "#000000")]),
+        # Between the restart and skin buttons (their inner edges are 210 from the centre).
+        node("texLevel", rect([400, 100], [0, -110]), [text("第1关", 64, "#000000")]),
         button("btnBackMenu", [140, 100], [-440, -110], "#37474F", "菜单", 36),
         button("btnSetting", [140, 100], [440, -110], "#37474F", "设置", 36),
         button("btnSkin", [140, 100], [280, -110], "#6A1B9A", "皮肤", 36),
@@ -181,7 +200,7 @@ def main_fun():
                ("btnExitChallenge", "Button", "objChallenge/btnExitChallenge"), ("objChallenge", "GameObject", "objChallenge"),
                ("objTip", "GameObject", "objTip"), ("btnCancel", "Button", "objTip/panel/btnCancel"),
                ("btnOk", "Button", "objTip/panel/btnOk"), ("btnExitTip", "Button", "objTip/panel/btnExitTip")]
-    write("MainFun_2UI", root, outlets)
+    write("MainFun_2UI", root, fit(root, outlets, ("imgBG",)))
 
 
 def popup_panel(size, color="#FFFFFF"):
@@ -256,7 +275,7 @@ def home():
     ])
     outlets = [(n, "Button", n) for n in ["btnShare", "btnFeedBack", "btnPivacy", "btnUserDeal", "btnArticle", "btnStart", "btnGDPR"]]
     outlets += [("and", "Text", "and"), ("imgOnceTip", "Image", "imgOnceTip")]
-    write("HomeUI", root, outlets)
+    write("HomeUI", root, fit(root, outlets, ()))
 
 
 def skin():
@@ -271,8 +290,9 @@ def skin():
                        ["imgLockBg", "imgSkinIcon", "imgUseFlag", "imgLockFlag", "imgUnlocktBg"]]
     fly = node("objFlyCoins ", rect([100, 100], [0, -600]), None,
                [node(f"coin{i}", rect([60, 60], [0, 0]), [image("#FFC107", False)]) for i in range(6)])
+    # The page covers the play screen; its backdrop takes the taps meant for nothing on it.
     root = node("SkinUI", STRETCH, None, [
-        node("imgBg", STRETCH, [image("#FFFFFF", False)]),
+        node("imgBg", STRETCH, [image("#FFFFFF")]),
         node("texTitle", rect([600, 120], [0, -120], [0.5, 1], [0.5, 1]), [text("皮肤", 64, "#000000")]),
         button("btnBack", [140, 100], [-440, -120], "#37474F", "返回", 36, amin=[0.5, 1], amax=[0.5, 1]),
         node("objCoin", rect([320, 100], [340, -120], [0.5, 1], [0.5, 1]), [image("#00000060")], [
@@ -316,7 +336,7 @@ def skin():
                ("texTitle", "Text", "texTitle"), ("imgTopCoinIcon", "Image", "objCoin/imgTopCoinIcon"),
                ("btnAddIconADGray", "Button", "objBottom/btnAddIconADGray"),
                ("objAddIconADPare", "GameObject", "objBottom/objAddIconADPare")]
-    write("SkinUI", root, outlets)
+    write("SkinUI", root, fit(root, outlets, ("imgBg",)))
 
 
 def unlock():
@@ -353,10 +373,10 @@ def challenge():
         button("btnExit", [90, 90], [400, 400], "#607D8B", "X", 40),
     ]
     root = node("ChallengeLevelUI", STRETCH, None, [node("imgMask", STRETCH, [image("#000000A0")]), panel])
-    write("ChallengeLevelUI", root, [("imgPro", "RectTransform", "panel/imgPro"), ("imgProValue", "Image", "panel/imgPro/imgProValue"),
+    write("ChallengeLevelUI", root, fit(root, [("imgPro", "RectTransform", "panel/imgPro"), ("imgProValue", "Image", "panel/imgPro/imgProValue"),
                                      ("objPro", "GameObject", "panel/objPro"), ("GiftItem", "UIOutlet", "panel/GiftItem"),
                                      ("btnExit", "Button", "panel/btnExit"), ("btnStart", "Button", "panel/btnStart"),
-                                     ("imgMask", "Image", "imgMask")])
+                                     ("imgMask", "Image", "imgMask")], ("imgMask",)))
     panel = popup_panel([800, 860])
     panel["children"] = [
         node("imgLig", rect([560, 560], [0, 140]), [image("#FFF59D80", False)]),

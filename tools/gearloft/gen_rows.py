@@ -50,8 +50,14 @@ def main():
     # X-lists for the manager: copied tables in declaration order, in channel-step order, base tables.
     keyt = lambda spec: "std::string" if schema.fields(spec)[0][1] == "text" else "int32_t"
     parts.append("// X(base row, B row, C row, B/C map suffix, base map suffix, key type)")
-    parts.append("#define GEARLOFT_COPIED_TABLES(X) \\")
-    parts += [f"    X({a}, {b}, {c}, {s}, {m}, {keyt(spec)}) \\" for a, b, c, s, m, spec in schema.COPIED]
+    # The copied and base lists also come in halves, so the manager reads them in several source
+    # files (each row type read is a lot of code).
+    half = (len(schema.COPIED) + 1) // 2
+    for label, rows in (("FIRST", schema.COPIED[:half]), ("SECOND", schema.COPIED[half:])):
+        parts.append(f"#define GEARLOFT_COPIED_TABLES_{label}(X) \\")
+        parts += [f"    X({a}, {b}, {c}, {s}, {m}, {keyt(spec)}) \\" for a, b, c, s, m, spec in rows]
+        parts.append("")
+    parts.append("#define GEARLOFT_COPIED_TABLES(X) GEARLOFT_COPIED_TABLES_FIRST(X) GEARLOFT_COPIED_TABLES_SECOND(X)")
     parts.append("")
     bymap = {a: (a, b, c, s, m, spec) for a, b, c, s, m, spec in schema.COPIED}
     parts.append("#define GEARLOFT_CHANNEL_TABLES(X) \\")
@@ -62,10 +68,14 @@ def main():
     plain = {m: (n, spec) for n, m, spec in schema.PLAIN}
     copied = {m: (a, spec) for a, b, c, s, m, spec in schema.COPIED}
     parts.append("// X(row, map suffix, key type), in the manager's declaration order")
-    parts.append("#define GEARLOFT_BASE_TABLES(X) \\")
-    for m in schema.BASE_ORDER:
-        n, spec = plain.get(m) or copied[m]
-        parts.append(f"    X({n}, {m}, {keyt(spec)}) \\")
+    half = (len(schema.BASE_ORDER) + 1) // 2
+    for label, names in (("FIRST", schema.BASE_ORDER[:half]), ("SECOND", schema.BASE_ORDER[half:])):
+        parts.append(f"#define GEARLOFT_BASE_TABLES_{label}(X) \\")
+        for m in names:
+            n, spec = plain.get(m) or copied[m]
+            parts.append(f"    X({n}, {m}, {keyt(spec)}) \\")
+        parts.append("")
+    parts.append("#define GEARLOFT_BASE_TABLES(X) GEARLOFT_BASE_TABLES_FIRST(X) GEARLOFT_BASE_TABLES_SECOND(X)")
     parts += ["", "}  // namespace Proj_Gearloft", ""]
     path = os.path.join(root, "games/gearloft/core/config/ConfigRows.h")
     with open(path, "w") as f:

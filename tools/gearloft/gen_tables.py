@@ -22,6 +22,10 @@ def L(key, zh, en=None):
     return {"key": key}
 
 
+# The quality tags' colours, hexadecimal without "#": grey, green, blue, purple, orange, red.
+QUALITY_TAG_COLORS = ["9E9E9E", "4CAF50", "2196F3", "9C27B0", "FF9800", "F44336"]
+
+
 def tables():
     t = {}
     # Items (ids fixed by the item controller).
@@ -44,7 +48,7 @@ def tables():
     t["ItemPackConfig"] = [dict(id=1, icon="icon_pack", quality=1)]
     # Qualities 1..6.
     t["QualityConfig"] = [dict(id=q, name=L(f"GL.Quality.{q}", f"品质{q}", f"Quality {q}"), des="", chip=[0, 2, 5, 10, 20, 40][q - 1],
-                               color="", rate=10000 + 5000 * (q - 1), tagColor=f"quality_{q}", selectEffectId=3001,
+                               color="", rate=10000 + 5000 * (q - 1), tagColor=QUALITY_TAG_COLORS[q - 1], selectEffectId=3001,
                                CollectEffectId=3002) for q in range(1, 7)]
     # Stalls and cars: car id = stall * 100 + n; n == 1 is owned from the start. Stall 1 has six cars.
     cars = []
@@ -54,7 +58,10 @@ def tables():
             cars.append(dict(id=cid, stallId=s, name=L(f"GL.Car.Name.{cid}", f"车型{cid}", f"Car {cid}"),
                              des=L(f"GL.Car.Des.{cid}", f"车型{cid}说明", f"Car {cid} description"),
                              gainWay=L("GL.Car.GainWay", "开宝箱获得", "Open boxes"), icon=f"car_{cid}", res=f"car_{cid}",
-                             cornerMark="", output=str(10 ** (s - 1) * (5 + n * 5)), chipNotReapt=[], payEffectId=3003))
+                             cornerMark="", output=str(10 ** (s - 1) * (5 + n * 5)), chipNotReapt=[],
+                             # Only a stall's last car is a bought one with its own effect; the others
+                             # show their quality's glow.
+                             payEffectId=3003 if n == (6 if s == 1 else 5) else 0))
     t["CarTypeConfig"] = cars
     # Every car is also an item, a car chip of that car, so rewards can name a car by its id.
     chip = next(r for r in t["ItemsConfig"] if r["id"] == 7001)
@@ -134,8 +141,11 @@ def tables():
                            dict(id="red", cValue="FF0000", cR=0, cG=0, cB=0, cA=0),
                            dict(id="gray", cValue="", cR=128, cG=128, cB=128, cA=255),
                            dict(id="title", cValue="FFD54AFF", cR=0, cG=0, cB=0, cA=0)]
-    t["LangImgArtConfig"] = [dict(id=k, zh_cn=f"PublicLangS_{k}_cn", zh_tw=f"PublicLangS_{k}_tw", en=f"PublicLangS_{k}_en",
-                                  ja=f"PublicLangS_{k}_ja", ko=f"PublicLangS_{k}_ko") for k in ("title", "banner_daily", "banner_achieve")]
+    # Key -> the stem of its sprites ("PublicLangS_<stem>_<language>", all in the "PublicLangS" atlas).
+    lang_images = {"title": "title", "banner_daily": "banner_daily", "banner_achieve": "banner_achieve",
+                   "LangImg.GetReward": "GetReward"}
+    t["LangImgArtConfig"] = [dict(id=k, zh_cn=f"PublicLangS_{s}_cn", zh_tw=f"PublicLangS_{s}_tw", en=f"PublicLangS_{s}_en",
+                                  ja=f"PublicLangS_{s}_ja", ko=f"PublicLangS_{s}_ko") for k, s in lang_images.items()]
     # Guide, tasks, activities.
     t["GuideConfig"] = [dict(id=i, openArgs1=(i - 1), guideList=1, isFocus=1, eGuideType=1, openType=1, openArgs2="",
                              dialogPos=[0, -300], dialogContent=L(f"GL.Guide.{i}", f"引导{i}", f"Guide step {i}"), fingerPos=[0, 0],

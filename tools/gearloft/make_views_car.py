@@ -289,7 +289,8 @@ def auto_type_draw_ui():
                  [toggle(f"toggleType{k}", (72, 60), (-312 + 78 * (k - 1), 0), str(k), color="#455A64") for k in range(1, 10)])
     filed = node("objATDFiledArea", rect((700, 800), (0, -40)), None, [
         pages,
-        node("objATDProgress", rect((600, 40), (0, 280)), None, [label("", 26, name="textCollectInfo")]),
+        node("objATDProgress", rect((600, 40), (0, 280)), None, [
+            node("textCollectInfo", STRETCH, [text("", 26), {"type": "GameFrame.UILangText", "fields": {"key": "GL.AutoTypeDraw.CollectInfo"}}])]),
         node("contentATDFiled", rect((700, 620), (0, -80)), [grid((220, 300), (10, 10), "FixedColumnCount", 3, "UpperCenter")]),
         blueprint_cell(),
     ], active=False)

@@ -286,7 +286,8 @@ def offline_earn_ui():
             text("textOfflineEarnRate", "", (0, 0), (260, 90), 28, key="GL.Offline.Rate")]),
         btn("btnOfflineEarnBack", (260, 80), (0, -260), "#546A8C", "直接领取"),
         help_btn()])
-    with_outlets("OfflineEarnUI", [node("imgMask", STRETCH, [image("#00000090")]), area])
+    # The backdrop blurs the factory behind the earnings and fades the blur out on close.
+    with_outlets("OfflineEarnUI", [node("imgMask", STRETCH, [image("#00000090"), {"type": "Proj_Gearloft.Gauss.GaussPanelScript"}]), area])
 
 
 def harbor_open_ui():

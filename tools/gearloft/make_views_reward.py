@@ -65,6 +65,8 @@ def write(name, children, outlets):
 
 
 CELL = (160, 200)
+# The popups' backdrops blur the game behind them and fade the blur out as the window closes.
+BLUR = {"type": "Proj_Gearloft.Gauss.GaussPanelScript"}
 
 
 def reward_item():
@@ -100,7 +102,7 @@ def pub_reward_pop_ui():
     ])
     row = node("objAirborneSupplyRow", rect((720, 200)), [grid(CELL, (30, 30), "FixedRowCount", 1)], active=False)
     write("PubRewardPopUI", [
-        node("imgMask", STRETCH, [image("#000000B0")]),
+        node("imgMask", STRETCH, [image("#000000B0"), BLUR]),
         node("imgAirborneSupplyBg", rect((760, 760), (0, 60)), [image("#FFE08040", False)]),
         area, row, reward_item(),
         node("btnAirborneSupplyForNotAd", rect((420, 130), (0, -470)), [image("#FFFFFF20", False)]),
@@ -127,7 +129,7 @@ def airborne_supply_ui():
         button("btnAirborneSupply", (260, 90), (0, -210), "#3C8D5A", "领取"),
         button("btnAirborneSupplyBack", (70, 70), (260, 260), "#C04040", "X"),
     ])
-    write("AirborneSupplyUI", [node("imgMask", STRETCH, [image("#00000090")]), area], [
+    write("AirborneSupplyUI", [node("imgMask", STRETCH, [image("#00000090"), BLUR]), area], [
         ("objAirborneSupplyArea", "GameObject", "objAirborneSupplyArea"),
         ("imgAirborneSupply", "Image", "objAirborneSupplyArea/imgAirborneSupply"),
         ("textAirborneSupplyTip", "Text", "objAirborneSupplyArea/textAirborneSupplyTip"),

@@ -365,7 +365,23 @@ def addup_login_ui():
         ("imgProgress", "Image", "Panel/Track/imgProgress"), ("imgProgressHint", "GameObject", "Panel/Track/imgProgressHint")])
 
 
+def task_reward_glow():
+    """The glow on a task cell's claim button: its particles are clipped to the list's visible band
+    (the cut-out component), so the glow of a cell scrolled out of view does not show."""
+    path = os.path.join(HERE, "..", "..", "assets", "Proj_Gearloft", "Prefabs", "Effect", "UI", "welfare",
+                        "task_reward_glow.prefab")
+    view = {"name": "task_reward_glow", "rect": rect((200, 120)),
+            "components": [image("#FFE08040", False), {"type": "Proj_Gearloft.Cut"}],
+            "children": [{"name": "lizi", "rect": rect((160, 100)),
+                          "components": [{"type": "ParticleSystem", "fields": {"sortingOrder": 1}}]}]}
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(view, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
 if __name__ == "__main__":
+    task_reward_glow()
     unlock_treasure_ui()
     treasure_ui()
     gold_supply_ui()

@@ -80,6 +80,6 @@ def extend(t, L):
 
 def settings(s):
     s.update(boxA="100", boxP=20000, boxN1=30, boxN2=90, BoxTenDiscount=9000, boxAnimInterval=5000,
-             Selln0=10000, Selln1=5000, Sellnr1=2, Selln2=2000, Sellnr2=3, SellBuffUpper=10, SellAddSellTime=7200,
+             Selln0=10000, Selln1=5000, Sellnr1=2, Selln2=2000, Sellnr2=3, SellBuffUpper=10, SellAddSellTime=2,
              StockRate=2500, offlineTime=300, offlineMultiple=2, OffLineMaxTime=28800,
              RePatChipToDiamond=[1, 2, 5, 10, 20, 50])

@@ -154,10 +154,11 @@ def views():
             node("textStallUpValue", rect((0, -50), (300, 50)), [text("+1", 34, "#FFEB3BFF")]),
             btn("btnStallUp", (250, -50), (160, 60), "Up", "#2E7D32FF"),
             arrow_target(btn("btnAutoUpdateBack", (-250, -50), (160, 60), "Back", "#607D8BFF"), 4)])])
-    cell = node("GoldInfoItem", rect((0, 0), (600, 90)), [image("#37474FFF")], [
+    cell = node("GoldInfoItem", rect((0, 0), (600, 90)), [image("#37474FFF", True), {"type": "Button", "fields": {}}], [
         node("objInfo", rect((0, 0), (600, 90)), None, [
             node("textGoldInfo", rect((-230, 0), (120, 80)), [text("", 34, "#FFD54AFF")]),
-            node("textGoldValue", rect((-60, 0), (200, 80)), [text("", 24)]),
+            node("textGoldValue", rect((-60, 0), (200, 80)),
+                 [text("", 24), {"type": "GameFrame.UILangText", "fields": {"key": "GL.GoldInfo.Value"}}]),
             node("textDes", rect((170, 0), (260, 80)), [text("", 26)])])], False)
     v["GoldInfoUI/GoldInfoUI"] = full("GoldInfoUI", [
         node("mask", rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), [image("#00000090", True)]),
@@ -181,7 +182,8 @@ def views():
         btn("btnRightNowClose", (0, -320), (240, 60), "Close", "#B71C1CFF") | {"active": False},
         node("GuideDialog", rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), None, [
             node("imgMask", rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), [image("#00000090", True)]),
-            node("txtDialog", rect((0, 0), (600, 240)), [text("", 30)])], False),
+            node("txtDialog", rect((0, 0), (600, 240)),
+                 [text("", 30), {"type": "GameFrame.UILangText", "fields": {"key": "GL.Harbor.Guide"}}])], False),
         finger("imgFinger", False),
         node("imgFingerAnima", rect((0, 0), (70, 70)), [image("#FFFFFFE0"), {"type": "Canvas", "fields": {"overrideSorting": True}}], None, False)])
     top = {"name": "MainSceneTopUI", "rect": rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), "children": [
@@ -203,7 +205,14 @@ def views():
 
 
 def effect_prefab(name, color):
-    return {"name": name.split("/")[-1], "rect": rect(size=(160, 160)), "components": [image(color)]}
+    view = {"name": name.split("/")[-1], "rect": rect(size=(160, 160)), "components": [image(color)]}
+    # A car-quality glow carries its particles: "lizi", and from quality 6 on also "lizi2".
+    if name.startswith("floor/quality_"):
+        quality = int(name.rsplit("_", 1)[1])
+        parts = ["lizi"] + (["lizi2"] if quality > 5 else [])
+        view["children"] = [{"name": part, "rect": rect(size=(120, 120)),
+                             "components": [{"type": "ParticleSystem", "fields": {"sortingOrder": 0}}]} for part in parts]
+    return view
 
 
 def with_outlets(view):
@@ -265,7 +274,12 @@ ENTRY_DEPTH = 35.0
 
 # World effects: id -> (prefab under Prefabs/Effect/Scene/, colour, seconds).
 SCENE_EFFECTS = {2001: ("plane_fog", "#FFFFFF50", 1.5), 2002: ("ambient_clouds", "#FFFFFF30", 0),
-                 2003: ("ambient_birds", "#30303060", 0)}
+                 2003: ("ambient_birds", "#30303060", 0),
+                 # The offline coins landing on a stall (plain and multiplied) and the airport's highlight.
+                 10001: ("offline_coins", "#FFD700A0", 1.0), 10002: ("offline_coins_double", "#FF8F00C0", 1.0),
+                 12004: ("airport_flash", "#FFFFFF80", 0)}
+# The map previews' ground colours (the map models' own).
+MAP_COLOURS = ["#5D8A3A", "#7A8F3A", "#3A7A8F", "#8F6A3A", "#6A3A8F", "#C9A227", "#A23A3A"]
 
 
 def scene_entries():
@@ -273,9 +287,11 @@ def scene_entries():
     ("<name>Bg") shown while the harbour view covers the floor, and the ambient effects' parent "bg"."""
     out = [{"name": "bg", "rect": {"localPosition": [0.0, 0.0, ENTRY_DEPTH + 5.0]}}]
     for name, x, y, colour, arrow, arrow_id in ENTRIES:
+        # The sales building's press is its own component (a model click that opens the sales window).
+        click = "Proj_Gearloft.Sell.SellEnter" if name == "Stell" else "GameFrame.ModelClick"
         comps = [{"type": "SpriteRenderer", "fields": {"color": colour, "sortingOrder": 3}},
                  {"type": "BoxCollider", "fields": {"size": [1.8, 1.0, 0.6]}},
-                 {"type": "GameFrame.ModelClick"}]
+                 {"type": click}]
         if arrow:
             comps.append({"type": "Proj_Gearloft." + arrow, "fields": {"id": arrow_id}})
         where = {"localPosition": [x, y, ENTRY_DEPTH]}
@@ -300,11 +316,24 @@ def write_views():
     for i in range(1, 8):
         ground = {"name": f"map_{i}", "components": [{"type": "Proj_Gearloft.GameSceneMono"}], "children": [
             {"name": "ground", "components": [
-                {"type": "SpriteRenderer", "fields": {"color": ["#5D8A3A", "#7A8F3A", "#3A7A8F", "#8F6A3A", "#6A3A8F", "#C9A227", "#A23A3A"][i - 1]}}]},
+                {"type": "SpriteRenderer", "fields": {"color": MAP_COLOURS[i - 1]}}]},
             *scene_entries(), *supply_plane()]}
         with open(os.path.join(models, f"map_{i}.prefab"), "w", encoding="utf-8") as f:
             json.dump(ground, f, ensure_ascii=False, indent=1)
             f.write("\n")
+    # The relocation window's previews, one per map of the rebuild table.
+    previews = os.path.join(root, "..", "Model", "SceneMapShow")
+    os.makedirs(previews, exist_ok=True)
+    for i in range(1, 8):
+        preview = {"name": f"map_{i}", "children": [
+            {"name": "ground", "components": [{"type": "SpriteRenderer", "fields": {"color": MAP_COLOURS[i - 1]}}]}]}
+        with open(os.path.join(previews, f"map_{i}.prefab"), "w", encoding="utf-8") as f:
+            json.dump(preview, f, ensure_ascii=False, indent=1)
+            f.write("\n")
+    # The offline earnings' flying coin: a window-space holder whose first child is the coin.
+    out[os.path.join("Effect", "Fly", "Money.prefab")] = {
+        "name": "Money", "rect": rect(size=(60, 60)),
+        "children": [{"name": "coin", "rect": rect(size=(60, 60)), "components": [image("#FFD700FF")]}]}
     # The plane's engine sound is named by the map models: its bundle loads with theirs.
     rules = {"dependencies": {f"model/scenemap/map_{i}.prefab.vorix3d": [PLANE_SOUND_BUNDLE] for i in range(1, 8)}}
     with open(os.path.join(root, "..", "bundles.json"), "w", encoding="utf-8") as f:

@@ -2,10 +2,14 @@
 video gold supply and the gift bags' picture texts ("sprite;effect;top colour;bottom colour")."""
 
 # Gift bag picture texts: sprite in the "Gift" atlas, the bag's effect and its title colours.
-GIFT_ICONS = {10002: "gift_1;30101;FFF080;FF9020", 10003: "gift_2;30101;A0E0FF;3070FF",
-              10004: "gift_3;30101;FFB0E0;C03090"}
+# [0] the bag's picture (atlas "Gift"), [1] its effect, [2] and [3] the title's colours, [4] the
+# function bar's gift button picture (atlas "PublickIcon").
+GIFT_ICONS = {10002: "gift_1;30101;FFF080;FF9020;iconGiftBtn_1", 10003: "gift_2;30101;A0E0FF;3070FF;iconGiftBtn_2",
+              10004: "gift_3;30101;FFB0E0;C03090;iconGiftBtn_3"}
 # Effects of the windows (placeholders on the reward glow).
 EFFECTS = [12001, 12002, 12003, 12015, 15001, 15002]
+# The task cells' claim glow is clipped to its list (make_views_welfare.py writes it).
+EFFECT_RES = {12015: "welfare/task_reward_glow"}
 
 
 def extend(t, L):
@@ -15,7 +19,8 @@ def extend(t, L):
             row["atlas"] = "Gift"
     if "EffectConfig" in t:
         have = {r["id"] for r in t["EffectConfig"]}
-        t["EffectConfig"] += [dict(id=i, type=0, res="car/reward_glow", duration=0) for i in EFFECTS if i not in have]
+        t["EffectConfig"] += [dict(id=i, type=0, res=EFFECT_RES.get(i, "car/reward_glow"), duration=0)
+                              for i in EFFECTS if i not in have]
     if "GoldSupplyConfig" in t:
         for row in t["GoldSupplyConfig"]:
             if row["type"] != 1 and row["cost"] == 0:

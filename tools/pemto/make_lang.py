@@ -29,7 +29,7 @@ K = {
 }
 K.update({"RWM.Item.Gold": ("金币", "Gold"), "RWM.Item.Energy": ("能量", "Energy"), "RWM.Item.NeltGold": ("城市金币", "City Gold"),
           "RWM.Item.ColorBall": ("彩球", "Rainbow Ball"), "RWM.Item.ExplodeBall": ("炸弹球", "Bomb Ball")})
-for i in range(1, 6): K[f"NeltUnlockArea.{i}"] = (f"区域{i}", f"Area {i}")
+for i in range(1, 8): K[f"NeltUnlockArea.{i}"] = (f"区域{i}", f"Area {i}")
 rows = [{"id": k, "zh_cn": zh, "zh_tw": zh, "en": en, "ja": en, "ko": en, "ru": en, "sp": en, "fr": en, "po": en, "ge": en}
         for k, (zh, en) in K.items()]
 with open(f'{cfg}/LanguageConfig.json', 'w', encoding='utf-8') as f:

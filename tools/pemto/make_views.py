@@ -36,6 +36,7 @@ def node(name, kind=None, x=0, y=0, w=100, h=60, color=None, text=None, kids=(),
         comps.append({"type": "Proj_pemto.RedDot.RedDotItemBase",
                       "fields": {"RectAnchorType": "RightTop", "PosOffset": [0, 0, 0], "CheckActionBool": kw["badge"]}})
     if kw.get("canvas"): comps.append({"type": "Canvas", "fields": {}})
+    if kw.get("layout"): comps.append(kw["layout"])
     if comps: n["components"] = comps
     children = list(kids)
     if label: children.insert(0, label)
@@ -261,7 +262,7 @@ tabs = [node(n, "btn", -330 + i * 220, 560, 200, 90, color="#283593", text=t, ba
         for i, (n, t) in enumerate([("btnBall", "球"), ("btnTable", "桌子"), ("btnPicture", "图案"), ("btnSuperBall", "超级球")])]
 view("SkinUI", [node("imgMask", "click", stretch=True, color="#00000066"), node("objSKin", "img", 0, -200, 1000, 1100, color="#263159", kids=[
     node("textStoreName", T, 0, 480, 600, 80, text="", size=48), *tabs,
-    node("scvSkin", None, 0, 100, 900, 600, kids=[node("ContentSkin", None, 0, 0, 900, 600)]),
+    node("scvSkin", None, 0, 100, 900, 600, kids=[node("ContentSkin", None, 0, 0, 900, 600, layout={"type": "GridLayoutGroup", "fields": {"cellSize": [200, 200], "spacing": [30, 30], "childAlignment": "UpperCenter"}})]),
     node("objPage", None, 0, -230, 600, 40), node("imgPage", "img", 0, -230, 24, 24, color="#90A4AE", active=False),
     node("btnUnlock", "btn", 0, -340, 400, 110, text="解锁", active=False),
     node("objPayGold", None, 0, -340, 500, 110, active=False, kids=[node("btnPayGold", "btn", 0, 0, 400, 110, text="", kids=[node("imgPayType", "img", -120, 0, 50, 50, color="#FFD54F"), node("textPayGold", T, 40, 0, 200, 80, text="0")])]),

@@ -49,8 +49,9 @@ public:
     static std::string DataPath();
     static std::string ExportResBaseDir();
 
-    // The layers above install the platform folder name (data paths) and the game-folder
-    // mapping (asset-name map); until then "Android" and the name itself.
+    // The layers above install the platform folder name (FrameworkServices::Install, app/launch)
+    // and the game-folder mapping (KeywordEncryption, framework/resources/assets); until then
+    // "Android" and the name itself.
     static inline std::function<std::string()> platformNameProvider;
     static inline std::function<std::string(const std::string&)> folderNameMapper;
 

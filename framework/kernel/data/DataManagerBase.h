@@ -13,6 +13,7 @@
 //   inline const bool playerManagerDeclared =
 //   GameFrame::DataManagerPool::DeclareModel<PlayerManager>("Proj_pemto");
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/reflect/Reflect.h"
@@ -52,8 +53,13 @@ public:
     // next saved.
     template <class R>
     R LoadLocalRecord();
+    // The same path for a model that treats "no record" apart: nullopt when there is no file or
+    // it does not parse (moved aside, logged); a record read only in part is given as read.
+    template <class R>
+    std::optional<R> ReadLocalRecord();
 
-    // The login procedure of the running game, or null when there is none.
+    // The login procedure of the running game, or null when there is none; installed by the
+    // launcher's FrameworkServices::Install (app/launch).
     static inline std::function<LoginDataLink*()> loginProcedureSource;
 
     REFLECT_ROOT(DataManagerBase, "GameFrame.DataManagerBase")
@@ -64,18 +70,25 @@ private:
 
 template <class R>
 R DataManagerBase::LoadLocalRecord() {
+    std::optional<R> record = ReadLocalRecord<R>();
+    if (!record) return R{};
+    return std::move(*record);
+}
+
+template <class R>
+std::optional<R> DataManagerBase::ReadLocalRecord() {
     const std::string text = ReadLocalData();
-    if (text.empty()) return R{};
+    if (text.empty()) return std::nullopt;
     Json::ReadReport report;
     if (std::optional<R> record = Json::ToObject<R>(text, report)) {
         if (!report.clean()) {
             DataManagerHelper::MarkUncleanLocalData(
                 DataKey(), report.complete ? "holds values that do not fit their fields" : "is cut short");
         }
-        return std::move(*record);
+        return record;
     }
     DataManagerHelper::KeepCorruptLocalData(DataKey(), "does not parse");
-    return R{};
+    return std::nullopt;
 }
 
 }  // namespace GameFrame

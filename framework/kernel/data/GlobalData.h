@@ -75,6 +75,7 @@ public:
     // Day, stores it and sends "GameEnterNewDay" with (new day, old day). The caller saves.
     static void CheckNewDay();
 
+    // Native answers; installed by the launcher's FrameworkServices::Install (app/launch).
     static inline std::function<int32_t()> daysSinceFirstLaunchSource;
     static inline std::function<bool()> isDebugBuildSource;
     static inline std::function<bool()> isVideoSwitchOpenSource;

@@ -83,9 +83,11 @@ public:
     static ELangType DefaultLang() { return defaultLang_; }
     static bool IsChinaPhone() { return isChinaPhone_; }
 
-    // The native system-language code; installed by the bridge layer, 0 until then.
+    // The native system-language code; installed by FrameworkServices::Install (app/launch) from
+    // the bridge, 0 until then.
     static inline std::function<int()> systemLanguageProvider;
-    // Re-applies every localised text and image on screen; installed by the window layer.
+    // Re-applies every localised text and image on screen; installed by FrameworkServices::Install
+    // (app/launch) with the window layer's refresh.
     static inline std::function<void()> refreshLang;
 
     static void ResetForTests();

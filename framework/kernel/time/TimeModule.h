@@ -113,7 +113,7 @@ public:
     void ClearAllTimers();
 
     // Whether a rewarded video is being watched (the player store's flag). Installed by the
-    // layer that owns that flag; none means never.
+    // launcher's FrameworkServices::Install (app/launch); none means never.
     static void SetLookVideoQuery(std::function<bool()> query) { lookVideoQuery_ = std::move(query); }
 
     // Inspection, for tests and tools.

@@ -1,8 +1,10 @@
 #include "framework/resources/json/Json.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/cs/Format.h"
@@ -19,31 +21,163 @@ using engine::FieldKind;
 using engine::ValueInfo;
 using ReadResult = Json::ReadResult;
 
-void WriteValue(const ValueInfo& info, const void* value, std::string& out);
+// Writes straight into a string's storage, which grows by doubling and is cut to the written
+// length at the end: a record's text is many small pieces.
+class Writer {
+public:
+    explicit Writer(std::string& out) : out_(out) {
+        const size_t used = out.size();
+        // Within the string's capacity this costs no allocation, so short appends stay cheap.
+        out_.resize(used + 256);
+        next_ = out_.data() + used;
+        end_ = out_.data() + out_.size();
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer() { out_.resize(static_cast<size_t>(next_ - out_.data())); }
 
-void WriteRecord(const engine::TypeInfo& type, const void* record, std::string& out) {
-    out += '{';
+    [[gnu::always_inline]] void Put(char c) {
+        if (next_ == end_) Grow(1);
+        *next_++ = c;
+    }
+    [[gnu::always_inline]] void Put(std::string_view text) {
+        if (static_cast<size_t>(end_ - next_) < text.size()) Grow(text.size());
+        std::memcpy(next_, text.data(), text.size());
+        next_ += text.size();
+    }
+    template <class I>
+    void PutInteger(I value) {
+        if (end_ - next_ < 24) Grow(24);
+        next_ = std::to_chars(next_, end_, value).ptr;
+    }
+
+private:
+    [[gnu::noinline]] void Grow(size_t n) {
+        const size_t used = static_cast<size_t>(next_ - out_.data());
+        // A step at a time, so the string's spare capacity (it doubles when it must move) is only
+        // touched where text is written.
+        const size_t step = std::max<size_t>(n + 256, std::min<size_t>(used / 2 + 256, size_t{64} << 10));
+        out_.resize(used + step);
+        next_ = out_.data() + used;
+        end_ = out_.data() + out_.size();
+    }
+    std::string& out_;
+    char* next_;
+    char* end_;
+};
+
+// Bytes written as they are inside quotes: all but control characters, quotes and backslashes.
+constexpr auto kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int b = 0x20; b < 256; ++b) plain[static_cast<size_t>(b)] = b != 0x7F && b != '"' && b != '\\';
+    return plain;
+}();
+
+// The text in double quotes; runs of characters that need no escape go out in one piece.
+void Quote(Writer& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.Put('"');
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t run = i;
+        while (run < text.size() && kPlainBytes[static_cast<unsigned char>(text[run])]) ++run;
+        out.Put(text.substr(i, run - i));
+        if (run == text.size()) break;
+        const char c = text[run];
+        i = run + 1;
+        switch (c) {
+            case '"':
+                out.Put("\\\"");
+                break;
+            case '\\':
+                out.Put("\\\\");
+                break;
+            case '\b':
+                out.Put("\\b");
+                break;
+            case '\f':
+                out.Put("\\f");
+                break;
+            case '\n':
+                out.Put("\\n");
+                break;
+            case '\r':
+                out.Put("\\r");
+                break;
+            case '\t':
+                out.Put("\\t");
+                break;
+            default: {
+                const auto byte = static_cast<unsigned char>(c);
+                out.Put("\\u00");
+                out.Put(kHex[byte >> 4]);
+                out.Put(kHex[byte & 0xF]);
+            }
+        }
+    }
+    out.Put('"');
+}
+
+void WriteValue(const ValueInfo& info, const void* value, Writer& out);
+
+// The double's default text: 15 significant digits, fixed from 1E-04 to below 1E+15. Where the
+// shortest text that reads back as the same double has at most 15 digits, rounding to 15 digits
+// gives that same text (the gap between 15-digit decimals is wider than the double's step), so
+// common values skip the general formatter.
+void PutDouble(Writer& out, double value) {
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e-3 && magnitude < 1e14) {
+        char buf[48];
+        const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+        if (result.ec == std::errc()) {
+            int digits = 0;
+            bool leading = true;
+            for (const char* c = buf; c < result.ptr; ++c) {
+                if (*c < '0' || *c > '9') continue;
+                leading = leading && *c == '0';
+                if (!leading) ++digits;
+            }
+            if (digits <= 15) {
+                out.Put(std::string_view(buf, static_cast<size_t>(result.ptr - buf)));
+                return;
+            }
+        }
+    }
+    out.Put(engine::cs::ToString(value));
+}
+
+// The float's default text (7 significant digits); whole numbers below 1E+07 are their digits.
+void PutFloat(Writer& out, float value) {
+    if (value != 0 && std::fabs(value) < 1e7f && std::trunc(value) == value) {
+        out.PutInteger(static_cast<int32_t>(value));
+        return;
+    }
+    out.Put(engine::cs::ToString(value));
+}
+
+void WriteRecord(const engine::TypeInfo& type, const void* record, Writer& out) {
+    out.Put('{');
     bool first = true;
     for (const engine::FieldInfo& field : type.Fields()) {
         // A field the format cannot carry would leave nothing after its colon: it is left out.
         if (field.Kind() == FieldKind::Other) continue;
-        if (!first) out += ',';
+        if (!first) out.Put(',');
         first = false;
-        Json::AppendQuoted(out, field.Name());
-        out += ':';
+        Quote(out, field.Name());
+        out.Put(':');
         WriteValue(field.Value(), field.Address(record), out);
     }
-    out += '}';
+    out.Put('}');
 }
 
 // Map keys: texts quoted, integers and enums bare, as the reader converts them back.
-void WriteKey(const ValueInfo& info, const void* key, std::string& out) {
+void WriteKey(const ValueInfo& info, const void* key, Writer& out) {
     switch (info.Kind()) {
         case FieldKind::String:
-            Json::AppendQuoted(out, *static_cast<const std::string*>(key));
+            Quote(out, *static_cast<const std::string*>(key));
             break;
         case FieldKind::Enum:
-            out += std::to_string(info.EnumValue(key));
+            out.PutInteger(info.EnumValue(key));
             break;
         default:
             WriteValue(info, key, out);
@@ -51,60 +185,62 @@ void WriteKey(const ValueInfo& info, const void* key, std::string& out) {
     }
 }
 
-void WriteValue(const ValueInfo& info, const void* value, std::string& out) {
+void WriteValue(const ValueInfo& info, const void* value, Writer& out) {
     switch (info.Kind()) {
         case FieldKind::Int32:
-            out += std::to_string(*static_cast<const int32_t*>(value));
+            out.PutInteger(*static_cast<const int32_t*>(value));
             break;
         case FieldKind::Int64:
-            out += std::to_string(*static_cast<const int64_t*>(value));
+            out.PutInteger(*static_cast<const int64_t*>(value));
             break;
         case FieldKind::Integer:
-            out += info.Get(value).ToString();
+            out.Put(info.Get(value).ToString());
             break;
         case FieldKind::Float:
-            out += engine::cs::ToString(*static_cast<const float*>(value));
+            PutFloat(out, *static_cast<const float*>(value));
             break;
         case FieldKind::Double:
-            out += engine::cs::ToString(*static_cast<const double*>(value));
+            PutDouble(out, *static_cast<const double*>(value));
             break;
         case FieldKind::Bool:
-            out += *static_cast<const bool*>(value) ? "true" : "false";
+            out.Put(*static_cast<const bool*>(value) ? "true" : "false");
             break;
         case FieldKind::String:
-            Json::AppendQuoted(out, *static_cast<const std::string*>(value));
+            Quote(out, *static_cast<const std::string*>(value));
             break;
         case FieldKind::BigInteger:
-            Json::AppendQuoted(out, static_cast<const engine::BigInteger*>(value)->ToString());
+            Quote(out, static_cast<const engine::BigInteger*>(value)->ToString());
             break;
         case FieldKind::Enum:
-            out += "{\"value__\":" + std::to_string(info.EnumValue(value)) + "}";
+            out.Put("{\"value__\":");
+            out.PutInteger(info.EnumValue(value));
+            out.Put('}');
             break;
         case FieldKind::List: {
-            out += '[';
+            out.Put('[');
             const ValueInfo& element = *info.Element();
             const size_t size = info.Size(value);
             for (size_t i = 0; i < size; ++i) {
-                if (i > 0) out += ',';
+                if (i > 0) out.Put(',');
                 WriteValue(element, info.At(value, i), out);
             }
-            out += ']';
+            out.Put(']');
             break;
         }
         case FieldKind::Map: {
-            out += '{';
+            out.Put('{');
             const ValueInfo& key = *info.Key();
             const ValueInfo& element = *info.Element();
             bool first = true;
             for (const auto& [k, v] : info.Entries(value)) {
                 if (element.Kind() == FieldKind::Optional && !element.OptionalValue(v)) continue;
-                if (!first) out += ',';
+                if (!first) out.Put(',');
                 first = false;
                 WriteKey(key, k, out);
-                out += ':';
+                out.Put(':');
                 WriteValue(element, v, out);
             }
-            out += '}';
+            out.Put('}');
             break;
         }
         case FieldKind::Record:
@@ -114,7 +250,7 @@ void WriteValue(const ValueInfo& info, const void* value, std::string& out) {
             if (const void* inner = info.OptionalValue(value)) {
                 WriteValue(*info.Element(), inner, out);
             } else {
-                out += "null";
+                out.Put("null");
             }
             break;
         case FieldKind::Other:
@@ -370,7 +506,10 @@ std::string Json::ToJson(const JsonData& node) {
 
 std::string Json::ToJson(const ValueInfo& info, const void* value) {
     std::string out;
-    WriteValue(info, value, out);
+    {
+        Writer writer(out);
+        WriteValue(info, value, writer);
+    }
     return out;
 }
 
@@ -480,43 +619,8 @@ std::string Json::RemoveLineBreaks(std::string_view text) {
 }
 
 void Json::AppendQuoted(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (byte < 0x20 || byte == 0x7F) {
-                    out += "\\u00";
-                    out += kHex[byte >> 4];
-                    out += kHex[byte & 0xF];
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
+    Writer writer(out);
+    Quote(writer, text);
 }
 
 void Json::LogFailures(const std::string& typeName, const std::vector<std::string>& failedFields) {

@@ -32,6 +32,13 @@ public:
     static bool IsValidIndex(const L& list, int index) {
         return index >= 0 && index < static_cast<int>(list.size());
     }
+    // Calls Dispose on every element that is there (a destroyed or empty one is skipped).
+    template <class T>
+    static void Dispose(std::vector<T>& arr) {
+        for (auto& element : arr) {
+            if (element) element->Dispose();
+        }
+    }
     static std::string ShowArr(const std::vector<int>& arr);
     static void ShowMoreLayerArr(const std::vector<std::vector<std::vector<int>>>& arr);
 };
@@ -40,6 +47,20 @@ class ListExtesion {
 public:
     static std::string ShowList(const std::vector<int>& list) { return ArrExtesion::ShowArr(list); }
     static std::string ShowBlockList(const std::vector<engine::Ref<Block>>& list);
+};
+
+class QueueExtension {
+public:
+    // Takes every element out, front first, and disposes of each one that is there: the queue
+    // is left empty.
+    template <class Q>
+    static void Dispose(Q& queue) {
+        while (!queue.empty()) {
+            auto element = queue.front();
+            queue.pop_front();
+            if (element) element->Dispose();
+        }
+    }
 };
 
 class DicExtension {

@@ -10,6 +10,7 @@
 #include "framework/kernel/log/CLog.h"
 #include "framework/resources/assets/ResourcesInfo.h"
 #include "framework/resources/assets/ResourcesModule.h"
+#include "games/brov3d/board/ArrExtesion.h"
 #include "games/brov3d/board/Block.h"
 #include "games/brov3d/ui/BlockItem.h"
 #include "games/brov3d/ui/Brov3D_GameUI.h"
@@ -222,11 +223,7 @@ void BlockItemPoolMgr::AnswerTailDispose() {
 }
 
 void BlockItemPoolMgr::OnDispose() {
-    while (!BlockItemsPool.empty()) {
-        auto item = BlockItemsPool.front();
-        BlockItemsPool.pop_front();
-        if (item && !item->IsDestroyed()) item->Dispose();
-    }
+    QueueExtension::Dispose(BlockItemsPool);
     EliminateDispose();
     ComboDispose();
     AnswerTailDispose();

@@ -123,9 +123,9 @@ std::vector<engine::Ref<Block>> AnswerProp::GetAnswerBlocks() {
         CLog::LogByColor(Color::yellow(), "答案类型: ", c);
         for (int k = 0; k < s.EliminateNum() - m; ++k) {
             if (auto it = N.find(c); it != N.end() && !it->second.empty()) {
-                R.push_back(TakeAt(it->second));
+                R.push_back(TakeAt(it.value()));
             } else if (auto is = S.find(c); is != S.end() && !is->second.empty()) {
-                R.push_back(TakeAt(is->second));
+                R.push_back(TakeAt(is.value()));
             } else {
                 CLog::LogByColor(Color::yellow(), "GetAnswerBlocks => 当前答案块类型从消除区选出类型为:", c,
                                  "时，找不到可选取的答案块");

@@ -11,7 +11,29 @@
 
 namespace Proj_Brov3D {
 
-class GameStarCtr : public GameFrame::ControlBase<GameStarCtr>, public GameFrame::IControl {
+// A board feature that can be switched off and is set up once.
+class IModelCtr {
+public:
+    virtual ~IModelCtr() = default;
+    virtual bool GetModelEnable() const = 0;
+    virtual void SetModelEnable(bool value) = 0;
+    virtual bool GetModelInit() const = 0;
+    virtual void SetModelInit(bool value) = 0;
+    virtual void InitModel() = 0;
+};
+
+// The combo counter as the play state drives it.
+class ICombo {
+public:
+    virtual ~ICombo() = default;
+    virtual void InitCombo() = 0;
+    virtual void ResetCombo() = 0;
+    virtual void CheckAndAddCombo() = 0;
+    virtual void PlayComboEffect(int comboNum) = 0;
+    virtual void IssueComboReward(int comboNum) = 0;
+};
+
+class GameStarCtr : public GameFrame::ControlBase<GameStarCtr>, public GameFrame::IControl, public IModelCtr {
 public:
     bool ActiveUpdate() const override { return activeUpdate_; }
     void SetActiveUpdate(bool value) override { activeUpdate_ = value; }
@@ -19,7 +41,11 @@ public:
     void Updata(float elapseSeconds, float realElapseSeconds) override;
     void OnDispose() override { ClearInstance(); }
 
-    void InitModel();
+    void InitModel() override;
+    bool GetModelEnable() const override { return ModelEnable; }
+    void SetModelEnable(bool value) override { ModelEnable = value; }
+    bool GetModelInit() const override { return ModelInit; }
+    void SetModelInit(bool value) override { ModelInit = value; }
     // The level's segments; an empty list, times of 0 or less and lists longer than the star
     // count are replaced or clamped (logged), so a level always starts with three stars.
     void SetLevelTimes(int levelId);
@@ -59,7 +85,7 @@ private:
     bool activeUpdate_ = true;
 };
 
-class GameCombo : public GameFrame::ControlBase<GameCombo>, public GameFrame::IControl {
+class GameCombo : public GameFrame::ControlBase<GameCombo>, public GameFrame::IControl, public ICombo {
 public:
     bool ActiveUpdate() const override { return activeUpdate_; }
     void SetActiveUpdate(bool value) override { activeUpdate_ = value; }
@@ -67,11 +93,11 @@ public:
     void Updata(float, float) override {}
     void OnDispose() override { ClearInstance(); }
 
-    void InitCombo();
-    void ResetCombo();
-    void CheckAndAddCombo();
-    void PlayComboEffect(int comboNum);
-    void IssueComboReward(int comboNum);
+    void InitCombo() override;
+    void ResetCombo() override;
+    void CheckAndAddCombo() override;
+    void PlayComboEffect(int comboNum) override;
+    void IssueComboReward(int comboNum) override;
 
     int ComboCounter = 0;
     float mComboTimer = 0;

@@ -119,6 +119,10 @@ void IGamePlayState::OnLeave(IFsm<IGameState>*, bool) {
     RegisterAndCancleEvent(false);
     for (auto& routine : propRoutines) GameFrame::UpdateManager::Instance()->StopCoroutine(routine);
     propRoutines.clear();
+    if (propCDTimer.IsValid()) {
+        GameFrame::UpdateManager::Instance()->StopCoroutine(propCDTimer);
+        propCDTimer = {};
+    }
 }
 
 void IGamePlayState::OnDestroy(IFsm<IGameState>* fsm) {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Camera.h"
 #include "engine/core/Routine.h"
 #include "framework/kernel/core/ControlBase.h"
 #include "framework/kernel/core/FsmState.h"
@@ -31,6 +33,8 @@ class IGameState {
 public:
     virtual ~IGameState() = default;
     bool isRebuild = false;
+    // The camera the board is seen through; nothing in the game sets or reads it yet.
+    engine::Ref<engine::Camera> SceneCamera;
     BlockGrid allBlocks;
     int blockLength = 0;
     REFLECT_ROOT(IGameState, "Proj_Brov3D.IGameState")
@@ -100,6 +104,8 @@ public:
     bool mIsover = false;
     bool IsPass = false;
     bool IsFail = false;
+    // A prop cool-down routine; nothing starts it today, leaving the state stops it when set.
+    engine::Coroutine propCDTimer;
     int blockSum = 0;
     int blockBoxSum = 0;
     int blockLaterNum = 0;
@@ -145,6 +151,8 @@ public:
     std::shared_ptr<GameFrame::IFsm<IGameState>> m_fsm;
     int ChangeStateEventId = -1;
     int RoundId = 0;
+    // Tray slot -> world position; kept for callers, not used by the round.
+    std::map<int, engine::Vector3> blockBoxPos;
 
 private:
     bool activeUpdate_ = false;

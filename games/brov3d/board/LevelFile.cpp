@@ -1,6 +1,11 @@
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <tuple>
+
+#include "framework/kernel/log/CLog.h"
 
 #include "games/brov3d/board/LevelModels.h"
 
@@ -8,10 +13,28 @@ namespace Proj_Brov3D {
 
 namespace {
 
+// A whole number of the int range; anything else (a fraction, a value outside the range, text)
+// is logged with its field and read as 0, and the rest of the level is kept.
 int Int(const nlohmann::json& o, const char* key) {
     auto it = o.find(key);
-    if (it == o.end() || !it->is_number()) return 0;
-    return it->get<int>();
+    if (it == o.end()) return 0;
+    constexpr int64_t low = std::numeric_limits<int>::min();
+    constexpr int64_t high = std::numeric_limits<int>::max();
+    if (it->is_number_unsigned()) {
+        const uint64_t value = it->get<uint64_t>();
+        if (value <= static_cast<uint64_t>(high)) return static_cast<int>(value);
+    } else if (it->is_number_integer()) {
+        const int64_t value = it->get<int64_t>();
+        if (value >= low && value <= high) return static_cast<int>(value);
+    } else if (it->is_number_float()) {
+        const double value = it->get<double>();
+        if (std::isfinite(value) && value == std::trunc(value) && value >= static_cast<double>(low) &&
+            value <= static_cast<double>(high))
+            return static_cast<int>(value);
+    }
+    GameFrame::CLog::Error(std::string("LevelMgr.txt: 关卡文件字段 ") + key + " = " + it->dump() +
+                           " 不是 int 范围内的整数,已读作 0");
+    return 0;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/log/CLog.h"
+#include "games/brov3d/board/ArrExtesion.h"
 #include "framework/resources/assets/ResLoadHelper.h"
 #include "framework/resources/assets/ResourcesInfo.h"
 #include "framework/resources/assets/ResourcesModule.h"
@@ -49,9 +50,7 @@ struct CreatingFlag {
 }  // namespace
 
 void LevelMgr::OnDispose() {
-    for (auto& item : BlockItems) {
-        if (item) item->Dispose();
-    }
+    ArrExtesion::Dispose(BlockItems);
     BlockItems.clear();
     BlocksArr.clear();
     ClearInstance();
@@ -120,8 +119,12 @@ std::vector<std::string> LevelMgr::CheckStackForRow(const LevelModel& stack, int
     return problems;
 }
 
-void LevelMgr::CreateMap(engine::Action<> callBack, int level) {
-    if (IsCreatingMap) return;
+void LevelMgr::CreateMap(engine::Action<bool> callBack, int level) {
+    if (IsCreatingMap) {
+        CLog::LogByColor(Color::yellow(), "关卡创建中,忽略重复创建:", level);
+        if (callBack) callBack(false);
+        return;
+    }
     IsCreatingMap = true;
     if (!Classic()) {
         levelId = level;
@@ -143,8 +146,14 @@ void LevelMgr::ClearLevelData() {
         for (auto& column : layer) std::fill(column.begin(), column.end(), 0);
 }
 
-engine::Routine LevelMgr::CreateLevel(std::shared_ptr<LevelMgr> self, int level, engine::Action<> callBack) {
+engine::Routine LevelMgr::CreateLevel(std::shared_ptr<LevelMgr> self, int level, engine::Action<bool> callBack) {
     CreatingFlag flag{self};
+    // A refused build frees the builder before its caller hears of it, so the caller may retry.
+    auto refuse = [&self, &callBack] {
+        ++self->buildsAborted;
+        self->IsCreatingMap = false;
+        if (callBack) callBack(false);
+    };
     self->InitGameSetting();
     // A board still in play is abandoned: its round, routines and animations end here.
     GameStateCtr::I().CancelRound();
@@ -155,10 +164,15 @@ engine::Routine LevelMgr::CreateLevel(std::shared_ptr<LevelMgr> self, int level,
     auto ui = self->GameUI();
     if (!ui) {
         CLog::Error("创建关卡时关卡UI未创建");
-        ++self->buildsAborted;
+        refuse();
         co_return;
     }
     self->mGameBlockFiller = MakeBlockFillStrategy(level);
+    // A level failed before gets its eased dealing on this new board too, however it was started.
+    if (Classic()) {
+        if (auto it = self->DicFailLevelFixed.find(level); it != self->DicFailLevelFixed.end())
+            self->mGameBlockFiller->CheckAndReduceDiff(it->second);
+    }
     const LevelItemTypeAConfig* row = ConfigHelper::GetDefaultLevelConfig(level);
     self->mNowLevelModel = nullptr;
     if (row && self->LevelInfo) {
@@ -171,13 +185,13 @@ engine::Routine LevelMgr::CreateLevel(std::shared_ptr<LevelMgr> self, int level,
     }
     if (!self->mNowLevelModel) {
         CLog::Error("关卡模型不存在:", level, row ? row->modelID : -1);
-        ++self->buildsAborted;
+        refuse();
         co_return;
     }
     if (auto problems = CheckStackForRow(*self->mNowLevelModel, row->SkinArrNum); !problems.empty()) {
         for (const auto& p : problems)
             CLog::Error("关卡模型出错,不能创建:", self->mNowLevelModel->levelId, p);
-        ++self->buildsAborted;
+        refuse();
         co_return;
     }
     self->mLayerModels = self->mNowLevelModel->layerModels;
@@ -233,7 +247,7 @@ engine::Routine LevelMgr::CreateLevel(std::shared_ptr<LevelMgr> self, int level,
     co_await std::move(create);
     if (static_cast<int>(self->BlockItems.size()) != static_cast<int>(self->mBlockModels.size())) {
         CLog::Error("创建关卡时方块未全部创建");
-        ++self->buildsAborted;
+        refuse();
         co_return;
     }
     self->TraverseBlockLayerBind();
@@ -258,7 +272,7 @@ engine::Routine LevelMgr::CreateLevel(std::shared_ptr<LevelMgr> self, int level,
         }
     }
     self->StartGameTimer();
-    if (callBack) callBack();
+    if (callBack) callBack(true);
     engine::Routine fly = FlyRoutine(self);
     co_await std::move(fly);
     ++self->buildsCompleted;

@@ -3,13 +3,15 @@
 // into a board: a grid of blocks from the pool, placed, linked to their covers, dealt and scaled
 // to fit, then flown in layer by layer. It also replays, re-deals, clears and re-skins boards.
 //
-//   LevelMgr::I().CreateMap(engine::Action<>(), -1);   // the classic level being played
+//   LevelMgr::I().CreateMap(engine::Action<bool>(), -1);   // the classic level being played
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <tsl/ordered_map.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -28,7 +30,9 @@ class IBlockFillStrategy;
 
 class LevelMgr : public GameFrame::ControlBase<LevelMgr>, public GameFrame::IControl {
 public:
-    using BlocksByType = std::map<int, std::vector<engine::Ref<Block>>>;
+    // Types in the order their first block comes in the grid walk (layer, column, row), so that
+    // "the first type" of a tie is the one met first on the board.
+    using BlocksByType = tsl::ordered_map<int, std::vector<engine::Ref<Block>>>;
 
     bool ActiveUpdate() const override { return activeUpdate_; }
     void SetActiveUpdate(bool value) override { activeUpdate_ = value; }
@@ -41,8 +45,12 @@ public:
     // Reads level file text; a text that does not parse leaves an empty level list. Stacks that
     // break the file's rules are logged here and refused when a level asks for them.
     void LoadLevelText(const std::string& text);
-    void CreateMap(engine::Action<> callBack, int level);
-    // Picked first, then covered, by type; blocks still on the board only, in grid order.
+    // Builds the board of `level` (-1: the classic level being played). `callBack` always runs
+    // once: true when the board is in play, false when the build was ignored (one is already
+    // being built) or refused (no window, a missing or broken level), so a caller that locked
+    // its buttons can unlock them.
+    void CreateMap(engine::Action<bool> callBack, int level);
+    // Selectable first, then covered, by type; blocks still on the board only, in grid order.
     std::pair<BlocksByType, BlocksByType> GetMapCanOrNotClickBlocks() const;
     std::vector<engine::Ref<engine::GameObject>> GetGuideBlock() const;
     std::shared_ptr<Brov3D_GameUI> GameUI() const;
@@ -89,7 +97,7 @@ public:
     int buildsAborted = 0;
 
 private:
-    static engine::Routine CreateLevel(std::shared_ptr<LevelMgr> self, int level, engine::Action<> callBack);
+    static engine::Routine CreateLevel(std::shared_ptr<LevelMgr> self, int level, engine::Action<bool> callBack);
     static engine::Routine CreateBlock(std::shared_ptr<LevelMgr> self,
                                        std::vector<std::shared_ptr<BlockModel>> blocks);
     static engine::Routine FlyRoutine(std::shared_ptr<LevelMgr> self);

@@ -58,7 +58,7 @@ void PropsMgr::AddProp(GameProps prop, int num) {
     PlayerDataCtr::I().Save();
 }
 
-void PropsMgr::UseProp(GameProps prop) {
+void PropsMgr::UseProp(GameProps prop, float) {
     if (isCD) return;
     int count = GetPropNum(prop);
     if (count == 0) {

@@ -21,7 +21,9 @@ public:
     void InitPropSetting();
     int GetPropNum(GameProps prop) const;
     void AddProp(GameProps prop, int num);
-    void UseProp(GameProps prop);
+    // A press of a prop's button. `effectLength` is the play length of the button's own effect
+    // animation, as the button reports it; the use itself does not wait on it.
+    void UseProp(GameProps prop, float effectLength = 0);
     void BuyProp(GameProps prop);
     void UsePropCallBack();
     void UnlockProp();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/kernel/widgets/VideoBtnManager.h"
+#include "sdk/widgets/VideoBtnManager.h"
 #include "games/brov3d/board/GameEnums.h"
 #include "games/brov3d/game/BrovConfigs.h"
 

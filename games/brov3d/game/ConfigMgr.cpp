@@ -4,6 +4,7 @@
 
 #include "framework/kernel/config/ConfigRead.h"
 #include "framework/kernel/log/CLog.h"
+#include "games/brov3d/board/GameEnums.h"
 #include "games/brov3d/game/LogText.h"
 
 namespace Proj_Brov3D {
@@ -104,6 +105,7 @@ bool ConfigMgr::LoadTable(const std::string& tableName, const std::string& jsonT
             return false;
         }
         reader.fromText(*this, jsonText);
+        CheckRanges();
         return true;
     }
     CLog::Error(Cat("未知配置表:", tableName));
@@ -133,7 +135,54 @@ void ConfigMgr::Initialize() {
     if (IsInitialize) return;
     for (const TableReader& reader : Readers()) reader.fromBundle(*this);
     customRead();
+    CheckRanges();
     IsInitialize = true;
+}
+
+namespace {
+
+void KeepCount(const std::string& table, int id, const char* field, int& value, int high) {
+    if (value >= 0 && value <= high) return;
+    CLog::Error(Cat(table, ".json: 行 ", id, " 字段 ", field, " = ", value, " 超出范围 [0, ", high, "],已改为 0"));
+    value = 0;
+}
+
+template <class Row>
+void CheckLevelRows(tsl::ordered_map<int, Row>& rows) {
+    const std::string table = ConfigRead::TableName<Row>();
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        Row& row = it.value();
+        KeepCount(table, row.id, "SkinArrNum", row.SkinArrNum, ConfigMgr::MaxGroups);
+        KeepCount(table, row.id, "SkinTypeNum", row.SkinTypeNum, ConfigMgr::MaxGroups);
+        if constexpr (requires { row.QuickModeTypeNum; row.BattleModeTypeNum; }) {
+            KeepCount(table, row.id, "QuickModeTypeNum", row.QuickModeTypeNum, ConfigMgr::MaxGroups);
+            KeepCount(table, row.id, "BattleModeTypeNum", row.BattleModeTypeNum, ConfigMgr::MaxGroups);
+        }
+    }
+}
+
+}  // namespace
+
+void ConfigMgr::CheckRanges() {
+    CheckLevelRows(dicLevelItemTypeA);
+    CheckLevelRows(dicLevelItemTypeB);
+    CheckLevelRows(dicLevelItemTypeC);
+    for (auto it = dicChapter.begin(); it != dicChapter.end(); ++it) {
+        ChapterConfig& row = it.value();
+        KeepCount("ChapterConfig", row.id, "ChapterLevelNum", row.ChapterLevelNum, MaxChapterLevels);
+    }
+    // Prop rows are read by their id's offset from the first prop (1001).
+    constexpr int64_t first = 1001;
+    constexpr int64_t last = first + static_cast<int64_t>(GameProps::None) - 1;
+    for (auto it = dicProps.begin(); it != dicProps.end();) {
+        const int64_t id = it->second.id;
+        if (id >= first && id <= last) {
+            ++it;
+            continue;
+        }
+        CLog::Error(Cat("PropsConfig.json: 行 ", id, " 字段 id 不在 [", first, ", ", last, "] 内,已忽略该行"));
+        it = dicProps.erase(it);
+    }
 }
 
 }  // namespace Proj_Brov3D

@@ -42,6 +42,13 @@ public:
     // into the game does not read again.
     void Initialize();
     void customRead() {}
+    // Counts and ids the game computes with, checked after every read: a value outside what a
+    // board or a chapter can hold is logged with its table, row and field and replaced by 0; a
+    // prop row whose id names no prop is logged and dropped. The rest of each table is kept.
+    void CheckRanges();
+    // The most groups of three a level row may deal, and the most levels a chapter may hold.
+    static constexpr int MaxGroups = 10000;
+    static constexpr int MaxChapterLevels = 10000;
 
     bool IsInitialize = false;
     tsl::ordered_map<int, AIConfig> dicAI;

@@ -218,14 +218,17 @@ void GameBattleMgr::CreateLevelMap() {
     if (BattleModeLevels.empty()) return;
     const int level = BattleModeLevels.front();
     BattleModeLevels.pop_front();
-    LevelMgr::I().CreateMap(engine::Action<>([] { GameHooks::Call(GameHooks::gameUIRefreshBattleScore); }), level);
+    LevelMgr::I().CreateMap(engine::Action<bool>([](bool built) {
+                                if (built) GameHooks::Call(GameHooks::gameUIRefreshBattleScore);
+                            }),
+                            level);
 }
 
 bool GameBattleMgr::NextMap() {
     if (BattleModeLevels.empty()) return false;
     const int level = BattleModeLevels.front();
     BattleModeLevels.pop_front();
-    LevelMgr::I().CreateMap(engine::Action<>(), level);
+    LevelMgr::I().CreateMap(engine::Action<bool>(), level);
     return true;
 }
 
@@ -316,7 +319,7 @@ void GameBattleMgr::CheckNewWeek() {
     bool changed = false;
     if (today > model.LastBattleTicketDate) {
         model.LastBattleTicketDate = today;
-        player.SetBattleTicket(player.BattleModeTicket() + 1);
+        player.SetBattleTicket(player.BattleModeTicket() < INT32_MAX ? player.BattleModeTicket() + 1 : INT32_MAX);
         changed = true;
     } else {
         CLog::LogByColor(Yellow(), "对战门票:今日已发放或时钟回拨,不再发放");
@@ -327,7 +330,9 @@ void GameBattleMgr::CheckNewWeek() {
         player.SetLastRefreshDay(d);
         changed = true;
     }
-    if (d - player.LastRefreshDay() >= 7 || player.LastRefreshDay() < d - w) {
+    // In 64 bits: a saved day at either end of the int range compares without overflow.
+    const int64_t last = player.LastRefreshDay();
+    if (static_cast<int64_t>(d) - last >= 7 || last < static_cast<int64_t>(d) - w) {
         player.SetLastRefreshDay(d);
         ResetPlayerBattleIntegralAndReward();
         changed = true;

@@ -1,9 +1,10 @@
 #pragma once
-// GameHooks: what the tile puzzle's controllers ask of its windows. The windows install these
-// when they open (and clear them when they close); an unset hook answers neutrally, so the
+// GameHooks: what the tile puzzle's controllers ask of its windows. The game's registration
+// installs every one of them (InstallGameHooks, games/brov3d/ui/Brov3DHooks.h); each answer
+// finds its window when called and does nothing while that window is not open, so the
 // controllers run the same with or without a window on screen.
 //
-//   GameHooks::matchUIShowText = [this](const std::string& text) { Txt_Match->SetText(text); };
+//   GameHooks::Call(GameHooks::matchUIShowText, text);   // shown by the matching window if open
 #include <functional>
 #include <string>
 #include <utility>

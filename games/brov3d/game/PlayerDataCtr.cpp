@@ -20,6 +20,9 @@ namespace {
 
 int64_t ClampCounter(int64_t value) { return std::clamp<int64_t>(value, 0, PlayerModel::MaxCounter); }
 
+// One more of a saved 32-bit count, stopping at the type's maximum.
+int PlusOne(int value) { return value < INT32_MAX ? value + 1 : INT32_MAX; }
+
 void SendCoin() { GameFrame::MsgDispatcher::SendMessage("REFRESHCOIN"); }
 void SendTicket() { GameFrame::MsgDispatcher::SendMessage("REFRESHBATTLETICKET"); }
 
@@ -170,13 +173,13 @@ void PlayerDataCtr::AddSkinVideo(int, int skinId, bool contactSkin) {
     if (it == table.end()) {
         table[skinId] = 1;
     } else {
-        it.value() += 1;
+        it.value() = PlusOne(it.value());
     }
     if (contactSkin) RefreshSkinReachData(SkinUnlockType::VIDEO);
 }
 
 void PlayerDataCtr::AddLoginDay(bool contactSkin) {
-    ++Model().LoginDay;
+    Model().LoginDay = PlusOne(Model().LoginDay);
     if (contactSkin) RefreshSkinReachData(SkinUnlockType::LOGIN);
 }
 
@@ -244,7 +247,7 @@ void PlayerDataCtr::SaveCatBankCoin(int count) {
 }
 
 bool PlayerDataCtr::AddCatBankVideo() {
-    ++Model().CatBankVideoCount;
+    Model().CatBankVideoCount = PlusOne(Model().CatBankVideoCount);
     return Model().CatBankVideoCount == ConfigMgr::Instance().settingConfig.CatBankVideoCount;
 }
 

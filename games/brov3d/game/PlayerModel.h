@@ -100,6 +100,9 @@ public:
     void OnRelease() override;
     void CreateRole();
     void DicSwitchToSkinVideo();
+    // Every number of a record read from `file` outside what the game can use goes back to its
+    // neutral value, logged with its field and the file; the rest is kept. Returns how many.
+    static int CheckRanges(PlayerModel& record, const std::string& file);
 
     std::string localData;
     PlayerModel playData;

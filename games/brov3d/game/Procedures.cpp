@@ -12,7 +12,7 @@
 #include "framework/kernel/log/CLog.h"
 #include "games/brov3d/game/LogText.h"
 #include "framework/kernel/time/TimeModule.h"
-#include "framework/kernel/widgets/VideoBtnManager.h"
+#include "sdk/widgets/VideoBtnManager.h"
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/UIModule.h"
 #include "games/brov3d/board/BlockItemPoolMgr.h"
@@ -26,6 +26,7 @@
 #include "games/brov3d/game/GameHooks.h"
 #include "games/brov3d/game/MineGameMain.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
+#include "games/brov3d/ui/Brov3D_StartUI.h"
 #include "games/brov3d/ui/GameUIMgr.h"
 #include "sdk/bridge/PermissionMgr.h"
 #include "sdk/bridge/ReportExtensionGameCustom.h"
@@ -99,8 +100,15 @@ void ProcedureStarGame::GotoTestScene() {
 engine::Routine ProcedureStarGame::LoadGameUI() {
     std::shared_ptr<GameFrame::BaseUI> start = BrovWindows::Open("Brov3D_StartUI");
     std::shared_ptr<GameFrame::BaseUI> game = BrovWindows::Open("Brov3D_GameUI");
-    if (start) co_await start->AwaitRoutine();
-    if (game) co_await game->AwaitRoutine();
+    // The window is held here, so the wait never outlives it.
+    if (auto home = std::dynamic_pointer_cast<Brov3D_StartUI>(start)) {
+        engine::Routine pages = home->AwaitAllViewFinish();
+        co_await std::move(pages);
+    }
+    if (game) {
+        engine::Routine opened = game->AwaitRoutine();
+        co_await std::move(opened);
+    }
     if (BrovWindows::IsOpen("Brov3D_LoadUI")) GameHooks::Call(GameHooks::loadUIFillFullProgress, 0.3f);
 }
 

@@ -65,7 +65,8 @@ void QuickModeMgr::CreateLevelMap() {
     if (QuickModeLevels.empty()) return;
     const int level = QuickModeLevels.front();
     QuickModeLevels.pop_front();
-    LevelMgr::I().CreateMap(engine::Action<>([] {
+    LevelMgr::I().CreateMap(engine::Action<bool>([](bool built) {
+                                if (!built) return;
                                 if (GameHooks::startUIClose) {
                                     GameHooks::startUIClose();
                                 } else if (BrovWindows::IsOpen("Brov3D_StartUI")) {
@@ -79,7 +80,7 @@ bool QuickModeMgr::NextMap() {
     if (QuickModeLevels.empty()) return false;
     const int level = QuickModeLevels.front();
     QuickModeLevels.pop_front();
-    LevelMgr::I().CreateMap(engine::Action<>(), level);
+    LevelMgr::I().CreateMap(engine::Action<bool>(), level);
     return true;
 }
 

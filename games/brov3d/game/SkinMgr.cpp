@@ -33,7 +33,7 @@ int SkinMgr::ProgressValue(SkinUnlockType type, int itemId) {
         case SkinUnlockType::LOGIN:
             return player.LoginDay();
         case SkinUnlockType::LEVEL:
-            return player.LevelId() - 1;
+            return player.LevelId() > 0 ? player.LevelId() - 1 : 0;
         case SkinUnlockType::Chapter:
             return 0;
     }
@@ -78,7 +78,7 @@ void SkinMgr::GetAllReachSkinsInInit() {
         if (IsOwned(theme.id)) continue;
         const SkinUnlockType type = UnlockTypeOf(theme.UnlockID);
         if (type == SkinUnlockType::Chapter) {
-            consider(theme.id, player.ChapterId() - 1, theme.UnlockChapterId);
+            consider(theme.id, player.ChapterId() > 0 ? player.ChapterId() - 1 : 0, theme.UnlockChapterId);
         } else {
             // Other theme kinds compare their own progress with UnlockValue, as the video path does.
             consider(theme.id, ProgressValue(type, theme.id), theme.UnlockValue);

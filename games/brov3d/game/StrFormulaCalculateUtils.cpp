@@ -158,7 +158,8 @@ std::string StrFormulaCalculateUtils::MidToRPN(const std::string& tmp) {
             }
             stack.push_back(token);
         } else {
-            throw FormulaError("未知符号:" + token);
+            // Skipped: the rest of the group is still worth its value.
+            CLog::Error(Cat("公式中的未知符号已跳过:", token));
         }
     }
     while (!stack.empty()) {
@@ -218,8 +219,12 @@ std::string StrFormulaCalculateUtils::calValueToFloat(const std::string& op, con
     } else if (op == "*") {
         value = left * right;
     } else if (op == "/") {
-        if (right == 0) throw FormulaError("除数为0");
-        value = left / right;
+        // Only this division is worth 0; the rest of the group keeps its value.
+        if (right == 0) {
+            CLog::Error(Cat("公式除数为0:", str2, "/", str1));
+        } else {
+            value = left / right;
+        }
     } else if (op == "^") {
         value = std::pow(left, right);
     }
@@ -235,7 +240,10 @@ std::string StrFormulaCalculateUtils::calValueToInt(const std::string& op, const
     if (op == "-") return CheckedInt(static_cast<double>(left - right));
     if (op == "*") return CheckedInt(static_cast<double>(left * right));
     if (op == "/") {
-        if (right == 0) throw FormulaError("除数为0");
+        if (right == 0) {
+            CLog::Error(Cat("公式除数为0:", str2, "/", str1));
+            return "0";
+        }
         return CheckedInt(static_cast<double>(left / right));
     }
     if (op == "^") return CheckedInt(std::trunc(std::pow(static_cast<double>(left), static_cast<double>(right))));

@@ -8,8 +8,9 @@
 //   StrFormulaCalculateUtils::stringConvor("[7/2]")     == "3.50"
 //
 // Malformed text never hangs or throws: a "[" without its "]", an empty group, unbalanced
-// parentheses, an operator short of operands, an unknown token, a division by zero or a value
-// outside the 32-bit range logs an error and gives the neutral value "0" for that group.
+// parentheses, an operator short of operands or a value outside the 32-bit range logs an error
+// and gives the neutral value "0" for that group. An unknown token is skipped and a division by
+// zero is worth 0 for that division only (both logged); the rest of the group is still computed.
 #include <string>
 
 #include <tsl/ordered_map.h>

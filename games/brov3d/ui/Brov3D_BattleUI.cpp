@@ -268,13 +268,6 @@ void Brov3D_BattleViewItem::Dispose() {
 void Brov3D_MatchUI::InitializeComponent() {
     auto lang = GameFrame::GameFrameEntry::HaveModule<GameFrame::LangModule>();
     RefreshMatchMsg(lang ? lang->Get("UI.Txt_Matching") : std::string("UI.Txt_Matching"));
-    // Whoever listened before keeps hearing the texts, and listens alone again once the window goes.
-    previousHook_ = GameHooks::matchUIShowText;
-    std::weak_ptr<BaseUI> weak = shared_from_this();
-    GameHooks::matchUIShowText = [weak, previous = previousHook_](const std::string& text) {
-        if (auto self = std::dynamic_pointer_cast<Brov3D_MatchUI>(weak.lock())) self->RefreshMatchMsg(text);
-        if (previous) previous(text);
-    };
 }
 
 void Brov3D_MatchUI::RefreshMatchMsg(const std::string& msg) { SetText("Txt_Matching", msg); }
@@ -292,8 +285,6 @@ void Brov3D_MatchUI::OpenLater() {
 }
 
 void Brov3D_MatchUI::Dispose() {
-    GameHooks::matchUIShowText = previousHook_;
-    previousHook_ = nullptr;
     Brov3DWindow::Dispose();
 }
 

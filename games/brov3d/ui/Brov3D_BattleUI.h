@@ -21,7 +21,6 @@ protected:
 
 private:
     bool left_ = false;
-    std::function<void(const std::string&)> previousHook_;
 };
 
 // A ticket for coins or for a watched video; each is granted once per window.

@@ -27,6 +27,7 @@
 #include "games/brov3d/board/GameStarCtr.h"
 #include "games/brov3d/board/GlobalEventType.h"
 #include "games/brov3d/board/PropsMgr.h"
+#include "games/brov3d/game/ProUtilits.h"
 #include "games/brov3d/game/ChapterAndLevelCtr.h"
 #include "games/brov3d/game/GameBattleMgr.h"
 #include "games/brov3d/game/GameHooks.h"
@@ -200,44 +201,11 @@ void Brov3D_GameUI::OpenLater() {
     });
     MsgDispatcher::AddEventListener(GlobalEventType::GameUIAndLogic::RefreshCoin,
                                     MsgDispatcher::EventHandler(this, &Brov3D_GameUI::RefreshCoin));
-    auto self = [weak] { return std::dynamic_pointer_cast<Brov3D_GameUI>(weak.lock()); };
-    GameHooks::gameUIRefreshModeNodes = [self] {
-        if (auto w = self()) w->RefreshModeNode();
-    };
-    GameHooks::gameUIPlayBattleStartCountDown = [self] {
-        if (auto w = self()) w->BattleStartTimeCountDown();
-    };
-    GameHooks::gameUIRefreshBattlePlayers = [self] {
-        if (auto w = self()) w->RefreshBattleModeData();
-    };
-    GameHooks::gameUIShowBattleTime = [self](int seconds) {
-        if (auto w = self()) w->RefreshBattleRoomTime(seconds);
-    };
-    GameHooks::gameUIRefreshBattleScore = [self] {
-        if (auto w = self()) w->RefreshBattleModeScore();
-    };
-    GameHooks::gameUISetQuickModeProgress = [self](float progress) {
-        if (auto w = self()) w->SetQuickModeProgress(progress);
-    };
-    GameHooks::gameUIShowQuickModeCoin = [self](int coins) {
-        if (auto w = self()) w->SetText("Txt_QuickModeCoin", std::to_string(coins));
-    };
-    GameHooks::gameUIChangeTheme = [self](const std::string& theme) {
-        if (auto w = self()) w->ChangeTheme(theme);
-    };
 }
 
 void Brov3D_GameUI::CloseBefore() {
     MsgDispatcher::RemoveEventListener(GlobalEventType::GameUIAndLogic::RefreshCoin,
                                        MsgDispatcher::EventHandler(this, &Brov3D_GameUI::RefreshCoin));
-    GameHooks::gameUIRefreshModeNodes = nullptr;
-    GameHooks::gameUIPlayBattleStartCountDown = nullptr;
-    GameHooks::gameUIRefreshBattlePlayers = nullptr;
-    GameHooks::gameUIShowBattleTime = nullptr;
-    GameHooks::gameUIRefreshBattleScore = nullptr;
-    GameHooks::gameUISetQuickModeProgress = nullptr;
-    GameHooks::gameUIShowQuickModeCoin = nullptr;
-    GameHooks::gameUIChangeTheme = nullptr;
 }
 
 void Brov3D_GameUI::RefreshCoin(const engine::BoxArray*) {
@@ -246,8 +214,7 @@ void Brov3D_GameUI::RefreshCoin(const engine::BoxArray*) {
 
 void Brov3D_GameUI::UseProp(GameProps prop, const char* effect) {
     PlayVoice(1002);
-    (void)effect;
-    PropsMgr::I().UseProp(prop);
+    PropsMgr::I().UseProp(prop, EffectLength(Get(effect), 0));
 }
 
 float Brov3D_GameUI::EffectLength(const engine::Ref<engine::GameObject>& effect, float fallback) {
@@ -441,11 +408,8 @@ void Brov3D_GameUI::PlayAddCoinAnimation(const engine::Vector3& startPos) {
         coin->SetActive(true);
         coins.push_back(coin);
     }
-    auto seq = engine::Sequence::Create();
-    engine::Vector3 target = icon->transform()->position();
-    for (size_t i = 0; i < coins.size(); ++i) {
-        seq.Insert(0.1f * static_cast<float>(i), engine::Tween::Move(coins[i]->transform(), target, 0.6f));
-    }
+    // Burst, a second's pause, then the flight into the bank.
+    engine::Sequence seq = ProUtilits::GetCatCoinSequence(coins, icon->transform()->position());
     std::weak_ptr<BaseUI> weak = shared_from_this();
     seq.AppendCallback([weak, coins] {
         auto self = std::dynamic_pointer_cast<Brov3D_GameUI>(weak.lock());
@@ -462,6 +426,7 @@ void Brov3D_GameUI::PlayAddCoinAnimation(const engine::Vector3& startPos) {
         }
     });
     seq.SetTarget(parent);
+    seq.Play();
 }
 
 void Brov3D_GameUI::RefreshCatBankCoin() { SetText("Txt_Piggy", std::to_string(PlayerDataCtr::I().CatBankCoin())); }
@@ -489,9 +454,11 @@ void Brov3D_GameUI::RefreshModeNode() {
 void Brov3D_GameUI::SetQuickModeProgress(float qMP) {
     if (auto r = Rect("Img_QuickProgressFiller"))
         r->SetSizeDelta({mQuickModeInvalidWidth + mQuickModeProgressWidth * qMP, mQuickModeProgressHeight});
-    if (auto clock = Get("Img_Clock")) {
-        auto pos = clock->transform()->localPosition();
-        clock->transform()->SetLocalPosition(engine::Vector3(pos.x, pos.y, 0));
+    // The clock rides the filler's right end, along the bar.
+    auto filler = Rect("Img_QuickProgressFiller");
+    if (auto clock = Get("Img_Clock"); clock && filler) {
+        const float end = filler->localPosition().x + mQuickModeInvalidWidth + mQuickModeProgressWidth * qMP;
+        clock->transform()->SetLocalPosition(engine::Vector3(end, clock->transform()->localPosition().y, 0));
     }
 }
 

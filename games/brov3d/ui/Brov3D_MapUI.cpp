@@ -358,7 +358,13 @@ void Brov3D_LevelUI::OnLevelItemClick(LevelItem& cell) {
     if (picking_ || LevelMgr::I().IsCreatingMap) return;
     picking_ = true;
     GameUIMgr::I().SetTempLevel(ChapterAndLevelCtr::I().GetRealLevelNumByChapterNum(mChapterNum, cell.LevelId));
-    LevelMgr::I().CreateMap(engine::Action<>([] {
+    std::weak_ptr<GameFrame::BaseUI> weak = weak_from_this();
+    LevelMgr::I().CreateMap(engine::Action<bool>([weak, this](bool built) {
+                                if (!built) {
+                                    // Nothing to play: the level list takes picks again.
+                                    if (weak.lock()) picking_ = false;
+                                    return;
+                                }
                                 if (auto ui = UI()) {
                                     if (auto start = ui->GetUI<Brov3D_StartUI>()) start->Close();
                                 }

@@ -161,21 +161,6 @@ void Brov3D_SkinUI::InitializeComponent() {
                      [](const ThemeConfig& a, const ThemeConfig& b) { return a.SortID < b.SortID; });
     mThemeItems.assign(mThemeConfigs.size(), nullptr);
     pages(mThemeConfigs.size(), mThemePageNum, mThemeScrollMoveUnit);
-
-    std::weak_ptr<BaseUI> weak = shared_from_this();
-    auto self = [weak] { return std::dynamic_pointer_cast<Brov3D_SkinUI>(weak.lock()); };
-    GameHooks::skinUIChangeNowSkin = [self] {
-        if (auto s = self()) s->ChangeNowSkin();
-    };
-    GameHooks::skinUIChangeNowTheme = [self] {
-        if (auto s = self()) s->ChangeNowTheme();
-    };
-    GameHooks::skinUISkinReached = [self](int id) {
-        if (auto s = self()) s->SkinReached(id);
-    };
-    GameHooks::skinUIThemeReached = [self](int id) {
-        if (auto s = self()) s->ThemeReached(id);
-    };
 }
 
 void Brov3D_SkinUI::Refresh() {
@@ -456,10 +441,6 @@ void Brov3D_SkinUI::Dispose() {
         listening_ = false;
         MsgDispatcher::RemoveEventListener(kEndDrag, MsgDispatcher::EventHandler(this, &Brov3D_SkinUI::OnScrollViewDragEnd));
     }
-    GameHooks::skinUIChangeNowSkin = nullptr;
-    GameHooks::skinUIChangeNowTheme = nullptr;
-    GameHooks::skinUISkinReached = nullptr;
-    GameHooks::skinUIThemeReached = nullptr;
     for (auto* list : {&mSkinItems, &mThemeItems}) {
         for (auto& item : *list) {
             if (item) item->Dispose();
@@ -480,21 +461,9 @@ void Brov3D_UnlockUI::InitializeComponent() {
     mSkinItem = GetArg<std::shared_ptr<SkinItem>>(0);
     if (auto ui = UI()) skinUI = ui->GetUI<Brov3D_SkinUI>();
     mISkin = mSkinItem ? mSkinItem->ISkin : true;
-    std::weak_ptr<BaseUI> weak = shared_from_this();
-    GameHooks::unlockUIItem = [weak](GameHooks::UnlockItem& out) {
-        auto self = std::dynamic_pointer_cast<Brov3D_UnlockUI>(weak.lock());
-        if (!self || self->m_isDispose || !self->mSkinItem) return false;
-        out.id = self->mSkinItem->ConfigId;
-        out.isSkin = self->mISkin;
-        out.unlockValue = self->unlockValue;
-        return true;
-    };
 }
 
-void Brov3D_UnlockUI::Dispose() {
-    GameHooks::unlockUIItem = nullptr;
-    Brov3DWindow::Dispose();
-}
+void Brov3D_UnlockUI::Dispose() { Brov3DWindow::Dispose(); }
 
 void Brov3D_UnlockUI::Refresh() {
     SetViewFixedData();

@@ -13,8 +13,8 @@
 #include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/log/CLog.h"
-#include "framework/kernel/widgets/AntiAddiction.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/AntiAddiction.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/ui/TransitionAnima.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/widgets/UIExtension.h"
@@ -128,8 +128,13 @@ void Brov3D_HomeViewItem::OnBtnStartClick() {
     auto start = StartWindow();
     if (start) start->DisableViewClick(true);
     GameUIMgr::I().SetTempLevel(PlayerDataCtr::I().LevelId());
-    LevelMgr::I().CreateMap(engine::Action<>([this] {
+    LevelMgr::I().CreateMap(engine::Action<bool>([this](bool built) {
                                 starting_ = false;
+                                if (!built) {
+                                    // Nothing to play: the home page takes taps again.
+                                    if (auto window = StartWindow()) window->DisableViewClick(false);
+                                    return;
+                                }
                                 GuideCtr::I().StartGuide();
                                 HideView();
                                 if (auto window = StartWindow()) window->Close();
@@ -333,21 +338,6 @@ void Brov3D_StartUI::Awake() {
     RefreshViewName();
     ShowIDFAPermission();
     DisableViewClick(false);
-    std::weak_ptr<BaseUI> weak = shared_from_this();
-    GameHooks::startUIDisableViewClick = [weak](bool disable) {
-        if (auto self = std::dynamic_pointer_cast<Brov3D_StartUI>(weak.lock())) self->DisableViewClick(disable);
-    };
-    GameHooks::startUIClose = [weak] {
-        if (auto self = std::dynamic_pointer_cast<Brov3D_StartUI>(weak.lock())) self->Close();
-    };
-    GameHooks::startUIOpen = [weak] {
-        if (auto self = std::dynamic_pointer_cast<Brov3D_StartUI>(weak.lock())) self->Open();
-    };
-    GameHooks::startUIResetBattleView = [weak] {
-        auto self = std::dynamic_pointer_cast<Brov3D_StartUI>(weak.lock());
-        if (!self) return;
-        if (auto* battle = self->View(EHomeViewItem::BattleView)) battle->ResetActivity();
-    };
 }
 
 void Brov3D_StartUI::LoadAndCreateViews() {
@@ -440,10 +430,6 @@ void Brov3D_StartUI::OpenLater() {
 }
 
 void Brov3D_StartUI::Dispose() {
-    GameHooks::startUIDisableViewClick = nullptr;
-    GameHooks::startUIResetBattleView = nullptr;
-    GameHooks::startUIClose = nullptr;
-    GameHooks::startUIOpen = nullptr;
     if (listening_) {
         listening_ = false;
         MsgDispatcher::RemoveEventListener(GlobalEventType::GameUIAndLogic::RefreshCoin,

@@ -16,8 +16,8 @@
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/kernel/numbers/RandomHelper.h"
-#include "framework/kernel/widgets/SDKExtension.h"
-#include "framework/kernel/widgets/UIVideoBtn.h"
+#include "sdk/widgets/SDKExtension.h"
+#include "sdk/widgets/UIVideoBtn.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/widgets/EventListener.h"
 #include "framework/ui/widgets/UIExtension.h"
@@ -131,10 +131,6 @@ std::string Brov3DWindow::NowProgressTitle() {
 
 void Brov3D_LoadUI::InitializeComponent() {
     openType = GetArg<LoadAndStart>();
-    std::weak_ptr<BaseUI> weak = shared_from_this();
-    GameHooks::loadUIFillFullProgress = [weak](float seconds) {
-        if (auto self = std::dynamic_pointer_cast<Brov3D_LoadUI>(weak.lock())) self->FillFullProgress(seconds);
-    };
 }
 
 engine::Ease Brov3D_LoadUI::RandomEase() {
@@ -206,7 +202,6 @@ void Brov3D_LoadUI::FillFullProgress(float t) {
 }
 
 void Brov3D_LoadUI::CloseBefore() {
-    GameHooks::loadUIFillFullProgress = nullptr;
     if (progressTween) progressTween.Kill();
     auto ui = GameFrameEntry::HaveModule<GameFrame::UIModule>();
     if (!ui) return;
@@ -477,7 +472,7 @@ void Brov3D_PassUI::NextLevel(bool isHome) {
         return;
     }
     CloseSelf();
-    LevelMgr::I().CreateMap(engine::Action<>(), -1);
+    LevelMgr::I().CreateMap(engine::Action<bool>(), -1);
 }
 
 // ---- fail window
@@ -668,8 +663,13 @@ void Brov3D_PauseUI::Restart() {
     left_ = true;
     PlayVoice(1002);
     Show("Img_DisableClick", true);
-    MsgDispatcher::SendMessage(GlobalEventType::GameUIAndLogic::RefreshLevel);
+    // A restart is a new attempt, with its own revive.
+    GameUIMgr::I().SetHasRevive(false);
+    // The board is dealt again (which starts a new round) before the play data is reset, so the
+    // reset stamps the blocks with the new round: the other order left them on the old one, and
+    // the restarted level could then never fail.
     LevelMgr::I().RefreshLevelData();
+    MsgDispatcher::SendMessage(GlobalEventType::GameUIAndLogic::RefreshLevel);
     CloseSelf();
 }
 

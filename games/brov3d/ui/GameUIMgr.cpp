@@ -10,7 +10,7 @@
 #include "framework/kernel/log/CLog.h"
 #include "framework/kernel/numbers/RandomHelper.h"
 #include "framework/kernel/time/TimeModule.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/resources/assets/ResourcesModule.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/audio/UIAudioManager.h"
@@ -72,16 +72,6 @@ void GameUIMgr::OnInit() {
     mAddCoinPercent = row.CatBankAddCoinPercent;
     mAddCoinRange = row.CatBankAddCoinRange;
     SetTempLevel(PlayerDataCtr::I().LevelId());
-    std::weak_ptr<GameUIMgr> weak = Shared();
-    GameHooks::reportGameSuccess = [weak](int level, int stars) {
-        if (auto self = weak.lock()) self->ReportGameSuccess(level, stars);
-    };
-    GameHooks::reportGameFail = [weak](int level, int stars) {
-        if (auto self = weak.lock()) self->ReportGameFail(level, stars);
-    };
-    GameHooks::refreshGameUICatBankCoinCount = [weak] {
-        if (auto self = weak.lock()) self->RefreshGameUICatBankCoinCount();
-    };
 }
 
 void GameUIMgr::OnDispose() {
@@ -95,9 +85,6 @@ void GameUIMgr::OnDispose() {
         timers->RemoveVorixTimer(mGameBoxCdTimer);
     mGameBoxCdTimer = -1;
     gameui.reset();
-    GameHooks::reportGameSuccess = nullptr;
-    GameHooks::reportGameFail = nullptr;
-    GameHooks::refreshGameUICatBankCoinCount = nullptr;
     ClearInstance();
 }
 
@@ -197,6 +184,8 @@ void GameUIMgr::ReviveUIToOpenUI(bool revive) {
 
 void GameUIMgr::PauseUIToOpenUI(bool home, bool skin) {
     if (home) {
+        // The attempt is over: the next level's first failure offers its revive again.
+        hasRevive_ = false;
         OpenStartWindow();
         return;
     }

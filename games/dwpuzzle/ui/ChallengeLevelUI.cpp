@@ -50,8 +50,7 @@ void GiftItem::Refresh() {
 }
 
 void GiftItem::GetGift() {
-    auto& level = LevelControl::I();
-    level.SetCoinNum(level.CoinNum() + coinNum);
+    LevelControl::I().AddCoinNum(coinNum);
     AdControl::I().ReportItemGet(UtilityConst::ItemType::Coin, {engine::Box(coinNum)});
 }
 
@@ -164,7 +163,7 @@ void ChallengeSucceedUI::btnBack_Click() {
     CloseSelf();
 }
 
+}  // namespace DwPuzzle
 
 REFLECT_DEFINE(::DwPuzzle::ChallengeLevelUI)
 REFLECT_DEFINE(::DwPuzzle::ChallengeSucceedUI)
-}  // namespace DwPuzzle

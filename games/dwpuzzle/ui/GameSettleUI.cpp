@@ -1,5 +1,8 @@
 #include "games/dwpuzzle/ui/GameSettleUI.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/lang/LangModule.h"
@@ -56,8 +59,9 @@ void GameSettleUI::Awake() {
     level.SetCurLevelIndex(won + 1);
     normalCoin = row ? row->passCoinNum : 0;
     addCoinRat = row ? row->addCoinRat : 0;
-    moreCoin = normalCoin * addCoinRat;
-    level.SetCoinNum(level.CoinNum() + normalCoin);
+    // Table values multiply in 64 bits and are held to the 32-bit range.
+    moreCoin = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(normalCoin) * addCoinRat, INT32_MIN, INT32_MAX));
+    level.AddCoinNum(normalCoin);
     ads.ReportItemGet(UtilityConst::ItemType::Coin, {engine::Box(normalCoin)});
     // The won level and its coins are on disk before the window says anything.
     level.SaveNow();
@@ -119,8 +123,8 @@ void GameSettleUI::btnGetMoreCoin_CallBack(bool suc) {
     if (!suc || morePaid || leaving) return;
     morePaid = true;
     auto& level = LevelControl::I();
-    const int extra = moreCoin - normalCoin;
-    level.SetCoinNum(level.CoinNum() + extra);
+    const int extra = static_cast<int>(std::max<int64_t>(0, static_cast<int64_t>(moreCoin) - normalCoin));
+    level.AddCoinNum(extra);
     level.SaveNow();
     AdControl::I().ReportItemGet(UtilityConst::ItemType::Coin, {engine::Box(extra)});
     Leave();

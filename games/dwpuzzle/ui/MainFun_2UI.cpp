@@ -124,7 +124,7 @@ void MainFun_2UI::Awake() {
         LevelControl::I().SetCurLevelIndex(level);
         MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_RefreshLevelMapUseItem);
     });
-    BindClick(*this, "btnCoinAdd", [] { LevelControl::I().SetCoinNum(LevelControl::I().CoinNum() + 100000); });
+    BindClick(*this, "btnCoinAdd", [] { LevelControl::I().AddCoinNum(100000); });
     BindClick(*this, "btnUnlockAllSkin", [] {
         auto& skins = SkinControl::I();
         const auto& s = ConfigMgr::Instance().Setting();
@@ -399,9 +399,11 @@ void MainFun_2UI::btnRevocation_Click() {
             level.curCupItem = nullptr;
         }
         --level.curRevoNum;
+        // A record that undoes nothing costs nothing.
+        const bool undone = level.RevocationOneStep();
+        if (!undone) ++level.curRevoNum;
         MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_RefreshLevelInfo);
-        level.RevocationOneStep();
-        AdControl::I().ReportItemCost(UtilityConst::ItemType::Revoca, {engine::Box(-1)});
+        if (undone) AdControl::I().ReportItemCost(UtilityConst::ItemType::Revoca, {engine::Box(-1)});
     } else if (level.stepInfos.empty()) {
         GameFrame::SDKToolManager::ShowToast(Lang("MainFunUI_RevocationAll"));
     }

@@ -7,7 +7,7 @@
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/log/CLog.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/audio/VoiceType.h"
 #include "games/dwpuzzle/AdControl.h"

@@ -325,7 +325,7 @@ void SkinUI::btnAddIconAD_CallBack(bool watched) {
     SetShown(Get("objFlyCoins "), true);
     auto& level = LevelControl::I();
     const int add = ConfigMgr::Instance().Setting().AddCoinNumBgAD;
-    level.SetCoinNum(level.CoinNum() + add);
+    level.AddCoinNum(add);
     level.SaveNow();
     if (control.skinUIMgr) control.skinUIMgr->OnSave();
     AdControl::I().ReportItemGet(UtilityConst::ItemType::Coin, {engine::Box(add)});

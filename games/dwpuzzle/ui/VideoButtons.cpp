@@ -1,7 +1,7 @@
 #include "games/dwpuzzle/ui/VideoButtons.h"
 
 #include "framework/kernel/log/CLog.h"
-#include "framework/kernel/widgets/UIVideoBtn.h"
+#include "sdk/widgets/UIVideoBtn.h"
 
 namespace DwPuzzle {
 

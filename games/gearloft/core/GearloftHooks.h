@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/numeric/BigInteger.h"
 #include "engine/scene/Shader.h"
+#include "games/gearloft/core/HookCall.h"
 
 namespace Proj_Gearloft {
 
@@ -23,38 +24,60 @@ struct ItemsConfig;
 
 struct GearloftHooks {
     // Stalls and production world.
+    // Installed by InstallWorldHooks.
     static inline std::function<int32_t()> unlockStallNum;
+    // Installed by InstallWorldHooks.
     static inline std::function<int32_t()> openStallNum;
+    // Installed by InstallWorldHooks.
     static inline std::function<int32_t(int32_t stallId)> stallLevel;
+    // Installed by InstallWorldHooks.
     static inline std::function<int32_t()> collectTimes;
+    // Installed by InstallWorldHooks.
     static inline std::function<int32_t()> carShowTimes;
     // Production per second of all stalls, in hundredths.
+    // Installed by InstallWorldHooks.
     static inline std::function<engine::BigInteger()> productSpeed;
+    // Installed by InstallWorldHooks.
     static inline std::function<float()> portBuffTime;
+    // Installed by InstallWorldHooks.
     static inline std::function<void(const engine::BigInteger&)> addPortCollectionMoney;
     // Car collection: (car id, quality id) of every car, in collection order.
+    // Installed by InstallEconomyHooks.
     static inline std::function<std::vector<std::pair<int32_t, int32_t>>()> ownedCars;
     // Economy.
+    // Installed by InstallEconomyHooks.
     static inline std::function<bool(int32_t researchId)> isResearchOver;
+    // Installed by InstallEconomyHooks.
     static inline std::function<std::shared_ptr<ItemsConfig>(int32_t itemId)> getItem;
+    // Installed by InstallEconomyHooks.
     static inline std::function<std::shared_ptr<ItemsConfig>(const std::string& productId)> itemForProduct;
     // Tutorial and tasks.
+    // Installed by InstallGuideHooks.
     static inline std::function<int32_t(int32_t guideId)> guideState;
+    // Installed by InstallGuideHooks.
     static inline std::function<void(int32_t moduleId)> guideModuleOpen;
+    // Installed by InstallGuideHooks.
     static inline std::function<void(const engine::BigInteger& gold)> guideMoney;
     // The guide hears which scene object or element was clicked, and named end events.
+    // Installed by InstallGuideHooks.
     static inline std::function<void(const engine::Ref<engine::GameObject>& target)> SendClickTarget;
+    // Installed by InstallGuideHooks.
     static inline std::function<void(const std::string& eventName)> SendGuideOverEvent;
+    // Installed by InstallGuideHooks.
     static inline std::function<void(const std::string& eventName)> StartGuideEvent;
     // The daily tasks count the player's counters under the counter operation's name.
+    // Installed by InstallGuideHooks.
     static inline std::function<void(const std::string& counter, int32_t amount)> dailyTaskCount;
+    // Installed by InstallGuideHooks.
     static inline std::function<void(const std::string& counter, const std::string& value)> dailyTaskText;
-    static inline std::function<void(const std::vector<std::string>& list)> dailyTaskActivityList;
     // Windows: a short tip with fade-in and fade-out.
+    // Installed by InstallFloorHooks.
     static inline std::function<void(const std::string& tips)> showTip;
     // The achievements' cut-mask shader, and the world heights (top, bottom) of the open
     // achievement (else daily-task) list, for effects clipped to a list.
+    // Installed by InstallGuideHooks (ui/guide/GuideRegistration.cpp).
     static inline std::function<engine::Ref<engine::Shader>()> cutMaskShader;
+    // Installed by RegisterWelfareWindows (ui/welfare/WelfareRegistration.cpp).
     static inline std::function<std::optional<std::pair<float, float>>()> listBand;
 
     static void Reset() {
@@ -78,10 +101,10 @@ struct GearloftHooks {
         StartGuideEvent = {};
         dailyTaskCount = {};
         dailyTaskText = {};
-        dailyTaskActivityList = {};
         showTip = {};
         cutMaskShader = {};
         listBand = {};
+        ResetMissingHooks();
     }
 };
 

@@ -39,6 +39,8 @@ class BoxManager : public GameFrame::DataManagerBase {
 public:
     static constexpr float SilverTime = 43200;
     static constexpr float GoldTime = 259200;
+    // Copper boxes bought that a save may hold: the unit price is a power of this count.
+    static constexpr int32_t MaxBuyTimes = 100000;
 
     BoxData data;
     engine::BigInteger A;
@@ -70,6 +72,10 @@ public:
     std::string SilverCD() const;
     std::string GoldCD() const;
 
+private:
+    void RefuseOutOfRange();
+
+public:
     REFLECT(BoxManager, "Proj_Gearloft.Box.BoxManager", GameFrame::DataManagerBase)
 };
 
@@ -110,10 +116,8 @@ public:
     // Opens boxes (never more than held): draws and hands the cars to the collection.
     void Open(int32_t boxItemId, int32_t num);
 
-    // One draw from today's pool of the source; null when no row qualifies.
-    static std::shared_ptr<CarTypeConfig> RandCarTypeConfig(PlayFunc playFunc);
-    // The car id a pool row offers now, or -1.
-    static int32_t RanomCondition(const RewardConfig& rewardConfig);
+    // Opening draws through the box items (CuBoxItem::Random, SliverBoxItem::Random2,
+    // GoldBoxItem::Random3).
 
 private:
     void StartSilver();
@@ -128,12 +132,17 @@ private:
     void OnBuySilverBox(const engine::BoxArray*);
     void OnBuyGoldBox(const engine::BoxArray*);
     void OnGamePause(const engine::BoxArray* args);
+    void ResumeCountdown(bool silver, float elapsed);
     void Ignore(const engine::BoxArray*) {}
 
     // The current run of each countdown; callbacks of an earlier run (or of a gone controller,
     // through the weak token) do nothing.
     std::shared_ptr<int32_t> silverRun_ = std::make_shared<int32_t>(0);
     std::shared_ptr<int32_t> goldRun_ = std::make_shared<int32_t>(0);
+    // The wall clock and the countdowns when the app went to the background (-1: not paused).
+    int64_t pausedAt_ = -1;
+    float silverAtPause_ = 0;
+    float goldAtPause_ = 0;
 };
 
 }  // namespace Proj_Gearloft

@@ -61,8 +61,13 @@ public:
     void Complete();
     void UpdateTime(float time);
     void EveryTime();
+    // Back from the background: the countdown moves on by the wall-clock time it was away (from
+    // `leftAtPause`, the time it had then); it ends at once when that time has run out.
+    void Resume(float leftAtPause, float elapsed);
 
 private:
+    // Starts (or restarts) the timer from the current remaining time.
+    void RunCountdown();
     std::string overKey_;
     int32_t run_ = 0;
 };
@@ -90,6 +95,13 @@ public:
 
     void AddBuff(const engine::BoxArray* args);
     void RemoveBuff(const engine::BoxArray* args);
+    void OnGamePause(const engine::BoxArray* args);
+
+private:
+    // The wall clock when the app went to the background (-1: not paused) and each running
+    // buff's time then.
+    int64_t pausedAt_ = -1;
+    tsl::ordered_map<Buff::BuffType, float> leftAtPause_;
 };
 
 }  // namespace Proj_Gearloft

@@ -73,6 +73,21 @@ std::shared_ptr<QualityConfig> CarTypeManager::GetChipQuality(const CarTypeItemD
 }
 
 int32_t CarTypeManager::FilterRandomID(const std::shared_ptr<CarTypeConfig>& data, bool filter) {
+    const int32_t carId = data ? data->id : 0;
+    if (replayPicks_) {
+        auto found = replayPicks_->find(carId);
+        if (found != replayPicks_->end() && !found->second.empty()) {
+            const int32_t c = found->second.front();
+            found->second.pop_front();
+            return c;
+        }
+    }
+    const int32_t c = DrawChipID(data, filter);
+    if (recordPicks_) (*recordPicks_)[carId].push_back(c);
+    return c;
+}
+
+int32_t CarTypeManager::DrawChipID(const std::shared_ptr<CarTypeConfig>& data, bool filter) {
     auto state = data ? GetCarTypeDataById(data->stallId, data->id) : nullptr;
     if (!state) return 0;
     const auto target = GetChipQuality(*state);
@@ -174,23 +189,30 @@ void CarTypeManager::GainCarList(const std::vector<std::shared_ptr<CarTypeConfig
         // Shown first, gained only after the video: the entries are computed on a copy of the
         // collection and the collection stays as it was.
         const auto before = Snapshot();
+        auto picks = std::make_shared<ChipPicks>();
         quiet_ = true;
+        recordPicks_ = picks.get();
         for (const auto& row : dataList) {
             if (auto entry = GainCar(row, filter, itemconst)) rewardItems.push_back(*entry);
         }
+        recordPicks_ = nullptr;
         quiet_ = false;
         Restore(before);
-        // The window's video grants this list once, applied to the car states of that moment.
+        // The window's video grants this list once, applied to the car states of that moment,
+        // with the chip slots the window showed (not a second draw).
         auto granted = std::make_shared<bool>(false);
         auto rows = dataList;
-        auto grant = [this, granted, rows, filter, itemconst] {
+        auto grant = [this, granted, rows, filter, itemconst, picks] {
             if (*granted) return;
             *granted = true;
             const auto prior = Snapshot();
             std::vector<RewardItemData> entries;
+            ChipPicks replay = *picks;
+            replayPicks_ = &replay;
             for (const auto& row : rows) {
                 if (auto entry = GainCar(row, filter, itemconst)) entries.push_back(*entry);
             }
+            replayPicks_ = nullptr;
             // Back to the prior objects, so that granting the entries announces each rise.
             Restore(prior);
             SaveCarChip(entries);

@@ -4,6 +4,8 @@
 // table (missing ones locked, the first car of every stall owned), and orders each stall's cars
 // by ascending id.
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <functional>
 #include <memory>
 #include <string>
@@ -99,6 +101,12 @@ private:
     bool fetterOpenBuilt_ = false;
     // While set, a gain only computes its entries: no message, no report.
     bool quiet_ = false;
+    // The chip slots a shown list drew, per car, in draw order: recorded while the list is
+    // computed, replayed when it is granted so the player gets the chips the window showed.
+    using ChipPicks = std::map<int32_t, std::deque<int32_t>>;
+    ChipPicks* recordPicks_ = nullptr;
+    ChipPicks* replayPicks_ = nullptr;
+    int32_t DrawChipID(const std::shared_ptr<CarTypeConfig>& data, bool filter);
 };
 
 }  // namespace Proj_Gearloft::CarType

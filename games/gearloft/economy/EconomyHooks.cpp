@@ -3,7 +3,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/core/art/ColorArtControl.h"
+#include "games/gearloft/core/art/LangImgArtControl.h"
 #include "games/gearloft/core/effect/Cut.h"
+#include "games/gearloft/core/effect/GaussPanelScript.h"
 #include "games/gearloft/core/effect/ModleHint.h"
 #include "games/gearloft/economy/BoxControl.h"
 #include "games/gearloft/economy/OfflineControl.h"
@@ -14,6 +17,7 @@
 #include "games/gearloft/economy/Items.h"
 #include "games/gearloft/economy/ItemsControl.h"
 #include "games/gearloft/economy/ResearchControl.h"
+#include "sdk/bridge/DebugWindow.h"
 
 namespace Proj_Gearloft {
 
@@ -28,12 +32,19 @@ void DeclareEconomyModels(const char* game) {
     // The core's effect components views may carry.
     engine::ComponentRegistry::Register<Cut>("Proj_Gearloft.Cut");
     engine::ComponentRegistry::Register<ModleHint>("Proj_Gearloft.ModleHint");
+    engine::ComponentRegistry::Register<Gauss::GaussPanelScript>("Proj_Gearloft.Gauss.GaussPanelScript");
+    engine::ComponentRegistry::Register<ColorArt::UIColorArtText>("Proj_Gearloft.ColorArt.UIColorArtText");
+    engine::ComponentRegistry::Register<LangImgArt::UILangImgArt>("Proj_Gearloft.LangImgArt.UILangImgArt");
 }
 
 void InstallEconomyHooks() {
     // A real-money item's purchase runs through the game's purchase procedure.
     Items::RealMoneyHooks::Instance().buy = [](const std::string& key) { IapController::Instance().Buy(key); };
     GearloftHooks::getItem = [](int32_t itemId) { return ItemsControl::I().GetItem(itemId); };
+    // The debug window's item grant ("id;parameter") grants through this game's items.
+    GameFrame::DebugWindow::itemGrant = [](int32_t itemId, const std::string& param) {
+        ItemsControl::I().AddItem(itemId, engine::Box(param));
+    };
     GearloftHooks::isResearchOver = [](int32_t researchId) { return ResearchControl::I().IsResearchOver(researchId); };
     GearloftHooks::itemForProduct = [](const std::string& productId) {
         return ItemsControl::I().GetItemConfigByProductId(productId);

@@ -55,6 +55,11 @@ void IapController::Deliver(const std::vector<std::string>& productIDs, bool res
 
 void IapController::SendProduct(const std::string& productID) { Deliver({productID}, false); }
 
+bool IapController::CanDeliverProduct(const std::string& productID) const {
+    const std::string key = GetGameKey(productID);
+    return !key.empty() && ItemsControl::I().GetItemConfigByProductId(key) != nullptr;
+}
+
 void IapController::SendRestoreOrdersProduct(const std::vector<std::string>& productIDs) { Deliver(productIDs, true); }
 
 void IapController::SendRestoreOrdersProduct(const std::string&, int32_t, const std::string&) {}

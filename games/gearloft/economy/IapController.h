@@ -32,6 +32,8 @@ public:
     void ShowUnFinishOrderTips(std::function<void(int32_t)> onResult) override;
     void ShowWaitLodingUI() override;
     void CloseWaitLodingUI() override;
+    // A product is delivered only when the item table has its row.
+    bool CanDeliverProduct(const std::string& productID) const override;
 
 private:
     void Deliver(const std::vector<std::string>& productIDs, bool restored);

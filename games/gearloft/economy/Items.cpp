@@ -7,7 +7,7 @@
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "games/gearloft/economy/EconomyLog.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "games/gearloft/core/config/ConfigHelper.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
@@ -94,6 +94,10 @@ void DiamondItem::Add() {
     int32_t count = 0;
     if (!ToInt(param, count)) {
         EconomyLog::Error("diamond item with an amount that is not a whole number: ", param.ToString());
+        return;
+    }
+    if (count < 0) {
+        EconomyLog::Error("diamond item with a negative amount ignored: ", count);
         return;
     }
     PlayerControl::I().AddVirtualCurrency(VirtualCurrency::Diamond, BigInteger(0), count, true);
@@ -193,7 +197,8 @@ RealMoneyHooks& RealMoneyHooks::Instance() {
 }
 
 void ForeverSellItem::Add() {
-    ReportManager::ReportOnceEvent(" Day0_Market_Purchase_" + ProductUid(ItemConst::ForeverSellId), 0, false);
+    // A counter event of one purchase (not once per player: every purchase counts).
+    ReportManager::ReportEvent(" Day0_Market_Purchase_" + ProductUid(ItemConst::ForeverSellId), 1, false);
     if (auto& hire = RealMoneyHooks::Instance().hireAllStaffForGood) {
         hire();
     } else {
@@ -218,8 +223,8 @@ void GiftBagItem::Add() {
     }
     auto& player = PlayerControl::I();
     if (player.CheckDesignModelGiftItemId(itemId)) return;  // delivered once only
-    ReportManager::ReportOnceEvent(" Day0_Gift_Purchase_" + std::to_string(ConfigHelper::GetProductUID(row->param)), 0,
-                                   false);
+    ReportManager::ReportEvent(" Day0_Gift_Purchase_" + std::to_string(ConfigHelper::GetProductUID(row->param)), 1,
+                               false);
     std::vector<RewardItemData> list;
     const auto& rewards = ConfigMgr::Instance().dicReward;
     std::string text = row->param2;

@@ -75,8 +75,13 @@ public:
     void Add() override;
     void Use() override;
     void Buy() override;
-    virtual int32_t RanomCondition(const RewardConfig&) { return -1; }
-    virtual std::shared_ptr<CarTypeConfig> RandCarTypeConfig() { return nullptr; }
+    // The car id a pool row offers now, or -1. The row's itemId is car id x 100 + the quality the
+    // player must have reached (1 also admits a car not owned yet); the row may also require a
+    // quality of another car and a number of unlocked car types.
+    virtual int32_t RanomCondition(const RewardConfig& rewardConfig);
+    // One weighted draw from today's pool of the source, skipping cars at the top quality; null
+    // when no row qualifies.
+    virtual std::shared_ptr<CarTypeConfig> RandCarTypeConfig(PlayFunc playFunc);
 
 protected:
     int32_t boxItemId_;
@@ -85,14 +90,20 @@ protected:
 class CuBoxItem : public BoxItemBase {
 public:
     explicit CuBoxItem(engine::Box p) : BoxItemBase(std::move(p), ItemConst::CuItemId) {}
+    // One draw from the copper box pool.
+    std::shared_ptr<CarTypeConfig> Random() { return RandCarTypeConfig(PlayFunc::CuBox); }
 };
 class SliverBoxItem : public BoxItemBase {
 public:
     explicit SliverBoxItem(engine::Box p) : BoxItemBase(std::move(p), ItemConst::SliverItemId) {}
+    // One draw from the silver box pool.
+    std::shared_ptr<CarTypeConfig> Random2() { return RandCarTypeConfig(PlayFunc::SliverBox); }
 };
 class GoldBoxItem : public BoxItemBase {
 public:
     explicit GoldBoxItem(engine::Box p) : BoxItemBase(std::move(p), ItemConst::GoldItemId) {}
+    // One draw from the gold box pool.
+    std::shared_ptr<CarTypeConfig> Random3() { return RandCarTypeConfig(PlayFunc::GoldBox); }
 };
 
 class ChipItem : public ItemsBase {

@@ -10,7 +10,9 @@
 #include "framework/kernel/numbers/RandomHelper.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/economy/CarTypeControl.h"
+#include "games/gearloft/economy/EconomyWorld.h"
 #include "games/gearloft/economy/Items.h"
 
 namespace Proj_Gearloft {
@@ -179,7 +181,7 @@ void ItemsControl::Reward(std::vector<RewardItemData>& list, const std::shared_p
             }
             std::vector<RewardItemData> answers;
             for (const auto& entry : carList) {
-                auto answer = gainCar ? gainCar(entry, true, playFunc) : CarTypeControl::I().GainCar(entry, true, playFunc);
+                auto answer = CarTypeControl::I().GainCar(entry, true, playFunc);
                 if (!answer) continue;
                 list.push_back(*answer);
                 answers.push_back(*answer);
@@ -221,7 +223,8 @@ void ItemsControl::Reward(std::vector<RewardItemData>& list, const std::shared_p
             }
             granted = true;
         } else if (item->subType == 1) {
-            BigInteger income = productSpeedWhole ? productSpeedWhole(reward->paramMin) : BigInteger(0);
+            BigInteger income = HookCall(EconomyWorld::productSpeedWhole, "EconomyWorld::productSpeedWhole",
+                                         static_cast<double>(reward->paramMin));
             if (income < BigInteger(100)) income = BigInteger(100);
             RewardItemData record(reward->itemId, engine::Box(income));
             for (int32_t i = 0; i < times; ++i) {

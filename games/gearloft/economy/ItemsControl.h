@@ -66,26 +66,21 @@ public:
                        PlayFunc playFunc, bool tempMulti, int32_t useMultiple);
 
     // The shared reward window (filled by the windows layer): records and the paying source.
+    // Installed by RegisterRewardWindows.
     static inline std::function<void(const std::vector<RewardItemData>& list, PlayFunc func)> openRewardWindow;
     // The reward window with a video: it grants nothing itself and calls `onVideoWatched` only
     // when the player watched its video to the end.
+    // Installed by RegisterRewardWindows.
     static inline std::function<void(const std::vector<RewardItemData>& list, PlayFunc func,
                                      std::function<void()> onVideoWatched)>
         openRewardWindowWithVideo;
     // The reward window's pending-reward buffer.
+    // Installed by RegisterRewardWindows.
     static inline std::function<void(const std::vector<RewardItemData>& list, PlayFunc func)> addRewardBuffer;
-    // Income of all stalls over the given seconds, in hundredths (production world).
-    static inline std::function<engine::BigInteger(int32_t seconds)> productSpeedWhole;
-    // The car collection's answer for one chip of a car row (car chips of a reward).
-    static inline std::function<std::shared_ptr<RewardItemData>(const std::shared_ptr<CarTypeConfig>& car, bool noRepeat,
-                                                                PlayFunc func)>
-        gainCar;
     static void ResetHooks() {
         openRewardWindow = {};
         openRewardWindowWithVideo = {};
         addRewardBuffer = {};
-        productSpeedWhole = {};
-        gainCar = {};
     }
 
 private:

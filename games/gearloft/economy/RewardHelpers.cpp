@@ -5,7 +5,9 @@
 #include "framework/ui/widgets/UIExtension.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/economy/CarTypeControl.h"
+#include "games/gearloft/economy/EconomyWorld.h"
 #include "games/gearloft/economy/EconomyLog.h"
 #include "games/gearloft/economy/ItemsControl.h"
 
@@ -55,7 +57,7 @@ std::optional<RewardItemData> RewardUtil::GetReward(const std::shared_ptr<Reward
         }
         if (item->subType == 1) {
             const int32_t t = RandomHelper::Random(config->paramMin, config->paramMax);
-            BigInteger amount = ItemsControl::productSpeedWhole ? ItemsControl::productSpeedWhole(t) : BigInteger(0);
+            BigInteger amount = HookCall(EconomyWorld::productSpeedWhole, "EconomyWorld::productSpeedWhole", static_cast<double>(t));
             if (amount < BigInteger(100)) amount = BigInteger(100);
             return RewardItemData(config->itemId, amount);
         }
@@ -69,7 +71,7 @@ std::optional<RewardItemData> RewardItemDataConst::GetRewardItemData(const std::
     auto& player = Player::PlayerControl::I();
     switch (reward->itemId) {
         case ItemConst::golds: {
-            const BigInteger perSecond = stallEfficient ? stallEfficient() : BigInteger(0);
+            const BigInteger perSecond = HookCall(GearloftHooks::productSpeed, "GearloftHooks::productSpeed");
             BigInteger amount = BigInteger(RandomHelper::Random(reward->paramMin, reward->paramMax)) * perSecond;
             if (isSave) player.AddVirtualCurrency(VirtualCurrency::Gold, amount, 0, true);
             return RewardItemData(reward->itemId, amount);
@@ -106,11 +108,7 @@ std::optional<RewardItemData> RewardItemDataConst::GetRewardItemData(const std::
     for (int32_t i = 0; i < reward->paramMin; ++i) {
         auto state = CarTypeControl::I().GetCarTypeDataByConfigId(reward->itemId);
         if (isSave) {
-            if (ItemsControl::gainCar) {
-                ItemsControl::gainCar(car, false, PlayFunc::Treasure);
-            } else {
-                CarTypeControl::I().GainCar(car, false, PlayFunc::Treasure);
-            }
+            CarTypeControl::I().GainCar(car, false, PlayFunc::Treasure);
         }
         record = RewardItemData(reward->itemId, state ? state->Clone() : nullptr);
     }

@@ -29,8 +29,6 @@ public:
                                const engine::Ref<engine::UI::Image>& car, const engine::Ref<engine::UI::Image>& icon,
                                const engine::Ref<engine::UI::Text>& count, ShowRewardTextType showType,
                                ShowCarNameType showCarNameType);
-    // The stall group's current income per second, in hundredths (production world).
-    static inline std::function<engine::BigInteger()> stallEfficient;
 };
 
 }  // namespace Proj_Gearloft

@@ -29,6 +29,7 @@ public:
     void ReceiveTaskReward();
 
     // Remaining seconds of the sales boost (the sales department fills it).
+    // Installed by RegisterMainWindows.
     static inline std::function<float()> sellTime;
 
 private:

@@ -12,6 +12,7 @@
 #include "games/gearloft/economy/EconomyHooks.h"
 #include "games/gearloft/economy/SellControl.h"
 #include "games/gearloft/root/GameSceneMono.h"
+#include "games/gearloft/root/SellEnter.h"
 #include "games/gearloft/root/MapShowView.h"
 #include "games/gearloft/root/MineGameMain.h"
 #include "games/gearloft/ui/LoadingUI.h"
@@ -119,6 +120,7 @@ void RegisterGame() {
     UI::RegisterTravelWindows();
     UI::RegisterWelfareWindows();
     engine::ComponentRegistry::Register<GameSceneMono>("Proj_Gearloft.GameSceneMono");
+    engine::ComponentRegistry::Register<Sell::SellEnter>("Proj_Gearloft.Sell.SellEnter");
     engine::ComponentRegistry::Register<MoneyEffect>("Proj_Gearloft.MoneyEffect");
     engine::ComponentRegistry::Register<MapShowView>("Proj_Gearloft.MapShowView");
     // The factory scene the maps are built under.

@@ -10,7 +10,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/MsgDispatcher.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/ui/EffectModule.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/widgets/UIExtension.h"

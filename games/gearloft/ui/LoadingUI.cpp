@@ -1,8 +1,8 @@
 #include "games/gearloft/ui/LoadingUI.h"
 
-#include "engine/core/Time.h"
 #include "framework/kernel/log/CLog.h"
 #include "games/gearloft/core/GlobalEventType.h"
+#include "sdk/services/ReportManager.h"
 
 namespace Proj_Gearloft::UI {
 
@@ -11,66 +11,57 @@ using GameFrame::MsgDispatcher;
 LoadingUI::LoadingUI() { UINode = GameFrame::EUINode::UIStory; }
 
 void LoadingUI::InitializeComponent() {
-    imgProgress_ = Get<engine::UI::Image>("imgProgress");
-    Apply();
-    MsgDispatcher::AddEventListener(GlobalEventType::Logic_LoadingProgress, MsgDispatcher::EventHandler(this, &LoadingUI::OnProgress));
+    progress = Get<engine::UI::Slider>("progress");
+    imgLogo_ver = Get<engine::UI::Image>("imgLogo_ver");
+    imgLogo = Get<engine::UI::Image>("imgLogo");
+    imgLogoEn = Get<engine::UI::Image>("imgLogoEn");
+    GameFrame::CLog::Log("------------------------加载loadingUI----------------------------");
+    MsgDispatcher::AddEventListener(GlobalEventType::Logic_LoadingProgress,
+                                    MsgDispatcher::EventHandler(this, &LoadingUI::LoadingProgress));
     subscribed_ = true;
-    lastProgressAt_ = engine::Time::realtimeSinceStartup();
-    (void)TimeoutRoutine();
-}
-
-engine::Task<> LoadingUI::TimeoutRoutine() {
-    std::weak_ptr<BaseUI> weak = weak_from_this();
-    while (true) {
-        co_await engine::Yield();
-        auto self = std::static_pointer_cast<LoadingUI>(weak.lock());
-        if (!self || !self->subscribed_) co_return;
-        if (!self->tween_.IsActive() && engine::Time::realtimeSinceStartup() - self->lastProgressAt_ > kTimeoutSeconds) {
-            GameFrame::CLog::Warning("LoadingUI: 加载进度超时，关闭加载界面");
-            self->CloseSelf();
-            co_return;
-        }
-    }
+    if (imgLogo) imgLogo->gameObject()->SetActive(true);
+    if (imgLogo_ver) imgLogo_ver->gameObject()->SetActive(false);
+    SetBar(0);
 }
 
 void LoadingUI::Dispose() {
     if (subscribed_) {
+        if (auto report = PLXSDK::ReportManager::Instance()) report->ReportGameStartTimes();
         MsgDispatcher::RemoveEventListener(GlobalEventType::Logic_LoadingProgress,
-                                           MsgDispatcher::EventHandler(this, &LoadingUI::OnProgress));
+                                           MsgDispatcher::EventHandler(this, &LoadingUI::LoadingProgress));
         subscribed_ = false;
     }
-    tween_.Kill();
+    tweener.Kill();
     BaseUI::Dispose();
 }
 
-void LoadingUI::Apply() {
-    if (imgProgress_) imgProgress_->SetFillAmount(progress_ > 1.0f ? 1.0f : progress_);
+float LoadingUI::Progress() const { return progress ? progress->value() : value_; }
+
+void LoadingUI::SetBar(float value) {
+    value_ = value;
+    if (progress) progress->SetValue(value);
 }
 
-void LoadingUI::OnProgress(const engine::BoxArray* args) {
-    if (!args || args->empty()) return;
-    float target = 0;
-    if (!(*args)[0].TryConvert(target)) return;
-    lastProgressAt_ = engine::Time::realtimeSinceStartup();
-    if (target < progress_) {
-        progress_ = target;
-        Apply();
+void LoadingUI::LoadingProgress(const engine::BoxArray* args) {
+    float v = 0;
+    if (!args || args->empty() || !(*args)[0].TryConvert(v)) {
+        GameFrame::CLog::Error("LoadingUI: Logic_LoadingProgress without a number");
         return;
     }
-    tween_.Kill();
+    if (v < Progress()) SetBar(v);
+    // Retargeted from where the bar is now; each new value restarts the 0.3 s to closing.
+    tweener.Kill();
     std::weak_ptr<BaseUI> weak = weak_from_this();
-    tween_ = engine::Tween::To<float>(
-                 [weak, this] { return weak.lock() ? progress_ : 0.0f; },
-                 [weak, this](float value) {
-                     if (!weak.lock()) return;
-                     progress_ = value;
-                     Apply();
-                 },
-                 target, kAnimSeconds)
-                 .SetUpdate(true)
-                 .OnComplete([weak] {
-                     if (auto self = weak.lock()) self->CloseSelf();
-                 });
+    tweener = engine::Tween::To<float>(
+                  [weak, this] { return weak.lock() ? Progress() : 0.0f; },
+                  [weak, this](float value) {
+                      if (weak.lock()) SetBar(value);
+                  },
+                  v, kAnimSeconds)
+                  .SetUpdate(true)
+                  .OnComplete([weak] {
+                      if (auto self = weak.lock()) self->CloseSelf();
+                  });
 }
 
 }  // namespace Proj_Gearloft::UI

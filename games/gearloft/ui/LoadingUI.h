@@ -1,11 +1,11 @@
 #pragma once
-// LoadingUI: the loading window of Gearloft. Each "Logic_LoadingProgress" (one float) animates
-// the bar towards the value in 0.3 s; a lower value is set at once, a running animation is
-// retargeted. The window closes itself when an animation completes, so it goes 0.3 s after the
-// last progress message, or after a time-out when progress stops arriving.
-#include "engine/core/Task.h"
+// LoadingUI: the loading window of Gearloft. Each "Logic_LoadingProgress" (one float) glides the
+// bar to the value in 0.3 s (a lower value first sets the bar at once); the window closes when a
+// glide completes, so it goes 0.3 s after the last value. Without any value it stays open.
+// Closing reports the app's open time to the analytics SDK.
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/ui/BaseUI.h"
 
@@ -14,27 +14,28 @@ namespace Proj_Gearloft::UI {
 class LoadingUI : public GameFrame::BaseUI {
 public:
     static constexpr float kAnimSeconds = 0.3f;
-    // Without any progress for this long (real seconds) the window closes by itself.
-    static constexpr float kTimeoutSeconds = 20.0f;
+
+    engine::Ref<engine::UI::Slider> progress;
+    engine::Ref<engine::UI::Image> imgLogo_ver;
+    engine::Ref<engine::UI::Image> imgLogo;
+    engine::Ref<engine::UI::Image> imgLogoEn;
+    // The bar's glide, made at the first value and retargeted by later ones.
+    engine::Tween tweener;
 
     LoadingUI();
     void InitializeComponent() override;
     void Dispose() override;
 
-    float Progress() const { return progress_; }
+    // The bar's value (0 without a bar).
+    float Progress() const;
 
     REFLECT(LoadingUI, "Proj_Gearloft.UI.LoadingUI", GameFrame::BaseUI)
 
 private:
-    void OnProgress(const engine::BoxArray* args);
-    void Apply();
-    engine::Task<> TimeoutRoutine();
-    float lastProgressAt_ = 0;
-
-    engine::Ref<engine::UI::Image> imgProgress_;
-    engine::Tween tween_;
-    float progress_ = 0;
+    void LoadingProgress(const engine::BoxArray* args);
+    void SetBar(float value);
     bool subscribed_ = false;
+    float value_ = 0;
 };
 
 }  // namespace Proj_Gearloft::UI

@@ -11,7 +11,7 @@
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/ui/audio/VoiceType.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "games/gearloft/core/GlobalEventType.h"
@@ -377,7 +377,12 @@ void MainSceneFunUI::Buy_GiftBuyComplete(const engine::BoxArray*) {
                     part += c;
                 }
             }
-            if (parts.size() >= 6) SetSprite(btnGift, parts[4]);
+            // The fifth of the row's icon parts is the button's picture.
+            if (parts.size() >= 5) {
+                SetSprite(btnGift, parts[4]);
+            } else {
+                GameFrame::CLog::Error("MainSceneFunUI: gift bag ", row->id, " has ", parts.size(), " icon parts, the button needs five");
+            }
         }
         return;
     }

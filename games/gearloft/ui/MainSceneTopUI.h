@@ -43,8 +43,10 @@ public:
     void btnMoneyInfo_Click();
     void btnAddDiamond_Click() {}
     // Whether a world travel is running (the travel window's flag); set by that window's layer.
+    // Installed by RegisterTravelWindows.
     static inline std::function<bool()> travelRunning;
     // Opens the car show (through the map's scene); set by the world layer.
+    // Installed by InstallFloorHooks.
     static inline std::function<void()> openCarShow;
 
     REFLECT(MainSceneTopUI, "Proj_Gearloft.UI.MainSceneTopUI", GameFrame::BaseUI)

@@ -17,21 +17,20 @@ namespace Proj_Gearloft {
 
 struct WorldHooks {
     // Coins fly from `origin` to the currency bar and credit `amount` when they arrive.
+    // Installed by InstallFloorHooks.
     static inline std::function<void(VirtualCurrency, engine::Vector3 origin, int32_t firstAngel, int32_t lastAngel,
                                      int32_t maxNum, const engine::BigInteger& amount)>
         createMoneyEffect;
     // Releases the coins' pool when the stall controller goes.
+    // Installed by InstallFloorHooks.
     static inline std::function<void()> disposeMoneyEffect;
     // An operation of the map model's scene root ("OpenCarShow", "AriportFlash", ...).
+    // Installed by InstallSceneHooks (root/GameRegistration.cpp).
     static inline std::function<void(const engine::Ref<engine::GameObject>& map, const std::string& op, int order,
                                      const std::string& layer)>
         sceneOp;
 
-    // The shared reward popup with the entries of a grant already made.
-    static inline std::function<void(const std::vector<RewardItemData>& rewards, PlayFunc source)> showRewards;
-
     static void Reset() {
-        showRewards = {};
         createMoneyEffect = {};
         disposeMoneyEffect = {};
         sceneOp = {};

@@ -172,7 +172,9 @@ public:
     void OnRelease() override {}
     std::string ToJson() const;
     // Parses a stored record; balls with unknown numbers or places off the table are logged and dropped.
-    static BallUserData FromJson(std::string_view text);
+    // `parsed` (when given) tells whether the text was a JSON object at all, `clean` whether
+    // every value in it was usable.
+    static BallUserData FromJson(std::string_view text, bool* parsed = nullptr, bool* clean = nullptr);
     // Puts the saved balls back on the table once the ball model is there.
     engine::Routine InitPlayerBallIEnumerator();
     int Ver1_4_RandomBallPoint();

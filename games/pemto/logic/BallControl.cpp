@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -347,6 +348,7 @@ void BallControl::CheckSceneBall(float dt) {
         if (!Host().ABProcess_OverLineIsEnd()) {
             Host().SetGameOver(false);
             LaunchBallUpdateCheck = false;
+            timer = 0;  // every watch has its own time-out
             StartGame();
             return;
         }
@@ -355,6 +357,7 @@ void BallControl::CheckSceneBall(float dt) {
         if (IsOverLine) {
             Log::Info("没有碰到线");
             LaunchBallUpdateCheck = false;
+            timer = 0;
             InitReadyBall();
             return;
         }
@@ -565,7 +568,7 @@ void BallControl::ABProcess_StartBlock(bool isRestart) {
         Refresh_StartBlockByConfig();
         return;
     }
-    if (isRestart) Host().SetRestartCount(Host().RestartCount() + 1);
+    if (isRestart && Host().RestartCount() < std::numeric_limits<int>::max()) Host().SetRestartCount(Host().RestartCount() + 1);
     Refresh_StartBlockByRandom();
 }
 

@@ -10,10 +10,11 @@
 #include "framework/kernel/core/Utils.h"
 #include "framework/kernel/input/InputManager.h"
 #include "framework/kernel/lang/LangModule.h"
-#include "framework/kernel/widgets/ModelVideoBtn.h"
+#include "sdk/widgets/ModelVideoBtn.h"
 #include "sdk/bridge/PLXSDKManager.h"
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/logic/Skin.h"
+#include "games/pemto/logic/SkinObject.h"
 #include "games/pemto/logic/Text3D.h"
 #include "games/pemto/logic/ToolBall.h"
 
@@ -115,6 +116,16 @@ void BallLauncherView::Awake() {
             });
         }
     }
+    // The skin, colour-ball and explode-ball buttons answer a tap in 3D.
+    UI3DConst::Add3DClick(objToolSkin, [self] {
+        if (self) self->btnSkin_Click();
+    });
+    UI3DConst::Add3DClick(objToolColor, [self] {
+        if (self) self->btnCompound_Click();
+    });
+    UI3DConst::Add3DClick(objToolBrake, [self] {
+        if (self) self->btnBrake_Click();
+    });
     if (BallControl::HasInstance()) {
         GameFrame::UpdateManager::Instance()->StartCoroutine(BallControl::I().InitSceneBall(SelfRef<BallLauncherView>()));
     }
@@ -143,8 +154,8 @@ bool BallLauncherView::GetInputResult(float x, float y) {
         auto go = hit.gameObject();
         if (!go) continue;
         if (aimLayer >= 0 && go->layer() == aimLayer) result = true;
-        // The 3D buttons stand under the tool holder.
-        if (objTool && go->transform()->IsChildOf(*objTool->transform())) result = false;
+        // A 3D button anywhere along the ray takes the touch: the table behind it never aims.
+        if (go->GetComponent<SkinObject>()) return false;
     }
     return result;
 }

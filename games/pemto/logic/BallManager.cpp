@@ -1,12 +1,16 @@
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Random.h"
 #include "engine/platform/Log.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "games/pemto/logic/Ball.h"
 
@@ -20,6 +24,22 @@ using nlohmann::json;
 namespace {
 
 [[maybe_unused]] const bool declared = GameFrame::DataManagerPool::DeclareModel<BallManager>("Proj_pemto");
+
+// A whole number that fits an int, or nothing.
+std::optional<int> FitInt(const json& v) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? std::optional<int>(static_cast<int>(u))
+                                                                                : std::nullopt;
+    }
+    if (v.is_number_integer()) {
+        const auto i = v.get<std::int64_t>();
+        return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()
+                   ? std::optional<int>(static_cast<int>(i))
+                   : std::nullopt;
+    }
+    return std::nullopt;
+}
 
 bool OnTable(double x, double y, double z) {
     return std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::fabs(x) <= BallControl::kTableHalfWidth &&
@@ -41,16 +61,29 @@ std::string BallManager::ToJson() const {
     return doc.dump();
 }
 
-BallUserData BallManager::FromJson(std::string_view text) {
+BallUserData BallManager::FromJson(std::string_view text, bool* parsed, bool* clean) {
+    bool parsedOk = true, cleanOk = true;
     BallUserData data;
+    auto done = [&] {
+        if (parsed) *parsed = parsedOk;
+        if (clean) *clean = cleanOk;
+        return data;
+    };
     json doc = json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("BallManager: stored table is not readable; starting with an empty table");
-        return data;
+        parsedOk = cleanOk = false;
+        return done();
     }
     auto readInt = [&](const char* key, int& out) {
         auto it = doc.find(key);
-        if (it != doc.end() && it->is_number_integer()) out = it->get<int>();
+        if (it == doc.end()) return;
+        if (std::optional<int> v = FitInt(*it)) {
+            out = *v;
+        } else {
+            Log::Error(std::string("BallManager: stored ") + key + " " + it->dump() + " is no count; read as 0");
+            cleanOk = false;
+        }
     };
     readInt("tool_colorBall", data.tool_colorBall);
     readInt("tool_brekeBall", data.tool_brekeBall);
@@ -59,18 +92,22 @@ BallUserData BallManager::FromJson(std::string_view text) {
     }
     if (auto it = doc.find("getRewardCompoundPointIds"); it != doc.end() && it->is_array()) {
         for (const auto& v : *it) {
-            if (v.is_number_integer()) data.getRewardCompoundPointIds.push_back(v.get<int>());
+            if (std::optional<int> id = FitInt(v)) {
+                data.getRewardCompoundPointIds.push_back(*id);
+            } else {
+                cleanOk = false;
+            }
         }
     }
     auto it = doc.find("ballDatas");
-    if (it == doc.end() || !it->is_array()) return data;
+    if (it == doc.end() || !it->is_array()) return done();
     int index = 0;
     for (const auto& b : *it) {
         BallData d;
-        bool ok = b.is_object() && b.contains("ballPointId") && b["ballPointId"].is_number_integer();
+        bool ok = b.is_object() && b.contains("ballPointId") && FitInt(b["ballPointId"]).has_value();
         for (const char* k : {"posX", "posY", "posZ"}) ok = ok && b.contains(k) && b[k].is_number();
         if (ok) {
-            d.ballPointId = b["ballPointId"].get<int>();
+            d.ballPointId = *FitInt(b["ballPointId"]);
             d.posX = b["posX"].get<double>();
             d.posY = b["posY"].get<double>();
             d.posZ = b["posZ"].get<double>();
@@ -85,15 +122,25 @@ BallUserData BallManager::FromJson(std::string_view text) {
         } else {
             data.ballDatas.push_back(d);
         }
+        cleanOk = cleanOk && data.ballDatas.size() == static_cast<size_t>(index) + 1;
         ++index;
     }
-    return data;
+    return done();
 }
 
 void BallManager::OnInit() {
     userData = BallUserData{};
     const std::string text = ReadLocalData();
-    if (!text.empty()) userData = FromJson(text);
+    if (!text.empty()) {
+        bool parsed = true, clean = true;
+        userData = FromJson(text, &parsed, &clean);
+        // The damaged file is kept aside, never silently replaced by the next save.
+        if (!parsed) {
+            GameFrame::DataManagerHelper::KeepCorruptLocalData(DataKey(), "does not parse");
+        } else if (!clean) {
+            GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds values that do not fit their fields");
+        }
+    }
     ballPointWeights.clear();
     for (const auto& [id, row] : ConfigMgr::Instance().dicBallPoint) {
         auto& items = ballPointWeights[id];

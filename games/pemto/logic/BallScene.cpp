@@ -6,6 +6,7 @@
 #include "engine/scene/Mesh.h"
 #include "engine/ui/Material.h"
 #include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/SkinObject.h"
 #include "games/pemto/logic/Skin.h"
 #include "games/pemto/logic/Text3D.h"
 #include "games/pemto/logic/ToolBall.h"
@@ -88,13 +89,25 @@ Ref<GameObject> ToolButton(const std::string& name, const Ref<engine::Transform>
     go->SetLayer(layer);
     auto obj = Sphere("obj", go->transform(), 1.4f, color);
     obj->transform()->SetLocalPosition(Vector3(0, 1.0f, 0));
-    GameObject::Create("imgLock", go->transform())->SetActive(false);
+    // The lock picture: a dark padlock body with its caption, drawn over the button's model.
+    auto lock = GameObject::Create("imgLock", go->transform());
+    auto lockBody = Sphere("imgLock_look", lock->transform(), 1.2f, Color(0.12f, 0.12f, 0.15f, 1));
+    lockBody->transform()->SetLocalPosition(Vector3(0, 1.9f, -0.2f));
+    lockBody->transform()->SetLocalScale(Vector3(1, 0.8f, 0.5f));
+    Text("textLock", lock->transform(), Vector3(0, 1.9f, -0.6f), "锁", 45);
+    lock->SetActive(false);
     auto pay = GameObject::Create("objPay", go->transform());
     Text("textPay", pay->transform(), Vector3(0, 0.5f, -1.6f), "", 45);
     pay->SetActive(false);
     auto count = GameObject::Create("objCount", go->transform());
     Text("textCount", count->transform(), Vector3(0.9f, 1.8f, 0), "", 45);
-    GameObject::Create("objAdPat", go->transform())->SetActive(false);
+    // The video icon: a red play badge beside the model.
+    auto ad = GameObject::Create("objAdPat", go->transform());
+    auto badge = Sphere("imgVideo", ad->transform(), 0.9f, Color(0.85f, 0.15f, 0.15f, 1));
+    badge->transform()->SetLocalPosition(Vector3(0.9f, 1.6f, -0.6f));
+    badge->transform()->SetLocalScale(Vector3(1, 0.7f, 0.4f));
+    Text("textVideo", ad->transform(), Vector3(0.9f, 1.6f, -0.9f), "▶", 40);
+    ad->SetActive(false);
     return go;
 }
 
@@ -133,9 +146,18 @@ Ref<BallLauncherView> BallScene::Build() {
     camGo->transform()->SetPosition(Vector3(0, 30, -24));
     camGo->transform()->LookAt(Vector3(0, 0, 6));
     auto cam = camGo->AddComponent<engine::Camera>();
-    cam->fieldOfView = 55;
+    cam->fieldOfView = 60;
     cam->clearFlags = engine::CameraClearFlags::SolidColor;
     cam->backgroundColor = Color(0.16f, 0.18f, 0.24f, 1);
+    // The tool-guide mask: the camera's first child, a dimming pane just in front of it.
+    auto mask = GameObject::Create("objToolGuideMask", camGo->transform());
+    mask->transform()->SetLocalPosition(Vector3(0, 0, 2));
+    mask->transform()->SetLocalScale(Vector3(6, 10, 0.01f));
+    mask->AddComponent<engine::MeshFilter>()->sharedMesh = engine::Mesh::CreatePrimitive(engine::PrimitiveType::Cube);
+    auto dim = engine::Material::Create("Unlit/Color");
+    dim->SetColor(Color(0, 0, 0, 0.55f));
+    mask->AddComponent<engine::MeshRenderer>()->sharedMaterials = {dim};
+    mask->SetActive(false);
 
     auto lightGo = GameObject::Create("Directional Light");
     lightGo->transform()->SetRotation(engine::Quaternion::Euler(55, -30, 0));
@@ -166,6 +188,8 @@ Ref<BallLauncherView> BallScene::Build() {
                     Vector3(2 * hw, 3, -1.0f - nearZ), Color::white(), false);
     line->GetComponent<engine::BoxCollider>()->isTrigger = true;
     line->SetTag("Tag4");
+    // Taps pass through the line volume to the buttons and the table under it.
+    line->SetLayer(engine::LayerMask::kIgnoreRaycastLayer);
     auto lineLook = Box("objLine_mark", sceneView->transform(), Vector3(0, top + 0.01f, -1.0f), Vector3(2 * hw, 0.02f, 0.15f),
                         Color(0.95f, 0.3f, 0.3f, 1));
     engine::Object::DestroyImmediate(lineLook->GetComponent<engine::BoxCollider>());
@@ -198,8 +222,9 @@ Ref<BallLauncherView> BallScene::Build() {
     auto color = ToolButton("objToolColor", tool->transform(), Vector3(-7.5f, top + 0.3f, 2.5f), Color(0.95f, 0.55f, 0.95f, 1), aim);
     auto brake = ToolButton("objToolBrake", tool->transform(), Vector3(7.5f, top + 0.3f, 2.5f), Color(0.3f, 0.3f, 0.3f, 1), aim);
     GameObject::Create("ImgFinger", brake->transform())->SetActive(false);
-    color->AddComponent<ToolBallButton>()->kind = BallType::ColorBall;
-    brake->AddComponent<ToolBallButton>()->kind = BallType::ExplodeBall;
+    skinBtn->AddComponent<SkinObject>();
+    color->AddComponent<SkinObject>()->BallType = BallType::ColorBall;
+    brake->AddComponent<SkinObject>()->BallType = BallType::ExplodeBall;
     auto lineGo = GameObject::Create("aimLine", launcherGo->transform());
     auto aimLine = lineGo->AddComponent<engine::LineRenderer>();
     aimLine->SetPositionCount(2);

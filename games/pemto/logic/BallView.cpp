@@ -1,4 +1,5 @@
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/physics/Physics.h"
 #include "engine/platform/Log.h"
@@ -12,6 +13,21 @@ namespace Proj_pemto::Ball {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
+
+namespace {
+
+// The ball view on an object. Every resting pair reports each step, so this looks for the exact
+// type (nothing derives from BallView) instead of a cast tried on each component.
+engine::Ref<BallView> ViewOn(const engine::GameObject& go) {
+    for (const auto& c : go.components()) {
+        if (c && typeid(*c) == typeid(BallView) && c->IsAlive()) {
+            return engine::Ref<BallView>(std::static_pointer_cast<BallView>(c));
+        }
+    }
+    return {};
+}
+
+}  // namespace
 
 CollideTag CllideTagExpand::GetTag(std::string_view tagText) {
     if (tagText == "GameController") return CollideTag::GameController;
@@ -200,9 +216,9 @@ void BallView::LineTouch(const engine::Ref<engine::Collider>& other, bool touchi
 
 void BallView::OnContact(const engine::Collision& c, bool fresh) {
     if (!isInit || !BallControl::HasInstance() || !c.gameObject) return;
-    auto other = c.gameObject->GetComponent<BallView>();
-    if (!other || other.get() == this || !other->isInit) return;
     if (CllideTagExpand::GetTag(c.gameObject->tag()) != CollideTag::Player) return;
+    auto other = ViewOn(*c.gameObject);
+    if (!other || other.get() == this || !other->isInit) return;
     BallControl& control = BallControl::I();
     switch (ballType) {
         case BallType::ExplodeBall:

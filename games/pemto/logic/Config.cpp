@@ -1,6 +1,11 @@
 #include "games/pemto/logic/Config.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <type_traits>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -19,11 +24,83 @@ std::unique_ptr<ConfigMgr>& Slot() {
     return instance;
 }
 
+// The table and row being read, for the error lines of a column that does not fit.
+struct ReadingAt {
+    std::string_view table;
+    int row = 0;
+};
+ReadingAt& At() {
+    static ReadingAt at;
+    return at;
+}
+
+// A whole number that fits an int, or nothing: fractions, numbers outside the int range and
+// non-numbers do not fit.
+std::optional<int> ToInt(const json& v) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(u);
+    }
+    if (v.is_number_integer()) {
+        const auto i = v.get<std::int64_t>();
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(i);
+    }
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || d != std::trunc(d) || d < static_cast<double>(std::numeric_limits<int>::min()) ||
+            d > static_cast<double>(std::numeric_limits<int>::max()))
+            return std::nullopt;
+        return static_cast<int>(d);
+    }
+    return std::nullopt;
+}
+
+void LogUnfit(const char* key, const json& v, const char* neutral) {
+    engine::Log::Error("pemto table " + std::string(At().table) + ": row " + std::to_string(At().row) + " column " +
+                       key + " holds " + v.dump() + ", not a whole number in the int range; read as " + neutral);
+}
+
+// Reads one column into `out`; an absent or null column leaves `out` as it is. An integer
+// column (or entry of an integer list) that does not fit an int is logged and left neutral: the
+// field keeps its default, a list entry reads as 0. Other mismatches throw (the row is skipped).
 template <class T>
 void Read(const json& row, const char* key, T& out) {
     auto it = row.find(key);
     if (it == row.end() || it->is_null()) return;
-    out = it->get<T>();
+    if constexpr (std::is_same_v<T, int>) {
+        if (!it->is_number()) throw std::runtime_error(std::string("column ") + key + " is not a number");
+        if (std::optional<int> v = ToInt(*it)) {
+            out = *v;
+        } else {
+            LogUnfit(key, *it, "its default");
+        }
+    } else if constexpr (std::is_same_v<T, std::vector<int>>) {
+        if (!it->is_array()) throw std::runtime_error(std::string("column ") + key + " is not a list");
+        std::vector<int> list;
+        for (const json& e : *it) {
+            std::optional<int> v = e.is_number() ? ToInt(e) : std::nullopt;
+            if (!v) LogUnfit(key, e, "0");
+            list.push_back(v.value_or(0));
+        }
+        out = std::move(list);
+    } else if constexpr (std::is_same_v<T, double>) {
+        const double d = it->get<double>();
+        if (!std::isfinite(d)) throw std::runtime_error(std::string("column ") + key + " is not finite");
+        out = d;
+    } else {
+        out = it->get<T>();
+    }
+}
+
+// The row key: a key that does not fit an int leaves the row out.
+void ReadId(const json& row, int& out) {
+    auto it = row.find("id");
+    if (it == row.end() || it->is_null()) return;
+    std::optional<int> v = it->is_number() ? ToInt(*it) : std::nullopt;
+    if (!v) throw std::runtime_error("key " + it->dump() + " is not a whole number in the int range");
+    out = *v;
 }
 
 // Parses a table text; every row object goes to `add`, which may throw on a bad column.
@@ -36,6 +113,7 @@ bool ReadTable(std::string_view name, std::string_view text, Add add) {
     }
     int index = 0;
     for (const json& row : doc) {
+        At() = {name, index};
         try {
             if (!row.is_object()) throw std::runtime_error("not an object");
             add(row);
@@ -84,7 +162,8 @@ bool ConfigMgr::LoadSetting(std::string_view text) {
         PEMTO_FIELD(ball_R); PEMTO_FIELD(pmt_moveRange); PEMTO_FIELD(ball_SkinId); PEMTO_FIELD(hit_minRelativeSpeed);
         PEMTO_FIELD(hit_maxRelativeSpeed_X); PEMTO_FIELD(shakeLowTime); PEMTO_FIELD(shakeMiddleTime);
         PEMTO_FIELD(shakeHighTime); PEMTO_FIELD(table_SkinId);
-        PEMTO_FIELD(picture_SkinId); PEMTO_FIELD(superball_SkinId); PEMTO_FIELD(table_compound_moveTime);
+        PEMTO_FIELD(picture_SkinId);
+        Read(r, "superball__SkinId", s.superball_SkinId);  // the settings column of the default super ball PEMTO_FIELD(table_compound_moveTime);
         PEMTO_FIELD(ball_compound_flySpeed); PEMTO_FIELD(ball_compound_downSpeed); PEMTO_FIELD(ball_compound_flyTime);
         PEMTO_FIELD(Enlargetable); PEMTO_FIELD(Reducetable);
 #undef PEMTO_FIELD
@@ -99,7 +178,7 @@ bool ConfigMgr::LoadBallPoint(std::string_view text) {
     ballPointOrder.clear();
     return ReadTable("BallPointConfig", text, [&](const json& r) {
         BallPointConfig c;
-        Read(r, "id", c.id);
+        ReadId(r, c.id);
         Read(r, "point", c.point);
         Read(r, "skinId", c.skinId);
         Read(r, "score", c.score);
@@ -112,7 +191,7 @@ bool ConfigMgr::LoadBallScale(std::string_view text) {
     dicBallScale.clear();
     return ReadTable("BallScaleConfig", text, [&](const json& r) {
         BallScaleConfig c;
-        Read(r, "id", c.id);
+        ReadId(r, c.id);
         Read(r, "scale", c.scale);
         Insert("BallScaleConfig", dicBallScale, nullptr, c);
     });
@@ -123,7 +202,7 @@ bool ConfigMgr::LoadContinueHit(std::string_view text) {
     continueHitOrder.clear();
     return ReadTable("ContinueHitConfig", text, [&](const json& r) {
         ContinueHitConfig c;
-        Read(r, "id", c.id);
+        ReadId(r, c.id);
         Read(r, "mul", c.mul);
         Read(r, "des", c.des);
         Read(r, "audioId", c.audioId);
@@ -136,7 +215,7 @@ bool ConfigMgr::LoadRestartRefreshPoint(std::string_view text) {
     restartRefreshPointOrder.clear();
     return ReadTable("RestartRefreshPointConfig", text, [&](const json& r) {
         RestartRefreshPointConfig c;
-        Read(r, "id", c.id);
+        ReadId(r, c.id);
         Read(r, "pointArray", c.pointArray);
         Read(r, "weight", c.weight);
         Read(r, "posArray", c.posArray);
@@ -149,7 +228,7 @@ bool ConfigMgr::LoadTableLengtht(std::string_view text) {
     dicTableLengtht.clear();
     return ReadTable("TableLengthtConfig", text, [&](const json& r) {
         TableLengthtConfig c;
-        Read(r, "id", c.id);
+        ReadId(r, c.id);
         Read(r, "posZ", c.posZ);
         Read(r, "scaleZ", c.scaleZ);
         Insert("TableLengthtConfig", dicTableLengtht, nullptr, c);
@@ -160,7 +239,7 @@ bool ConfigMgr::LoadIap(std::string_view text) {
     dicIap.clear();
     return ReadTable("IapConfig", text, [&](const json& r) {
         IapConfig c;
-        Read(r, "id", c.id);
+        ReadId(r, c.id);
         Read(r, "productType", c.productType);
         Read(r, "productID", c.productID);
         Read(r, "productParam", c.productParam);
@@ -173,7 +252,7 @@ bool ConfigMgr::LoadSkin(std::string_view text) {
     skinOrder.clear();
     return ReadTable("SkinConfig", text, [&](const json& r) {
         SkinConfig c;
-        Read(r, "id", c.id);
+        ReadId(r, c.id);
         Read(r, "posId", c.posId);
         Read(r, "skinType", c.skinType);
         Read(r, "objType", c.objType);
@@ -189,7 +268,7 @@ bool ConfigMgr::LoadItem(std::string_view text) {
     dicItem.clear();
     return ReadTable("ItemConfig", text, [&](const json& r) {
         ItemConfig c;
-        Read(r, "id", c.id);
+        ReadId(r, c.id);
         Read(r, "type", c.type);
         Read(r, "sub", c.sub);
         Read(r, "name", c.name);

@@ -47,6 +47,10 @@ void IapControl::SendProduct(const std::string& productID) {
     if (type == IapProductType::nonComsumer) SendNonComsumer(param);
 }
 
+bool IapControl::CanDeliverProduct(const std::string& productID) const {
+    return GetProductInfo(GetGameKey(productID)).first != IapProductType::None;
+}
+
 void IapControl::ShowUnFinishOrderTips(std::function<void(int32_t)>) { engine::Log::Info("打开未完成订单提示面板"); }
 
 void IapControl::ShowWaitLodingUI() { engine::Log::Info("打开等待加载面板"); }
@@ -106,10 +110,8 @@ bool IapControl::AllNonComsumersIsGet() const {
 void IapControl::BuyRemoveAds() {
     std::string key = GetProductID(IapProductType::nonComsumer, IapProductParam::removeAD);
     std::string platformId = GetCurProductId(key);
-    if (platformId.empty()) {
-        engine::Log::Error("pemto: the remove-ads product has no platform id; nothing bought");
-        return;
-    }
+    if (platformId.empty()) engine::Log::Error("pemto: the remove-ads product has no platform id");
+    // The procedure refuses an empty id and tells the player so.
     RequestBuyProduct(platformId, "", false, false);
 }
 

@@ -29,6 +29,8 @@ public:
     void ShowUnFinishOrderTips(std::function<void(int32_t)> onResult) override;
     void ShowWaitLodingUI() override;
     void CloseWaitLodingUI() override;
+    // A product is delivered only when the purchase table has its row.
+    bool CanDeliverProduct(const std::string& productID) const override;
 
     std::string GetProductID(IapConst::IapProductType type, IapConst::IapProductParam param) const;
     std::string GetCurProductId(const std::string& gameKey) { return GetCurrProductId(gameKey); }

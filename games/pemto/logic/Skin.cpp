@@ -1,17 +1,22 @@
 #include "games/pemto/logic/Skin.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/platform/Log.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Mesh.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Texture2D.h"
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "games/pemto/logic/Ball.h"
@@ -61,12 +66,31 @@ std::string SkinManager::ToJson() const {
         .dump();
 }
 
-bool SkinManager::FromJson(std::string_view text, SkinUserData& out) {
+bool SkinManager::FromJson(std::string_view text, SkinUserData& out, bool* clean) {
     json doc = json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return false;
+    bool cleanOk = true;
+    // A whole number that fits an int; anything else leaves `v` and marks the file unclean.
+    auto fit = [&](const json& node, int& v) {
+        bool ok = false;
+        if (node.is_number_unsigned()) {
+            ok = node.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+        } else if (node.is_number_integer()) {
+            const auto i = node.get<std::int64_t>();
+            ok = i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+        }
+        if (ok) {
+            v = static_cast<int>(node.get<std::int64_t>());
+        } else {
+            cleanOk = false;
+        }
+        return ok;
+    };
     SkinUserData d;
     auto readInt = [&](const char* key, int& v) {
-        if (auto it = doc.find(key); it != doc.end() && it->is_number_integer()) v = it->get<int>();
+        if (auto it = doc.find(key); it != doc.end() && !fit(*it, v)) {
+            engine::Log::Error(std::string("SkinManager: stored ") + key + " " + it->dump() + " is no skin id; ignored");
+        }
     };
     readInt("useBallSkinId", d.useBallSkinId);
     readInt("useTableSkinId", d.useTableSkinId);
@@ -74,18 +98,25 @@ bool SkinManager::FromJson(std::string_view text, SkinUserData& out) {
     readInt("useSuperBallId", d.useSuperBallId);
     if (auto it = doc.find("skinLocks"); it != doc.end() && it->is_array()) {
         for (const auto& l : *it) {
-            if (!l.is_object() || !l.contains("id") || !l["id"].is_number_integer()) {
+            SkinLockData s;
+            if (!l.is_object() || !l.contains("id") || !fit(l["id"], s.id)) {
                 engine::Log::Error("SkinManager: a stored skin record is malformed; dropped");
+                cleanOk = false;
                 continue;
             }
-            SkinLockData s;
-            s.id = l["id"].get<int>();
-            if (l.contains("lockParam") && l["lockParam"].is_number_integer()) s.lockParam = l["lockParam"].get<int>();
-            if (l.contains("isUnlock") && l["isUnlock"].is_boolean()) s.isUnlock = l["isUnlock"].get<bool>();
+            if (l.contains("lockParam")) fit(l["lockParam"], s.lockParam);
+            if (l.contains("isUnlock")) {
+                if (l["isUnlock"].is_boolean()) {
+                    s.isUnlock = l["isUnlock"].get<bool>();
+                } else {
+                    cleanOk = false;
+                }
+            }
             d.skinLocks.push_back(s);
         }
     }
     out = std::move(d);
+    if (clean) *clean = cleanOk;
     return true;
 }
 
@@ -107,9 +138,16 @@ namespace {
 
 void SkinManager::OnInit() {
     const std::string text = ReadLocalData();
-    if (text.empty() || !FromJson(text, userData)) {
-        if (!text.empty()) engine::Log::Error("SkinManager: stored skin data is not readable; starting afresh");
+    bool clean = true;
+    if (text.empty() || !FromJson(text, userData, &clean)) {
+        if (!text.empty()) {
+            engine::Log::Error("SkinManager: stored skin data is not readable; starting afresh");
+            // The damaged file is kept aside, never silently replaced by the next save.
+            GameFrame::DataManagerHelper::KeepCorruptLocalData(DataKey(), "does not parse");
+        }
         InitUserSkin();
+    } else if (!clean) {
+        GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds values that do not fit their fields");
     }
     playerSkinData.clear();
     for (const auto& l : userData.skinLocks) playerSkinData.emplace(l.id, l);
@@ -385,13 +423,49 @@ engine::Routine SkinControl::ShowPictureIEnumerator(int skinId) {
     co_await engine::NextFrame();
 }
 
+namespace {
+// The felt and the wood of each table skin's scene (objType 1, 2, ...; later ones cycle).
+struct TableLook {
+    engine::Color felt, wood;
+};
+TableLook TableLookOf(int objType) {
+    static const TableLook looks[] = {
+        {engine::Color(0.30f, 0.55f, 0.42f, 1), engine::Color(0.55f, 0.38f, 0.24f, 1)},  // green baize, oak
+        {engine::Color(0.22f, 0.36f, 0.68f, 1), engine::Color(0.32f, 0.24f, 0.34f, 1)},  // blue cloth, plum
+        {engine::Color(0.62f, 0.24f, 0.26f, 1), engine::Color(0.80f, 0.72f, 0.55f, 1)},  // red cloth, birch
+    };
+    const int n = static_cast<int>(std::size(looks));
+    return looks[((std::max(objType, 1) - 1) % n + n) % n];
+}
+}  // namespace
+
+void SkinControl::DressTable(int objType) {
+    auto table = GameObject::Find("objTable");
+    if (!table) return;
+    const TableLook look = TableLookOf(objType);
+    for (const auto& renderer : table->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        const std::string& name = renderer->gameObject()->name();
+        const bool felt = name.rfind("table_plane", 0) == 0;
+        const bool wood = name.rfind("Table_border", 0) == 0;
+        if (!felt && !wood) continue;
+        for (const auto& m : renderer->sharedMaterials) {
+            if (m) m->SetColor(felt ? look.felt : look.wood);
+        }
+    }
+    if (HasInstance()) I().tableLookType = objType;
+}
+
 engine::Routine SkinControl::ShowTopicSceneIEnumerator(int skinId) {
     const SkinConfig* row = Row(skinId);
     if (!row) co_return;
+    const int objType = row->objType;
+    const int ballSkin = BallSkinId();
     if (static_cast<SkinType>(row->skinType) != SkinType::Topic) co_await engine::NextFrame();
-    co_await LoadSkinIEnumerator(BallSkinId());
-    // The play scene carries one table; the table skin's scene name is kept for the log.
-    engine::Log::Info("table scene: " + SkinConst::FormatSkinName(SkinType::Topic, row->objType));
+    co_await LoadSkinIEnumerator(ballSkin);
+    // The controller may have gone while the art loaded: from here only the scene is touched.
+    // The play scene carries one table, dressed here as the table skin's scene shows it.
+    engine::Log::Info("table scene: " + SkinConst::FormatSkinName(SkinType::Topic, objType));
+    DressTable(objType);
     if (Ball::BallControl::HasInstance() && Ball::BallControl::I().launcherView) {
         Ball::BallControl::I().launcherView->InitTable(PlayHost::Get().CompoundTopBallCount());
     }

@@ -62,7 +62,9 @@ public:
     void OnRelease() override {}
     void InitUserSkin();
     std::string ToJson() const;
-    static bool FromJson(std::string_view text, SkinUserData& out);
+    // False when the text is not a JSON object; `clean` (when given) tells whether every value
+    // in it was usable.
+    static bool FromJson(std::string_view text, SkinUserData& out, bool* clean = nullptr);
     // Whether the skin's free unlock condition is met (ads watched, levels passed, target reached,
     // unlocked in the city game); bought kinds never are.
     bool CheckSkinParam(int skinId) const;
@@ -103,6 +105,10 @@ public:
     engine::Routine ShowBallIEnumerator(int skinId);
     engine::Routine ShowSuperBallIEnumerator(int skinId);
     engine::Routine ShowTopicSceneIEnumerator(int skinId);
+    // Gives the table the felt and wood of that table skin's scene.
+    static void DressTable(int objType);
+    // The table skin kind the table wears now (0 before the first dressing).
+    int tableLookType = 0;
     engine::Routine ShowPictureIEnumerator(int skinId);
     engine::Routine ReBackSkin();
 

@@ -63,9 +63,10 @@ void Text3D::SetColor(const engine::Color& value) {
 
 void Text3D::LateUpdate() {
     auto cam = engine::Camera::main();
-    auto canvasT = transform()->Find(kCanvasName);
-    if (!cam || !canvasT) return;
-    canvasT->SetRotation(cam->transform()->rotation());
+    if (!cam) return;
+    if (!canvas_ || canvas_->parentRaw() != transform().get()) canvas_ = transform()->Find(kCanvasName);
+    if (!canvas_) return;
+    canvas_->SetRotation(cam->transform()->rotation());
 }
 
 }  // namespace Proj_pemto

@@ -34,6 +34,7 @@ private:
     std::string text_;
     int fontSize_ = 100;
     engine::Color color_ = engine::Color::white();
+    engine::Ref<engine::Transform> canvas_;  // the canvas child as last found (a copy finds its own)
 };
 
 }  // namespace Proj_pemto

@@ -3,7 +3,7 @@
 #include "engine/platform/Log.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/lang/LangModule.h"
-#include "framework/kernel/widgets/ModelVideoBtn.h"
+#include "sdk/widgets/ModelVideoBtn.h"
 #include "games/pemto/logic/Text3D.h"
 #include "sdk/bridge/SDKToolManager.h"
 
@@ -42,14 +42,6 @@ void SetText(const Ref<GameObject>& holder, const std::string& text, const engin
 }
 
 }  // namespace
-
-void ToolBallButton::Use() {
-    if (!BallControl::HasInstance() || !BallControl::I().launcherView) return;
-    BallControl& c = BallControl::I();
-    if ((c.ballMgr && c.ballMgr->IsToolInTable()) || !c.launcherView->IsReadyLaunch) return;
-    PlayFx::PlaySound(AudioDefine::CommonBtn_click);
-    MsgDispatcher::SendMessage(GlobalEventType::UseTool, {engine::Box(kind)});
-}
 
 void BallFsmState::OnInit(GameFrame::IFsm<IToolBall>* fsm) {
     FsmState<IToolBall>::OnInit(fsm);

@@ -1,8 +1,9 @@
 #pragma once
 // The two tool buttons beside the launcher (colour ball, explode ball), each driven by a small
 // state machine of ball control: locked, held in stock, bought with gold, or earned by a video.
-// The machine's owner is the button (IToolBall); the current state listens to
-// "RefreshToolStatus" (choose the state again) and "UseTool" (use the tool of that kind).
+// The machine's owner is the button (IToolBall: the button's SkinObject, SkinObject.h); the
+// current state listens to "RefreshToolStatus" (choose the state again) and "UseTool" (use the
+// tool of that kind).
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -22,15 +23,6 @@ public:
     // The button's click: asks for the tool through "UseTool".
     virtual void Use() = 0;
     REFLECT_ROOT(IToolBall, "Proj_pemto.Ball.IToolBall")
-};
-
-// A 3D tool button of the play scene: ignored while a tool ball is on the table or no ball is
-// ready; otherwise plays the button sound and sends "UseTool" with its kind.
-class ToolBallButton : public engine::Behaviour, public IToolBall {
-public:
-    BallType kind = BallType::ColorBall;
-    BallType ballType() const override { return kind; }
-    void Use() override;
 };
 
 class BallFsmState : public GameFrame::FsmState<IToolBall> {

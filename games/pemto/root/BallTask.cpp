@@ -101,13 +101,13 @@ void BallTaskBase::Complete() {
     if (taskConfig) BallTaskControl::I().SetLastTaskId(taskConfig->id);
     StopTask();
     BallTaskControl::I().SetIsInTask(false);
-    PemtoWindows::Open(PemtoWindows::openTaskSucUI);
+    PemtoWindows::Open(PemtoWindows::openTaskSucUI, "openTaskSucUI");
 }
 
 void BallTaskBase::OverTime() {
     if (taskConfig) BallTaskControl::I().SetLastTaskId(taskConfig->id);
     StopTask();
-    if (!PemtoWindows::Ask(PemtoWindows::isTaskSucUIOpen)) PemtoWindows::Open(PemtoWindows::openTaskFailUI);
+    if (!PemtoWindows::Ask(PemtoWindows::isTaskSucUIOpen)) PemtoWindows::Open(PemtoWindows::openTaskFailUI, "openTaskFailUI");
 }
 
 void BallTaskBase::StopTask() {
@@ -131,7 +131,7 @@ void AfterCount(BallTaskBase& task) {
 
 void TargetBallTask::StartTask() {
     BallTaskBase::StartTask();
-    if (taskConfig) PemtoWindows::Open(PemtoWindows::refreshTaskBall, LevelControl::I().TargetBallId() - taskConfig->ballParam);
+    if (taskConfig) PemtoWindows::Open(PemtoWindows::refreshTaskBall, "refreshTaskBall", LevelControl::I().TargetBallId() - taskConfig->ballParam);
 }
 
 void TargetBallTask::Listen(bool on) {

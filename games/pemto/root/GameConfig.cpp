@@ -1,11 +1,14 @@
 #include "games/pemto/root/GameConfig.h"
 
+#include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/assets/TextAsset.h"
 #include "framework/kernel/config/ConfigRead.h"
 #include "framework/kernel/log/CLog.h"
-#include "framework/kernel/widgets/VideoBtnManager.h"
+#include "sdk/widgets/VideoBtnManager.h"
 #include "games/pemto/logic/Config.h"
 
 namespace Proj_pemto::Config {
@@ -37,7 +40,23 @@ std::string TableText(const char* name) {
     return asset->text();
 }
 
+// A clip time the player's int fields can hold: finite, not negative, below 2^31 seconds.
+bool FitsClipTime(float t) { return std::isfinite(t) && t >= 0 && t < 2147483648.0f; }
+
 }  // namespace
+
+// Start and end times go on to integer fields of the audio player: a time they cannot hold is
+// logged and read as 0 (the whole clip), the rest of the row kept.
+void GameConfig::CheckSoundTimes() {
+    for (auto& [id, row] : dicAudio) {
+        for (auto [name, value] : {std::pair<const char*, float*>{"StartTime", &row->StartTime}, {"EndTime", &row->EndTime}}) {
+            if (FitsClipTime(*value)) continue;
+            CLog::Error("AudioConfig: row " + std::to_string(id) + " " + name + " " + std::to_string(*value) +
+                        " is no clip time; read as 0");
+            *value = 0;
+        }
+    }
+}
 
 GameConfig& GameConfig::Instance() {
     if (!Slot()) Slot() = std::make_unique<GameConfig>();
@@ -74,6 +93,7 @@ void GameConfig::Initialize() {
     ConfigRead::readConfig<ItemConfig>(dicItem);
     ConfigRead::readConfig<AudioConfig>(dicAudio);
     if (auto setting = ConfigRead::readConfigV<SettingConfig>()) settingConfig = *setting;
+    CheckSoundTimes();
 
     // The play logic's view of the same bundle.
     auto& play = ConfigMgr::Instance();

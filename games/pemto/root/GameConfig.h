@@ -272,6 +272,7 @@ public:
     int LastBallPointId() const;
 
 private:
+    void CheckSoundTimes();
     // The swapped ball and skin rows go to the play logic's view.
     void PushToPlayTables() const;
 };

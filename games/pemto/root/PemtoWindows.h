@@ -1,9 +1,9 @@
 #pragma once
 // PemtoWindows: the windows the root and its controllers open, installed by the ball game's
-// window library when the game is registered. Until then (and in tests of the root alone) each
-// entry is empty and opening that window only logs.
+// window library when the game is registered (UI::InstallWindows). Until then (and in tests of
+// the root alone) each entry is empty: opening that window logs an error naming the entry.
 //
-//   PemtoWindows::Open(PemtoWindows::openCompoundUI, 8);
+//   PemtoWindows::Open(PemtoWindows::openCompoundUI, "openCompoundUI", 8);
 #include <functional>
 #include <string>
 
@@ -34,13 +34,15 @@ struct PemtoWindows {
     // The main window's city-game tip icon, opening the main window when it is not open.
     static inline std::function<engine::Ref<engine::GameObject>()> mainTipDisplay;
 
+    // Calls the entry; an empty one (no window library installed) logs an error naming it.
     template <class F, class... A>
-    static void Open(const F& entry, A&&... args) {
+    static void Open(const F& entry, const char* name, A&&... args) {
         if (entry) {
             entry(std::forward<A>(args)...);
             return;
         }
-        GameFrame::CLog::Log("Proj_pemto: no window library to open a window");
+        GameFrame::CLog::Error(std::string("Proj_pemto: the window hook PemtoWindows::") + name +
+                               " is empty: no window library installed it");
     }
     static bool Ask(const std::function<bool()>& entry) { return entry && entry(); }
 

@@ -1,6 +1,7 @@
 #include "games/pemto/root/Player.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/math/Color.h"
 #include "framework/kernel/data/DataManagerPool.h"
@@ -70,9 +71,22 @@ void PlayerManager::OnInit() {
 }
 
 void PlayerManager::OnSave() {
-    if (PemtoWindows::Ask(PemtoWindows::isLoadingUIOpen)) return;
+    if (PemtoWindows::Ask(PemtoWindows::isLoadingUIOpen)) {
+        savePending = true;
+        return;
+    }
+    Write();
+}
+
+void PlayerManager::Write() {
+    savePending = false;
     userData.launchBallId.assign(playerBallId.begin(), playerBallId.end());
     SaveLocalData(GameFrame::Json::ToJson(userData));
+}
+
+// A save that waited for the loading window is not lost when the game goes away first.
+void PlayerManager::OnRelease() {
+    if (savePending) Write();
 }
 
 bool PlayerManager::IsBreakHighestScore() {
@@ -107,6 +121,8 @@ void PlayerManager::SetLevelData(bool isNextLevel, bool isClearData) {
     }
     userData.gameOver = false;
     userData.levelOver = false;
+    // A new level gives the revive offer again.
+    userData.isRelive = false;
     MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_Refresh_LevelScore);
 }
 
@@ -138,7 +154,19 @@ void PlayerControl::OnInit() {
     pendingCompoundRewards.clear();
 }
 
-void PlayerControl::Updata(float elapseSeconds, float) { UpdateCompoundBall(elapseSeconds); }
+namespace {
+// Counters and currencies stop at the ends of their type instead of wrapping.
+int SaturatingAdd(int value, int add) {
+    const long long sum = static_cast<long long>(value) + add;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
+void PlayerControl::Updata(float elapseSeconds, float) {
+    // The save that waited for the loading window goes out once it has closed.
+    if (playerMgr && playerMgr->savePending && !PemtoWindows::Ask(PemtoWindows::isLoadingUIOpen)) playerMgr->OnSave();
+    UpdateCompoundBall(elapseSeconds);
+}
 
 void PlayerControl::OnDispose() {
     WriteLevelProgress();
@@ -151,14 +179,14 @@ PlayerUserData& PlayerControl::Data() { return playerMgr ? playerMgr->userData :
 std::deque<int>& PlayerControl::Queue() { return playerMgr ? playerMgr->playerBallId : scratchQueue_; }
 
 void PlayerControl::AddGold(int value) {
-    Data().gold += value;
+    Data().gold = SaturatingAdd(Data().gold, value);
     MsgDispatcher::SendMessage(GlobalEventType::Skin_RefreshInfo);
     MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_Refresh_Gold);
     MsgDispatcher::SendMessage(GlobalEventType::RefreshToolStatus);
 }
 
 void PlayerControl::AddEnergy(int value) {
-    Data().energy += value;
+    Data().energy = SaturatingAdd(Data().energy, value);
     MsgDispatcher::SendMessage(GlobalEventType::Skin_RefreshInfo);
     MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_Refresh_Gold);
 }
@@ -169,12 +197,12 @@ void PlayerControl::AddNeltGold(int value) {
 }
 
 void PlayerControl::AddPlayerScore(int score) {
-    Data().score += score;
+    Data().score = SaturatingAdd(Data().score, score);
     MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_Refresh_LevelScore);
 }
 
 void PlayerControl::AddLaunchCount() {
-    Data().launchCount += 1;
+    Data().launchCount = SaturatingAdd(Data().launchCount, 1);
     MsgDispatcher::SendMessage(GlobalEventType::RefreshLaunchCount);
 }
 
@@ -193,7 +221,7 @@ int PlayerControl::GetLaunchBall(int index) {
 void PlayerControl::AppendComingBalls(const std::vector<int>& ids) { Queue().insert(Queue().end(), ids.begin(), ids.end()); }
 
 void PlayerControl::AddCompoundCount() {
-    Data().compoundCount += 1;
+    Data().compoundCount = SaturatingAdd(Data().compoundCount, 1);
     MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_Refresh_LevelScore);
     WriteLevelProgress();
 }
@@ -230,7 +258,7 @@ void PlayerControl::ConmpoundBall(int ballPointId) {
         updateCompoundBallTimer = 0;
     }
     if (ballPointId == kTopBall) {
-        Data().compoundTopBallCount += 1;
+        Data().compoundTopBallCount = SaturatingAdd(Data().compoundTopBallCount, 1);
         MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_Refresh_LevelScore);
         if (Ball::BallControl::HasInstance() && Ball::BallControl::I().launcherView)
             Ball::BallControl::I().launcherView->ChanageTable(Data().compoundTopBallCount);
@@ -270,7 +298,7 @@ void PlayerControl::OpenNextCompoundReward() {
     if (pendingCompoundRewards.empty() || PemtoWindows::Ask(PemtoWindows::isCompoundUIOpen)) return;
     const int ball = pendingCompoundRewards.front();
     pendingCompoundRewards.pop_front();
-    PemtoWindows::Open(PemtoWindows::openCompoundUI, ball);
+    PemtoWindows::Open(PemtoWindows::openCompoundUI, "openCompoundUI", ball);
 }
 
 void PlayerControl::CompoundRewardPaid(int ballPointId) {
@@ -289,7 +317,7 @@ bool PlayerControl::CheckLevelState() {
 
 void PlayerControl::SaveGameOver() {
     Data().gameOver = true;
-    Data().GameOverCount += 1;
+    Data().GameOverCount = SaturatingAdd(Data().GameOverCount, 1);
 }
 
 void PlayerControl::SetIsStartSkinGuide(bool v) { isStartSkinGuide = v && !Data().skinGuideIsComp; }
@@ -320,7 +348,7 @@ void PlayerControl::AddGameCollectionLevel() {
     UserDataPrefs::SetInt(GameCollectionConst::nelt3D_pemto_Level, d.levelId);
     if (!d.IsStartGameCollection_Nelk3D || UserDataPrefs::GetString(GameCollectionConst::nelt3D_pemto_EquipUnlockInfo).empty())
         return;
-    d.GameCollection_Nelk3D_LevelCount += 1;
+    d.GameCollection_Nelk3D_LevelCount = SaturatingAdd(d.GameCollection_Nelk3D_LevelCount, 1);
     // An interval below 1 means no city-game reward rather than a division by zero.
     const int interval = Tables().settingConfig.Nelt_LevelReward;
     if (interval < 1 || d.GameCollection_Nelk3D_LevelCount % interval != 0) return;

@@ -63,9 +63,11 @@ public:
     // Reads the record (a missing or unreadable one gives a new record with vibration on), then
     // resets a finished game, moves on from a finished level or restores the coming balls.
     void OnInit() override;
-    // Writes the record, except while the loading window is open.
+    // Writes the record. While the loading window is open the save waits (savePending) and is
+    // written once the window has closed, or when the model is released, whatever comes first.
     void OnSave() override;
-    void OnRelease() override {}
+    void OnRelease() override;
+    bool savePending = false;
 
     PlayerUserData& GetPlayerUserData() { return userData; }
     bool IsEvaluate() const { return userData.isEvaluate; }
@@ -83,6 +85,11 @@ public:
 
     // A fresh record for the current tables.
     static PlayerUserData NewRecord();
+
+private:
+    void Write();
+
+public:
 
     REFLECT(PlayerManager, "Proj_pemto.Player.PlayerManager", GameFrame::DataManagerBase)
 };

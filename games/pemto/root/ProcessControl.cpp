@@ -200,7 +200,7 @@ bool ProcessControl::ABProcess_IsHaveStartProp() const {
 
 bool ProcessControl::ABProcess_LevelPass_ShowReward() const {
     if (procedureConfig.levelInsertAdMode == static_cast<int>(LevelInsertAdMode::Target_Compound)) return false;
-    PemtoWindows::Open(PemtoWindows::openPassLevelUI, 0, 0);
+    PemtoWindows::Open(PemtoWindows::openPassLevelUI, "openPassLevelUI", 0, 0);
     return true;
 }
 
@@ -208,7 +208,7 @@ void ProcessControl::ABProcess_Compound_ShowReward(int ballPointId) const {
     const Config::BallPointConfig* row = Config::GameConfig::Instance().BallPoint(ballPointId);
     if (!row || row->getRewardId == 0) return;
     if (procedureConfig.levelInsertAdMode == static_cast<int>(LevelInsertAdMode::Target_Compound))
-        PemtoWindows::Open(PemtoWindows::openPassLevelUI, 2, ballPointId);
+        PemtoWindows::Open(PemtoWindows::openPassLevelUI, "openPassLevelUI", 2, ballPointId);
 }
 
 int ProcessControl::ABProcess_GetRandomPoint() const {

@@ -84,11 +84,11 @@ void RootPlayHost::PauseTask(bool pause) { BallTask::BallTaskControl::I().PauseT
 void RootPlayHost::StopTask() { BallTask::BallTaskControl::I().StopTask(); }
 void RootPlayHost::InitTask() { BallTask::BallTaskControl::I().InitTask(); }
 
-void RootPlayHost::OpenSettleUI() { PemtoWindows::Open(PemtoWindows::openSettleUI); }
-void RootPlayHost::OpenSkinUI() { PemtoWindows::Open(PemtoWindows::openSkinUI); }
-void RootPlayHost::OpenNeltStartUI() { PemtoWindows::Open(PemtoWindows::openNeltStartUI); }
-void RootPlayHost::RefreshTaskBallMat(int skinId) { PemtoWindows::Open(PemtoWindows::refreshTaskBallSkin, skinId); }
-void RootPlayHost::RefreshTaskBallMesh(int skinId) { PemtoWindows::Open(PemtoWindows::refreshTaskBallSkin, skinId); }
+void RootPlayHost::OpenSettleUI() { PemtoWindows::Open(PemtoWindows::openSettleUI, "openSettleUI"); }
+void RootPlayHost::OpenSkinUI() { PemtoWindows::Open(PemtoWindows::openSkinUI, "openSkinUI"); }
+void RootPlayHost::OpenNeltStartUI() { PemtoWindows::Open(PemtoWindows::openNeltStartUI, "openNeltStartUI"); }
+void RootPlayHost::RefreshTaskBallMat(int skinId) { PemtoWindows::Open(PemtoWindows::refreshTaskBallSkin, "refreshTaskBallSkin", skinId); }
+void RootPlayHost::RefreshTaskBallMesh(int skinId) { PemtoWindows::Open(PemtoWindows::refreshTaskBallSkin, "refreshTaskBallSkin", skinId); }
 void RootPlayHost::SetEnterGame(bool entered) { MineGameMain::EnterGame = entered; }
 
 // The city game and the sister number-ball game run on other engines: the native layer is asked

@@ -9,7 +9,7 @@
 #include "framework/kernel/core/APPInfo.h"
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/lang/GameFrameWorkLang.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/ui/audio/VoiceType.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "games/pemto/logic/Ball.h"

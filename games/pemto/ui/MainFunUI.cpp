@@ -8,6 +8,7 @@
 #include "engine/ui/SortingLayer.h"
 #include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/log/CLog.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "framework/ui/widgets/UILangText.h"
 #include "games/pemto/logic/Ball.h"
@@ -406,7 +407,10 @@ void MainFunUI::btnIapRemoveAD_Click() {
     PlaySound(1001);
     auto& iap = IapControl::Instance();
     const std::string key = iap.GetProductID(IapConst::IapProductType::nonComsumer, IapConst::IapProductParam::removeAD);
-    iap.RequestBuyProduct(iap.GetCurProductId(key), "", true, false);
+    const std::string platformId = iap.GetCurProductId(key);
+    // A product table without the remove-ads row is a content fault: said, not silently ignored.
+    if (platformId.empty()) GameFrame::CLog::Error("MainFunUI: the remove-ads product \"" + key + "\" has no platform id");
+    iap.RequestBuyProduct(platformId, "", true, false);
 }
 
 void MainFunUI::ShowGuideMask(bool show) {
@@ -416,7 +420,9 @@ void MainFunUI::ShowGuideMask(bool show) {
         const int layer = engine::LayerMask::NameToLayer(show ? "Enemy2" : "Default");
         SetLayerRecursively(launcher->objToolBrake, layer < 0 ? 0 : layer);
         if (show) {
-            if (auto count = launcher->objToolBrake->transform()->Find("objToolBrake_textCount"))
+            // The button's count text ("objCount/textCount", the launcher's objToolBrake_textCount) is
+            // hidden through its parent.
+            if (auto count = launcher->objToolBrake->transform()->Find("objCount/textCount"))
                 if (count->parent()) count->parent()->gameObject()->SetActive(false);
             if (auto finger = launcher->objToolBrake->transform()->Find("ImgFinger")) finger->gameObject()->SetActive(true);
         }

@@ -2,12 +2,15 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/MeshFilter.h"
 #include "engine/scene/MeshRenderer.h"
 #include "framework/resources/assets/LoadHelper.h"
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/root/PemtoWindows.h"
 #include "games/pemto/root/RedDotItemBase.h"
+#include "games/pemto/root/SceneAdapt.h"
 #include "games/pemto/ui/BgPanelView.h"
 #include "games/pemto/ui/HomeWindows.h"
 #include "games/pemto/ui/MainFunUI.h"
@@ -147,6 +150,38 @@ void BuildToolButtons(const engine::Ref<Ball::BallLauncherView>& launcher) {
     }
 }
 
+// The table camera and the touch area follow a screen taller than 16:9; the launcher's
+// resting camera place is the adapted one.
+void AdaptToScreen(const engine::Ref<Ball::BallLauncherView>& launcher) {
+    if (!launcher || !launcher->tableCamera) return;
+    auto cam = launcher->tableCamera->gameObject();
+    cam->SetActive(false);
+    cam->AddComponent<SceneAdapt>()->IsAdaptCavans = true;
+    cam->SetActive(true);
+    launcher->tableCameraPos = cam->transform()->position();
+    // The touch area the aim rays meet: an unseen trigger over the table surface, stretched in
+    // depth on tall screens.
+    if (auto table = engine::GameObject::Find("objTable"); table && Ball::BallControl::HasInstance()) {
+        const float top = static_cast<float>(ConfigMgr::Instance().settingConfig.tablePlane_Pos_Z);
+        auto touch = engine::GameObject::Create("objTouchArea", table->transform());
+        touch->SetActive(false);
+        touch->transform()->SetLocalPosition(engine::Vector3(0, top - 0.45f, 0));
+        touch->SetLayer(engine::LayerMask::NameToLayer(GameDefine::special_collider_layerName));
+        auto box = touch->AddComponent<engine::BoxCollider>();
+        box->isTrigger = true;
+        box->size = engine::Vector3(2 * Ball::BallControl::kTableHalfWidth + 2, 0.9f,
+                                    Ball::BallControl::kTableFarZ - Ball::BallControl::kTableNearZ + 2);
+        touch->AddComponent<TableTouchAdapt>();
+        touch->SetActive(true);
+    }
+}
+
+// The developer buttons over the game (drawn only outside release builds).
+void BuildDeveloperButtons() {
+    auto holder = engine::GameObject::Create("objDebug");
+    engine::GameObject::Create("TestDebug", holder->transform())->AddComponent<TestDebug>();
+}
+
 }  // namespace
 
 void InstallWindows() {
@@ -194,8 +229,10 @@ void RegisterPlayScene() {
         BuildPreviewCameras();
         BuildBackdrop();
         auto launcher = Ball::BallScene::Build();
+        AdaptToScreen(launcher);
         if (Ball::BallControl::HasInstance()) BuildSceneView(Ball::BallControl::I().sceneView);
         BuildToolButtons(launcher);
+        BuildDeveloperButtons();
     });
 }
 

@@ -7,7 +7,7 @@
 #include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "framework/kernel/numbers/RandomHelper.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/ui/EffectModule.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "games/pemto/root/GameConfig.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "framework/kernel/widgets/UIVideoBtn.h"
+#include "sdk/widgets/UIVideoBtn.h"
 #include "framework/ui/BaseUI.h"
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/logic/LevelControl.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "framework/kernel/widgets/UIVideoBtn.h"
+#include "sdk/widgets/UIVideoBtn.h"
 #include "framework/ui/BaseUI.h"
 #include "games/pemto/root/GameConfig.h"
 

@@ -91,58 +91,6 @@ void UIcameraMono::CloseCompound() {
     for (int i = pat->childCount() - 1; i >= 0; --i) engine::Object::Destroy(pat->GetChild(i)->gameObject());
 }
 
-void SkinObject::Start() {
-    engine::Vector3 size(0, 0, 0);
-    for (auto& renderer : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
-        if (renderer->gameObject()->GetComponent<engine::ParticleSystem>()) continue;
-        const engine::Vector3 s = renderer->bounds().size();
-        size = engine::Vector3(std::max(size.x, s.x), std::max(size.y, s.y), std::max(size.z, s.z));
-    }
-    gameObject()->AddComponent<engine::BoxCollider>()->size = size;
-    const float ratio = static_cast<float>(engine::Screen::height()) / static_cast<float>(std::max(1, engine::Screen::width()));
-    if (ratio > 1.7777778f) transform()->SetPosition(transform()->position() + engine::Vector3(0, 0, -1.3f));
-}
-
-void SkinObject::Use() {
-    auto* data = UI::BallData();
-    auto* launcher = UI::Launcher();
-    if (!data || !launcher || data->IsToolInTable() || !launcher->IsReadyLaunch) return;
-    UI::PlaySound(1001);
-    GameFrame::MsgDispatcher::SendMessage(GlobalEventType::UseTool, {engine::Box(BallType)});
-}
-
-void SkinObject::OnMouseUpAsButton() {
-    const bool overUI = GameFrame::Utils::IsClickOnUI();
-    GameFrame::CLog::LogByColor(engine::Color::green(), std::string("点击了皮肤按钮") + (overUI ? "True" : "False"));
-    auto* launcher = UI::Launcher();
-    if (LevelControl::I().isInToolGuide && launcher && launcher->ballLaunch &&
-        launcher->ballLaunch->transform()->localScale() != engine::Vector3(0, 0, 0)) {
-        if (BallType == Ball::BallType::ExplodeBall &&
-            LevelControl::I().LevelId() == Config::GameConfig::Instance().settingConfig.tool_brakeBall_openLevel) {
-            if (onClick) onClick();
-            LevelControl::I().ShowToolGuide(false);
-        }
-        return;
-    }
-    if (overUI && launcher && launcher->guideCamra && gameObject()->layer() != launcher->guideCamra->layer()) return;
-    if (onClick) onClick();
-}
-
-namespace UI3DConst {
-void Add3DClick(const Ref<engine::GameObject>& go, std::function<void()> action) {
-    if (!go) return;
-    auto button = go->GetComponent<SkinObject>();
-    if (!button) return;
-    if (!button->onClick) {
-        button->onClick = std::move(action);
-        return;
-    }
-    button->onClick = [first = std::move(button->onClick), second = std::move(action)] {
-        first();
-        second();
-    };
-}
-}  // namespace UI3DConst
 
 namespace UI {
 

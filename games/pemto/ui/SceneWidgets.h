@@ -14,6 +14,7 @@
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/lang/ELangType.h"
 #include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/SkinObject.h"
 #include "games/pemto/logic/Text3D.h"
 
 namespace Proj_pemto {
@@ -71,25 +72,6 @@ private:
     engine::Ref<engine::RenderTexture> rimgTaskBall_, rimgCompoundBall_;
     int ballPointId_ = -1;
 };
-
-// A clickable 3D tool button on the table.
-class SkinObject : public engine::Behaviour {
-public:
-    std::function<void()> onClick;
-    Ball::BallType BallType = Ball::BallType::Normal;
-    Ball::BallType ballType() const { return BallType; }
-    void Use();
-    REFLECT_ROOT(SkinObject, "Proj_pemto.UI.SkinObject", FIELD(BallType))
-
-protected:
-    void Start() override;
-    void OnMouseUpAsButton() override;
-};
-
-namespace UI3DConst {
-// Adds an action to the object's 3D button; nothing when it carries none.
-void Add3DClick(const engine::Ref<engine::GameObject>& go, std::function<void()> action);
-}
 
 namespace UI {
 

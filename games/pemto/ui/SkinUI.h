@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/kernel/core/MsgDispatcher.h"
-#include "framework/kernel/widgets/UIVideoBtn.h"
+#include "sdk/widgets/UIVideoBtn.h"
 #include "framework/ui/BaseItem.h"
 #include "framework/ui/BaseUI.h"
 #include "games/pemto/logic/Skin.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/lang/ELangType.h"
-#include "framework/kernel/widgets/UIVideoBtn.h"
+#include "sdk/widgets/UIVideoBtn.h"
 #include "framework/ui/BaseUI.h"
 #include "games/pemto/root/GameConfig.h"
 

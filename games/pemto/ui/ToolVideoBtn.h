@@ -6,7 +6,7 @@
 //   auto video = adPat->AddComponent<ToolVideoBtn>();
 //   video->ballType = Ball::BallType::ColorBall;
 //   BindToolVideo(video);
-#include "framework/kernel/widgets/ModelVideoBtn.h"
+#include "sdk/widgets/ModelVideoBtn.h"
 #include "games/pemto/logic/Ball.h"
 
 namespace Proj_pemto {

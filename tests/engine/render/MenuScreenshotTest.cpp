@@ -10,10 +10,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIRuntime.h"
-#include "framework/launch/GameCollectionMain.h"
-#include "framework/launch/GameMenuScene.h"
-#include "framework/launch/ProcessControl.h"
-#include "tests/framework/launch/LaunchTest.h"
+#include "app/launch/GameCollectionMain.h"
+#include "app/launch/GameMenuScene.h"
+#include "app/launch/ProcessControl.h"
+#include "tests/app/launch/LaunchTest.h"
 
 namespace GameFrame {
 namespace {

@@ -9,7 +9,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ViewOutlets.h"
+#include "engine/assets/SpriteAtlasManager.h"
 #include "framework/kernel/core/AppSetting.h"
+#include "framework/resources/assets/AtlasLoader.h"
 #include "framework/ui/ConfirmTips.h"
 #include "framework/ui/UIViewTypes.h"
 #include "framework/ui/widgets/UIExtension.h"
@@ -108,6 +110,18 @@ TEST_F(PackagedUIAssetsTest, TheConfirmDialogAndLoadingMaskAppearOnTheirLayersAn
     ConfirmTips::CloseLoadingUI();
     EXPECT_FALSE(tips.loadingObject->activeSelf());
     EXPECT_FALSE(log().Contains(LogLevel::Error, ""));
+}
+
+// The packaged window root carries the atlas loader, so the engine's requests for atlases not yet
+// loaded are answered from the bundles while windows exist.
+TEST_F(PackagedUIAssetsTest, ThePackagedWindowRootAnswersAtlasRequests) {
+    const int before = engine::SpriteAtlasManager::HandlerCount();
+    StartUI();
+    ASSERT_TRUE(ui()->UIRoot);
+    auto loader = ui()->UIRoot->GetComponent<AtlasLoader>();
+    ASSERT_TRUE(loader);
+    EXPECT_TRUE(loader->registered());
+    EXPECT_EQ(engine::SpriteAtlasManager::HandlerCount(), before + 1);
 }
 
 TEST_F(PackagedUIAssetsTest, AGameSceneWithoutACanvasGetsThePackagedOne) {

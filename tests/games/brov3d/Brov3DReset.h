@@ -3,7 +3,7 @@
 // its first-run state, so each test starts the game afresh.
 #include "framework/kernel/config/ConfigRead.h"
 #include "framework/kernel/data/DataManagerPool.h"
-#include "framework/kernel/widgets/VideoBtnManager.h"
+#include "sdk/widgets/VideoBtnManager.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/audio/AudioManager.h"
 #include "games/brov3d/board/BlockItemPoolMgr.h"

@@ -118,6 +118,10 @@ TEST_F(DebugToolsTest, DebugWindowGrantsFromIdAndParameterText) {
     DebugWindow::itemGrant = [&](int id, const std::string& p) { grants.push_back(std::to_string(id) + "/" + p); };
     for (const char* text : {"7;5", "x;5", "7", "12;a;b"}) DebugWindow::AddItem(text);
     EXPECT_EQ(grants, (std::vector<std::string>{"7/5", "12/a"}));
+    // A game without items leaves the grant empty: the attempt names the missing hook.
+    DebugWindow::itemGrant = nullptr;
+    DebugWindow::AddItem("7;5");
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "DebugWindow.itemGrant is not installed; item 7 not granted"));
 }
 
 TEST_F(DebugToolsTest, Test001StartsAndStopsItsRoutinesFromTheKeyboard) {

@@ -109,5 +109,65 @@ TEST_F(IDFAHelperTest, ViewShowsTheControlOfItsStateAndStopsCheckingAfterTheRewa
     EXPECT_TRUE(reports.empty());
 }
 
+// Going to the settings page through the entry earns the reward: the view's next check finds the
+// entry ready and takes it; a view opened while it is ready offers the receive button, which acts.
+TEST_F(IDFAHelperTest, OpeningTheSettingsPageMakesTheRewardReady) {
+    struct Case {
+        bool restartView;
+    };
+    for (const Case c : {Case{false}, Case{true}}) {
+        SCOPED_TRACE(c.restartView);
+        GlobalData::SetIDFAReceiveAward(0);
+        GlobalData::SetIDFAIsOpen(0);
+        IDFAHelper::SetAwardStateForTests(IdfaAwardState::NoIDFA);
+        reports.clear();
+        auto go = engine::GameObject::CreateUI("Entry");
+        auto make = [&](const engine::Ref<engine::GameObject>& parent) {
+            auto open = engine::GameObject::CreateUI("Open", parent->transform())->AddComponent<engine::UI::Button>();
+            auto receive = engine::GameObject::CreateUI("Receive", parent->transform())->AddComponent<engine::UI::Button>();
+            auto view = parent->AddComponent<TrackingEntryView>();
+            view->btnOpenIDFA = open;
+            view->btnReceiveAward = receive;
+            view->objReceiveTips = engine::GameObject::CreateUI("Tips", parent->transform());
+            return view;
+        };
+        int rewards = 0;
+        const int preferences = native->Count("showPreferences");
+        auto view = make(go);
+        view->ReceiveAwardCallBack = [&] { ++rewards; };
+        StepFrames(1);
+        ASSERT_EQ(IDFAHelper::awardState(), IdfaAwardState::NoOpenIDFA);
+        view->btnOpenIDFA->onClick.Invoke();
+        EXPECT_EQ(native->Count("showPreferences"), preferences + 1);
+        if (c.restartView) {
+            // The player comes back to a window built anew.
+            engine::Object::DestroyImmediate(go);
+            IDFAHelper::RefreshState();
+            go = engine::GameObject::CreateUI("Entry");
+            view = make(go);
+            view->ReceiveAwardCallBack = [&] { ++rewards; };
+            StepFrames(1);
+            EXPECT_TRUE(view->btnReceiveAward->gameObject()->activeSelf());
+            EXPECT_FALSE(view->btnOpenIDFA->gameObject()->activeSelf());
+            view->btnReceiveAward->onClick.Invoke();
+        } else {
+            StepSeconds(1.5f);
+        }
+        EXPECT_EQ(rewards, 1);
+        EXPECT_EQ(IDFAHelper::awardState(), IdfaAwardState::ReceiveAward);
+        EXPECT_EQ(GlobalData::IDFAReceiveAward(), 1);
+        EXPECT_EQ(reports, (std::vector<std::string>{"IDFAreward:Click_Proj_pemto", "IDFAreward:Close_Proj_pemto"}));
+        StepSeconds(3);
+        EXPECT_EQ(rewards, 1);
+        engine::Object::DestroyImmediate(go);
+    }
+}
+
+TEST_F(IDFAHelperTest, AnEmptyReportHookNamesItself) {
+    IDFAHelper::reportEventOnlyOnce = nullptr;
+    IDFAHelper::ReportEntryEvent("Click");
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "IDFAHelper.reportEventOnlyOnce is not installed"));
+}
+
 }  // namespace
 }  // namespace GameFrame

@@ -345,3 +345,18 @@ TEST_F(PLXSDKManagerTest, AddingAComponentWithoutTheBridgeObjectIsAnError) {
 
 }  // namespace
 }  // namespace GameFrame
+
+namespace GameFrame {
+namespace {
+
+// Without the services above the bridge the switches answer neutrally, and each empty hook is
+// named once in the log however often it is asked.
+TEST_F(PLXSDKManagerTest, AnEmptyServiceHookAnswersNeutrallyAndIsNamedOnce) {
+    PLXSDKManager::services = {};
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Manager()->GetState(SDKOpenFunction::AdsVideo));
+    EXPECT_EQ(log().CountContaining("PLXSDKManager.services.isCanShowVideo is not installed"), 1);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "PLXSDKManager.services.isCanShowVideo is not installed"));
+}
+
+}  // namespace
+}  // namespace GameFrame

@@ -5,6 +5,8 @@
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "framework/kernel/lang/LangModule.h"
+#include "engine/debuggui/LogViewer.h"
+#include "sdk/bridge/ReportExtensionGameCustom.h"
 #include "sdk/bridge/SDKToolManager.h"
 #include "tests/sdk/bridge/FakeNative.h"
 #include "tests/support/EngineTest.h"
@@ -144,6 +146,32 @@ TEST_F(SDKToolManagerTest, ADebugBuildShowsTheTestPackageToastOnceBeforeItsFirst
         EXPECT_EQ(native->Count("showToast"), c.toasts);
         engine::Object::DestroyImmediate(go);
     }
+}
+
+// The debug question is answered when the tools component is made, and only then can the log
+// viewer of a debug version be made: the test panel draws on it.
+TEST_F(SDKToolManagerTest, ADebugVersionMakesTheLogViewerWhenTheToolsComponentIsMade) {
+    struct Case {
+        bool debug;
+        bool versionPackage;
+        bool viewer;
+    };
+    for (const Case c : {Case{false, false, false}, Case{true, true, false}, Case{true, false, true}}) {
+        SCOPED_TRACE(c.debug * 10 + c.versionPackage);
+        native->answers["isDebugVersion"] = c.debug;
+        AppSetting::IsVersionPackage = c.versionPackage;
+        auto go = engine::GameObject::Create("SDK");
+        go->AddComponent<SDKToolManager>();
+        EXPECT_EQ(static_cast<bool>(engine::GameObject::Find(engine::DebugGUI::LogViewer::kObjectName)), c.viewer);
+        engine::Object::DestroyImmediate(go);
+    }
+    // The panel set up now finds the viewer, so a game's test functions are kept.
+    ReportExtensionGameCustom::ResetForTests();
+    ReportExtensionGameCustom::AddFunction("加金币", [](const std::string&) {});
+    ASSERT_NE(ReportExtensionGameCustom::Functions(), nullptr);
+    EXPECT_EQ(ReportExtensionGameCustom::Functions()->size(), 1u);
+    EXPECT_EQ(ReportExtensionGameCustom::reporter, engine::GameObject::Find(engine::DebugGUI::LogViewer::kObjectName));
+    ReportExtensionGameCustom::ResetForTests();
 }
 
 }  // namespace

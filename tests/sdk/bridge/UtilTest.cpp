@@ -73,3 +73,39 @@ TEST_F(UtilTest, DataParseUserInfoTrimsKeysAndKeepsTheFirst) {
 
 }  // namespace
 }  // namespace GameFrame
+
+namespace GameFrame {
+namespace {
+
+TEST_F(UtilTest, NestedValuesReadAsTheSameJsonTextAtAnyDepth) {
+    // Shallow values: the same compact text the JSON library writes.
+    const char* shallow[] = {R"({"v":[]})", R"({"v":{}})", R"({"v":[1,"a",null,true,2.5,{"k":[{}]}]})",
+                             R"({"v":{"b":1,"a":{"c":"x\"y","d":[1,[2,[3]]]}}})", R"({"v":"文字"})"};
+    for (const char* text : shallow) {
+        SCOPED_TRACE(text);
+        auto map = Util::DataParse(std::string(text));
+        ASSERT_TRUE(map.has_value());
+        EXPECT_EQ(Util::ToText(map), map->dump(-1, ' ', false, Util::Json::error_handler_t::replace));
+        if (!(*map)["v"].is_string()) {
+            EXPECT_EQ(Util::GetText(map, "v"), (*map)["v"].dump());
+        }
+    }
+    // Far deeper than the call stack could follow level by level.
+    const size_t depth = 200000;
+    std::string nested;
+    for (size_t i = 0; i < depth; ++i) nested += i % 2 ? R"({"k":)" : "[";
+    nested += "1";
+    for (size_t i = depth; i-- > 0;) nested += i % 2 ? "}" : "]";
+    const std::string payload = R"({"code":"0","info":)" + nested + "}";
+    auto map = Util::DataParse(payload);
+    ASSERT_TRUE(map.has_value());
+    EXPECT_EQ(Util::GetText(map, "info"), nested);
+    EXPECT_EQ(Util::ToText(map), payload);
+    EXPECT_EQ(Util::GetText(map, "code"), "0");
+    const auto list = Util::DataParses("[" + payload + ",3]");
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(Util::GetText(list[0], "info"), nested);
+}
+
+}  // namespace
+}  // namespace GameFrame

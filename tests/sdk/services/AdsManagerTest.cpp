@@ -29,11 +29,15 @@ protected:
     std::vector<std::string> results;
 };
 
-TEST_F(AdsManagerTest, RequestsWithinOneSecondOfTheLastAcceptedOneAreDropped) {
+TEST_F(AdsManagerTest, RequestsWithinOneSecondOfTheLastAcceptedOneAreDroppedWithAFailure) {
     Request();
     StepSeconds(0.5f);
     EXPECT_EQ(native->CallCount("showVideoStatic"), 1);
     Request();
+    // The dropped request still hears its answer, a frame later, so its window stops waiting.
+    EXPECT_TRUE(results.empty());
+    StepFrames(1);
+    EXPECT_EQ(results, std::vector<std::string>{"1:0"});
     StepSeconds(0.3f);
     EXPECT_EQ(native->CallCount("showVideoStatic"), 1);
     // One second after the first accepted request, not after the dropped one.
@@ -43,7 +47,8 @@ TEST_F(AdsManagerTest, RequestsWithinOneSecondOfTheLastAcceptedOneAreDropped) {
     EXPECT_EQ(native->CallCount("showVideoStatic"), 2);
     EXPECT_TRUE(GlobalData::IsLookVideo());
     Answer(R"({"videoFlag":"1","result":"0"})");
-    EXPECT_EQ(results, std::vector<std::string>{"1:1"});
+    // Dropped, then superseded by the third request, then the third's own result.
+    EXPECT_EQ(results, (std::vector<std::string>{"1:0", "1:0", "1:1"}));
 }
 
 TEST_F(AdsManagerTest, PausingTheGameStopsNeitherTheGuardNorTheWait) {
@@ -92,14 +97,14 @@ TEST_F(AdsManagerTest, ARepeatedResultRewardsNothingMore) {
     EXPECT_FALSE(ads()->HasPendingVideo());
 }
 
-TEST_F(AdsManagerTest, ASecondAcceptedRequestTakesTheFirstResult) {
+TEST_F(AdsManagerTest, ASecondAcceptedRequestTakesTheFirstResultAndTheFirstCallerHearsFailure) {
     ads()->ShowVide(VideFlag::Flag1, [this](const std::string& f, bool) { results.push_back("first " + f); });
     StepSeconds(1.0f);
     ads()->ShowVide(VideFlag::Flag2, [this](const std::string& f, bool) { results.push_back("second " + f); });
     StepSeconds(0.3f);
     Answer(R"({"videoFlag":"0","result":"0"})");
     Answer(R"({"videoFlag":"1","result":"0"})");
-    EXPECT_EQ(results, std::vector<std::string>{"second 0"});
+    EXPECT_EQ(results, (std::vector<std::string>{"first 0", "second 0"}));
 }
 
 TEST_F(AdsManagerTest, WithTheSdkIgnoredARequestFailsAtOnceWithoutWaitingForAVideo) {

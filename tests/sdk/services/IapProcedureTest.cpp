@@ -347,3 +347,75 @@ TEST_F(IapProcedureTest, TheStandInRunsAPurchaseToConfirmationWithUniqueOrderIds
 
 }  // namespace
 }  // namespace GameFrame::testing
+
+namespace GameFrame::testing {
+namespace {
+
+struct RefusalCase {
+    const char* name;
+    bool supportPay;
+    bool missingTable;
+    bool brokenTable;
+    const char* product;
+    const char* reason;
+};
+
+class IapRefusal : public IapProcedureTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+// A purchase that cannot start tells the player, and no order is opened.
+TEST_P(IapRefusal, TellsThePlayerWithAToast) {
+    const RefusalCase& c = GetParam();
+    native->SetAnswer("isSupportPayStatic", c.supportPay);
+    if (c.missingTable) engine::File::Delete(engine::Paths::streamingAssetsPath() + "/ProductConfigs.xml");
+    if (c.brokenTable) {
+        engine::File::WriteAllText(engine::Paths::streamingAssetsPath() + "/ProductConfigs.xml",
+                                   "<Products><P GameKey=\"gems\"></Products>");
+    }
+    TestIap& iap = Init();
+    native->ClearCalls();
+    iap.RequestBuyProduct(c.product, "", false, false);
+    EXPECT_EQ(native->CallCount("newOrderInfoByGameStatic"), 0);
+    ASSERT_EQ(native->CallCount("showToast"), 1);
+    EXPECT_EQ(native->LastCall("showToast")->args[0].Get<std::string>(), GameFrameWorkLang::Get(GameFrameWorkLangKey::BuyFailed));
+    EXPECT_TRUE(log().Contains(LogLevel::Error, std::string("IAP:purchase cannot start (") + c.reason + ")"));
+    EXPECT_FALSE(iap.IsWaiting());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, IapRefusal,
+    ::testing::Values(RefusalCase{"unsupported", false, false, false, "store.gems", "payment unsupported"},
+                      RefusalCase{"notReady", true, false, true, "store.gems", "purchase procedure not ready"},
+                      RefusalCase{"noTable", true, true, false, "store.gems", "product table unreadable"},
+                      RefusalCase{"emptyId", true, false, false, "", "empty product id"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// A paid order of a product the game cannot deliver is never confirmed: the store keeps it
+// open, and the refusal is logged once however often the polls report it.
+TEST_F(IapProcedureTest, AnOrderOfAnUnknownProductStaysUnfinished) {
+    TestIap& iap = Init();
+    PayWith("U1");
+    iap.RequestBuyProduct("store.unknown", "", false, false);
+    Frame();
+    EXPECT_TRUE(iap.log.empty());
+    EXPECT_EQ(native->CallCount("buySuccessCallBackFormUserStatic"), 0);
+    EXPECT_FALSE(iap.IsWaiting());
+    EXPECT_EQ(native->LastCall("showToast")->args[0].Get<std::string>(), GameFrameWorkLang::Get(GameFrameWorkLangKey::BuyFailed));
+    for (int poll = 0; poll < 3; ++poll) {
+        Message("getFailedOrdersByPlatCallback", "[" + Order("U1", "store.unknown") + "," + Order("G1", "store.gems") + "]");
+        Message("getFixOrdersByPlatCallback", "[" + Order("U2", "store.unknown") + "]");
+    }
+    Message("startRestoreStaticCallback", "[" + Order("U3", "store.unknown") + "]");
+    EXPECT_EQ(iap.log, std::vector<std::string>{"failed:store.gems"});
+    std::vector<std::string> confirmed;
+    for (const native::NativeCall& call : native->Calls()) {
+        if (call.method == "buySuccessCallBackFormUserStatic" || call.method == "fixOrderResultByPlatStatic") {
+            confirmed.push_back(call.args[0].Get<std::string>());
+        }
+    }
+    EXPECT_EQ(confirmed, (std::vector<std::string>{"G1", "G1", "G1"}));
+    EXPECT_EQ(log().CountContaining("IAP:unknown product, order left unfinished: orderId[U1]"), 1);
+    EXPECT_EQ(log().CountContaining("order left unfinished: orderId[U2]"), 1);
+}
+
+}  // namespace
+}  // namespace GameFrame::testing

@@ -46,8 +46,15 @@ struct SolveResult {
 
 class WaterSortSolver {
 public:
-    // Breadth-first over boards with cups taken as a set, so the solution is a shortest one.
+    // A shortest solution. Boards are taken with their cups as a set, pours from or into a cup
+    // equal to an earlier one are skipped (they reach the same set), and the search runs from
+    // both ends at once (the start and the one solved set), always widening the end whose next
+    // layer is smaller, so it meets in the middle. Boards that cannot be packed (capacity above
+    // 8) go to SolveBreadthFirst. `visited` counts the boards of both ends.
     static SolveResult Solve(const Board& board, size_t maxStates = 4'000'000);
+    // The plain breadth-first search from the start over cup sets: the reference the faster
+    // search is checked and measured against.
+    static SolveResult SolveBreadthFirst(const Board& board, size_t maxStates = 4'000'000);
 };
 
 }  // namespace dwpuzzle_tools

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/cs/Color.h"
 #include "engine/ui/Text.h"
+#include "framework/kernel/config/ConfigRead.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 
 namespace Proj_Gearloft::ColorArt {
@@ -15,6 +16,19 @@ tsl::ordered_map<std::string, std::shared_ptr<ColorArtConfig>>& ColorArtControl:
 void ColorArtControl::SetConfigColor() {
     if (!dicColorArt().empty()) return;
     for (const auto& [key, row] : ConfigMgr::Instance().dicColorArt) dicColorArt().emplace(key, row);
+}
+
+void ColorArtControl::SetColorArtData() {
+    if (!dicColorArt().empty()) return;
+    GameFrame::ConfigRead::readConfig<ColorArtConfig>(dicColorArt());
+}
+
+ColorArtData ColorArtControl::GetColorArtData(const std::string& key) {
+    SetConfigColor();
+    auto it = dicColorArt().find(key);
+    if (it == dicColorArt().end() || !it->second) return {};
+    const ColorArtConfig& row = *it->second;
+    return {row.id, row.cValue, row.cR, row.cG, row.cB, row.cA};
 }
 
 engine::Color ColorArtControl::GetColor(const std::string& key) {

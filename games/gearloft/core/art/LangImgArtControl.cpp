@@ -1,6 +1,7 @@
 #include "games/gearloft/core/art/LangImgArtControl.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/kernel/config/ConfigRead.h"
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
@@ -17,6 +18,20 @@ tsl::ordered_map<std::string, std::shared_ptr<LangImgArtConfig>>& LangImgArtCont
 void LangImgArtControl::SetConfigLangImgArt() {
     if (!dicLangImgArt().empty()) return;
     for (const auto& [key, row] : ConfigMgr::Instance().dicLangImgArt) dicLangImgArt().emplace(key, row);
+}
+
+void LangImgArtControl::SetLangImgArtData() {
+    if (!dicLangImgArt().empty()) return;
+    GameFrame::ConfigRead::ReloadConfig<LangImgArtConfig>(dicLangImgArt());
+}
+
+void LangImgArtControl::RefAllImage() {
+    auto canvas = engine::GameObject::Find("UICanvas");
+    if (!canvas) return;
+    const ELangType language = GameFrame::LangModule::LangTypeStatic();
+    for (auto& image : canvas->GetComponentsInChildren<UILangImgArt>(true)) {
+        if (image) image->Refresh(language);
+    }
 }
 
 std::string LangImgArtControl::GetLangImgStr(const std::string& key, ELangType language) {
@@ -60,7 +75,10 @@ void UILangImgArt::Start() {
     Refresh(GameFrame::LangModule::LangTypeStatic());
 }
 
-void UILangImgArt::Refresh(ELangType language) { LangImgArtControl::GetLangSprite(imageTarget, key, language); }
+void UILangImgArt::Refresh(ELangType language) {
+    if (!imageTarget) imageTarget = gameObject()->GetComponent<engine::UI::Image>();
+    LangImgArtControl::GetLangSprite(imageTarget, key, language);
+}
 
 }  // namespace Proj_Gearloft::LangImgArt
 

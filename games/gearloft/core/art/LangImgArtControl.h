@@ -14,6 +14,11 @@
 
 namespace Proj_Gearloft::LangImgArt {
 
+// A language-image key, as a template names it.
+struct LangImgArt {
+    std::string key;
+};
+
 class LangImgArtControl {
 public:
     static void GetLangSprite(const engine::Ref<engine::UI::Image>& image, const std::string& key,
@@ -23,6 +28,11 @@ public:
     static void SetSprite(const engine::Ref<engine::UI::Image>& image, const std::string& key,
                           GameFrame::ELangType language);
     static void SetConfigLangImgArt();
+    // Fills the table by itself from the configuration bundle when it is empty; a missing asset
+    // logs "配置文件不存在" and the row class, a repeated key keeps its first row.
+    static void SetLangImgArtData();
+    // Shows the current language on every language image under the scene object "UICanvas".
+    static void RefAllImage();
     static void Clear() { dicLangImgArt().clear(); }
     static tsl::ordered_map<std::string, std::shared_ptr<LangImgArtConfig>>& dicLangImgArt();
 };

@@ -1,6 +1,7 @@
 #include "games/gearloft/core/config/ConfigHelper.h"
 
 #include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "sdk/bridge/AppInfoManager.h"
 
@@ -14,7 +15,7 @@ std::string ConfigHelper::GetPrice(const std::string& productId) {
     if (auto row = product->second.find(channel); row != product->second.end() && row->second) {
         return row->second->price.Value();
     }
-    auto item = GearloftHooks::itemForProduct ? GearloftHooks::itemForProduct(productId) : nullptr;
+    auto item = HookCall(GearloftHooks::itemForProduct, "GearloftHooks::itemForProduct", productId);
     return item ? item->price : "";
 }
 

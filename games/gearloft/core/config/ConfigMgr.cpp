@@ -5,7 +5,7 @@
 #include "framework/kernel/core/APPInfo.h"
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "framework/kernel/log/CLog.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "games/gearloft/core/GameCombineDefine.h"
 #include "sdk/bridge/AppInfoManager.h"
 
@@ -36,15 +36,12 @@ void ConfigMgr::SetConfigABRes(std::shared_ptr<GameFrame::ResourcesInfo> resourc
 
 void ConfigMgr::Initialize() {
     if (IsInitialize) return;
-#define GEARLOFT_READ_B(Base, B, C, suffix, baseSuffix, Key) ConfigRead::readConfig<B>(dicB##suffix);
-#define GEARLOFT_READ_C(Base, B, C, suffix, baseSuffix, Key) ConfigRead::readConfig<C>(dicC##suffix);
-#define GEARLOFT_READ_BASE(Row, suffix, Key) ConfigRead::readConfig<Row>(dic##suffix);
-    GEARLOFT_COPIED_TABLES(GEARLOFT_READ_B)
-    GEARLOFT_COPIED_TABLES(GEARLOFT_READ_C)
-    GEARLOFT_BASE_TABLES(GEARLOFT_READ_BASE)
-#undef GEARLOFT_READ_B
-#undef GEARLOFT_READ_C
-#undef GEARLOFT_READ_BASE
+    ReadChannelBTablesFirst();
+    ReadChannelBTablesSecond();
+    ReadChannelCTablesFirst();
+    ReadChannelCTablesSecond();
+    ReadBaseTablesFirst();
+    ReadBaseTablesSecond();
     bSettingConfig = ConfigRead::readConfigV<BSettingConfig>();
     cSettingConfig = ConfigRead::readConfigV<CSettingConfig>();
     settingConfig = ConfigRead::readConfigV<SettingConfig>();
@@ -67,20 +64,6 @@ void ConfigMgr::InitProcedure() {
     channel_ = channel;
     GameFrame::UserDataPrefs::SetInt(GameCombineDefine::Proj_GearloftAndProj_Wofr_ChannelId, channel);
     InitReadConfig();
-}
-
-void ConfigMgr::ApplyChannel(int32_t channel) {
-    if (channel == 2) {
-#define GEARLOFT_APPLY_C(Base, B, C, suffix, baseSuffix, Key) AChangeBInitDic(dic##baseSuffix, dicC##suffix);
-        GEARLOFT_CHANNEL_TABLES(GEARLOFT_APPLY_C)
-#undef GEARLOFT_APPLY_C
-        ABCSettingInit(settingConfig, cSettingConfig);
-    } else if (channel == 1) {
-#define GEARLOFT_APPLY_B(Base, B, C, suffix, baseSuffix, Key) AChangeBInitDic(dic##baseSuffix, dicB##suffix);
-        GEARLOFT_CHANNEL_TABLES(GEARLOFT_APPLY_B)
-#undef GEARLOFT_APPLY_B
-        ABCSettingInit(settingConfig, bSettingConfig);
-    }
 }
 
 void ConfigMgr::GetAfterVersionId() {

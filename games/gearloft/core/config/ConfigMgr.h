@@ -23,6 +23,9 @@ using ConfigTable = tsl::ordered_map<K, std::shared_ptr<Row>>;
 
 class ConfigMgr {
 public:
+    // Out of line: making and dropping two hundred tables is code of its own (ConfigMgrTables.cpp).
+    ConfigMgr();
+    ~ConfigMgr();
     static ConfigMgr& Instance();
     // Forgets every table (a fresh process).
     static void ResetForTests();
@@ -93,6 +96,14 @@ public:
     int32_t Channel() const { return channel_; }
 
 private:
+    // The table reads, each in a source file of its own (ConfigMgrRead*.cpp): every table's row
+    // type is instantiated there, and one file for all of them took the memory of four.
+    void ReadChannelBTablesFirst();
+    void ReadChannelBTablesSecond();
+    void ReadChannelCTablesFirst();
+    void ReadChannelCTablesSecond();
+    void ReadBaseTablesFirst();
+    void ReadBaseTablesSecond();
     // Applies the copies of one channel (1: B, 2: C).
     void ApplyChannel(int32_t channel);
 

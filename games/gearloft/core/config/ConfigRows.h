@@ -720,7 +720,7 @@ struct CSettingConfig : SettingConfig {
 };
 
 // X(base row, B row, C row, B/C map suffix, base map suffix, key type)
-#define GEARLOFT_COPIED_TABLES(X) \
+#define GEARLOFT_COPIED_TABLES_FIRST(X) \
     X(ItemsConfig, BitemsConfig, CitemsConfig, items, Items, int32_t) \
     X(QualityConfig, BqualityConfig, CqualityConfig, quality, Quality, int32_t) \
     X(CarFetterConfig, BcarFetterConfig, CcarFetterConfig, carFetter, CarFetter, int32_t) \
@@ -735,6 +735,8 @@ struct CSettingConfig : SettingConfig {
     X(RankCarConfig, BRankCarConfig, CRankCarConfig, RankCar, RankCar, int32_t) \
     X(GuideConfig, BGuideConfig, CGuideConfig, Guide, Guide, int32_t) \
     X(DesConfig, BdesConfig, CdesConfig, des, Des, std::string) \
+
+#define GEARLOFT_COPIED_TABLES_SECOND(X) \
     X(AppNotifyConfig, BAppNotifyConfig, CAppNotifyConfig, AppNotify, AppNotify, int32_t) \
     X(TaskConfig, BTaskConfig, CTaskConfig, Task, Task, int32_t) \
     X(TaskTypeDefineConfig, BTaskTypeDefineConfig, CTaskTypeDefineConfig, TaskTypeDefine, TaskTypeDefine, int32_t) \
@@ -748,6 +750,8 @@ struct CSettingConfig : SettingConfig {
     X(ChannelConfig, BChannelConfig, CChannelConfig, Channel, Channel, int32_t) \
     X(DayRewardConfig, BdayRewardConfig, CdayRewardConfig, dayReward, DayReward, int32_t) \
     X(GoldSupplyConfig, BGoldSupplyConfig, CGoldSupplyConfig, GoldSupply, GoldSupply, int32_t) \
+
+#define GEARLOFT_COPIED_TABLES(X) GEARLOFT_COPIED_TABLES_FIRST(X) GEARLOFT_COPIED_TABLES_SECOND(X)
 
 #define GEARLOFT_CHANNEL_TABLES(X) \
     X(AchievementConfig, BAchievementConfig, CAchievementConfig, Achievement, Achievement, int32_t) \
@@ -779,7 +783,7 @@ struct CSettingConfig : SettingConfig {
     X(ItemsConfig, BitemsConfig, CitemsConfig, items, Items, int32_t) \
 
 // X(row, map suffix, key type), in the manager's declaration order
-#define GEARLOFT_BASE_TABLES(X) \
+#define GEARLOFT_BASE_TABLES_FIRST(X) \
     X(UIMonitorConfigConfig, UIMonitorConfig, int32_t) \
     X(ModuleOpenConfig, ModuleOpen, int32_t) \
     X(LargeNumConfig, LargeNum, int32_t) \
@@ -802,6 +806,8 @@ struct CSettingConfig : SettingConfig {
     X(RankGoldConfig, RankGold, int32_t) \
     X(RankCarConfig, RankCar, int32_t) \
     X(RankStockConfig, RankStock, int32_t) \
+
+#define GEARLOFT_BASE_TABLES_SECOND(X) \
     X(EffectConfig, Effect, int32_t) \
     X(AudioConfig, Audio, int32_t) \
     X(ColorArtConfig, ColorArt, std::string) \
@@ -823,5 +829,7 @@ struct CSettingConfig : SettingConfig {
     X(ChannelConfig, Channel, int32_t) \
     X(DayRewardConfig, DayReward, int32_t) \
     X(GoldSupplyConfig, GoldSupply, int32_t) \
+
+#define GEARLOFT_BASE_TABLES(X) GEARLOFT_BASE_TABLES_FIRST(X) GEARLOFT_BASE_TABLES_SECOND(X)
 
 }  // namespace Proj_Gearloft

@@ -14,14 +14,16 @@ void Cut::LoasShader() {
     gameObject()->SetActive(false);
     auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
     m_canvas = ui && ui->UIRoot ? engine::Ref<engine::Transform>(ui->UIRoot) : engine::Ref<engine::Transform>();
-    engine::Ref<engine::Transform> viewport =
-        m_canvas ? m_canvas->Find("ScrollView/Viewport") : engine::Ref<engine::Transform>();
+    // The list the effect sits in: the nearest ancestor holding "ScrollView/Viewport".
+    engine::Ref<engine::Transform> viewport;
+    for (auto at = transform()->parent(); at && !viewport; at = at->parent()) viewport = at->Find("ScrollView/Viewport");
+    if (!viewport && m_canvas) viewport = m_canvas->Find("ScrollView/Viewport");
     if (!viewport) viewport = transform()->root()->Find("ScrollView/Viewport");
     m_rectTrans = viewport ? viewport->gameObject()->GetComponent<engine::RectTransform>()
                            : engine::Ref<engine::RectTransform>();
     if (!m_rectTrans) GameFrame::CLog::Error("Cut: no list viewport \"ScrollView/Viewport\" to clip to");
-    cutShader = GearloftHooks::cutMaskShader ? GearloftHooks::cutMaskShader() : engine::Ref<engine::Shader>();
-    if (auto band = GearloftHooks::listBand ? GearloftHooks::listBand() : std::nullopt) {
+    cutShader = HookCall(GearloftHooks::cutMaskShader, "GearloftHooks::cutMaskShader");
+    if (auto band = HookCall(GearloftHooks::listBand, "GearloftHooks::listBand")) {
         top = band->first;
         bottom = band->second;
     }

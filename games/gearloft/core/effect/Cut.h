@@ -34,7 +34,13 @@ public:
     REFLECT_ROOT(Cut, "Proj_Gearloft.Cut", FIELD(m_canvasScale), FIELD(top), FIELD(bottom))
 
 protected:
-    void Awake() override { LoasShader(); }
+    // An effect instantiated before it is placed in its list clips once it is placed.
+    void Awake() override {
+        if (transform()->parent()) LoasShader();
+    }
+    void Start() override {
+        if (!m_rectTrans) LoasShader();
+    }
 };
 
 }  // namespace Proj_Gearloft

@@ -22,7 +22,9 @@ public:
     // Only while Gearloft is the running game; ignored otherwise.
     static void RemoveHintEvent(const Element& thisButton, int32_t guid);
 
+    // Installed by HitPointControl::Install.
     static inline std::function<void(const Element&, int32_t, const engine::Box&)> attachTarget;
+    // Installed by HitPointControl::Install.
     static inline std::function<void(const Element&, int32_t)> removeTarget;
     static void ResetTargets() {
         attachTarget = {};

@@ -6,12 +6,13 @@
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/lang/LangModule.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/GlobalEventType.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 
 namespace Proj_Gearloft::Module {
@@ -23,7 +24,7 @@ const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 }
 
 int32_t ModuleOpenControl::UnlockStallNum() {
-    return GearloftHooks::unlockStallNum ? GearloftHooks::unlockStallNum() : 0;
+    return HookCall(GearloftHooks::unlockStallNum, "GearloftHooks::unlockStallNum");
 }
 
 void ModuleOpenControl::OnInit() {
@@ -158,7 +159,7 @@ bool ModuleOpenControl::GetShowTips(int32_t constOpen) {
     if (auto lang = GameFrame::GameFrameEntry::HaveModule<GameFrame::LangModule>()) {
         tips = lang->GetFormat("GL.ModuleOpen.Tips", row->openParam);
     }
-    if (GearloftHooks::showTip) GearloftHooks::showTip(tips);
+    HookCall(GearloftHooks::showTip, "GearloftHooks::showTip", tips);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "games/gearloft/core/AchievementType.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/GlobalEventType.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/report/ReportKey.h"
 #include "games/gearloft/core/report/ReportManager.h"
@@ -84,7 +85,14 @@ void PlayerControl::AddVirtualCurrency(VirtualCurrency virtualCurrency, const Bi
     PlayerData& data = Data();
     switch (virtualCurrency) {
         case VirtualCurrency::Diamond:
+            // No change ever leaves a currency below zero (spending checks first, through
+            // ConsumeVirtualCurrency); a larger deduction takes what there is.
+            if (IntValue < 0 && data.Diamond >= 0 && IntValue < -data.Diamond) {
+                GameFrame::CLog::Warning("diamonds: a change of ", IntValue, " would go below zero; taking the ", data.Diamond, " held");
+                IntValue = -data.Diamond;
+            }
             data.Diamond = SaturatingAdd(data.Diamond, IntValue);
+            if (data.Diamond < 0) data.Diamond = 0;
             if (IntValue < 0) {
                 data.consumeDiamond = SaturatingAdd(data.consumeDiamond, IntValue == INT64_MIN ? INT64_MAX : -IntValue);
                 if (dataManager) dataManager->ReportDiamond(ReportKey::Day0_Item_SumCost_3_n);
@@ -97,6 +105,10 @@ void PlayerControl::AddVirtualCurrency(VirtualCurrency virtualCurrency, const Bi
         case VirtualCurrency::Stock: {
             if (!dataManager) break;
             dataManager->stock += BigValue;
+            if (dataManager->stock.Sign() < 0) {
+                GameFrame::CLog::Warning("stock: a change of ", BigValue.ToString(), " would go below zero; none left");
+                dataManager->stock = BigInteger(0);
+            }
             if (BigInteger::Parse(data.MaxStock) < dataManager->stock) {
                 data.MaxStock = dataManager->stock.ToString();
                 SendAchievement(AchievementType::Stock);
@@ -108,6 +120,10 @@ void PlayerControl::AddVirtualCurrency(VirtualCurrency virtualCurrency, const Bi
         case VirtualCurrency::Gold: {
             if (!dataManager) break;
             dataManager->glods += BigValue;
+            if (dataManager->glods.Sign() < 0) {
+                GameFrame::CLog::Warning("gold: a change of ", BigValue.ToString(), " would go below zero; none left");
+                dataManager->glods = BigInteger(0);
+            }
             if (GearloftHooks::portBuffTime && GearloftHooks::portBuffTime() > 0.001f &&
                 GearloftHooks::addPortCollectionMoney) {
                 GearloftHooks::addPortCollectionMoney(BigValue);
@@ -116,7 +132,7 @@ void PlayerControl::AddVirtualCurrency(VirtualCurrency virtualCurrency, const Bi
                 data.MaxGoldNum = dataManager->glods.ToString();
                 SendAchievement(AchievementType::GoldNum);
             }
-            if (GearloftHooks::guideMoney) GearloftHooks::guideMoney(dataManager->glods);
+            HookCall(GearloftHooks::guideMoney, "GearloftHooks::guideMoney", dataManager->glods);
             DigitReport(1, dataManager->glods);
             if (ReshVirtualCurrency) MsgDispatcher::SendMessageGetKey(GlobalEventType::RefreshMoney, {});
             if (BigValue > BigInteger(0)) {
@@ -185,7 +201,7 @@ void PlayerControl::AddCounter(std::string& counter, int64_t amount) {
 void PlayerControl::Count(std::string& counter, const char* name, int32_t amount, int32_t achievementType) {
     AddCounter(counter, amount);
     if (achievementType > 0) SendAchievement(static_cast<AchievementType>(achievementType));
-    if (GearloftHooks::dailyTaskCount) GearloftHooks::dailyTaskCount(name, amount);
+    HookCall(GearloftHooks::dailyTaskCount, "GearloftHooks::dailyTaskCount", name, amount);
 }
 
 void PlayerControl::AddADClickCount() { Count(Data().ADClickCount, "AddADClickCount", 1, 111); }
@@ -211,7 +227,7 @@ void PlayerControl::AddSceneNum(const std::string& sceneName) {
     if (std::find(list.begin(), list.end(), sceneName) != list.end()) return;
     list.push_back(sceneName);
     SendAchievement(AchievementType::TravelScenicSpotCount);
-    if (GearloftHooks::dailyTaskText) GearloftHooks::dailyTaskText("AddSceneNum", sceneName);
+    HookCall(GearloftHooks::dailyTaskText, "GearloftHooks::dailyTaskText", "AddSceneNum", sceneName);
 }
 
 void PlayerControl::AddFreePlaneCoun() {
@@ -221,12 +237,12 @@ void PlayerControl::AddFreePlaneCoun() {
 
 void PlayerControl::SetMaxIncomSpeed(const std::string& str) {
     Data().MaxIncomeSpeed = str;
-    if (GearloftHooks::dailyTaskText) GearloftHooks::dailyTaskText("SetMaxIncomSpeed", str);
+    HookCall(GearloftHooks::dailyTaskText, "GearloftHooks::dailyTaskText", "SetMaxIncomSpeed", str);
 }
 
 void PlayerControl::SetUnlockCarSeriesNum(int32_t num) {
     Data().UnlockCarSeriesNum = std::to_string(num);
-    if (GearloftHooks::dailyTaskCount) GearloftHooks::dailyTaskCount("SetUnlockCarSeriesNum", num);
+    HookCall(GearloftHooks::dailyTaskCount, "GearloftHooks::dailyTaskCount", "SetUnlockCarSeriesNum", num);
 }
 
 bool PlayerControl::IsDayFirstSingIn() const {

@@ -60,17 +60,13 @@ int64_t PlayerManager::SectionLowerBound(int64_t value) {
 }
 
 void PlayerManager::OnInit() {
-    const std::string text = ReadLocalData();
     bool haveRecord = false;
-    if (!text.empty()) {
-        if (std::optional<PlayerData> loaded = GameFrame::Json::ToObject<PlayerData>(text)) {
-            data = std::move(*loaded);
-            if (data.giftBagItemId == 0) data.giftBagItemId = 10002;
-            haveRecord = true;
-        } else {
-            GameFrame::CLog::Error("PlayerManager: 存档无法解析，保留原文件并使用新存档");
-            GameFrame::DataManagerHelper::KeepCorruptLocalData(DataKey(), "does not parse");
-        }
+    // A file that does not parse is kept aside and the player starts fresh; a damaged one gives
+    // what it still holds and is kept aside at the next save.
+    if (std::optional<PlayerData> loaded = ReadLocalRecord<PlayerData>()) {
+        data = std::move(*loaded);
+        if (data.giftBagItemId == 0) data.giftBagItemId = 10002;
+        haveRecord = true;
     }
     if (!haveRecord) {
         data = PlayerData{};
@@ -81,6 +77,25 @@ void PlayerManager::OnInit() {
     while (data.diamondReportTimes.size() < 3) data.diamondReportTimes.push_back(0);
     glods = engine::BigInteger::Parse(data.Glod);
     stock = engine::BigInteger::Parse(data.Stock);
+    // No currency is ever below zero: a saved negative amount is refused and reads as none.
+    bool refused = false;
+    auto refuse = [this, &refused](const char* field) {
+        GameFrame::CLog::Error("PlayerManager: ", DataKey(), ".txt field ", field, " is below zero, read as 0");
+        refused = true;
+    };
+    if (data.Diamond < 0) {
+        refuse("Diamond");
+        data.Diamond = 0;
+    }
+    if (glods.Sign() < 0) {
+        refuse("Glod");
+        glods = engine::BigInteger(0);
+    }
+    if (stock.Sign() < 0) {
+        refuse("Stock");
+        stock = engine::BigInteger(0);
+    }
+    if (refused) GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds amounts out of range");
     // The store copies are written for the sister game on every save; they are older than the
     // record whenever a record exists, so they only seed a player who has no record yet.
     if (!haveRecord) {

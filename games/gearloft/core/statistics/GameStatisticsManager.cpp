@@ -13,15 +13,11 @@ bool IsCounter(StatisticsEvent e) { return static_cast<int32_t>(e) < 1000; }
 
 void GameStatisticsManager::OnInit() {
     datas.clear();
-    const std::string text = ReadLocalData();
-    if (text.empty()) return;
-    std::optional<GameStatisticsJsonData> saved = GameFrame::Json::ToObject<GameStatisticsJsonData>(text);
-    if (!saved) {
-        GameFrame::CLog::Error("GameStatisticsManager: 存档无法解析，统计从0开始");
-        GameFrame::DataManagerHelper::KeepCorruptLocalData(DataKey(), "does not parse");
-        return;
+    // A file that does not parse is kept aside and counting starts from 0; a damaged one gives
+    // the counters it still holds.
+    for (const GameStatisticsData& each : LoadLocalRecord<GameStatisticsJsonData>().datas) {
+        datas[each.StatisticsEvent] = std::make_shared<GameStatisticsData>(each);
     }
-    for (const GameStatisticsData& each : saved->datas) datas[each.StatisticsEvent] = std::make_shared<GameStatisticsData>(each);
 }
 
 void GameStatisticsManager::OnSave() {

@@ -1,11 +1,13 @@
 #include "games/gearloft/economy/BoxControl.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
-#include "framework/kernel/numbers/RandomHelper.h"
 #include "framework/kernel/time/TimeHelper.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/report/ReportManager.h"
@@ -23,6 +25,7 @@ using engine::BigInteger;
 
 void BoxManager::OnInit() {
     data = LoadLocalRecord<BoxData>();
+    RefuseOutOfRange();
     if (!ReadLocalData().empty()) {
         const float diff = static_cast<float>(EconomyClock::Since(data.saveTime));
         data.silverCD = data.silverCD < diff ? 0 : data.silverCD - diff;
@@ -34,6 +37,33 @@ void BoxManager::OnInit() {
         N1 = setting->boxN1;
         N2 = setting->boxN2;
     }
+}
+
+// Counts never below zero, countdowns within their length, and no more copper boxes bought than
+// the price series can take (its power grows with every box).
+void BoxManager::RefuseOutOfRange() {
+    bool refused = false;
+    auto count = [this, &refused](int32_t& value, int32_t most, const char* field) {
+        const int32_t kept = std::clamp(value, 0, most);
+        if (kept == value) return;
+        EconomyLog::Error(DataKey(), ".txt: ", field, " ", value, " is out of range (0..", most, "), read as ", kept);
+        value = kept;
+        refused = true;
+    };
+    auto countdown = [this, &refused](float& value, float length, const char* field) {
+        if (std::isfinite(value) && value >= 0 && value <= length) return;
+        const float kept = std::isfinite(value) ? std::clamp(value, 0.0f, length) : length;
+        EconomyLog::Error(DataKey(), ".txt: ", field, " ", value, " is out of range (0..", length, "), read as ", kept);
+        value = kept;
+        refused = true;
+    };
+    count(data.buyTimes, MaxBuyTimes, "buyTimes");
+    count(data.CuNum, INT32_MAX, "CuNum");
+    count(data.silverNum, INT32_MAX, "silverNum");
+    count(data.goldNum, INT32_MAX, "goldNum");
+    countdown(data.silverCD, SilverTime, "silverCD");
+    countdown(data.goldCD, GoldTime, "goldCD");
+    if (refused) GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds values out of range");
 }
 
 void BoxManager::OnSave() {
@@ -213,21 +243,47 @@ void BoxControl::OnGamePause(const engine::BoxArray* args) {
     }
     if (paused) {
         saveTime = static_cast<int32_t>(EconomyClock::Now());
+        pausedAt_ = EconomyClock::Now();
+        silverAtPause_ = boxMgr->data.silverCD;
+        goldAtPause_ = boxMgr->data.goldCD;
         return;
     }
-    // Only a running countdown moves on; it restarts with what remains, so no second box comes
-    // from the old one.
-    if (silverId == -1) return;
-    const float elapsed = static_cast<float>(EconomyClock::Since(saveTime));
-    boxMgr->data.silverCD = std::max(0.0f, boxMgr->data.silverCD - elapsed);
-    if (boxMgr->data.silverCD <= 0.001f) {
-        StopTimer(silverId);
-        boxMgr->data.silverCD = 0;
-        boxMgr->AddSilverNum(1);
-        MsgDispatcher::SendMessageGetKey("RefreshSilver", {});
-    } else {
+    if (pausedAt_ < 0) return;
+    // Both countdowns run on the wall clock while the app is away; a clock moved back counts as
+    // no time. Measured from the values at the pause, so frames that still ran meanwhile are not
+    // counted twice.
+    const float elapsed = static_cast<float>(EconomyClock::Since(pausedAt_));
+    pausedAt_ = -1;
+    ResumeCountdown(true, elapsed);
+    ResumeCountdown(false, elapsed);
+}
+
+// Only a running countdown moves on; it restarts with what remains, so no second box comes from
+// the old one.
+void BoxControl::ResumeCountdown(bool silver, float elapsed) {
+    int32_t& id = silver ? silverId : goldId;
+    if (id == -1) return;
+    float& left = silver ? boxMgr->data.silverCD : boxMgr->data.goldCD;
+    const float target = std::max(0.0f, (silver ? silverAtPause_ : goldAtPause_) - elapsed);
+    if (target < left) left = target;
+    if (left <= 0.001f) {
+        StopTimer(id);
+        left = 0;
+        if (silver) {
+            boxMgr->AddSilverNum(1);
+            MsgDispatcher::SendMessageGetKey("RefreshSilver", {});
+        } else {
+            boxMgr->AddGoldNum(1);
+            MsgDispatcher::SendMessageGetKey("RefreshGold", {});
+        }
+        return;
+    }
+    if (silver) {
         StartSilver();
         MsgDispatcher::SendMessage("SilverCD");
+    } else {
+        StartGold();
+        MsgDispatcher::SendMessage("GoldCD");
     }
 }
 
@@ -274,6 +330,7 @@ void BoxControl::Open(int32_t boxItemId, int32_t num) {
     std::vector<std::shared_ptr<CarTypeConfig>> list;
     bool filter = boxItemId == ItemConst::GoldItemId;
     if (boxItemId == ItemConst::CuItemId) {
+        Items::CuBoxItem item{engine::Box(num)};
         auto& cars = CarTypeControl::I();
         auto firstTen = cars.firstTenCarType();
         auto guided = [&] { return num == 10 && boxMgr->data.isFirstTenUse && EconomyWorld::GuideOpen(); };
@@ -295,7 +352,7 @@ void BoxControl::Open(int32_t boxItemId, int32_t num) {
                 list.push_back(firstTen);
                 --forced;
             } else {
-                list.push_back(RandCarTypeConfig(source));
+                list.push_back(item.Random());
             }
             ReportManager::ReportEvent("Day0_Box_Use_4001", 0, false);
         }
@@ -307,60 +364,21 @@ void BoxControl::Open(int32_t boxItemId, int32_t num) {
         return;
     }
     const bool silver = boxItemId == ItemConst::SliverItemId;
+    Items::SliverBoxItem silverItem{engine::Box(num)};
+    Items::GoldBoxItem goldItem{engine::Box(num)};
     for (int32_t i = 0; i < num; ++i) {
         if (silver) {
             boxMgr->ReductSilverNum(1);
+            list.push_back(silverItem.Random2());
         } else {
             boxMgr->ReductGoldNum(1);
+            list.push_back(goldItem.Random3());
         }
-        list.push_back(RandCarTypeConfig(source));
         ReportManager::ReportEvent("Day0_Box_Use_" + std::to_string(boxItemId), 0, false);
     }
     MsgDispatcher::SendMessage("GainCarTypeData", engine::BoxArray{list, filter, source});
     MsgDispatcher::SendMessage(silver ? "SilverOpen" : "GoldOpen");
     MsgDispatcher::SendMessageGetKey(silver ? "RefreshSilver" : "RefreshGold", {});
-}
-
-int32_t BoxControl::RanomCondition(const RewardConfig& row) {
-    const int32_t carId = row.itemId / 100;
-    const int32_t q = row.itemId % 100;
-    auto& cars = CarTypeControl::I();
-    auto qualityOf = [&cars](int32_t id) {
-        auto state = cars.GetCarTypeDataByConfigId(id);
-        return state ? std::optional<int32_t>(state->qualityId) : std::nullopt;
-    };
-    if (row.preCarQuality.size() >= 2) {
-        auto pre = qualityOf(row.preCarQuality[0]);
-        if (!pre || *pre < row.preCarQuality[1]) return -1;
-    }
-    if (cars.unLockCarTypeNumber() < row.preCondition) return -1;
-    auto quality = qualityOf(carId);
-    if (!quality) return -1;
-    if (*quality >= q || (*quality == -1 && q == 1)) return carId;
-    return -1;
-}
-
-std::shared_ptr<CarTypeConfig> BoxControl::RandCarTypeConfig(PlayFunc playFunc) {
-    const auto pool = PlayFuncControl::I().GetRewardPool(playFunc);
-    std::vector<Box::CarWeight> candidates;
-    for (const auto& [id, row] : pool) {
-        if (!row) continue;
-        const int32_t carId = RanomCondition(*row);
-        if (carId == -1) continue;
-        auto state = CarTypeControl::I().GetCarTypeDataByConfigId(carId);
-        if (state && state->qualityId == 6) continue;
-        candidates.emplace_back(carId, row->weight);
-    }
-    if (candidates.empty()) {
-        EconomyLog::Warning("box draw of ", static_cast<int32_t>(playFunc), ": no car qualifies");
-        return nullptr;
-    }
-    int32_t picked = candidates.front().id;
-    if (candidates.size() > 1) {
-        auto chosen = GameFrame::RandomHelper::GetRandomWeight(candidates, 1);
-        if (chosen && !chosen->empty()) picked = chosen->front().id;
-    }
-    return CarTypeControl::I().GetCarTypeConfigById(picked);
 }
 
 }  // namespace Proj_Gearloft

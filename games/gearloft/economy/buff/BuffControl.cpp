@@ -1,8 +1,10 @@
 #include "games/gearloft/economy/BuffControl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/economy/EconomyClock.h"
 #include "games/gearloft/economy/EconomyLog.h"
@@ -41,6 +43,25 @@ std::string Buff::BuffName(BuffType type) {
 
 void BuffOwnerBase::StartUseBuff() {
     if (!data) return;
+    RunCountdown();
+    StartUseEvent();
+}
+
+void BuffOwnerBase::Resume(float leftAtPause, float elapsed) {
+    if (!data || data->buffState != BuffState::Use || serId == -1) return;
+    const float left = std::max(0.0f, leftAtPause - elapsed);
+    if (left >= data->time) return;
+    if (left <= 0.001f) {
+        Complete();
+        return;
+    }
+    data->time = left;
+    // The same run goes on: no start event (the harbour would take a new start amount).
+    RunCountdown();
+    EveryTimeEvent(data->time);
+}
+
+void BuffOwnerBase::RunCountdown() {
     auto timers = EconomyClock::Timers();
     if (data->buffState == BuffState::Use && serId != -1) timers->RemoveVorixTimer(serId);
     // The countdown measures from this start, so the whole time is what remains now.
@@ -71,7 +92,6 @@ void BuffOwnerBase::StartUseBuff() {
         overKey_ = key;
         MsgDispatcher::AddEventListener(overKey_, MsgDispatcher::EventHandler(this, &BuffOwnerBase::BuffToBeOver));
     }
-    StartUseEvent();
 }
 
 void BuffOwnerBase::OnDispose() {
@@ -122,14 +142,14 @@ std::shared_ptr<BuffOwnerBase> BuffUtil::CreateBuff(BuffType buffType, BuffDic& 
     buff->buffState = BuffState::Use;
     if (buffType == BuffType::Port) {
         if (held == buffDic.end() || !held->second) {
-            auto owner = EconomyWorld::createPortBuffOwner ? EconomyWorld::createPortBuffOwner() : nullptr;
+            auto owner = HookCall(EconomyWorld::createPortBuffOwner, "EconomyWorld::createPortBuffOwner");
             if (!owner) {
                 EconomyLog::Error("harbour boost without a harbour");
                 return nullptr;
             }
             buffDic[buffType] = owner;
         }
-        const float a = EconomyWorld::portAddTime ? EconomyWorld::portAddTime() : 0.0f;
+        const float a = HookCall(EconomyWorld::portAddTime, "EconomyWorld::portAddTime");
         buff->wholeTime = buff->time = a;
     } else if (buffType == BuffType::SellTime) {
         const auto setting = ConfigMgr::Instance().settingConfig;
@@ -159,11 +179,15 @@ void BuffControl::OnInit() {
     buffTimerId.clear();
     MsgDispatcher::AddEventListener("AddBuff", MsgDispatcher::EventHandler(this, &BuffControl::AddBuff));
     MsgDispatcher::AddEventListener("RemoveBuff", MsgDispatcher::EventHandler(this, &BuffControl::RemoveBuff));
+    MsgDispatcher::AddEventListener("GamePause", MsgDispatcher::EventHandler(this, &BuffControl::OnGamePause));
+    pausedAt_ = -1;
+    leftAtPause_.clear();
 }
 
 void BuffControl::OnDispose() {
     MsgDispatcher::RemoveEventListener("AddBuff", MsgDispatcher::EventHandler(this, &BuffControl::AddBuff));
     MsgDispatcher::RemoveEventListener("RemoveBuff", MsgDispatcher::EventHandler(this, &BuffControl::RemoveBuff));
+    MsgDispatcher::RemoveEventListener("GamePause", MsgDispatcher::EventHandler(this, &BuffControl::OnGamePause));
     for (auto& [type, owner] : buffs) {
         if (owner) owner->OnDispose();
     }
@@ -197,6 +221,35 @@ void BuffControl::AddBuff(const engine::BoxArray* args) {
     auto owner = Buff::BuffUtil::CreateBuff(type, buffs, d);
     if (!owner) return;
     owner->StartUseBuff();
+    GlobaDataManager::ReshStallMultiple();
+}
+
+// The buffs run on the wall clock while the app is in the background, where no frame moves their
+// timers; a clock moved back counts as no time.
+void BuffControl::OnGamePause(const engine::BoxArray* args) {
+    bool paused = true;
+    if (args && !args->empty()) {
+        if (const bool* value = (*args)[0].TryGet<bool>()) paused = *value;
+    }
+    if (paused) {
+        pausedAt_ = EconomyClock::Now();
+        leftAtPause_.clear();
+        for (const auto& [type, owner] : buffs) {
+            if (owner && owner->data) leftAtPause_[type] = owner->data->time;
+        }
+        return;
+    }
+    if (pausedAt_ < 0) return;
+    const float elapsed = static_cast<float>(EconomyClock::Since(pausedAt_));
+    pausedAt_ = -1;
+    const auto left = std::move(leftAtPause_);
+    leftAtPause_.clear();
+    // A buff that ends removes itself from `buffs`: walk a copy.
+    const Buff::BuffDic running = buffs;
+    for (const auto& [type, owner] : running) {
+        auto found = left.find(type);
+        if (owner && found != left.end()) owner->Resume(found->second, elapsed);
+    }
     GlobaDataManager::ReshStallMultiple();
 }
 

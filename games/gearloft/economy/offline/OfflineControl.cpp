@@ -7,12 +7,14 @@
 #include "engine/tween/Tween.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/resources/assets/LoadHelper.h"
 #include "framework/ui/EffectModule.h"
 #include "framework/ui/UIModule.h"
 #include "engine/ui/SortingLayer.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/report/ReportManager.h"
 #include "games/gearloft/economy/EconomyClock.h"
@@ -35,7 +37,13 @@ void OfflineManager::OnInit() {
     if (text.empty()) {
         exitTime = EconomyClock::Now();
     } else if (ec != std::errc() || ptr != end) {
-        EconomyLog::Error("offline exit time is not a number, counting from now: ", text);
+        EconomyLog::Error(DataKey(), ": the exit time is not a number, counting from now");
+        GameFrame::DataManagerHelper::KeepCorruptLocalData(DataKey(), "does not parse");
+        exitTime = EconomyClock::Now();
+    } else if (saved < 0) {
+        // Before the clock's start: no absence can be measured from it.
+        EconomyLog::Error(DataKey(), ": the exit time ", saved, " is out of range, counting from now");
+        GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds an exit time out of range");
         exitTime = EconomyClock::Now();
     } else {
         exitTime = saved;
@@ -105,7 +113,8 @@ void OfflineControl::CheckOffLine(int64_t StartTime, int64_t EndTime) {
     const auto setting = ConfigMgr::Instance().settingConfig;
     const int64_t maxTime = setting ? setting->OffLineMaxTime : 0;
     // A clock moved back is no time away; a long absence counts up to the cap.
-    int64_t away = std::max<int64_t>(0, EndTime - StartTime);
+    int64_t away = 0;
+    if (EndTime > StartTime && __builtin_sub_overflow(EndTime, StartTime, &away)) away = INT64_MAX;
     if (maxTime > 0 && away > maxTime) away = maxTime;
     const float t = static_cast<float>(away);
     if (t <= 10.0f) return;
@@ -125,7 +134,7 @@ void OfflineControl::CheckOffLine(int64_t StartTime, int64_t EndTime) {
     if (total.IsZero()) return;
     if (t >= static_cast<float>(offlineTimeConst)) {
         if (EconomyWorld::offlineWindowOpen && EconomyWorld::offlineWindowOpen()) {
-            if (EconomyWorld::refreshOfflineWindow) EconomyWorld::refreshOfflineWindow(t, total);
+            HookCall(EconomyWorld::refreshOfflineWindow, "EconomyWorld::refreshOfflineWindow", t, total);
         } else if (EconomyWorld::showOfflineWindow) {
             EconomyWorld::showOfflineWindow(t, total);
         } else {
@@ -138,7 +147,7 @@ void OfflineControl::CheckOffLine(int64_t StartTime, int64_t EndTime) {
 }
 
 BigInteger OfflineControl::CalculateOfflineGain(int32_t stallID, int64_t StartTime, int64_t EndTime) {
-    const BigInteger speed = EconomyWorld::productSpeed ? EconomyWorld::productSpeed(stallID, false) : BigInteger(0);
+    const BigInteger speed = HookCall(EconomyWorld::productSpeed, "EconomyWorld::productSpeed", stallID, false);
     if (speed.IsZero()) return BigInteger(0);
     BigInteger earned = GameFrame::BigNumExtension::OfflineGain(StartTime, EndTime, speed, {});
     GameFrame::CLog::Log(EconomyLog::Text("车位ID[", stallID, "] 产能速度[", speed, "] 离线收益[", earned, "]"));
@@ -214,7 +223,7 @@ engine::Routine OfflineControl::LoadOffLineEffect(engine::Ref<engine::GameObject
     co_await engine::WaitForSeconds{static_cast<float>(std::max(0.0, duration - 0.5))};
     if (isDestroy) co_return;
     for (const auto& [id, stall] : stalls) {
-        if (EconomyWorld::stallOffLineEffect) EconomyWorld::stallOffLineEffect(id);
+        HookCall(EconomyWorld::stallOffLineEffect, "EconomyWorld::stallOffLineEffect", id);
     }
 }
 

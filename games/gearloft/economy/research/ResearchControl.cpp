@@ -5,6 +5,7 @@
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/core/report/ReportManager.h"
 #include "games/gearloft/economy/EconomyLog.h"
@@ -209,7 +210,7 @@ void ResearchControl::Apply(const ResearchData& data) {
         case ResearchType::GlodReward: {
             const double seconds = static_cast<double>(data.value) * 3600.0;
             BigInteger amount =
-                EconomyWorld::productSpeedWhole ? EconomyWorld::productSpeedWhole(seconds) : BigInteger(0);
+                HookCall(EconomyWorld::productSpeedWhole, "EconomyWorld::productSpeedWhole", seconds);
             PlayerControl::I().AddVirtualCurrency(VirtualCurrency::Gold, amount, 0, false);
             if (ItemsControl::openRewardWindow) {
                 ItemsControl::openRewardWindow({RewardItemData(ItemConst::golds, engine::Box(amount))},

@@ -1,5 +1,8 @@
 #include "games/gearloft/economy/research/ResearchManager.h"
 
+#include <algorithm>
+
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/resources/json/Json.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
@@ -37,21 +40,34 @@ bool ResearchHelp::GetStallStateById(int32_t stallId) {
 void ResearchManager::OnInit() {
     dicResearchs.clear();
     const auto saved = LoadLocalRecord<ResearchJsonData>();
-    auto restore = [this](const std::vector<int32_t>& ids, const std::vector<int32_t>& counts, ResearchState state) {
+    bool refused = false;
+    auto restore = [this, &refused](const std::vector<int32_t>& ids, const std::vector<int32_t>& counts,
+                                    ResearchState state, const char* field) {
         for (size_t i = 0; i < ids.size(); ++i) {
-            if (!ConfigMgr::Instance().dicResearch.count(ids[i])) {
+            auto row = ConfigMgr::Instance().dicResearch.find(ids[i]);
+            if (row == ConfigMgr::Instance().dicResearch.end() || !row->second) {
                 EconomyLog::Warning("saved research ", ids[i], " has no row any more, dropped");
                 continue;
             }
             auto data = std::make_shared<ResearchData>();
             data->id = ids[i];
             data->researchState = state;
-            data->ResearchCount = i < counts.size() ? std::max(0, counts[i]) : 0;
+            const int32_t count = i < counts.size() ? counts[i] : 0;
+            // A research that does not repeat is bought once at most; a repeating one never more
+            // often than a player can buy it (the results are applied once per purchase at start).
+            const int32_t most = row->second->isloop != 0 ? MaxLoopCount : 1;
+            data->ResearchCount = std::clamp(count, 0, most);
+            if (data->ResearchCount != count) {
+                EconomyLog::Error(DataKey(), ": ", field, " ", count, " of research ", ids[i], " is out of range (0..",
+                                  most, "), read as ", data->ResearchCount);
+                refused = true;
+            }
             dicResearchs[data->id] = data;
         }
     };
-    restore(saved.id, saved.count, ResearchState::Over);
-    restore(saved.loopId, saved.loopCount, ResearchState::Active);
+    restore(saved.id, saved.count, ResearchState::Over, "count");
+    restore(saved.loopId, saved.loopCount, ResearchState::Active, "loopCount");
+    if (refused) GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds research counts out of range");
     InitData();
 }
 

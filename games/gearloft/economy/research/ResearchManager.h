@@ -77,6 +77,9 @@ public:
     // Results of types 1..5 per stall id (0 = all stalls).
     using Result = std::array<float, 5>;
     static constexpr Result DefaultResult{1.0f, 1.0f, 0.0f, 1.0f, 1.0f};
+    // The most purchases of one repeating research a save may hold: far more than a player makes,
+    // few enough that applying them at start stays instant.
+    static constexpr int32_t MaxLoopCount = 10000;
 
     ResearchMap dicResearchs;
     ResearchMap dicResearchByGlod, dicResearchByStock, dicResearchByDiamond;

@@ -35,6 +35,7 @@ public:
     void OnSave() override;
     void OnRelease() override {}
     // Whether the game has been entered from the title panel (the root fills it).
+    // Installed by RegisterActivityWindows.
     static inline std::function<bool()> enteredGame;
 
     REFLECT(AppNotifyManager, "Proj_Gearloft.AppNotifyManager", GameFrame::DataManagerBase)

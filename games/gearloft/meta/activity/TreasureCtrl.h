@@ -27,7 +27,9 @@ public:
     TreasureList* GetTreasureData() { return model ? &model->data : nullptr; }
 
     // The windows: the start popup, and the function bar's treasure button (shown, animated).
+    // Installed by RegisterWelfareWindows.
     static inline std::function<void()> openUnlockTreasureUI;
+    // Installed by RegisterMainWindows.
     static inline std::function<void(bool show, bool anim)> setTreasureState;
     static void ResetHooks() {
         openUnlockTreasureUI = {};

@@ -8,6 +8,7 @@
 #include "framework/kernel/numbers/RandomHelper.h"
 #include "framework/kernel/time/TimeModule.h"
 #include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/core/report/ReportManager.h"
@@ -97,7 +98,7 @@ void TreasureModel::Draw(TreasureData& cell) {
         const int32_t hi = std::max(reward.paramMin, reward.paramMax);
         switch (reward.itemId) {
             case ItemConst::golds: {
-                const BigInteger speed = GearloftHooks::productSpeed ? GearloftHooks::productSpeed() : BigInteger(0);
+                const BigInteger speed = HookCall(GearloftHooks::productSpeed, "GearloftHooks::productSpeed");
                 const BigInteger amount = BigInteger(GameFrame::RandomHelper::Random(lo, hi)) * speed;
                 cell.rewards.push_back({reward.itemId, amount.ToString()});
                 break;
@@ -170,7 +171,7 @@ std::vector<RewardItemData> TreasureModel::GetRewardData(int32_t index, bool isG
                     CLog::Error("宝箱车型不存在:" + std::to_string(drawn.itemId));
                     break;
                 }
-                if (isGet && ItemsControl::gainCar) ItemsControl::gainCar(car->second, false, PlayFunc::Treasure);
+                if (isGet) CarTypeControl::I().GainCar(car->second, false, PlayFunc::Treasure);
                 list.emplace_back(drawn.itemId, engine::Box(CarTypeControl::I().GetCarTypeDataByConfigId(drawn.itemId)));
                 break;
             }

@@ -75,6 +75,7 @@ public:
     // The stall on this object shows or hides its guide marker.
     void Active(bool on) override;
     // Filled by the production world: shows or hides the guide marker of the stall on an object.
+    // Installed by InstallGuideHooks.
     static inline std::function<void(const engine::Ref<engine::GameObject>& stall, bool show)> showStallGuide;
 
     REFLECT(GuideArrowTarget3D, "Proj_Gearloft.GuideArrowTarget3D", void, FIELD(id), FIELD(target), FIELD(screenPos))

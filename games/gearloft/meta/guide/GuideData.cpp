@@ -21,18 +21,14 @@ void GuideData::SetData(const std::shared_ptr<GuideConfig>& row) {
 void GuideManager::OnInit() {
     dicGuides.clear();
     dicGuideList.clear();
-    const std::string text = ReadLocalData();
-    if (!text.empty()) {
-        const auto& table = ConfigMgr::Instance().dicGuide;
-        if (auto saved = GameFrame::Json::ToObject<GuideJsonData>(text)) {
-            for (const GuideData& step : saved->datas) {
-                // Steps whose row left the table are dropped.
-                if (table.find(step.SID) == table.end() || dicGuides.find(step.SID) != dicGuides.end()) continue;
-                dicGuides.emplace(step.SID, std::make_shared<GuideData>(step));
-            }
-        } else {
-            GameFrame::CLog::Error("GuideManager: 存档无法读取，指引从头开始");
-        }
+    // A file that does not parse is kept aside and the guide starts over; a damaged one gives
+    // the steps it still holds.
+    const GuideJsonData saved = LoadLocalRecord<GuideJsonData>();
+    const auto& table = ConfigMgr::Instance().dicGuide;
+    for (const GuideData& step : saved.datas) {
+        // Steps whose row left the table are dropped.
+        if (table.find(step.SID) == table.end() || dicGuides.find(step.SID) != dicGuides.end()) continue;
+        dicGuides.emplace(step.SID, std::make_shared<GuideData>(step));
     }
     InitData();
 }

@@ -2,6 +2,7 @@
 
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/economy/CarTypeControl.h"
@@ -27,9 +28,9 @@ int32_t Boxes(int32_t itemId) {
 bool TravelHintCondition::Test(const engine::BoxArray&) { return TravelControl::I().power() > 19; }
 bool SevenDayHintCondition::Test(const engine::BoxArray&) { return !SevenDaysInControl::I().get(); }
 bool AchievementHintCondition::Test(const engine::BoxArray&) {
-    return !HintSources::Ask(HintSources::achievementHideRedPoint);
+    return !HintSources::Ask(HintSources::achievementHideRedPoint, "HintSources::achievementHideRedPoint");
 }
-bool GoldSupplyHintCondition::Test(const engine::BoxArray&) { return !HintSources::Ask(HintSources::goldSupplyFirstOpen); }
+bool GoldSupplyHintCondition::Test(const engine::BoxArray&) { return !HintSources::Ask(HintSources::goldSupplyFirstOpen, "HintSources::goldSupplyFirstOpen"); }
 bool TreasureHintCondition::Test(const engine::BoxArray&) { return !TreasureCtrl::I().hideRedPoint; }
 bool AddupLoginHint::Test(const engine::BoxArray&) { return !AddupLoginControl::I().IsGet(); }
 bool CuHintCondition::Test(const engine::BoxArray&) {
@@ -63,22 +64,22 @@ bool CarTypeToggleHitCondition::Test(const engine::BoxArray&) {
     return false;
 }
 
-bool SellHintCondition::Test(const engine::BoxArray&) { return HintSources::Ask(HintSources::sellCD) == 0.0f; }
+bool SellHintCondition::Test(const engine::BoxArray&) { return HintSources::Ask(HintSources::sellCD, "HintSources::sellCD") == 0.0f; }
 
 bool CarShowHintCondition::Test(const engine::BoxArray&) {
     const engine::BigInteger stock = Player::PlayerControl::I().stock();
     const engine::BigInteger scaled = GameFrame::BigNumExtension::MulityWithFloat(
-        stock, HintSources::Ask(HintSources::carShowHintRate));
-    return scaled < HintSources::Ask(HintSources::carShowNextStok) || HintSources::Ask(HintSources::carShowCD) <= 0.1f;
+        stock, HintSources::Ask(HintSources::carShowHintRate, "HintSources::carShowHintRate"));
+    return scaled < HintSources::Ask(HintSources::carShowNextStok, "HintSources::carShowNextStok") || HintSources::Ask(HintSources::carShowCD, "HintSources::carShowCD") <= 0.1f;
 }
 
 bool RebuildHintCondition::Test(const engine::BoxArray&) {
     auto& maps = ConfigMgr::Instance().dicRebuild;
     if (maps.empty()) return false;
     const int32_t lastId = maps.back().second ? maps.back().second->id : 0;
-    const int32_t mapId = HintSources::Ask(HintSources::mapId);
+    const int32_t mapId = HintSources::Ask(HintSources::mapId, "HintSources::mapId");
     if (lastId < mapId + 1) return false;
-    return HintSources::checkReBuild && HintSources::checkReBuild(mapId + 1);
+    return HookCall(HintSources::checkReBuild, "HintSources::checkReBuild", mapId + 1);
 }
 
 void DayRewardHintCondition::ConditionChange(const engine::BoxArray&) {
@@ -100,7 +101,7 @@ void DailyTaskhintCondition::ConditionChange(const engine::BoxArray& arg) {
             return;
         }
     }
-    condition = HintSources::Ask(HintSources::dailyTaskHideRedPoint) ? 0 : 1;
+    condition = HintSources::Ask(HintSources::dailyTaskHideRedPoint, "HintSources::dailyTaskHideRedPoint") ? 0 : 1;
 }
 
 void ScienceHintCondition::ConditionChange(const engine::BoxArray&) {
@@ -120,10 +121,10 @@ void ScienceHintCondition::ConditionChange(const engine::BoxArray&) {
 }
 
 std::vector<HintSources::Research> ScienceGoldHintCondition::Offered() const {
-    return HintSources::Ask(HintSources::researchByGold);
+    return HintSources::Ask(HintSources::researchByGold, "HintSources::researchByGold");
 }
 std::vector<HintSources::Research> ScienceStockHintCondition::Offered() const {
-    return HintSources::Ask(HintSources::researchByStock);
+    return HintSources::Ask(HintSources::researchByStock, "HintSources::researchByStock");
 }
 
 void CarTypeItemCondition::EvaluateCustom() {
@@ -163,10 +164,10 @@ void PortHintCondition::ResetAndReCheck() {
 }
 
 void PortHintCondition::ConditionChange(const engine::BoxArray&) {
-    const bool closed = HintSources::Ask(HintSources::portT) <= 0.001f;
-    const bool cooling = HintSources::Ask(HintSources::portT2) > 0.0f;
-    const engine::BigInteger money = HintSources::Ask(HintSources::stallAddUpMoney);
-    const engine::BigInteger efficient = GearloftHooks::productSpeed ? GearloftHooks::productSpeed() : engine::BigInteger(0);
+    const bool closed = HintSources::Ask(HintSources::portT, "HintSources::portT") <= 0.001f;
+    const bool cooling = HintSources::Ask(HintSources::portT2, "HintSources::portT2") > 0.0f;
+    const engine::BigInteger money = HintSources::Ask(HintSources::stallAddUpMoney, "HintSources::stallAddUpMoney");
+    const engine::BigInteger efficient = HookCall(GearloftHooks::productSpeed, "GearloftHooks::productSpeed");
     condition = closed && cooling && money >= efficient ? 1 : 0;
 }
 

@@ -2,13 +2,14 @@
 // HintSources: the states of other features that the hint conditions and the leave-time
 // notifications read, for features whose controllers live beside this layer (car show,
 // harbour, sales, research, maps, achievements, daily tasks, gold supply). Those features fill
-// them when the game registers; an empty source answers neutrally (0, false, nothing), which
-// keeps every red dot off and every notification at its earliest delay.
+// them when the game registers: all are installed by HintSources::Install (from
+// InstallActivityFeatures); an empty source logs its name and answers neutrally (0, false, nothing).
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/numeric/BigInteger.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/player/VirtualCurrency.h"
 
 namespace Proj_Gearloft {
@@ -50,6 +51,9 @@ struct HintSources {
     static inline std::function<bool()> dailyTaskHideRedPoint;
     static inline std::function<bool()> goldSupplyFirstOpen;
 
+    // Fills every source from the controllers that own the states.
+    static void Install();
+
     static void Reset() {
         carShowHintRate = {};
         carShowNextStok = {};
@@ -73,8 +77,8 @@ struct HintSources {
     }
 
     template <class R>
-    static R Ask(const std::function<R()>& source) {
-        return source ? source() : R{};
+    static R Ask(const std::function<R()>& source, const char* name) {
+        return HookCall(source, name);
     }
 };
 

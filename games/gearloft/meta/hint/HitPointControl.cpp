@@ -5,8 +5,10 @@
 #include "engine/cs/Format.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/resources/assets/LoadHelper.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/hint/HintPointExtend.h"
+#include "games/gearloft/meta/hint/UIMonitorId.h"
 #include "games/gearloft/core/hint/HintPointMono.h"
 #include "games/gearloft/core/module/ModuleOpenControl.h"
 #include "games/gearloft/meta/hint/HintConditions.h"
@@ -17,6 +19,7 @@ namespace Proj_Gearloft {
 using GameFrame::CLog;
 
 void HitPointControl::Install() {
+    loadTemplate = [](const std::string& hintStyle) { return GameFrame::LoadHelper::LoadAsset<engine::GameObject>(hintStyle); };
     HintPointExtend::attachTarget = [](const Element& element, int32_t guid, const engine::Box& param) {
         HitPointControl::I().AttachHintPoint(element, guid, param);
     };
@@ -60,37 +63,37 @@ void HitPointControl::Register(int32_t nodeId, const std::string& className) {
 }
 
 void HitPointControl::PreRegisterCondition() {
-    Register(7, "TravelHintCondition");
-    Register(27, "SevenDayHintCondition");
-    Register(28, "DayRewardHintCondition");
-    Register(31, "AchievementHintCondition");
-    Register(32, "GoldSupplyHintCondition");
-    Register(33, "TreasureHintCondition");
-    Register(34, "DailyTaskhintCondition");
-    Register(36, "AddupLoginHint");
+    Register(UIMonitorId::Travel, "TravelHintCondition");
+    Register(UIMonitorId::SevenDay, "SevenDayHintCondition");
+    Register(UIMonitorId::DayReward, "DayRewardHintCondition");
+    Register(UIMonitorId::Achievement, "AchievementHintCondition");
+    Register(UIMonitorId::GoldSupply, "GoldSupplyHintCondition");
+    Register(UIMonitorId::Treasure, "TreasureHintCondition");
+    Register(UIMonitorId::DailyTask, "DailyTaskhintCondition");
+    Register(UIMonitorId::AddupLogin, "AddupLoginHint");
 }
 
 void HitPointControl::RegisterCondition() {
-    Register(3, "CuHintCondition");
-    Register(4, "SliverHintCondition");
-    Register(5, "GoldHintCondition");
-    Register(6, "ScienceGoldHintCondition");
-    Register(9, "ScienceStockHintCondition");
-    Register(8, "HintPointCondition");
-    for (int32_t node = 11; node <= 19; ++node) Register(node, "CarTypeToggleHitCondition");
-    Register(20, "SellHintCondition");
-    Register(21, "PortHintCondition");
-    Register(22, "CarShowHintCondition");
-    Register(23, "RebuildHintCondition");
-    Register(29, "CarFetterHintCondition");
-    Register(37, "CarTypeItemCondition");
-    Register(38, "CarFetterItemCondition");
-    Register(39, "CuOpenTenCondition");
-    Register(40, "SliverOpenTenCondition");
-    Register(41, "GoldOpenTenCondition");
-    Register(42, "CuOpenNCondition");
-    Register(43, "SliverOpenNcondition");
-    Register(44, "GoldOpenNcondition");
+    Register(UIMonitorId::CuId, "CuHintCondition");
+    Register(UIMonitorId::SilverId, "SliverHintCondition");
+    Register(UIMonitorId::GoldId, "GoldHintCondition");
+    Register(UIMonitorId::ScienceGold, "ScienceGoldHintCondition");
+    Register(UIMonitorId::ScienceStock, "ScienceStockHintCondition");
+    Register(UIMonitorId::ToggleATD, "HintPointCondition");
+    for (int32_t node = UIMonitorId::CarTypeToggle1; node <= UIMonitorId::CarTypeToggle9; ++node) Register(node, "CarTypeToggleHitCondition");
+    Register(UIMonitorId::Sell, "SellHintCondition");
+    Register(UIMonitorId::Port, "PortHintCondition");
+    Register(UIMonitorId::CarShow, "CarShowHintCondition");
+    Register(UIMonitorId::Rebuild, "RebuildHintCondition");
+    Register(UIMonitorId::CarFetter, "CarFetterHintCondition");
+    Register(UIMonitorId::CarTypeItem, "CarTypeItemCondition");
+    Register(UIMonitorId::CarFetterItem, "CarFetterItemCondition");
+    Register(UIMonitorId::CuOpenTen, "CuOpenTenCondition");
+    Register(UIMonitorId::SliverOpenTen, "SliverOpenTenCondition");
+    Register(UIMonitorId::GoldOpenTen, "GoldOpenTenCondition");
+    Register(UIMonitorId::CuOpenN, "CuOpenNCondition");
+    Register(UIMonitorId::SliverOpenN, "SliverOpenNcondition");
+    Register(UIMonitorId::GoldOpenN, "GoldOpenNcondition");
 }
 
 std::string HitPointControl::Key(int32_t nodeId, int32_t guid) const {
@@ -227,11 +230,11 @@ engine::Task<> HitPointControl::CreateHintPoint(Element button, int32_t guid,
     std::shared_ptr<HitPointControl> self = Shared();
     // Two awaits in one conditional expression make gcc 12 release the result twice; keep them apart.
     Element dotTemplate;
-    if (loadTemplate) {
-        dotTemplate = co_await loadTemplate(config->hintStyle);
-    } else {
-        dotTemplate = co_await GameFrame::LoadHelper::LoadAsset<engine::GameObject>(config->hintStyle);
+    if (!loadTemplate) {
+        ReportMissingHook("HitPointControl::loadTemplate");
+        co_return;
     }
+    dotTemplate = co_await loadTemplate(config->hintStyle);
     // The element may have gone, or the dot been hidden again, while the template loaded.
     if (!button || !dotTemplate) co_return;
     auto stillWanted = self->hintCacheDic.find(key);

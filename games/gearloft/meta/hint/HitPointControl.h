@@ -55,7 +55,7 @@ public:
     engine::Task<> CreateHintPoint(Element button, int32_t guid, std::shared_ptr<UIMonitorConfigConfig> config);
     void RemoveHintPoint(const Element& button, int32_t guid);
 
-    // Loads a red-dot template by its asset path; the asset bundles unless a test replaces it.
+    // Loads a red-dot template by its asset path from the bundles; installed by Install().
     static inline std::function<engine::Task<Element>(const std::string& hintStyle)> loadTemplate;
     // Makes the hint controller the target of HintPointExtend and registers the hint behaviours
     // and condition classes by name.

@@ -17,15 +17,9 @@ using GameFrame::MsgDispatcher;
 
 void AchievementModel::OnInit() {
     dataDic.clear();
-    const std::string text = ReadLocalData();
-    if (!text.empty()) {
-        if (auto saved = GameFrame::Json::ToObject<AchievementDataList>(text)) {
-            for (const AchievementData& record : saved->dataList) {
-                if (dataDic.find(record.id) == dataDic.end()) dataDic.emplace(record.id, std::make_shared<AchievementData>(record));
-            }
-        } else {
-            GameFrame::CLog::Error("AchievementModel: 存档无法读取");
-        }
+    // A file that does not parse is kept aside; a damaged one gives the records it still holds.
+    for (const AchievementData& record : LoadLocalRecord<AchievementDataList>().dataList) {
+        if (dataDic.find(record.id) == dataDic.end()) dataDic.emplace(record.id, std::make_shared<AchievementData>(record));
     }
     for (const auto& [id, row] : ConfigMgr::Instance().dicAchievement) {
         if (!row) continue;

@@ -77,14 +77,8 @@ std::string RaiseTo(std::string& stored, const engine::BigInteger& current) {
 void DailyTaskManager::OnInit() {
     dataDic.clear();
     data = DailyTaskDataList{};
-    const std::string text = ReadLocalData();
-    if (!text.empty()) {
-        if (auto saved = GameFrame::Json::ToObject<DailyTaskDataList>(text)) {
-            data = std::move(*saved);
-        } else {
-            GameFrame::CLog::Error("DailyTaskManager: 存档无法读取，每日任务从新的一天开始");
-        }
-    }
+    // A file that does not parse is kept aside and the day starts fresh.
+    data = LoadLocalRecord<DailyTaskDataList>();
     const auto& rows = ConfigMgr::Instance().dicDailyTask;
     for (const DailyTaskData& record : data.dataList) {
         if (rows.find(record.id) == rows.end() || dataDic.find(record.id) != dataDic.end()) continue;

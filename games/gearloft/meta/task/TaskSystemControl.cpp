@@ -82,22 +82,16 @@ void TaskData::CloseTask() {
 void TaskManager::OnInit() {
     dicTaskDatas.clear();
     currActiveTask.reset();
-    const std::string text = ReadLocalData();
-    if (!text.empty()) {
-        const auto& table = ConfigMgr::Instance().dicTask;
-        if (auto saved = GameFrame::Json::ToObject<TaskJsonData>(text)) {
-            for (const TaskData& task : saved->datas) {
-                if (dicTaskDatas.find(task.id) != dicTaskDatas.end()) continue;
-                // A task whose row left the table has nothing to measure: only a closed one is kept.
-                if (table.find(task.id) == table.end() && task.taskState != TaskState::Close) {
-                    GameFrame::CLog::Error("TaskManager: 任务[" + std::to_string(task.id) + "]不在任务表中，已丢弃");
-                    continue;
-                }
-                dicTaskDatas.emplace(task.id, std::make_shared<TaskData>(task));
-            }
-        } else {
-            GameFrame::CLog::Error("TaskManager: 存档无法读取");
+    // A file that does not parse is kept aside; a damaged one gives the tasks it still holds.
+    const auto& table = ConfigMgr::Instance().dicTask;
+    for (const TaskData& task : LoadLocalRecord<TaskJsonData>().datas) {
+        if (dicTaskDatas.find(task.id) != dicTaskDatas.end()) continue;
+        // A task whose row left the table has nothing to measure: only a closed one is kept.
+        if (table.find(task.id) == table.end() && task.taskState != TaskState::Close) {
+            GameFrame::CLog::Error("TaskManager: 任务[" + std::to_string(task.id) + "]不在任务表中，已丢弃");
+            continue;
         }
+        dicTaskDatas.emplace(task.id, std::make_shared<TaskData>(task));
     }
     InitData();
 }

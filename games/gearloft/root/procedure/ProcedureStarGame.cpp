@@ -12,17 +12,17 @@
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/time/TimeModule.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/resources/assets/LoadHelper.h"
 #include "framework/ui/TransitionAnima.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/audio/UIAudioManager.h"
 #include "games/gearloft/core/GlobalEventType.h"
 #include "games/gearloft/core/art/AudioDefine.h"
-#include "games/gearloft/core/debug/ReportExtensionGameCustom.h"
 #include "games/gearloft/core/module/ModuleOpenControl.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/economy/IapController.h"
+#include "games/gearloft/economy/ItemsControl.h"
 #include "games/gearloft/economy/OfflineControl.h"
 #include "games/gearloft/economy/ResearchControl.h"
 #include "games/gearloft/meta/AchievementCtrl.h"
@@ -40,6 +40,7 @@
 #include "games/gearloft/world/PlaneControl.h"
 #include "games/gearloft/world/StallGroup.h"
 #include "sdk/bridge/AppUserManager.h"
+#include "sdk/bridge/ReportExtensionGameCustom.h"
 #include "sdk/services/AdsManager.h"
 #include "sdk/services/ReportManager.h"
 
@@ -214,7 +215,7 @@ void ProcedureStarGame::AddItem(const std::string& text) {
     if (parts.size() < 2) return;
     int32_t id = 0;
     if (!engine::cs::TryParseInt(parts[0], id)) return;
-    if (addItemHook) addItemHook(id, parts[1]);
+    ItemsControl::I().AddItem(id, engine::Box(parts[1]));
 }
 
 }  // namespace Proj_Gearloft::Procedure

@@ -41,8 +41,6 @@ public:
     void JumpAD(const std::string& text);
     void HideReporter(const std::string& text);
     void AddItem(const std::string& text);
-    // Grants an item from the test panel's "id count" text; set by the item controller's layer.
-    static inline std::function<void(int32_t itemId, const std::string& count)> addItemHook;
 
     REFLECT_ROOT(ProcedureStarGame, "Proj_Gearloft.Procedure.ProcedureStarGame")
 

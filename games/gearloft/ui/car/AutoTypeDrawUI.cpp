@@ -9,14 +9,17 @@
 #include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/log/CLog.h"
+#include "framework/ui/widgets/UILangText.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/GlobalEventType.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/art/AudioDefine.h"
 #include "games/gearloft/core/effect/UIEffect.h"
 #include "games/gearloft/core/hint/HintPointExtend.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/economy/CarTypeControl.h"
+#include "games/gearloft/economy/Items.h"
 #include "games/gearloft/economy/ItemsControl.h"
 #include "games/gearloft/economy/PlayFuncControl.h"
 #include "games/gearloft/meta/GuideSystem.h"
@@ -70,7 +73,7 @@ bool CanPay(int32_t itemId, int32_t number) {
 }
 
 void Tip(const std::string& key) {
-    if (GearloftHooks::showTip) GearloftHooks::showTip(Text(key));
+    HookCall(GearloftHooks::showTip, "GearloftHooks::showTip", Text(key));
 }
 
 void Show(const engine::Ref<engine::UI::Button>& button, bool on) {
@@ -107,7 +110,7 @@ bool AutoTypeDrawUI::ContinueRandomTip(PlayFunc playFunc) {
     // The rule of the draw itself: a row whose car it would offer now and that is below the top.
     for (const auto& [id, row] : PlayFuncControl::I().GetRewardPool(playFunc)) {
         if (!row) continue;
-        const int32_t carId = BoxControl::RanomCondition(*row);
+        const int32_t carId = Items::CuBoxItem(engine::Box()).RanomCondition(*row);
         if (carId == -1) continue;
         auto state = CarTypeControl::I().GetCarTypeDataByConfigId(carId);
         if (state && state->qualityId != 6) return true;
@@ -465,6 +468,15 @@ void AutoTypeDrawUI::ShowCollectProgress() {
             collected += car && car->qualityId >= 0;
         }
     }
+    // The format is the label's own language key.
+    auto label = textCollectInfo->gameObject()->GetComponent<GameFrame::UILangText>();
+    if (label && !label->Key().empty()) {
+        collectInfoKey = label->Key();
+        // The key is a format filled here: the component itself would put the bare text back.
+        label->SetEnabled(false);
+    } else {
+        GameFrame::CLog::Error("AutoTypeDrawUI: textCollectInfo has no language key");
+    }
     textCollectInfo->SetText(Format(collectInfoKey, std::to_string(collected) + "/" + std::to_string(total)));
 }
 
@@ -577,9 +589,11 @@ void AutoTypeDrawUI::GoldCD(const engine::BoxArray*) {
 
 // ---- draws ----
 
-void AutoTypeDrawUI::CuOpenN(const engine::Ref<engine::Transform>&, int32_t number) {
-    // The click effect of every copper open button shows on the open-one button.
-    Draw(ItemConst::CuItemId, false, btnOpen1 ? btnOpen1->transform() : engine::Ref<engine::Transform>(), number);
+void AutoTypeDrawUI::CuOpenN(const engine::Ref<engine::Transform>& pressed, int32_t number) {
+    // The click effect of every copper open button shows on the open-one button; the tutorial
+    // hears of the button that was pressed.
+    Draw(ItemConst::CuItemId, false, btnOpen1 ? btnOpen1->transform() : engine::Ref<engine::Transform>(), number,
+         pressed ? pressed->gameObject() : engine::Ref<engine::GameObject>());
 }
 void AutoTypeDrawUI::SliverOpenN(const engine::Ref<engine::Transform>& p, int32_t n) { Draw(ItemConst::SliverItemId, false, p, n); }
 void AutoTypeDrawUI::GoldOpenN(const engine::Ref<engine::Transform>& p, int32_t n) { Draw(ItemConst::GoldItemId, false, p, n); }
@@ -587,7 +601,8 @@ void AutoTypeDrawUI::CuPay(const engine::Ref<engine::Transform>& p, int32_t n) {
 void AutoTypeDrawUI::SliverPay(const engine::Ref<engine::Transform>& p, int32_t n) { Draw(ItemConst::SliverItemId, true, p, n); }
 void AutoTypeDrawUI::GoldPayN(const engine::Ref<engine::Transform>& p, int32_t n) { Draw(ItemConst::GoldItemId, true, p, n); }
 
-void AutoTypeDrawUI::Draw(int32_t itemId, bool buy, engine::Ref<engine::Transform> effectPar, int32_t number) {
+void AutoTypeDrawUI::Draw(int32_t itemId, bool buy, engine::Ref<engine::Transform> effectPar, int32_t number,
+                          engine::Ref<engine::GameObject> reported) {
     const Kind* kind = KindOf(itemId);
     if (!kind || number <= 0) return;
     if (Drawing()) {
@@ -607,14 +622,13 @@ void AutoTypeDrawUI::Draw(int32_t itemId, bool buy, engine::Ref<engine::Transfor
     if (effectPar) {
         if (auto effects = Effects()) effects->Show(kClickEffect, engine::Vector3::zero(), effectPar);
     }
-    engine::Ref<engine::GameObject> pressed = effectPar ? effectPar->gameObject() : engine::Ref<engine::GameObject>();
     auto update = GameFrame::UpdateManager::Instance();
     if (!update) return;
-    update->StartCoroutine(DrawRoutine(std::move(lock), itemId, buy, number, viewNode, pressed));
+    update->StartCoroutine(DrawRoutine(std::move(lock), itemId, buy, number, viewNode, reported));
 }
 
 engine::Routine AutoTypeDrawUI::DrawRoutine(std::shared_ptr<DrawLock> lock, int32_t itemId, bool buy, int32_t number,
-                                            engine::Ref<engine::Transform> window, engine::Ref<engine::GameObject> pressed) {
+                                            engine::Ref<engine::Transform> window, engine::Ref<engine::GameObject> reported) {
     const Kind* kind = KindOf(itemId);
     // The opening animation over the window; it takes the touches while it plays.
     if (auto effects = Effects(); effects && window) {
@@ -672,7 +686,8 @@ engine::Routine AutoTypeDrawUI::DrawRoutine(std::shared_ptr<DrawLock> lock, int3
     }
     items.UseItem(itemId, engine::Box(count));
     (PlayerControl::I().*(kind->counter))(count);
-    if (itemId == ItemConst::CuItemId && pressed) GuideSystem::I().SendClickTarget(pressed);
+    // Only the copper open buttons report themselves to the tutorial.
+    if (reported) GuideSystem::I().SendClickTarget(reported);
     GameFrame::MsgDispatcher::SendMessage(GlobalEventType::CheckAchievement, engine::BoxArray{engine::Box(kind->achievement)});
 }
 

@@ -98,7 +98,8 @@ public:
     int32_t page = 1;
     std::shared_ptr<MainMenu::CarFetterItem> carFetterPanel;
     // Key of the collection progress line, one placeholder ("12/45").
-    std::string collectInfoKey = "GL.AutoTypeDraw.CollectInfo";
+    // The collection progress format, read from textCollectInfo's language key.
+    std::string collectInfoKey;
 
     engine::Ref<engine::GameObject> objAutoTypeDrawArea, textATDMask, objATDProjectArea, objATDAwardArea, ATDAwardItem1,
         ATDAwardItem2, ATDAwardItem3, btnOpen3, imgATDAwardNumberBg, imgATDAwardNumberBg2, imgATDAwardNumberBg3,
@@ -169,10 +170,12 @@ protected:
 private:
     void AddEventListener();
     void RemoveEventListener();
-    void Draw(int32_t itemId, bool buy, engine::Ref<engine::Transform> effectPar, int32_t number);
+    // `reported`: the pressed button the tutorial hears of when the draw is done (none for most).
+    void Draw(int32_t itemId, bool buy, engine::Ref<engine::Transform> effectPar, int32_t number,
+              engine::Ref<engine::GameObject> reported = {});
     struct DrawLock;
     static engine::Routine DrawRoutine(std::shared_ptr<DrawLock> lock, int32_t itemId, bool buy, int32_t number,
-                                       engine::Ref<engine::Transform> window, engine::Ref<engine::GameObject> pressed);
+                                       engine::Ref<engine::Transform> window, engine::Ref<engine::GameObject> reported);
     static engine::Routine Scale(std::weak_ptr<AutoTypeDrawUI> weak);
     void RefreshKind(int32_t itemId);
     void Grey(int32_t itemId);

@@ -80,6 +80,8 @@ void CarQualityUpUI::Initialize() {
 }
 
 void CarQualityUpUI::OpenLater() {
+    // Closed before its opening finished: the touch listener would outlive the window.
+    if (isDestroy) return;
     std::weak_ptr<BaseUI> weak = weak_from_this();
     if (closeBtn) {
         closeBtn->onClick += [weak] {

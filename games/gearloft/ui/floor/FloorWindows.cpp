@@ -1,10 +1,12 @@
 #include "games/gearloft/ui/floor/FloorWindows.h"
 
 #include "engine/ui/Image.h"
+#include "framework/ui/widgets/UILangText.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "framework/kernel/lang/LangModule.h"
+#include "framework/kernel/log/CLog.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/audio/UIAudioManager.h"
@@ -184,6 +186,13 @@ void GoldInfoItem::Bind(const engine::Ref<engine::GameObject>& cell) {
     textGoldInfo = text("textGoldInfo");
     textGoldValue = text("textGoldValue");
     textDes = text("textDes");
+    // A click anywhere on the cell; the cell's owner decides what it does (onClick).
+    if (auto button = cell ? cell->GetComponent<engine::UI::Button>() : engine::Ref<engine::UI::Button>()) {
+        std::weak_ptr<GoldInfoItem> weak = weak_from_this();
+        button->onClick += [weak] {
+            if (auto self = weak.lock()) self->self_Click();
+        };
+    }
 }
 
 void GoldInfoItem::SetData(int32_t n, const std::string& name) {
@@ -196,8 +205,14 @@ void GoldInfoItem::Refresh() {
     SetText(textGoldInfo, info);
     SetText(textDes, ConversionText(number));
     if (textGoldValue) {
+        // The label's own language key is the format of the magnitude.
+        auto label = textGoldValue->gameObject()->GetComponent<GameFrame::UILangText>();
+        const std::string key = label ? label->Key() : std::string();
+        // The key is a format filled here: the component itself would put the bare text back.
+        if (label) label->SetEnabled(false);
         auto lang = GameFrame::GameFrameEntry::HaveModule<GameFrame::LangModule>();
-        SetText(textGoldValue, lang ? lang->GetFormat("GL.GoldInfo.Value", number) : std::to_string(number));
+        if (key.empty()) GameFrame::CLog::Error("GoldInfoItem: textGoldValue has no language key");
+        SetText(textGoldValue, lang && !key.empty() ? lang->GetFormat(key, number) : std::to_string(number));
     }
 }
 

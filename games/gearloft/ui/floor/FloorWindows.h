@@ -58,7 +58,7 @@ private:
 
 namespace Proj_Gearloft::UI::GoldInfoUI {
 
-class GoldInfoItem {
+class GoldInfoItem : public std::enable_shared_from_this<GoldInfoItem> {
 public:
     engine::Ref<engine::GameObject> objInfo;
     engine::Ref<engine::UI::Text> textGoldInfo, textGoldValue, textDes;

@@ -137,4 +137,15 @@ void TipControl::PlayTipAnima(const engine::Ref<engine::Transform>& transformUI,
     }
 }
 
+std::shared_ptr<void> TipControl::CopyFields(const engine::TypeInfo& type, const void* obj) {
+    std::shared_ptr<void> copy = type.Create();
+    if (!copy || !obj) return nullptr;
+    for (const engine::FieldInfo& field : type.Fields()) {
+        if (field.IsReadOnly()) continue;
+        // A field whose value does not take is left as the new object has it.
+        (void)field.SetValue(copy.get(), field.GetValue(obj));
+    }
+    return copy;
+}
+
 }  // namespace Proj_Gearloft

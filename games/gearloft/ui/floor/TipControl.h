@@ -54,7 +54,28 @@ public:
     engine::Task<> ShowStallFingerAnima(int stallId1, int stallId2, bool isTop);
     static void PlayTipAnima(const engine::Ref<engine::Transform>& transformUI, TipAnima tipAnima, ShowUIType showType, float playTime);
 
+    // A field-by-field copy through reflection: plain values (and text) come back as they are; a
+    // reflected object becomes a new object of its own run-time type with every reflected field
+    // copied from it, a field that does not copy being skipped. Shallow: shared objects stay
+    // shared. Null for null or for a type that reflection cannot create.
+    template <class T>
+    static T DeepCopyByReflection(const T& obj) {
+        return obj;
+    }
+    template <class T>
+    static std::shared_ptr<T> DeepCopyByReflection(const std::shared_ptr<T>& obj) {
+        if (!obj) return nullptr;
+        const engine::TypeInfo* type = engine::RuntimeTypeOf(*obj);
+        if (!type) type = &engine::TypeOf<T>();
+        std::shared_ptr<void> copy = CopyFields(*type, engine::MostDerived(obj.get()));
+        if (!copy) return nullptr;
+        T* view = static_cast<T*>(type->UpcastTo(engine::TypeOf<T>(), copy.get()));
+        return view ? std::shared_ptr<T>(std::move(copy), view) : nullptr;
+    }
+
 private:
+    // A new object of `type` with the reflected fields of `obj` (an object of that type) copied.
+    static std::shared_ptr<void> CopyFields(const engine::TypeInfo& type, const void* obj);
     engine::Task<> ShowTipRoutine(std::string tips);
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

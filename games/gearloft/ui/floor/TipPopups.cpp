@@ -4,6 +4,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/lang/Lang.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/ui/widgets/UIExtension.h"
@@ -113,6 +114,22 @@ void ItemDesUI::InitializeComponent() {
     if (TittleText) TittleText->SetText(title);
     if (DesText) DesText->SetText(des);
     if (ItemIcon) GameFrame::UIExtension::SetSprite(ItemIcon, item->icon, item->atlas.empty() ? "PublickIcon" : item->atlas, false);
+    if (auto update = GameFrame::UpdateManager::Instance()) {
+        update->StartCoroutine(RefreshLayout(std::static_pointer_cast<ItemDesUI>(shared_from_this())));
+    }
+}
+
+// The text box is measured again with its final text: its size fitter off for a frame, then on.
+engine::Routine ItemDesUI::RefreshLayout(std::weak_ptr<ItemDesUI> weak) {
+    co_await engine::WaitForEndOfFrame{};
+    auto self = weak.lock();
+    if (!self || !self->DesText) co_return;
+    auto fitter = self->DesText->gameObject()->GetComponent<engine::UI::ContentSizeFitter>();
+    if (!fitter) co_return;
+    fitter->SetEnabled(false);
+    self.reset();
+    co_await engine::WaitForEndOfFrame{};
+    if (weak.lock() && fitter) fitter->SetEnabled(true);
 }
 
 std::pair<std::string, std::string> DesUI::HelpText(const std::string& key) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Routine.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -60,6 +61,7 @@ public:
     engine::Ref<engine::UI::Button> Close;
     engine::Ref<engine::UI::Image> ItemIcon;
     void InitializeComponent() override;
+    static engine::Routine RefreshLayout(std::weak_ptr<ItemDesUI> weak);
     REFLECT(ItemDesUI, "Proj_Gearloft.UI.ItemDesUI", GameFrame::BaseUI)
 };
 

@@ -6,14 +6,17 @@
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "framework/ui/widgets/UILangText.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/input/InputManager.h"
 #include "framework/kernel/lang/Lang.h"
+#include "framework/kernel/log/CLog.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/world/port/PortControl.h"
 #include "games/gearloft/world/stall/StallGroup.h"
@@ -73,6 +76,7 @@ void UtilityUI::Dispose() {
     *alive_ = false;
     stall_finger_Move1.Kill();
     stall_finger_Move2.Kill();
+    guideTextTween.Kill();
     if (listeningTouch_) {
         GameFrame::InputManager::RemoveTouchBeginListener(GameFrame::InputManager::OnTouchHandle(this, &UtilityUI::PortClickEvent));
         listeningTouch_ = false;
@@ -166,16 +170,15 @@ void UtilityUI::PortClickEvent(float, float) {
         Active(GuideDialog, true);
         if (txtDialog) txtDialog->SetText("");
         std::weak_ptr<BaseUI> weak = weak_from_this();
-        const std::string full = GameFrame::Lang("GL.Harbor.Guide").Value();
+        const std::string full = DialogText();
         // The dialog types itself out over 3 s; a touch shows it whole.
-        auto typing = [weak, full]() -> engine::Task<> {
-            co_await engine::Delay(3.0f);
-            auto self = std::static_pointer_cast<UtilityUI>(weak.lock());
-            if (!self || self->touchCount != 0) co_return;
-            if (self->txtDialog) self->txtDialog->SetText(full);
-            self->touchCount = 1;
-        };
-        (void)typing();
+        guideTextTween.Kill();
+        if (txtDialog) {
+            guideTextTween = engine::Tween::Text(txtDialog, full, 3.0f, true).OnComplete([weak] {
+                auto self = std::static_pointer_cast<UtilityUI>(weak.lock());
+                if (self && self->touchCount == 0) self->touchCount = 1;
+            });
+        }
         return;
     }
     (void)UtilityUI_ShowHarborTime();
@@ -188,8 +191,19 @@ void UtilityUI::TouchToOpenPort() {
         (void)UtilityUI_ShowHarborTime();
     } else if (touchCount == 0) {
         touchCount = 1;
-        if (txtDialog) txtDialog->SetText(GameFrame::Lang("GL.Harbor.Guide").Value());
+        guideTextTween.Kill();
+        if (txtDialog) txtDialog->SetText(DialogText());
     }
+}
+
+// The dialog's text is the language text of the label's own key.
+std::string UtilityUI::DialogText() const {
+    auto label = txtDialog ? txtDialog->gameObject()->GetComponent<GameFrame::UILangText>() : engine::Ref<GameFrame::UILangText>();
+    if (!label || label->Key().empty()) {
+        GameFrame::CLog::Error("UtilityUI: txtDialog has no language key");
+        return {};
+    }
+    return GameFrame::Lang(label->Key()).Value();
 }
 
 void UtilityUI::RefreshProfit() {
@@ -217,7 +231,7 @@ engine::Task<> UtilityUI::UtilityUI_ShowHarborTime() {
     MsgDispatcher::SendMessage("Port_Active", engine::BoxArray{engine::Box(true)});
     co_await engine::Yield();
     if (!*alive || !UtilityOpen()) co_return;
-    const float t = GearloftHooks::portBuffTime ? GearloftHooks::portBuffTime() : 0.0f;
+    const float t = HookCall(GearloftHooks::portBuffTime, "GearloftHooks::portBuffTime");
     if (!(t > 0)) co_return;
     buffTime = std::floor(t);
     while (*alive && SetHarborTimeUpdate()) co_await engine::Yield();
@@ -230,7 +244,7 @@ std::string UtilityUI::HarborTimeText(float seconds) {
 }
 
 bool UtilityUI::SetHarborTimeUpdate() {
-    const float t = GearloftHooks::portBuffTime ? GearloftHooks::portBuffTime() : 0.0f;
+    const float t = HookCall(GearloftHooks::portBuffTime, "GearloftHooks::portBuffTime");
     if (t > 0) {
         buffTime = t;
         ms = static_cast<int>((t - std::floor(t)) * 10);
@@ -241,7 +255,7 @@ bool UtilityUI::SetHarborTimeUpdate() {
     }
     // The run is over. The buff usually ends in the same frame as its time, so no frame may see
     // its last hundredth of a second: the guide hears of the end either way.
-    if (GearloftHooks::SendGuideOverEvent) GearloftHooks::SendGuideOverEvent("HarborOpenExit");
+    HookCall(GearloftHooks::SendGuideOverEvent, "GearloftHooks::SendGuideOverEvent", "HarborOpenExit");
     if (textHarborTime) Active(textHarborTime->transform()->parent()->gameObject(), false);
     PortControl::I().IsInPort = false;
     CloseSelf();

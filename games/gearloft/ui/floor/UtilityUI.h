@@ -23,6 +23,8 @@ public:
     int ms = 0;
     bool isShowFingerMove = false;
     engine::Tween stall_finger_Move1, stall_finger_Move2;
+    // The harbour guide dialog typing itself out.
+    engine::Tween guideTextTween;
     engine::Ref<engine::UI::Image> imgMask, imgHarborTime, imgFinger, imgFingerAnima;
     engine::Ref<engine::UI::Text> textHarborTime, txtDialog, txtPortProfit;
     engine::Ref<engine::GameObject> GuideDialog, portProfitBg;
@@ -45,6 +47,7 @@ public:
     REFLECT(UtilityUI, "Proj_Gearloft.UI.UtilityUI", GameFrame::BaseUI)
 
 private:
+    std::string DialogText() const;
     void PortClickEvent(float x, float y);
     void OnCollectionMoney(const engine::BoxArray* args);
     void RefreshProfit();

@@ -7,6 +7,7 @@
 #include "games/gearloft/meta/DailyTaskControl.h"
 #include "games/gearloft/meta/GuideSystem.h"
 #include "games/gearloft/meta/TaskSystemControl.h"
+#include "games/gearloft/meta/hint/HintPointManager.h"
 #include "games/gearloft/ui/floor/TipControl.h"
 #include "games/gearloft/ui/guide/GuideUI.h"
 #include "games/gearloft/world/PlaneControl.h"
@@ -21,6 +22,7 @@ void RegisterGuideTypes(const char* game) {
     GameFrame::DataManagerPool::DeclareModel<DailyTaskManager>(game);
     GameFrame::DataManagerPool::DeclareModel<AchievementModel>(game);
     GameFrame::DataManagerPool::DeclareModel<PlaneManager>(game);
+    GameFrame::DataManagerPool::DeclareModel<HintPointManager>(game);
     engine::RegisterTypes<UI::GuideUI>();
     engine::ComponentRegistry::Register<GuideArrowTargetUI>("Proj_Gearloft.GuideArrowTargetUI");
     engine::ComponentRegistry::Register<GuideArrowTarget3D>("Proj_Gearloft.GuideArrowTarget3D");

@@ -29,6 +29,7 @@ public:
     void Refresh(const std::shared_ptr<GuideData>& step, engine::Vector2 focus) override;
 
     // The tip controller's finger over two stalls (filled by the windows that own it).
+    // Installed by InstallGuideHooks.
     static inline std::function<void(int32_t first, int32_t second, bool isTop)> showStallFingerAnima;
     // The step whose focus image gives way to the finger over stalls 1 and 2.
     static constexpr int32_t kStallFingerStep = 10;

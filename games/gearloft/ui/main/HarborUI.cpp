@@ -10,7 +10,7 @@
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "framework/ui/widgets/UILangText.h"
 #include "sdk/bridge/PLXSDKManager.h"

@@ -65,12 +65,6 @@ void RegisterMainWindows() {
     TreasureCtrl::setTreasureState = [](bool show, bool create) {
         if (auto bar = Window<MainSceneFunUI>()) bar->SetTreasureState(show, create);
     };
-    HintSources::sellTime = [] { return SellControl::I().time(); };
-    HintSources::sellCD = [] { return SellControl::I().time(); };
-    HintSources::portT = [] { return PortControl::I().T(); };
-    HintSources::portT2 = [] { return PortControl::I().T2(); };
-    HintSources::portIsInPort = [] { return PortControl::I().IsInPort; };
-    HintSources::portCDTime = [] { return PortControl::I().T2(); };
 }
 
 }  // namespace Proj_Gearloft::UI

@@ -7,7 +7,7 @@
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/ui/widgets/UILangText.h"
 #include "sdk/bridge/PLXSDKManager.h"
 #include "sdk/services/AdsManager.h"

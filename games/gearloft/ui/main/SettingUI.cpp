@@ -4,12 +4,13 @@
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/lang/LangModule.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/ui/audio/UIAudioManager.h"
 #include "framework/ui/audio/VoiceType.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "sdk/bridge/AppUserManager.h"
 #include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/art/AudioDefine.h"
 #include "games/gearloft/economy/CarTypeControl.h"
 #include "games/gearloft/economy/IapController.h"
@@ -151,7 +152,7 @@ void SettingUI::btn_RestorePur_Click() {
     const auto car = CarTypeControl::I().GetCarTypeDataByConfigId(106);
     if (SDKExtension::IsOpen(SDKOpenFunction::DesignMode) && car && car->qualityId == 6 &&
         SellControl::I().time() > 999999.0f) {
-        if (GearloftHooks::showTip) GearloftHooks::showTip(Text("GL.Product.RestoreSuccess"));
+        HookCall(GearloftHooks::showTip, "GearloftHooks::showTip", Text("GL.Product.RestoreSuccess"));
         return;
     }
     IapController::Instance().RequestRestore();

@@ -6,7 +6,7 @@
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/log/CLog.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/ui/EffectModule.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/audio/UIAudioManager.h"

@@ -9,7 +9,7 @@
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/kernel/time/TimeHelper.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "sdk/bridge/PLXSDKManager.h"
 #include "sdk/services/AdsManager.h"

@@ -4,7 +4,7 @@
 #include "engine/cs/Format.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/DataManagerPool.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "sdk/bridge/PLXSDKManager.h"
 #include "sdk/services/AdsManager.h"

@@ -40,6 +40,7 @@ void MapConditionRow::Fill(int32_t index, const std::string& key, int32_t mapId)
 
 void MapConditionRow::Refresh() {
     float ratio = 0;
+    bool met = false;
     std::string value;
     if (id == 0) {
         int32_t have = 0;
@@ -47,16 +48,20 @@ void MapConditionRow::Refresh() {
         const int32_t need = mapData.RebuildCount;
         // No shows needed counts as met.
         ratio = need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1.0f;
+        met = have >= need;
         value = engine::cs::Format("{0}/{1}", have, need);
     } else {
         const BigInteger have = BigValue(id == 1 ? StatisticsEvent::GameCurrGlods : StatisticsEvent::GameCurrStock);
         const BigInteger& need = id == 1 ? mapData.NeedGold : mapData.NeedStock;
         ratio = need.IsZero() ? 1.0f : BigNumExtension::Division(have, need);
+        met = need <= have;
         value = BigNumExtension::BigToString(have) + "/" + BigNumExtension::BigToString(need);
     }
-    const float fill = std::min(ratio, 1.0f);
+    // The bar is full exactly when the relocation check counts the condition as met: the ratio
+    // is rounded (995 of 1000 reads as 1), so an unmet condition stops just short of full.
+    const float fill = met ? 1.0f : std::clamp(ratio, 0.0f, 0.99f);
     if (imgFactorPb) imgFactorPb->SetFillAmount(fill);
-    IsOver = fill == 1.0f;
+    IsOver = met;
     SetText(txtFPValue, value);
     SetText(txtFactorName, Text(titleKey));
 }

@@ -3,7 +3,7 @@
 #include "engine/cs/Format.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/time/TimeHelper.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "games/gearloft/core/art/AudioDefine.h"

@@ -4,7 +4,7 @@
 #include "engine/math/Color32.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/log/CLog.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "games/gearloft/core/config/ConfigHelper.h"
 #include "games/gearloft/core/config/ConfigMgr.h"

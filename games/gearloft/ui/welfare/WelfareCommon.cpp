@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/time/TimeModule.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/ui/EffectModule.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/audio/UIAudioManager.h"

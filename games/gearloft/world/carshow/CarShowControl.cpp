@@ -12,6 +12,7 @@
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/kernel/time/TimeModule.h"
 #include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/core/player/PlayerManager.h"
@@ -204,8 +205,8 @@ bool CarShowControl::HoldCarShow() {
         ReportManager::ReportEvent("Day0_Autoshow_Get_" + std::to_string(item), 0, false);
         CLog::Log("上报:车展后获得的道具" + std::to_string(item));
     }
-    // The first-show reward is settled with the show itself, so a restart never repeats it.
-    if (first) carShowMgr->SetIsFirst();
+    // The first show stays first until its boxes are collected in the reward window, which
+    // clears the flag and starts the box guide.
     if (next < carShowMgr->lastStocks) {
         ReportManager::ReportEvent("Day0_Autoshow_Time_Error", 0, false);
         ReportManager::ReportOnceEvent("Day0_Autoshow_People_Error", false);
@@ -219,19 +220,13 @@ bool CarShowControl::HoldCarShow() {
     MsgDispatcher::SendMessage("Stall_ReSetStallUI");
     MsgDispatcher::SendMessage("CollectGoldZero");
     StartTimer();
-    firstShowGuide_ = first;
     return true;
 }
 
 void CarShowControl::OnCarMoveOut(const engine::BoxArray*) {
-    if (WorldHooks::showRewards) {
-        WorldHooks::showRewards(tempList, PlayFunc::CarShowReward);
-    } else {
-        CLog::Log("车展奖励:", static_cast<int64_t>(tempList.size()), "项");
-    }
+    // The show's grant is made already; the shared popup only shows it.
+    HookCall(ItemsControl::openRewardWindow, "ItemsControl::openRewardWindow", tempList, PlayFunc::CarShowReward);
     showFinger = true;
-    if (firstShowGuide_ && GearloftHooks::StartGuideEvent) GearloftHooks::StartGuideEvent("Guide_CarShowBox");
-    firstShowGuide_ = false;
 }
 
 void CarShowControl::OnReduct(const engine::BoxArray* args) {

@@ -24,7 +24,6 @@ public:
     int32_t carShowReductCD = 0;
     int64_t saveTime = 0;
     std::vector<RewardItemData> tempList;
-    bool firstShowGuide_ = false;
 
     void OnInit() override;
     void OnDispose() override;

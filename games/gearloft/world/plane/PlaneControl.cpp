@@ -1,3 +1,4 @@
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "games/gearloft/world/PlaneControl.h"
 
 #include "engine/core/Transform.h"
@@ -16,6 +17,7 @@
 #include "framework/kernel/core/Utils.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/GlobalEventType.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/module/ModuleOpenControl.h"
 #include "games/gearloft/economy/ItemsControl.h"
@@ -39,7 +41,8 @@ void PlaneManager::OnInit() {
         // "True" / "False" as written; anything else ends the early phase.
         isFirstXUnlock = text == "True" || text == "true";
         if (!isFirstXUnlock && text != "False" && text != "false") {
-            GameFrame::CLog::Error("PlaneManager: 存档无法读取[" + text + "]");
+            // Kept aside (the helper logs the error), never echoed: it is the player's save.
+            GameFrame::DataManagerHelper::KeepCorruptLocalData(DataKey(), "does not parse");
         }
     }
 }
@@ -227,7 +230,7 @@ void PlaneControl::Module_OpenResponse(const engine::BoxArray*) {
 }
 
 void PlaneControl::StallUnLock(const engine::BoxArray*) {
-    const int32_t open = GearloftHooks::openStallNum ? GearloftHooks::openStallNum() : 0;
+    const int32_t open = HookCall(GearloftHooks::openStallNum, "GearloftHooks::openStallNum");
     if (open >= FirstXStallUnLock && planeMgr && planeMgr->GetFirstXUnlock()) {
         planeMgr->SetFirstXUnlock(false);
         planeMgr->OnSave();

@@ -12,11 +12,12 @@
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/kernel/numbers/RandomHelper.h"
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "framework/ui/EffectModule.h"
 #include "framework/ui/UIModule.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/GlobalEventType.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/core/report/ReportManager.h"
 #include "games/gearloft/core/statistics/GameStatisticsControl.h"
@@ -246,7 +247,7 @@ void PlaneIdleState::Plane_Click(const engine::BoxArray*) {
     const bool eligible = !plane->showGuide && !firstX && video;
     const int32_t r = eligible ? GameFrame::RandomHelper::Random(0, 100) : 0;
     const PlayFunc func = ChoosePlayFunc(plane->showGuide, firstX, video, plane->planeMgr ? plane->planeMgr->planePoolP : 0, r);
-    if (GearloftHooks::SendClickTarget) GearloftHooks::SendClickTarget(plane->Plane);
+    HookCall(GearloftHooks::SendClickTarget, "GearloftHooks::SendClickTarget", plane->Plane);
     timer = 0;
 
     // The day's pool may be empty or broken: then there is no reward and the plane leaves.

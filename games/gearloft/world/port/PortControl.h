@@ -43,7 +43,9 @@ public:
     const engine::BigInteger& portCollectionMoney() const { return m_portCollectionMoney; }
     void SetPortCollectionMoney(const engine::BigInteger& value) { m_portCollectionMoney = value; }
     // The overlay window's readiness and its harbour start (set by the window layer).
+    // Installed by InstallFloorHooks.
     static inline std::function<bool()> overlayReady;
+    // Installed by InstallFloorHooks.
     static inline std::function<void()> onOverlayReady;
 
 private:

@@ -156,7 +156,8 @@ void BuildFactoryScene() {
         render->sprite = seat;
         render->drawMode = engine::SpriteDrawMode::Sliced;
         render->size = {3.0f, 2.2f};
-        render->color = Color(0.45f, 0.45f, 0.5f, 1);
+        // The seat's own picture ("seat1"/"seat2" of "PublicScene") tells its state; no tint.
+        render->color = Color::white();
         render->SetSortingLayerName("UIWindow");
         auto collider = stall->AddComponent<engine::BoxCollider>();
         collider->size = {3.0f, 2.2f, 0.5f};

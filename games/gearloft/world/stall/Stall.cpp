@@ -8,6 +8,7 @@
 #include "framework/kernel/core/FsmManager.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/world/FloorFx.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/log/CLog.h"
@@ -201,7 +202,7 @@ void Stall::InitData(const std::shared_ptr<StallItemData>& data) {
         auto child = transform()->Find("StallView");
         viewObj = child ? child->gameObject() : engine::Ref<engine::GameObject>();
     }
-    view_ = viewFactory ? viewFactory(*this, viewObj) : std::make_shared<StallitemView>(*this, viewObj);
+    view_ = std::make_shared<StallitemView>(*this, viewObj);
     RefreshAction();
     if (auto mgr = Manager()) {
         T1 = mgr->levelUpT1;
@@ -367,7 +368,7 @@ bool Stall::Locked() const { return WindowOpen("LockUI"); }
 
 void Stall::ClickOpenAble() {
     OpenCarTypeUI();
-    if (GearloftHooks::SendClickTarget) GearloftHooks::SendClickTarget(gameObject());
+    HookCall(GearloftHooks::SendClickTarget, "GearloftHooks::SendClickTarget", gameObject());
 }
 
 void Stall::OnMouseDown() {

@@ -159,9 +159,6 @@ public:
     void OnMouseUp() override;
     void OnMouseExit() override;
 
-    // Creates the view on the "StallView" child; tests may put another view in its place.
-    static inline std::function<std::shared_ptr<IStallView>(Stall&, const engine::Ref<engine::GameObject>&)> viewFactory;
-
     REFLECT(Stall, "Proj_Gearloft.Stall", void)
 
 protected:

@@ -5,6 +5,7 @@
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/log/CLog.h"
+#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/economy/CarTypeData.h"
 #include "games/gearloft/economy/OfflineControl.h"
@@ -49,7 +50,7 @@ void StallGroup::OnInit() {
 void StallGroup::OnDispose() {
     *alive_ = false;
     Listen(false);
-    if (WorldHooks::disposeMoneyEffect) WorldHooks::disposeMoneyEffect();
+    HookCall(WorldHooks::disposeMoneyEffect, "WorldHooks::disposeMoneyEffect");
     GearloftControl::OnDispose();
 }
 

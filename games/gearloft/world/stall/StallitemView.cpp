@@ -8,6 +8,9 @@
 #include "framework/kernel/log/CLog.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/resources/assets/LoadHelper.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/ui/EffectModule.h"
+#include "framework/ui/widgets/UIExtension.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/art/AudioDefine.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
@@ -50,8 +53,8 @@ void SetText(const engine::Ref<engine::UI::Text>& text, const std::string& value
     if (text) text->SetText(value);
 }
 
-const engine::Color kSeatOpen{0.55f, 0.76f, 0.29f, 1};
-const engine::Color kSeatLocked{0.45f, 0.45f, 0.5f, 1};
+// Frames a routine waits at most for an effect's or a car's object before giving up.
+constexpr int kWaitFrames = 600;
 
 }  // namespace
 
@@ -108,9 +111,13 @@ void StallitemView::ListenView(bool add) {
 }
 
 void StallitemView::SetSeat(const std::string& name) {
-    if (seatName_ == name) return;
     seatName_ = name;
-    if (parentRender) parentRender->color = name == seat2Path ? kSeatLocked : kSeatOpen;
+    if (!parentRender) return;
+    // The seat already shows that picture (the atlas' loaded copy): nothing to load.
+    const std::string current = parentRender->sprite ? parentRender->sprite->name() : std::string();
+    const std::string& clone = name == seat2Path ? seat2PathClone : seat1PathClone;
+    if (current == clone || current == name) return;
+    GameFrame::UIExtension::SetSpriteImage(parentRender, name, altus, false);
 }
 
 void StallitemView::CheckOpenAble(bool sendModuleOpen) {
@@ -279,10 +286,10 @@ engine::Task<> StallitemView::CreateCarTypeModel() {
     car->transform()->SetLocalPosition({0.1f, 0.18f, 0.01f});
     car->transform()->SetLocalEulerAngles(engine::Vector3::zero());
     carRender = car->GetComponent<engine::SpriteRenderer>();
-    if (carRender) {
-        // Placeholder art: the car's picture is a tint by stall until the car atlases exist.
-        const float shade = 0.35f + 0.07f * static_cast<float>(row->second->stallId % 9);
-        carRender->color = engine::Color(0.9f, shade, 0.25f, 1);
+    // The car's picture lives in the atlas named by its first character and "CarIcon".
+    const std::string& res = row->second->res;
+    if (carRender && !res.empty()) {
+        GameFrame::UIExtension::SetSpriteImage(carRender, res, res.substr(0, 1) + "CarIcon", false);
     }
 }
 
@@ -299,10 +306,34 @@ engine::Task<> StallitemView::RefreshEffectRoutine() {
     const int payEffect = row != cars.end() && row->second ? row->second->payEffectId : 0;
     if (payEffect != 0) {
         qualityEffectId = FloorFx::ShowEffect(payEffect, effectPos, StallTransform(), "UIWindow", 2);
-    } else {
-        qualityEffectId = FloorFx::ShowEffect(car->qualityId + 1000, effectPos, StallTransform(), "UIWindow", 0);
+        co_return;
     }
-    co_return;
+    const int32_t quality = car->qualityId;
+    const int uid = FloorFx::ShowEffect(quality + 1000, effectPos, StallTransform(), "UIWindow", 0);
+    qualityEffectId = uid;
+    if (uid == -1) co_return;
+    std::shared_ptr<bool> alive = alive_;
+    // The effect's object loads later; its particles are sorted once it is there.
+    engine::Ref<engine::GameObject> effectObject;
+    for (int frame = 0; frame < kWaitFrames; ++frame) {
+        auto effects = GameFrame::GameFrameEntry::HaveModule<GameFrame::EffectModule>();
+        auto effect = effects ? effects->Get(uid) : nullptr;
+        if (!effect || effect->isDisposed()) co_return;
+        if (effect->effectObject) {
+            effectObject = effect->effectObject;
+            break;
+        }
+        co_await engine::Yield();
+        if (!*alive || isDestroy_ || qualityEffectId != uid) co_return;
+    }
+    if (!effectObject) co_return;
+    auto sortChild = [&effectObject](const char* name) {
+        auto child = effectObject->transform()->Find(name);
+        auto renderer = child ? child->gameObject()->GetComponent<engine::Renderer>() : engine::Ref<engine::Renderer>();
+        if (renderer) renderer->sortingOrder = 2;
+    };
+    if (quality > 5) sortChild("lizi2");
+    sortChild("lizi");
 }
 
 void StallitemView::SetCarOrder(int order) {
@@ -390,9 +421,17 @@ void StallitemView::LevelUp() {
     }
 }
 
-void StallitemView::ShowGuide(bool show) {
+void StallitemView::ShowGuide(bool show) { (void)ShowGuideRoutine(show); }
+
+engine::Task<> StallitemView::ShowGuideRoutine(bool show) {
+    std::shared_ptr<bool> alive = alive_;
     const char* layer = show ? "Top" : "UIWindow";
     if (parentRender) parentRender->SetSortingLayerName(layer);
+    // A stall with a car waits for the car's picture, so the car is lifted with its seat.
+    for (int frame = 0; frame < kWaitFrames && !carRender && data && data->carTypeId != -1; ++frame) {
+        co_await engine::Yield();
+        if (!*alive || isDestroy_) co_return;
+    }
     if (carRender) carRender->SetSortingLayerName(layer);
     if (canvas) canvas->SetSortingLayerName(layer);
     if (auto t = StallTransform()) {
@@ -414,7 +453,7 @@ engine::Task<> StallitemView::FlashRoutine(engine::Color changeColor) {
     auto s = ConfigMgr::Instance().settingConfig;
     const float once = s ? static_cast<float>(s->Stall_FlashOnceTime) : 0.2f;
     const int count = once > 0 && s ? static_cast<int>(s->Stall_FlashTime / once) / 2 : 0;
-    const engine::Color rest = parentRender ? parentRender->color : engine::Color::white();
+    const engine::Color rest = engine::Color::white();
     for (int i = 0; i < count; ++i) {
         if (parentRender) parentRender->color = changeColor;
         co_await engine::Delay(once);

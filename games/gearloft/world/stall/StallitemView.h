@@ -88,6 +88,7 @@ private:
     void ListenView(bool add);
     engine::Task<> CreateCarTypeModel();
     engine::Task<> RefreshEffectRoutine();
+    engine::Task<> ShowGuideRoutine(bool show);
     engine::Task<> FlashRoutine(engine::Color changeColor);
     engine::Task<> GoldFlashRoutine();
     engine::Task<> OffLineRoutine();

@@ -144,7 +144,7 @@ TEST_F(BoardBuild, BlocksAreCreatedSortedAndALargeStackOverSeveralFrames) {
 
     // The shipped stack of 327 blocks (level 9) is not built in one frame.
     GameUIMgr::I().TempLevel = 9;
-    LevelMgr::I().CreateMap(engine::Action<>(), -1);
+    LevelMgr::I().CreateMap(engine::Action<bool>(), -1);
     EXPECT_LT(LevelMgr::I().BlockItems.size(), 327u);
     ASSERT_TRUE(TickUntil([] { return !LevelMgr::I().IsCreatingMap; }));
     EXPECT_EQ(LevelMgr::I().BlockItems.size(), 327u);

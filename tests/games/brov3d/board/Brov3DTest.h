@@ -9,7 +9,8 @@
 
 #include "engine/ui/GraphicRaycaster.h"
 #include "framework/kernel/numbers/RandomHelper.h"
-#include "framework/kernel/widgets/VideoBtnViews.h"
+#include "sdk/services/SdkServices.h"
+#include "sdk/widgets/VideoBtnViews.h"
 #include "framework/resources/files/GamePath.h"
 #include "games/brov3d/board/Block.h"
 #include "games/brov3d/board/BlockItemPoolMgr.h"
@@ -27,6 +28,7 @@
 #include "games/brov3d/game/GameModes.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
 #include "games/brov3d/ui/BlockItem.h"
+#include "games/brov3d/ui/Brov3DHooks.h"
 #include "games/brov3d/ui/Brov3DViewTypes.h"
 #include "games/brov3d/ui/Brov3D_GameUI.h"
 #include "games/brov3d/ui/GameUIMgr.h"
@@ -104,6 +106,9 @@ protected:
                   children + "]}");
         Pack();
         RegisterViewTypes();
+        InstallGameHooks();
+        // The services the app installs at start-up (adverts, purchases, analytics).
+        GameFrame::SdkServices::Install();
         GameFrame::VideoBtnViews::Register();
         canvas_ = CreateUICanvas();
         canvas_->AddComponent<engine::UI::GraphicRaycaster>();
@@ -150,7 +155,7 @@ protected:
     // Builds the classic level and waits for the fly-in to end.
     bool Build(int level) {
         GameUIMgr::I().TempLevel = level;
-        LevelMgr::I().CreateMap(engine::Action<>(), -1);
+        LevelMgr::I().CreateMap(engine::Action<bool>(), -1);
         return TickUntil([] { return !LevelMgr::I().IsCreatingMap; });
     }
     IGamePlayState& Play() { return *GameStateCtr::I().PlayState(); }

@@ -35,6 +35,21 @@ protected:
     int Sent(const std::string& label) {
         return static_cast<int>(std::count(ADCtr::I().sent.begin(), ADCtr::I().sent.end(), label));
     }
+    // The blocks still on the board in the grid walk's order (layer, column, row).
+    static std::vector<engine::Ref<Block>> BoardOrder() {
+        std::vector<engine::Ref<Block>> out;
+        for (const auto& layer : LevelMgr::I().BlocksArr)
+            for (const auto& column : layer)
+                for (const auto& b : column) {
+                    if (b && b->OnBoard()) out.push_back(b);
+                }
+        return out;
+    }
+    // A fixed deal: consecutive triples of the board order take the types of `types`, in turn.
+    static void DealTriples(const std::vector<int>& types) {
+        auto blocks = BoardOrder();
+        for (size_t i = 0; i < blocks.size(); ++i) blocks[i]->SetBlockType(types[(i / 3) % types.size()]);
+    }
 };
 
 TEST_F(Props, UndoSendsTheRightmostLiveBlockBackAndIsPaidOnce) {
@@ -113,19 +128,17 @@ TEST_F(Props, ReviveFreesThreeSlotsAndReDealsWithEveryBlockTyped) {
     // Eight types on the one-layer board of level 2: every block free.
     ConfigMgr::Instance().dicLevelItemTypeA[2].SkinTypeNum = 8;
     ASSERT_TRUE(Build(2));
-    // Seven live blocks of distinct types: the level fails once the seventh lands.
-    std::map<int, int> seenTypes;
-    for (int n = 0; n < 40 && Play().blockBoxSum < 7; ++n) {
-        engine::Ref<Block> pick;
-        for (const auto& b : Blocks()) {
-            if (b->OnBoard() && b->IsCanBeSelected() && !seenTypes.count(b->TypeIndex)) pick = b;
-        }
-        if (!pick) break;
-        seenTypes[pick->TypeIndex] = 1;
-        Click(pick);
+    // A fixed deal of eight types in triples; the first block of seven of them fills the tray
+    // with seven distinct live types, and the level fails once the seventh lands.
+    DealTriples({1, 2, 3, 4, 5, 6, 7, 8});
+    auto order = BoardOrder();
+    ASSERT_GE(order.size(), 21u);
+    for (size_t t = 0; t < 7; ++t) {
+        ASSERT_TRUE(order[t * 3]->IsCanBeSelected());
+        Click(order[t * 3]);
         Tick(2);
     }
-    if (Play().blockBoxSum < 7) GTEST_SKIP() << "the deal offered fewer than seven free distinct types";
+    ASSERT_EQ(Play().blockBoxSum, 7);
     ASSERT_TRUE(TickUntil([this] { return Play().failEvents > 0; }));
     GameFrame::MsgDispatcher::SendMessage("ADREVIVE");
     ASSERT_TRUE(Settle());
@@ -142,6 +155,58 @@ TEST_F(Props, ReviveFreesThreeSlotsAndReDealsWithEveryBlockTyped) {
     // Revive costs nothing and reports nothing.
     EXPECT_EQ(PropsMgr::I().GetPropNum(GameProps::Revive), -1);
     EXPECT_EQ(Play().failEvents, 1);
+}
+
+TEST_F(Props, AReviveWithAnEmptyTrayEndsAndReDealsTheBoard) {
+    ASSERT_EQ(Play().blockBoxSum, 0);
+    GameFrame::MsgDispatcher::SendMessage("ADREVIVE");
+    ASSERT_TRUE(Settle());
+    Tick(120);
+    EXPECT_FALSE(Play().IsUsingProp);
+    EXPECT_FALSE(Play().IsOver());
+    EXPECT_EQ(Play().blockBoxSum, 0);
+    EXPECT_TRUE(LevelMgr::I().mGameBlockFiller->DealIsSound());
+    // The board still takes clicks.
+    Click(FreeBlock());
+    Tick(30);
+    EXPECT_EQ(Play().blockBoxSum, 1);
+}
+
+TEST_F(Props, AnAnswerTieGoesToTheTypeMetFirstOnTheBoard) {
+    // Two types with equal numbers of selectable blocks; the higher type number comes first in
+    // the grid walk, so an order by type number would pick the other one.
+    auto order = BoardOrder();
+    const size_t groups = order.size() / 3;
+    ASSERT_GE(groups, 2u);
+    std::vector<int> types;
+    for (size_t g = 0; g < groups; ++g) types.push_back(g % 2 == 0 ? 4 : 2);
+    if (groups % 2 == 1) types.back() = 3;
+    for (size_t i = 0; i < order.size(); ++i) order[i]->SetBlockType(types[i / 3]);
+    auto answer = std::static_pointer_cast<AnswerProp>(Play().mGameProps.at(GameProps::Answer));
+    for (int run = 0; run < 5; ++run) {
+        SCOPED_TRACE(run);
+        auto picked = answer->GetAnswerBlocks();
+        ASSERT_EQ(picked.size(), 3u);
+        for (const auto& b : picked) EXPECT_EQ(b->TypeIndex, 4);
+    }
+}
+
+TEST_F(Props, AnAnswerTheBoardCanNotCompleteIsRefusedAndCostsNothing) {
+    // One block of type 6 goes to the tray; only one more of its type is left on the board.
+    auto order = BoardOrder();
+    ASSERT_GE(order.size(), 6u);
+    DealTriples({1});
+    order[0]->SetBlockType(6);
+    order[1]->SetBlockType(6);
+    Click(order[0]);
+    Tick(30);
+    ASSERT_EQ(Play().blockBoxSum, 1);
+    const int before = PropsMgr::I().GetPropNum(GameProps::Answer);
+    PropsMgr::I().UseProp(GameProps::Answer);
+    EXPECT_EQ(PropsMgr::I().GetPropNum(GameProps::Answer), before);
+    EXPECT_EQ(GameUIMgr::I().tips.back(), "UI.Tip2");
+    EXPECT_FALSE(Play().IsUsingProp);
+    EXPECT_EQ(Sent("Day0_Find_n"), 0);
 }
 
 TEST_F(Props, UnlockGrantsOnceFromLockedAndNeverResetsCounts) {

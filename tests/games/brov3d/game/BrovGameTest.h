@@ -36,6 +36,7 @@
 #include "games/brov3d/game/QuickModeMgr.h"
 #include "games/brov3d/game/SkinMgr.h"
 #include "games/brov3d/game/TimeUtilities.h"
+#include "games/brov3d/ui/Brov3DHooks.h"
 #include "games/brov3d/ui/GameUIMgr.h"
 #include "tests/support/EngineTest.h"
 
@@ -80,6 +81,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ResetBrovControllers();
+        // As the game's registration does; a test may replace an answer for its own run.
+        InstallGameHooks();
         GameFrame::RandomHelper::Reset();
         SetWallClock(2026, 12, 30, 10, 0, 0);
         UseGamePaths();

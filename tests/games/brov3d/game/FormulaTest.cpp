@@ -38,8 +38,13 @@ TEST_F(Formula, EvaluatesEveryBracketedGroup) {
         {"[1+2)]", "0", true},
         {"[1+]", "0", true},
         {"[*3]", "0", true},
-        {"[2%3]", "0", true},
-        {"[5/0]", "0", true},
+        {"[2%3]", "0", true},       // one unknown token, nothing left to compute
+        {"[(1+2)$]", "3", true},    // an unknown token is skipped, the rest computed
+        {"[2*(3)%]", "6", true},
+        {"[5/0]", "0.00", true},    // a division by zero is worth 0 for that division only
+        {"[1+5/0]", "1.00", true},
+        {"[2*3+1/0]", "6.00", true},
+        {"[[4/0]+2]", "2.00", true},
         {"[9999999999+1]", "0", true},
         {"[65536*65536]", "0", true},
         {"[10^20]", "0", true},

@@ -93,7 +93,9 @@ TEST_F(PlayerData, CountersAre64BitAndClamped) {
     auto& player = PlayerDataCtr::I();
     EXPECT_EQ(player.CoinNum(), 5000000000LL) << "more coins than 32 bits hold survive a load";
     EXPECT_EQ(player.BattleIntegral(), 0);
-    EXPECT_EQ(player.WeekIntegralMax(), PlayerModel::MaxCounter);
+    // Beyond the counters' ceiling: logged with its field and put back to the neutral 0.
+    EXPECT_EQ(player.WeekIntegralMax(), 0);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "RoleData.WeekIntegralMax"));
     player.AddOrSubCoin(PlayerModel::MaxCounter, false);
     EXPECT_EQ(player.CoinNum(), PlayerModel::MaxCounter);
     player.AddOrSubCoin(-PlayerModel::MaxCounter * 3, false);

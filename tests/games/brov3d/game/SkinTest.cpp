@@ -70,7 +70,7 @@ TEST_F(Skins, WatchedVideosUnlockAndApplyTheShownItem) {
     EXPECT_EQ(changedSkin, 1);
     // The board's picture names follow once the window applies the skin.
     skins.ChangeSkin();
-    EXPECT_EQ(skins.NowSkinMsg, std::make_pair(std::string("block_"), std::string("Skin1")));
+    EXPECT_EQ(skins.NowSkinMsg, std::make_pair(std::string("block_"), std::string("Skin3")));
 
     GameHooks::unlockUIItem = [](GameHooks::UnlockItem& item) {
         item = {2004, false, 2};

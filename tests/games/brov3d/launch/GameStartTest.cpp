@@ -2,6 +2,7 @@
 // procedure with its tables, level file and controllers in place, and leaves cleanly on exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <exception>
 
 #include "framework/kernel/config/ConfigRead.h"
@@ -10,8 +11,9 @@
 #include "framework/kernel/core/ProcedureManager.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/data/GlobalData.h"
-#include "framework/kernel/widgets/VideoBtnManager.h"
+#include "sdk/widgets/VideoBtnManager.h"
 #include "framework/launch/GameRootRegistry.h"
+#include "tests/app/launch/MissingConfig.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/audio/AudioManager.h"
 #include "games/brov3d/GameRegistration.h"
@@ -41,8 +43,9 @@
 #include "games/brov3d/ui/GameUIMgr.h"
 #include "native/NativeLayer.h"
 #include "sdk/services/AdsManager.h"
+#include "sdk/bridge/ReportExtensionGameCustom.h"
 #include "sdk/services/ReportManager.h"
-#include "tests/framework/launch/LaunchTest.h"
+#include "tests/app/launch/LaunchTest.h"
 #include "tests/games/brov3d/Brov3DReset.h"
 
 namespace Proj_Brov3D::testing {
@@ -149,6 +152,76 @@ TEST_F(GameStart, StartUpLinesComeInOrderAndTheRecordIsReadBackByTheNextRun) {
     EXPECT_FALSE(reader->playData.NewUser);
     GameFrame::MsgDispatcher::SendMessage("ReadyExitGame");
     StepFrames(5);
+}
+
+TEST_F(GameStart, TheGameInstallsEveryHookAndItsTestFunctionsAsItStarts) {
+    GameFrame::GlobalData::MineAppName = "Proj_Brov3D";
+    VisitLoader();
+    ASSERT_TRUE(StepUntil([&] { return InMainProcedure(); }, 3000));
+    StepFrames(30);
+    struct Hook {
+        const char* name;
+        bool set;
+    };
+    const Hook hooks[] = {
+        {"refreshGameUICatBankCoinCount", static_cast<bool>(GameHooks::refreshGameUICatBankCoinCount)},
+        {"gameUIRefreshModeNodes", static_cast<bool>(GameHooks::gameUIRefreshModeNodes)},
+        {"gameUIPlayBattleStartCountDown", static_cast<bool>(GameHooks::gameUIPlayBattleStartCountDown)},
+        {"gameUIRefreshBattlePlayers", static_cast<bool>(GameHooks::gameUIRefreshBattlePlayers)},
+        {"gameUIShowBattleTime", static_cast<bool>(GameHooks::gameUIShowBattleTime)},
+        {"gameUIRefreshBattleScore", static_cast<bool>(GameHooks::gameUIRefreshBattleScore)},
+        {"gameUISetQuickModeProgress", static_cast<bool>(GameHooks::gameUISetQuickModeProgress)},
+        {"gameUIShowQuickModeCoin", static_cast<bool>(GameHooks::gameUIShowQuickModeCoin)},
+        {"gameUIChangeTheme", static_cast<bool>(GameHooks::gameUIChangeTheme)},
+        {"startUIDisableViewClick", static_cast<bool>(GameHooks::startUIDisableViewClick)},
+        {"startUIResetBattleView", static_cast<bool>(GameHooks::startUIResetBattleView)},
+        {"startUIClose", static_cast<bool>(GameHooks::startUIClose)},
+        {"startUIOpen", static_cast<bool>(GameHooks::startUIOpen)},
+        {"matchUIShowText", static_cast<bool>(GameHooks::matchUIShowText)},
+        {"skinUISkinReached", static_cast<bool>(GameHooks::skinUISkinReached)},
+        {"skinUIThemeReached", static_cast<bool>(GameHooks::skinUIThemeReached)},
+        {"skinUIChangeNowSkin", static_cast<bool>(GameHooks::skinUIChangeNowSkin)},
+        {"skinUIChangeNowTheme", static_cast<bool>(GameHooks::skinUIChangeNowTheme)},
+        {"unlockUIItem", static_cast<bool>(GameHooks::unlockUIItem)},
+        {"loadUIFillFullProgress", static_cast<bool>(GameHooks::loadUIFillFullProgress)},
+        {"reportGameSuccess", static_cast<bool>(GameHooks::reportGameSuccess)},
+        {"reportGameFail", static_cast<bool>(GameHooks::reportGameFail)},
+    };
+    for (const Hook& hook : hooks) EXPECT_TRUE(hook.set) << hook.name << " is not installed by the game";
+    // The start procedure's developer commands reach the test panel of a debug version.
+    const auto* functions = GameFrame::ReportExtensionGameCustom::Functions();
+    ASSERT_NE(functions, nullptr) << "no test panel in a debug version";
+    std::vector<std::string> names;
+    for (const auto& f : *functions) names.push_back(f.functionName);
+    for (const char* name : {"辅助:格式【道具id 值】", "关卡数据检测", "日志打印开关"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    GameFrame::MsgDispatcher::SendMessage("ReadyExitGame");
+    StepFrames(5);
+}
+
+// The launcher settles the app's languages (all five the game ships) before the game starts;
+// the root takes them from there, so an English device plays in English.
+TEST_F(GameStart, EnglishDeviceGetsEnglishTextsFromTheLaunchersLanguages) {
+    using GameFrame::LocalELangLibrary;
+    native_->SetAnswer("getSystemLanguage", 0);
+    const LocalELangLibrary shipped = LocalELangLibrary::ZH_CN | LocalELangLibrary::ZH_TW | LocalELangLibrary::EN |
+                                      LocalELangLibrary::JA | LocalELangLibrary::KO;
+    GameFrame::LangModule::GetAPPLangType(shipped, GameFrame::ELangType::ZH_CN);
+    GameFrame::GlobalData::MineAppName = "Proj_Brov3D";
+    VisitLoader();
+    ASSERT_TRUE(StepUntil([] { return InMainProcedure(); }, 900));
+    auto lang = GameFrame::GameFrameEntry::HaveModule<GameFrame::LangModule>();
+    ASSERT_TRUE(lang);
+    EXPECT_EQ(lang->LangType(), GameFrame::ELangType::EN);
+    EXPECT_EQ(lang->Get("UI.Tip1"), "Not enough coins");
+}
+
+TEST_F(GameStart, MissingConfigurationBundleEndsTheLoadingWithAWayBackToTheMenu) {
+    ASSERT_TRUE(GameFrame::testing::RemovePackedBundle("proj_brov3d", "data/config"));
+    // Started from the menu, as the launcher does, so there is a menu to go back to.
+    GameFrame::GameFrameEntry::StartGame("Proj_Brov3D", "SampleScene");
+    GameFrame::testing::ExpectMissingConfigLeadsBackToMenu<MineGameMain>(
+        [&](std::function<bool()> done) { return StepUntil(done, 900); }, menuScenes);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "framework/kernel/core/ProcedureManager.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/data/GlobalData.h"
-#include "framework/kernel/widgets/VideoBtnManager.h"
+#include "sdk/widgets/VideoBtnManager.h"
 #include "framework/launch/GameRootRegistry.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/audio/AudioManager.h"
@@ -53,7 +53,7 @@
 #include "native/NativeLayer.h"
 #include "sdk/services/AdsManager.h"
 #include "sdk/services/ReportManager.h"
-#include "tests/framework/launch/LaunchTest.h"
+#include "tests/app/launch/LaunchTest.h"
 #include "tests/games/brov3d/Brov3DReset.h"
 #include "tests/support/UiTestHelpers.h"
 #include "tools/brov3d/Brov3DSolver.h"
@@ -209,7 +209,7 @@ protected:
     // Builds `level` as a picked level would and hides the start window.
     void StartLevel(int level) {
         GameUIMgr::I().SetTempLevel(level);
-        LevelMgr::I().CreateMap(engine::Action<>([] {
+        LevelMgr::I().CreateMap(engine::Action<bool>([](bool) {
                                     if (auto start = Window<Brov3D_StartUI>()) start->Close();
                                 }),
                                 -1);

@@ -4,7 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
+#include <vector>
 
+#include "engine/core/RectTransform.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "games/brov3d/game/PlayerModel.h"
 #include "games/brov3d/ui/Brov3D_SkinUI.h"
@@ -162,6 +169,52 @@ TEST_F(SkinWindow, AVideoSkinCountsEachWatchedVideoOnceAndItsLastVideoUnlocksAnd
     EXPECT_EQ(SkinMgr::I().GetSkinState(1003), SkinState::UNLOCKED);
     EXPECT_EQ(PlayerDataCtr::I().NowSkin(), 1003);
     EXPECT_EQ(ui->mUseSkinItem->ConfigId, 1003);
+}
+
+// The skin window drawn offscreen at 720x1280: each of the five skins shows its own picture.
+TEST_F(SkinWindow, ItsScreenshotShowsFiveDifferentBlockSkins) {
+    engine::Screen::SetResolution(720, 1280);
+    auto renderer = engine::Render::Renderer::CreateOffscreen(720, 1280);
+    if (!renderer) GTEST_SKIP() << "no EGL device could be made: " << engine::Render::GpuContext::lastError();
+    ASSERT_NO_FATAL_FAILURE(StartToHome());
+    auto ui = OpenSkins();
+    ASSERT_TRUE(ui) << "the skin button opened no skin window";
+    StepFrames(30);
+    ASSERT_EQ(ui->mSkinItems.size(), 5u);
+    std::set<std::string> pictures;
+    for (const auto& item : ui->mSkinItems) {
+        ASSERT_TRUE(item);
+        auto image = item->Get<engine::UI::Image>("Img_Skin");
+        ASSERT_TRUE(image && image->sprite()) << item->ConfigId << " shows no picture";
+        auto sprite = image->sprite();
+        pictures.insert((sprite->texture() ? sprite->texture()->name() : std::string("?")) + "/" + sprite->name());
+    }
+    EXPECT_EQ(pictures.size(), 5u) << "two skins share a picture";
+
+    renderer->DrawFrame();
+    engine::Render::PixelImage shot = renderer->ReadPixels();
+    const auto dir = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "screens";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(shot.SavePng((dir / "brov3d_skin_window.png").string()));
+    // What is drawn differs too: the five pictures, sampled on an 8x8 grid, are five patterns.
+    std::set<std::vector<uint32_t>> colours;
+    for (const auto& item : ui->mSkinItems) {
+        auto go = item->Get("Img_Skin");
+        engine::Vector3 corners[4];
+        go->transform().As<engine::RectTransform>()->GetWorldCorners(corners);
+        std::vector<uint32_t> pattern;
+        for (int i = 0; i < 8; ++i) {
+            for (int j = 0; j < 8; ++j) {
+                const float fx = (static_cast<float>(i) + 0.5f) / 8.0f;
+                const float fy = (static_cast<float>(j) + 0.5f) / 8.0f;
+                const int x = static_cast<int>(corners[0].x + (corners[2].x - corners[0].x) * fx);
+                const int y = shot.height - static_cast<int>(corners[0].y + (corners[1].y - corners[0].y) * fy);
+                pattern.push_back(x >= 0 && x < shot.width && y >= 0 && y < shot.height ? shot.At(x, y) : 0);
+            }
+        }
+        colours.insert(pattern);
+    }
+    EXPECT_EQ(colours.size(), 5u) << "the skins' pictures look alike on screen";
 }
 
 }  // namespace

@@ -1,17 +1,22 @@
 #pragma once
 // DwPuzzleGameTest: the water-sort game started through the loader from its packaged assets,
 // with the native stand-in, a fixed wall clock and nothing left from an earlier test.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/kernel/config/ConfigRead.h"
+#include "framework/kernel/core/AppSetting.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
-#include "framework/kernel/widgets/VideoBtnManager.h"
+#include "framework/resources/files/GamePath.h"
+#include "sdk/widgets/VideoBtnManager.h"
 #include "framework/launch/GameRootRegistry.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/audio/AudioManager.h"
 #include "games/dwpuzzle/AdControl.h"
+#include "games/dwpuzzle/Adjustor.h"
 #include "games/dwpuzzle/ChallengeLevelControl.h"
 #include "games/dwpuzzle/ConfigMgr.h"
 #include "games/dwpuzzle/CupItem.h"
@@ -24,9 +29,12 @@
 #include "games/dwpuzzle/SkinControl.h"
 #include "games/dwpuzzle/ui/MainFun_2UI.h"
 #include "native/NativeLayer.h"
+#include "sdk/bridge/DebugWindow.h"
 #include "sdk/services/AdsManager.h"
 #include "sdk/services/ReportManager.h"
-#include "tests/framework/launch/LaunchTest.h"
+#include "tests/app/launch/LaunchTest.h"
+#include "engine/ui/Screen.h"
+#include "tests/support/UiTestHelpers.h"
 #include "tools/dwpuzzle/solver/WaterSortSolver.h"
 
 namespace DwPuzzle::testing {
@@ -50,6 +58,8 @@ inline void ResetGameState() {
     GameFrame::UIModule::ResetForTests();
     GameFrame::AdsManager::ResetForTests();
     PLXSDK::ReportManager::ResetForTests();
+    GameFrame::DebugWindow::itemGrant = nullptr;
+    Adjustor::ResetForTests();
 }
 
 class DwPuzzleGameTest : public GameFrame::testing::LaunchTest {
@@ -68,6 +78,52 @@ protected:
     void TearDown() override {
         ResetGameState();
         LaunchTest::TearDown();
+    }
+
+    // Taps the outlet of an open window at its centre on the screen, as a finger would; false when
+    // it is not shown (or, failing the test, lies off the screen).
+    bool Press(const GameFrame::UIObject& window, const std::string& outlet) {
+        engine::Ref<engine::GameObject> go = window.Get(outlet);
+        if (!go || !go->activeInHierarchy()) return false;
+        // A finger reaches only what is on the screen.
+        const engine::Vector2 at = engine::testing::ui::ScreenCenterOf(go);
+        if (at.x < 0 || at.y < 0 || at.x > engine::Screen::width() || at.y > engine::Screen::height()) {
+            ADD_FAILURE() << outlet << " lies off the screen at " << at.x << "," << at.y;
+            return false;
+        }
+        engine::testing::ui::TapAt(at);
+        StepFrames(2);
+        return true;
+    }
+
+    // Writes `text` as the game writes the save of `model` (enciphered), before the game starts.
+    void PlantSave(const std::string& model, const std::string& text) {
+        GameFrame::AppSetting::SetMineGameName("DwPuzzle");
+        GameFrame::GamePath::Instance().FindMineGamePath();
+        ASSERT_TRUE(GameFrame::DataManagerHelper::WriteLocalData(model, text));
+    }
+
+    // Packs a copy of the app's assets, changed by `edit(copyRoot)`, in place of the shipped ones:
+    // a fixture for content that is damaged or at the edge of its values.
+    template <class Edit>
+    void PackEditedAssets(Edit edit) {
+        namespace fs = std::filesystem;
+        const fs::path copy = dataRoot().path() / "edited-assets";
+        fs::remove_all(copy);
+        fs::copy(fs::path(PLAYBOX_SOURCE_DIR) / "assets", copy, fs::copy_options::recursive);
+        edit(copy);
+        // Nothing of the shipped pack may stay behind.
+        fs::remove_all(engine::Paths::streamingAssetsPath());
+        engine::PackOptions o;
+        o.assetsRoot = copy.string();
+        o.outputRoot = engine::Paths::streamingAssetsPath();
+        std::string key = GameFrame::GameConst::PLXKey();
+        o.encryptNameMap = [key](std::string_view plain) {
+            return GameFrame::XXTEAHelper::Encrypt(
+                std::span(reinterpret_cast<const uint8_t*>(plain.data()), plain.size()), key);
+        };
+        engine::PackReport report = engine::AssetPacker::Pack(o);
+        ASSERT_TRUE(report.ok) << (report.errors.empty() ? "" : report.errors.front());
     }
 
     std::shared_ptr<GameFrame::UIModule> UI() { return GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>(); }

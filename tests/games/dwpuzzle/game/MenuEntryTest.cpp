@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UIRuntime.h"
-#include "framework/launch/GameCollectionMain.h"
-#include "framework/launch/GameMenuScene.h"
-#include "framework/launch/ProcessControl.h"
+#include "app/launch/GameCollectionMain.h"
+#include "app/launch/GameMenuScene.h"
+#include "app/launch/ProcessControl.h"
 #include "tests/games/dwpuzzle/game/DwPuzzleGameTest.h"
 #include "tests/support/UiTestHelpers.h"
 

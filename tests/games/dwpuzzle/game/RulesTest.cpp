@@ -60,13 +60,27 @@ TEST_F(Rules, LevelsPastTheTableRepeatItsTail) {
     }
 }
 
-TEST_F(Rules, ChallengeModeNeverRotatesOrShiftsColours) {
-    Table(10, 5);
-    auto& level = LevelControl::I();
-    level.SetCurLevelIndex(30);
-    EXPECT_GT(level.RepeatNumber(), 0);
-    level.InChallengeModel = true;
-    EXPECT_EQ(level.RepeatNumber(), 0);
+// In a challenge the tier's table is in force: a player level past its end shifts the
+// colours by the repeat number of that table, the looping start clamped into it.
+TEST_F(Rules, ChallengeBoardsShiftByTheRepeatNumberOfTheTierTable) {
+    struct Case {
+        int rows, start, level, repeat;
+    };
+    const Case cases[] = {
+        {20, 21, 1, 0},   {20, 21, 20, 0},  {20, 21, 21, 2}, {20, 21, 25, 6},
+        {20, 5, 25, 1},   {20, 5, 37, 2},   {20, 0, 40, 2},  {1, 21, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + "/" + std::to_string(c.start) + "/" + std::to_string(c.level));
+        Table(c.rows, c.start);
+        auto& level = LevelControl::I();
+        level.SetCurLevelIndex(c.level);
+        level.InChallengeModel = true;
+        EXPECT_EQ(level.RepeatNumber(), c.repeat);
+        level.InChallengeModel = false;
+    }
+    // Clamping the start there is no fault of the tables: no error line.
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Error, "cirStartLevel"));
 }
 
 TEST_F(Rules, ListTextsNumberingAndRotation) {

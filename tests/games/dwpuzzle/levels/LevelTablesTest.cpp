@@ -96,6 +96,10 @@ TEST_P(LevelTables, EveryRowIsWellFormedSolvableAndKeyedWithoutGaps) {
         Board replay = *board;
         for (auto m : solved.moves) ASSERT_GT(replay.Pour(m.from, m.to), 0);
         EXPECT_TRUE(replay.IsSolved());
+        // As short as the plain breadth-first search finds.
+        auto reference = WaterSortSolver::SolveBreadthFirst(*board);
+        ASSERT_TRUE(reference.solved);
+        EXPECT_EQ(solved.moves.size(), reference.moves.size());
         report << ' ' << row["id"].get<int>() << ':' << solved.moves.size();
     }
     std::cout << report.str() << std::endl;
@@ -139,6 +143,41 @@ TEST(WaterSortSolver, PourRuleCases) {
     EXPECT_FALSE(Board::FromWaters({"1/1/1/1/1"}, 4));
     auto stuck = Board::FromWaters({"1/2/1/2", "2/1/2/1"}, 4);
     EXPECT_FALSE(WaterSortSolver::Solve(*stuck).solved);
+}
+
+// Small boards where the cup set, the skipped symmetric pours or the bound could mislead the
+// search: each answer replays on the board and is as short as the plain search's.
+TEST(WaterSortSolver, ShortestOnBoardsWithEqualAndEmptyCups) {
+    struct Case {
+        std::vector<std::string> waters;
+        int capacity;
+        bool solvable;
+    };
+    const Case cases[] = {
+        {{"1/2/1/2", "2/1/2/1", "#", "#"}, 4, true},
+        {{"1/2", "1/2", "2/1", "2/1", "#"}, 2, true},     // equal cups
+        {{"1/1/2/2", "2/2/1/1", "#"}, 4, true},
+        {{"3/1/2", "2/3/1", "1/2/3", "#", "#"}, 3, true},  // two empty cups
+        {{"1/2/3/1", "2/3/1/2", "3/1/2/3", "#"}, 4, true},
+        {{"1/1/1/1", "2/2/2", "2"}, 4, true},             // one pour joins a colour split in two
+        {{"1/1/1", "#"}, 4, false},                       // a colour that fills no whole cup
+        {{"1/2/1/2", "2/1/2/1"}, 4, false},               // no room to move
+        {{"1/1/1/1", "#"}, 4, true},                      // solved already
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.waters[0] + " cap " + std::to_string(c.capacity));
+        auto board = Board::FromWaters(c.waters, c.capacity);
+        ASSERT_TRUE(board);
+        auto fast = WaterSortSolver::Solve(*board);
+        auto plain = WaterSortSolver::SolveBreadthFirst(*board);
+        EXPECT_EQ(fast.solved, c.solvable);
+        EXPECT_EQ(plain.solved, c.solvable);
+        if (!c.solvable) continue;
+        EXPECT_EQ(fast.moves.size(), plain.moves.size());
+        Board replay = *board;
+        for (auto m : fast.moves) ASSERT_GT(replay.Pour(m.from, m.to), 0);
+        EXPECT_TRUE(replay.IsSolved());
+    }
 }
 
 }  // namespace

@@ -129,6 +129,36 @@ TEST_F(BoxTest, ResumeRestartsTheSilverCountdownWithWhatRemains) {
     EXPECT_EQ(BoxControl::I().SliverCount(), 1);
 }
 
+TEST_F(BoxTest, BothFreeBoxCountdownsRunOnTheWallClockInTheBackground) {
+    StartEconomy();
+    auto away = [this](double seconds) {
+        MsgDispatcher::SendMessage("GamePause", {true});
+        Advance(seconds);
+        MsgDispatcher::SendMessage("GamePause", {false});
+    };
+    Boxes().data.silverCD = 100;
+    Boxes().data.goldCD = 1000;
+    MsgDispatcher::SendMessage("SilverOpen");
+    MsgDispatcher::SendMessage("GoldOpen");
+    away(60);
+    EXPECT_FLOAT_EQ(Boxes().data.silverCD, 40.0f);
+    EXPECT_FLOAT_EQ(Boxes().data.goldCD, 940.0f);
+    // A clock moved back changes nothing; later time away counts from the new reading.
+    away(-5000);
+    EXPECT_FLOAT_EQ(Boxes().data.goldCD, 940.0f);
+    away(900);
+    EXPECT_FLOAT_EQ(Boxes().data.goldCD, 40.0f);
+    EXPECT_EQ(BoxControl::I().GoldCount(), 0);
+    // Past the end: one gold box, and the old countdown gives no second one.
+    MessageCounter refresh("RefreshGold");
+    away(100);
+    EXPECT_EQ(BoxControl::I().GoldCount(), 1);
+    EXPECT_EQ(refresh.count, 1);
+    RunTimers(60);
+    EXPECT_EQ(BoxControl::I().GoldCount(), 1);
+    EXPECT_EQ(refresh.count, 1);
+}
+
 TEST_F(BoxTest, OpeningDrawsFromTheWeekdayPoolAndNeverMoreThanHeld) {
     StartEconomy();
     std::vector<RewardItemData> shown;
@@ -153,6 +183,7 @@ TEST_F(BoxTest, PoolRowConditions) {
     StartEconomy();
     auto quality = [](int32_t car, int32_t q) { CarTypeControl::I().GetCarTypeDataByConfigId(car)->qualityId = q; };
     RewardConfig row;
+    Items::SliverBoxItem box{engine::Box()};
     struct Case {
         int32_t itemId;
         int32_t carQuality;
@@ -162,23 +193,31 @@ TEST_F(BoxTest, PoolRowConditions) {
                                            {10202, 2, 102}, {99901, 1, -1}}) {
         quality(102, c.carQuality);
         row.itemId = c.itemId;
-        EXPECT_EQ(BoxControl::RanomCondition(row), c.expected) << c.itemId << " q" << c.carQuality;
+        EXPECT_EQ(box.RanomCondition(row), c.expected) << c.itemId << " q" << c.carQuality;
     }
     quality(102, 1);
     row.itemId = 10201;
     row.preCarQuality = {201, 2};
-    EXPECT_EQ(BoxControl::RanomCondition(row), -1);
+    EXPECT_EQ(box.RanomCondition(row), -1);
     quality(201, 2);
-    EXPECT_EQ(BoxControl::RanomCondition(row), 102);
+    EXPECT_EQ(box.RanomCondition(row), 102);
     row.preCondition = 100;
-    EXPECT_EQ(BoxControl::RanomCondition(row), -1);
+    EXPECT_EQ(box.RanomCondition(row), -1);
+    // Each box item draws from its own pool: only cars of that pool come out.
+    for (int i = 0; i < 20; ++i) {
+        auto car = Items::GoldBoxItem(engine::Box()).Random3();
+        ASSERT_TRUE(car);
+        bool inPool = false;
+        for (const auto& [id, r] : PlayFuncControl::I().GetRewardPool(PlayFunc::GoldBox)) inPool |= r->itemId / 100 == car->id;
+        EXPECT_TRUE(inPool) << car->id;
+    }
     // A pool of cars already at quality 6 draws nothing.
     for (int weekday = 0; weekday < 7; ++weekday) {
         for (const auto& [id, r] : PlayFuncControl::I().GetRewardPool(PlayFunc::SliverBox, weekday)) {
             quality(r->itemId / 100, 6);
         }
     }
-    EXPECT_EQ(BoxControl::RandCarTypeConfig(PlayFunc::SliverBox), nullptr);
+    EXPECT_EQ(box.Random2(), nullptr);
 }
 
 TEST_F(BoxTest, GuidedFirstTenCopperOpening) {

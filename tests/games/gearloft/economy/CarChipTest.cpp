@@ -188,7 +188,7 @@ TEST_F(CarChipTest, ListSourcesDecideTheNoRepeatGuarantee) {
     EXPECT_TRUE(shown.empty());
 }
 
-TEST_F(CarChipTest, SupplyPlaneVideoListGrantsItsOwnCarsOnceOntoTheCurrentStates) {
+TEST_F(CarChipTest, SupplyPlaneVideoGrantsTheShownChipsOnceOntoTheCurrentStates) {
     StartEconomy();
     Capture();
     SetQuality(402, -1, {0, 1});
@@ -205,8 +205,9 @@ TEST_F(CarChipTest, SupplyPlaneVideoListGrantsItsOwnCarsOnceOntoTheCurrentStates
     ASSERT_TRUE(video);
     // A box opened meanwhile replaces the latest list, not the plane's.
     Gain(Cars({501}), true, PlayFunc::GoldBox);
-    // The car gained another chip meanwhile; the plane's chip joins it.
-    SetQuality(403, 1, {0, 1, 3});
+    // The grant is the chips the window showed, not a second draw: 403 could only show its one
+    // free chip (3). Another car changed meanwhile; the grant lands on the states of now.
+    SetQuality(402, -1, {0, 1});
     MessageCounter levelUp("CarTypeQualityLevelUp");
     video();
     EXPECT_EQ(State(402)->qualityId, 1);
@@ -216,6 +217,31 @@ TEST_F(CarChipTest, SupplyPlaneVideoListGrantsItsOwnCarsOnceOntoTheCurrentStates
     video();
     EXPECT_EQ(State(403)->qualityId, 2);
     EXPECT_TRUE(State(403)->chipList->empty());
+}
+
+TEST_F(CarChipTest, SupplyPlaneVideoNeverDrawsAgain) {
+    StartEconomy();
+    Capture();
+    // Four chips to reach quality 2, one held: the shown chip is one of the three free ones.
+    SetQuality(403, 1, {0});
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        SetQuality(403, 1, {0});
+        Gain(Cars({403}), false, PlayFunc::PlaneAD_A);
+        ASSERT_EQ(shown.size(), 1u);
+        ASSERT_TRUE(video);
+        const auto* state = shown[0].itemCount.TryGet<std::shared_ptr<CarTypeItemData>>();
+        ASSERT_TRUE(state && *state);
+        const int32_t shownChip = (*state)->tag;
+        video();
+        const auto& chips = *State(403)->chipList;
+        if (shown[0].itemId == ItemConst::ChipId) {
+            EXPECT_EQ(chips.size(), 2u);
+            EXPECT_NE(std::find(chips.begin(), chips.end(), shownChip), chips.end());
+        } else {
+            EXPECT_EQ(chips, (std::vector<int32_t>{0}));
+        }
+    }
 }
 
 TEST_F(CarChipTest, CarSetsRateCompletionAndAnnouncements) {

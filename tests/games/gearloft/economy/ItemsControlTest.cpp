@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,26 @@ TEST_F(ItemsControlTest, MissingAmountsAreLoggedAndGrantNothing) {
     Items().AddItem(ItemConst::diamond, 9);
     Items().AddItem(ItemConst::diamond, std::string("4"));
     EXPECT_EQ(Player().Diamond(), 13);
+}
+
+TEST_F(ItemsControlTest, NoGrantTakesACurrencyBelowZero) {
+    Start();
+    Items().AddItem(ItemConst::diamond, 5);
+    LogCapture log;
+    // A negative grant is refused; a deduction larger than the purse takes what there is.
+    Items().AddItem(ItemConst::diamond, -10);
+    EXPECT_EQ(Player().Diamond(), 5);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "negative"));
+    Player().AddVirtualCurrency(VirtualCurrency::Diamond, BigInteger(0), -10, false);
+    EXPECT_EQ(Player().Diamond(), 0);
+    Player().AddVirtualCurrency(VirtualCurrency::Diamond, BigInteger(0), INT64_MIN, false);
+    EXPECT_EQ(Player().Diamond(), 0);
+    Player().AddVirtualCurrency(VirtualCurrency::Gold, BigInteger(300), 0, false);
+    Player().AddVirtualCurrency(VirtualCurrency::Gold, BigInteger(-1000), 0, false);
+    EXPECT_TRUE(Player().glods().IsZero());
+    Player().AddVirtualCurrency(VirtualCurrency::Stock, BigInteger(-1), 0, false);
+    EXPECT_TRUE(Player().stock().IsZero());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "below zero"));
 }
 
 TEST_F(ItemsControlTest, UnknownItemsAndCurrencyIdsChangeNothing) {

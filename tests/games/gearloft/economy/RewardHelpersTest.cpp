@@ -1,6 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/economy/CarTypeControl.h"
+#include "games/gearloft/economy/EconomyWorld.h"
 #include "games/gearloft/economy/RewardHelpers.h"
 #include "tests/games/gearloft/economy/EconomyTest.h"
 
@@ -12,9 +15,11 @@ using engine::BigInteger;
 class RewardHelpersTest : public EconomyTest {
 protected:
     void TearDown() override {
-        RewardItemDataConst::stallEfficient = {};
+        // The production world's answers these tests stand in for.
+        GearloftHooks::productSpeed = savedSpeed;
         EconomyTest::TearDown();
     }
+    std::function<BigInteger()> savedSpeed = GearloftHooks::productSpeed;
     static std::shared_ptr<RewardConfig> Row(int32_t itemId, int32_t paramMin, int32_t paramMax) {
         auto row = std::make_shared<RewardConfig>();
         row->id = 9100;
@@ -28,7 +33,7 @@ protected:
 TEST_F(RewardHelpersTest, ShownRewardsGrantNothing) {
     Start();
     Player().AddVirtualCurrency(VirtualCurrency::Stock, BigInteger(10000000), 0, false);
-    ItemsControl::productSpeedWhole = [](int32_t seconds) { return BigInteger(seconds * 10); };
+    EconomyWorld::productSpeedWhole = [](double seconds) { return BigInteger(static_cast<int64_t>(seconds) * 10); };
     auto stock = RewardUtil::GetReward(Row(ItemConst::stocks, 5, 5));
     ASSERT_TRUE(stock);
     EXPECT_EQ(stock->itemCount.Get<BigInteger>(), BigInteger(50000));
@@ -50,7 +55,7 @@ TEST_F(RewardHelpersTest, ShownRewardsGrantNothing) {
 
 TEST_F(RewardHelpersTest, RecordOfARowGrantedOnlyWhenSaved) {
     Start();
-    RewardItemDataConst::stallEfficient = [] { return BigInteger(7); };
+    GearloftHooks::productSpeed = [] { return BigInteger(7); };
     auto shown = RewardItemDataConst::GetRewardItemData(Row(ItemConst::golds, 3, 3), false);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->itemCount.Get<BigInteger>(), BigInteger(21));
@@ -62,19 +67,16 @@ TEST_F(RewardHelpersTest, RecordOfARowGrantedOnlyWhenSaved) {
     EXPECT_EQ(Player().stock(), BigInteger(1000));
     RewardItemDataConst::GetRewardItemData(Row(ItemConst::diamond, 6, 6), true);
     EXPECT_EQ(Player().Diamond(), 6);
-    // A car chip: the record holds the car's state from before the chip.
-    int gained = 0;
-    ItemsControl::gainCar = [&](const std::shared_ptr<CarTypeConfig>&, bool, PlayFunc func) {
-        EXPECT_EQ(func, PlayFunc::Treasure);
-        ++gained;
-        return std::shared_ptr<RewardItemData>();
-    };
-    engine::testing::LogCapture log;
+    // A car chip: the car collection gains it; the record holds the car's state.
+    auto before = CarTypeControl::I().GetCarTypeDataByConfigId(302);
+    ASSERT_TRUE(before);
+    ASSERT_EQ(before->qualityId, -1);
+    ASSERT_TRUE(before->chipList->empty());
     auto chip = RewardItemDataConst::GetRewardItemData(Row(302, 2, 2), true);
     ASSERT_TRUE(chip);
-    EXPECT_EQ(gained, 2);
     EXPECT_EQ(chip->itemCount.Get<std::shared_ptr<CarTypeItemData>>()->carId, 302);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "302"));
+    auto after = CarTypeControl::I().GetCarTypeDataByConfigId(302);
+    EXPECT_TRUE(after->qualityId != -1 || !after->chipList->empty());
     EXPECT_FALSE(RewardItemDataConst::GetRewardItemData(Row(ItemConst::ForeverSellId, 1, 1), true));
 }
 

@@ -81,8 +81,8 @@ TEST_F(RewardTest, GoldRewardHasAFloorOfOneGold) {
     Start();
     CaptureWindow();
     std::vector<int32_t> asked;
-    ItemsControl::productSpeedWhole = [&](int32_t seconds) {
-        asked.push_back(seconds);
+    EconomyWorld::productSpeedWhole = [&](double seconds) {
+        asked.push_back(static_cast<int32_t>(seconds));
         return BigInteger(seconds == 60 ? 99 : 12345);
     };
     Items().AddRewardItem(Row(ItemConst::golds, 60, 120), PlayFunc::Treasure, false, 1);

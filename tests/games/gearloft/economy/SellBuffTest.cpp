@@ -139,6 +139,41 @@ TEST_F(SellBuffTest, SellTimeAfterAnAbsence) {
     }
 }
 
+TEST_F(SellBuffTest, SellTimeRunsOnTheWallClockWhileTheAppIsAway) {
+    StartEconomy();
+    auto away = [this](double seconds) {
+        MsgDispatcher::SendMessage("GamePause", {true});
+        Advance(seconds);
+        MsgDispatcher::SendMessage("GamePause", {false});
+    };
+    AddBuff({BuffType::SellTime, 600});
+    MsgDispatcher::SendMessage("AddSalesPersonRequest", {0});
+    away(200);
+    EXPECT_FLOAT_EQ(SellTime(), 400.0f);
+    EXPECT_FLOAT_EQ(Sales().GetSellData().time, 400.0f);
+    away(-10000);
+    EXPECT_FLOAT_EQ(SellTime(), 400.0f);
+    // The timer goes on from the time that is left.
+    RunTimers(100);
+    EXPECT_NEAR(SellTime(), 300.0f, 1.0f);
+    MessageCounter removed("RemoveBuffSellTime");
+    away(400);
+    EXPECT_EQ(removed.count, 1);
+    EXPECT_FLOAT_EQ(SellTime(), 0.0f);
+    EXPECT_EQ(Sales().personsCount(), 0);
+    RunTimers(400);
+    EXPECT_EQ(removed.count, 1);
+}
+
+// The sales window, the sell notification and the buff read the added sell time in hours.
+TEST_F(SellBuffTest, AddedSellTimeIsInHoursEverywhere) {
+    StartEconomy();
+    const int32_t hours = Sales().sellAddSellTime;
+    EXPECT_EQ(hours, ConfigMgr::Instance().settingConfig->SellAddSellTime);
+    AddBuff({BuffType::SellTime});
+    EXPECT_FLOAT_EQ(SellTime(), static_cast<float>(hours) * 3600.0f);
+}
+
 TEST_F(SellBuffTest, PermanentStaffHiresEverySlotForGoodEvenAtTheUpperLimit) {
     StartEconomy();
     AddBuff({BuffType::SellTime, 36000});

@@ -10,6 +10,7 @@
 #include "games/gearloft/economy/EconomyHooks.h"
 #include "games/gearloft/economy/IapController.h"
 #include "games/gearloft/economy/Items.h"
+#include "tests/support/LogCapture.h"
 #include "tests/games/gearloft/economy/EconomyTest.h"
 #include "tests/sdk/services/ServicesTest.h"
 
@@ -97,9 +98,17 @@ TEST_F(StaffPurchaseTest, BoughtOnceConfirmedOnceAndKeptThroughACrash) {
         std::filesystem::copy_file(saved, atConfirm, std::filesystem::copy_options::overwrite_existing);
         return engine::Box();
     });
+    engine::testing::LogCapture log;
     ItemsControl::I().BuyItem(ItemConst::ForeverSellId, {});
     Frames(2);
     ExpectEverySlotHired();
+    // The purchase goes out as a counter event of the one bought.
+    bool counted = false;
+    for (const auto& line : log.lines()) {
+        counted |= line.text.find("label[ Day0_Market_Purchase_") != std::string::npos &&
+                   line.text.find("count[1]") != std::string::npos;
+    }
+    EXPECT_TRUE(counted);
     EXPECT_EQ(native->CallCount("buySuccessCallBackFormUserStatic"), 1);
     ASSERT_TRUE(std::filesystem::exists(atConfirm));
     // Repeated answers and the failed-order list deliver nothing more.

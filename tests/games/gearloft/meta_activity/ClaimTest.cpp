@@ -176,11 +176,6 @@ TEST_F(ClaimTest, TreasureCarRewardsGainEveryCarOnceWithOneEntryEach) {
     GearloftHooks::unlockStallNum = [] { return 9; };
     GearloftHooks::productSpeed = [] { return engine::BigInteger(500); };
     TreasureCtrl::openUnlockTreasureUI = [] {};
-    std::vector<std::pair<int32_t, PlayFunc>> gained;
-    ItemsControl::gainCar = [&gained](const std::shared_ptr<CarTypeConfig>& car, bool, PlayFunc func) {
-        gained.emplace_back(car ? car->id : 0, func);
-        return std::shared_ptr<RewardItemData>();
-    };
     auto& ctrl = TreasureCtrl::I();
     GameFrame::MsgDispatcher::SendMessage("StartActivity");
     TreasureList& board = *ctrl.GetTreasureData();
@@ -195,19 +190,24 @@ TEST_F(ClaimTest, TreasureCarRewardsGainEveryCarOnceWithOneEntryEach) {
         ASSERT_TRUE(car);
         EXPECT_EQ(car->carId, 102);
     }
-    EXPECT_TRUE(gained.empty());
+    // Showing the cell gains nothing.
+    auto car102 = CarTypeControl::I().GetCarTypeDataByConfigId(102);
+    ASSERT_TRUE(car102);
+    const int32_t qualityBefore = car102->qualityId;
+    const size_t chipsBefore = car102->chipList->size();
+    auto state = [&] { return std::make_pair(car102->qualityId, car102->chipList->size()); };
+    EXPECT_EQ(state(), std::make_pair(qualityBefore, chipsBefore));
 
     board.receivedTime = 0;
     board.progressIndex = 5;
     for (size_t i = 0; i < 3; ++i) board.dataList[i].state = TreasureState::Received;
     board.dataList[4].state = TreasureState::Lock;
     EXPECT_TRUE(ctrl.GetReward(false, false));
+    // The claim reached the car collection; a second claim is refused and gains nothing more.
+    const auto claimed = state();
+    EXPECT_NE(claimed, std::make_pair(qualityBefore, chipsBefore));
     EXPECT_FALSE(ctrl.GetReward(false, false));
-    ASSERT_EQ(gained.size(), 2u);
-    for (const auto& [car, func] : gained) {
-        EXPECT_EQ(car, 102);
-        EXPECT_EQ(func, PlayFunc::Treasure);
-    }
+    EXPECT_EQ(state(), claimed);
 }
 
 TEST_F(ClaimTest, TreasureWaitsAndCooldownsAreNotLengthenedByTheClock) {

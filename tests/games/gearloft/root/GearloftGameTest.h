@@ -22,10 +22,10 @@
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "engine/ui/Image.h"
 #include "framework/kernel/lang/LangModule.h"
-#include "framework/launch/AppSortingLayers.h"
+#include "app/launch/AppSortingLayers.h"
 #include "framework/kernel/log/CLog.h"
-#include "framework/launch/FrameworkServices.h"
-#include "framework/launch/GameFrameLoad.h"
+#include "app/launch/FrameworkServices.h"
+#include "app/launch/GameFrameLoad.h"
 #include "framework/launch/GameRootRegistry.h"
 #include "framework/resources/files/GamePath.h"
 #include "framework/resources/files/XXTEAHelper.h"
@@ -35,8 +35,9 @@
 #include "games/gearloft/core/GameCombineDefine.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
-#include "games/gearloft/core/debug/ReportExtensionGameCustom.h"
+#include "sdk/bridge/ReportExtensionGameCustom.h"
 #include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/meta/GuideSystem.h"
 #include "games/gearloft/root/GearloftControllers.h"
 #include "games/gearloft/root/MineGameMain.h"
 #include "games/gearloft/ui/MainPanelUI.h"
@@ -86,7 +87,7 @@ protected:
         ConfigMgr::ResetForTests();
         ConfigRead::configRes = nullptr;
         GearloftHooks::Reset();
-        ReportExtensionGameCustom::Clear();
+        ReportExtensionGameCustom::ResetForTests();
         MineGameMain::EnterGame = false;
     }
     void PackRealAssets() {
@@ -117,6 +118,16 @@ protected:
             return ui && !ui->GetUI("LoadingUI");
         }));
         StepFrames(3);
+    }
+    // A player who has played the tutorial through: every step over, its overlay gone.
+    void FinishTutorial() {
+        auto& guide = GuideSystem::I();
+        if (guide.dataManager) {
+            for (auto& [sid, step] : guide.dataManager->dicGuides) step->state = EGuideState::Over;
+        }
+        guide.SendGuideOver();
+        if (auto ui = GameFrameEntry::HaveModule<UIModule>()) ui->CloseForName("GuideUI");
+        StepFrames(10);
     }
     // Position of the first line after `from` containing `text`, or -1.
     int LineOf(std::string_view text, int from) {

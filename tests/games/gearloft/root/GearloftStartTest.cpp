@@ -1,5 +1,8 @@
 #include "tests/games/gearloft/root/GearloftGameTest.h"
 
+#include "sdk/bridge/DebugWindow.h"
+#include "tests/app/launch/MissingConfig.h"
+
 namespace Proj_Gearloft::testing {
 namespace {
 
@@ -7,6 +10,8 @@ using namespace GameFrame;
 using GearloftStartTest = GearloftGameTest;
 
 TEST_F(GearloftStartTest, StartsUpInOrderAndLetsThePlayerIn) {
+    // A debug version's SDK start makes the log viewer the test panel draws on.
+    ReportExtensionGameCustom::CreateLogViewer();
     EnterGearloft();
     const char* steps[] = {"进入到小游戏场景:", "模块注册完成", "模块Initialize完成", "OpenLoadingUI", "LoadingUIOpen",
                            "ConfigLoadOver", "初始化DataManagerPool完成", "开始游戏", "预加载完成", "显示UI"};
@@ -25,14 +30,25 @@ TEST_F(GearloftStartTest, StartsUpInOrderAndLetsThePlayerIn) {
     EXPECT_EQ(GearloftControllerNames().size(), 30u);
     EXPECT_TRUE(Player::PlayerControl::I().ActiveUpdate());
     // A debug build offers the test panel's commands.
-    EXPECT_EQ(ReportExtensionGameCustom::Functions().size(), 4u);
+    ASSERT_NE(ReportExtensionGameCustom::Functions(), nullptr);
+    ASSERT_EQ(ReportExtensionGameCustom::Functions()->size(), 4u);
+    // "关闭打印" hides the log viewer.
+    const auto functions = *ReportExtensionGameCustom::Functions();
+    ASSERT_EQ(functions[2].functionName, "关闭打印");
+    functions[2].functionCallBack("1");
+    EXPECT_FALSE(ReportExtensionGameCustom::reporter->activeSelf());
+    // The debug window's item grant reaches this game's items: "3;7" gives seven diamonds.
+    const int64_t diamonds = Player::PlayerControl::I().Diamond();
+    DebugWindow::AddItem("3;7");
+    EXPECT_EQ(Player::PlayerControl::I().Diamond(), diamonds + 7);
 }
 
 TEST_F(GearloftStartTest, ReleaseBuildRegistersNoTestPanelCommands) {
     GlobalData::isDebugBuildSource = [] { return false; };
+    ReportExtensionGameCustom::CreateLogViewer();
     EnterGearloft();
-    EXPECT_TRUE(ReportExtensionGameCustom::Functions().empty());
-    EXPECT_FALSE(ReportExtensionGameCustom::Invoke("跳过广告", ""));
+    const auto* functions = ReportExtensionGameCustom::Functions();
+    EXPECT_TRUE(!functions || functions->empty());
 }
 
 TEST_F(GearloftStartTest, FocusLossSavesEverythingModelsFirst) {
@@ -85,6 +101,15 @@ TEST_F(GearloftStartTest, FirstStartWaitsForTheTitleWindowsStartButton) {
 TEST_F(GearloftStartTest, LayerRecordsParseLeniently) {
     const auto pairs = MineGameMain::ParseLayerCollisionMatrix("8,9__3_5,x_1,2,7");
     EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{8, 9}, {5, 0}, {1, 2}}));
+}
+
+TEST_F(GearloftStartTest, MissingConfigurationBundleEndsTheLoadingWithAWayBackToTheMenu) {
+    ASSERT_TRUE(GameFrame::testing::RemovePackedBundle("proj_gearloft", "data/config"));
+    // The app's own menu is the home screen.
+    GameFrameHooks::Current().isGameHomeVorixEngine = [] { return true; };
+    GameFrameEntry::StartGame("Proj_Gearloft", "SampleScene");
+    GameFrame::testing::ExpectMissingConfigLeadsBackToMenu<MineGameMain>(
+        [&](std::function<bool()> done) { return StepUntil(done, 900); }, menuScenes);
 }
 
 }  // namespace

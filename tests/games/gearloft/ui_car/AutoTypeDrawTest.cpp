@@ -3,6 +3,7 @@
 // the window closed), the blueprint pages with their cells and progress, the series tab.
 #include <cmath>
 
+#include "framework/ui/widgets/UILangText.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
@@ -265,6 +266,12 @@ TEST_F(AutoTypeDrawTest, TabsShowTheirAreasTheHelpTopicAndTheFirstStallsPage) {
     }
     EXPECT_EQ(w->textCollectInfo->text(),
               Format("GL.AutoTypeDraw.CollectInfo", std::to_string(collected) + "/" + std::to_string(total)));
+    // The format is the label's own key: another key on the label gives its text.
+    auto label = w->textCollectInfo->gameObject()->GetComponent<GameFrame::UILangText>();
+    ASSERT_TRUE(label);
+    label->SetKey("GL.GoldInfo.Value");
+    w->ShowCollectProgress();
+    EXPECT_EQ(w->textCollectInfo->text(), Format("GL.GoldInfo.Value", std::to_string(collected) + "/" + std::to_string(total)));
     // Another stall's page; the same page again does nothing.
     w->ToggleStallIdMap[2].first->SetIsOn(true);
     EXPECT_EQ(w->lastToggleIndex, 3);

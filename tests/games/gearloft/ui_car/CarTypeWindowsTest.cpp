@@ -79,7 +79,8 @@ TEST_F(CarTypeWindowsTest, QualityListWithoutAChipCountOrNextQualityShowsAnEmpty
 
 TEST_F(CarTypeWindowsTest, ClosingTheQualityListBeforeItsEffectLoadedLeavesNoEffect) {
     EnterGearloft();
-    auto window = Ui()->Show<AutoTypeDrawQualityUI>({engine::Box(Car(101, 1))});
+    // Stall 1's last car is a bought one with its own effect.
+    auto window = Ui()->Show<AutoTypeDrawQualityUI>({engine::Box(Car(106, 1))});
     ASSERT_TRUE(window);
     ASSERT_TRUE(StepUntil([&] { return window->effectId != 0; }, 120));
     const int effect = window->effectId;

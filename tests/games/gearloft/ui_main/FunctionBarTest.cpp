@@ -2,6 +2,8 @@
 // format and colour, the visibility flag, the audio toggles, the saved activity order, the task
 // click, the flash schedule and the treasure button.
 #include "framework/kernel/core/GameFrameEntry.h"
+#include "sdk/bridge/PLXSDKManager.h"
+#include "games/gearloft/core/player/PlayerControl.h"
 #include "engine/ui/Image.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/ui/audio/VoiceType.h"
@@ -216,6 +218,27 @@ TEST_F(FunctionBarTest, FinishedTaskFlashesAtTheFifthTickThenEveryTenFromTheSeve
     EXPECT_EQ(flashes[0], 5);
     EXPECT_EQ(flashes[1], 17);
     EXPECT_EQ(flashes[2], 27);
+}
+
+// In design mode the gift button shows the fifth part of the current gift bag's icon.
+TEST_F(FunctionBarTest, DesignModeGiftButtonShowsTheFifthIconPartOfTheCurrentBag) {
+    GameFrame::PLXSDKManager::nativeSwitchQuery = [](GameFrame::SDKOpenFunction f) {
+        return f == GameFrame::SDKOpenFunction::DesignMode || f == GameFrame::SDKOpenFunction::isSupportIap;
+    };
+    GameFrame::PLXSDKManager::Instance()->SetSDKFunctionState(GameFrame::SDKOpenFunction::DesignMode, true);
+    EnterGearloft();
+    auto bar = Bar();
+    ASSERT_TRUE(bar && bar->btnGift);
+    auto row = Player::PlayerControl::I().GetGiftBagItemConfig(-1);
+    ASSERT_TRUE(row);
+    const std::string icon = row->icon;
+    size_t at = 0;
+    for (int part = 0; part < 4; ++part) at = icon.find(';', at) + 1;
+    ASSERT_NE(at, 0u) << icon;
+    bar->Buy_GiftBuyComplete(nullptr);
+    auto image = bar->btnGift->GetComponent<engine::UI::Image>();
+    ASSERT_TRUE(image && image->sprite());
+    EXPECT_EQ(image->sprite()->name(), icon.substr(at, icon.find(';', at) - at));
 }
 
 }  // namespace

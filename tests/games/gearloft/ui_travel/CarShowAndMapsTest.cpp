@@ -191,8 +191,9 @@ TEST_F(MapWindowsTest, ConditionRowBarsFollowTheRatioOfHaveToNeed) {
         int64_t gold;
         bool over;
     };
-    // 995 of 1000: the ratio rounds to 1 while the relocation check still fails.
-    for (const Case& c : {Case{0, false}, Case{50000, false}, Case{99500, true}, Case{100000, true}}) {
+    // 995 of 1000: the ratio rounds to 1, yet the bar stays short of full, as the relocation
+    // check (the button) still fails.
+    for (const Case& c : {Case{0, false}, Case{50000, false}, Case{99500, false}, Case{100000, true}}) {
         SCOPED_TRACE(c.gold);
         player.ConsumeVirtualCurrency(VirtualCurrency::Gold, player.glods(), 0);
         player.AddVirtualCurrency(VirtualCurrency::Gold, engine::BigInteger(c.gold), 0, true);
@@ -201,6 +202,15 @@ TEST_F(MapWindowsTest, ConditionRowBarsFollowTheRatioOfHaveToNeed) {
         row.Refresh();
         EXPECT_EQ(row.IsOver, c.over);
     }
+    // In the window the gold bar of 995 of 1000 is not full.
+    player.ConsumeVirtualCurrency(VirtualCurrency::Gold, player.glods(), 0);
+    player.AddVirtualCurrency(VirtualCurrency::Gold, engine::BigInteger(99500), 0, true);
+    auto window = Open<RebuildUI>();
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->listItem.size(), 3u);
+    ASSERT_TRUE(window->listItem[1]->imgFactorPb);
+    EXPECT_LT(window->listItem[1]->imgFactorPb->fillAmount(), 1.0f);
+    EXPECT_GT(window->listItem[1]->imgFactorPb->fillAmount(), 0.9f);
 }
 
 TEST_F(MapWindowsTest, MapListCellsShowOwnedInUseNextAndUnreachableMaps) {

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "framework/kernel/widgets/SDKExtension.h"
+#include "sdk/widgets/SDKExtension.h"
 #include "tests/games/gearloft/root/GearloftGameTest.h"
 
 namespace Proj_Gearloft::testing {

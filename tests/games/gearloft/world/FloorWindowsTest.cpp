@@ -1,4 +1,11 @@
 #include "engine/core/RectTransform.h"
+#include "tests/support/UiTestHelpers.h"
+#include "games/gearloft/economy/BoxControl.h"
+#include "framework/ui/widgets/UILangText.h"
+#include "framework/kernel/lang/LangModule.h"
+#include "framework/kernel/lang/Lang.h"
+#include "framework/kernel/core/UpdateManager.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "games/gearloft/ui/LoadingUI.h"
 #include "games/gearloft/ui/MainSceneTopUI.h"
@@ -161,6 +168,115 @@ TEST_F(FloorWindowsTest, TheHarbourRunsEndTellsTheGuideWhetherOrNotAFrameSawItsL
     EXPECT_FALSE(window->SetHarborTimeUpdate());
     EXPECT_EQ(events, (std::vector<std::string>{"HarborOpenExit"}));
     EXPECT_FALSE(PortControl::I().IsInPort);
+}
+
+TEST_F(FloorWindowsTest, GoldInfoMagnitudeUsesTheLabelsOwnKeyAndTheCellClickIsBound) {
+    EnterFloor();
+    auto info = Opened<UI::GoldInfoUI::GoldInfoUI>();
+    ASSERT_GE(info->items.size(), 2u);
+    // The first cell: the one a tap on the list's first row reaches.
+    auto& cell = *info->items[0];
+    ASSERT_TRUE(cell.textGoldValue);
+    auto label = cell.textGoldValue->gameObject()->GetComponent<GameFrame::UILangText>();
+    ASSERT_TRUE(label);
+    auto lang = GameFrame::GameFrameEntry::GetModule<GameFrame::LangModule>();
+    EXPECT_EQ(cell.textGoldValue->text(), lang->GetFormat(label->Key(), cell.number));
+    // Another key on the label gives its own format.
+    label->SetKey("GL.AutoTypeDraw.CollectInfo");
+    cell.Refresh();
+    EXPECT_EQ(cell.textGoldValue->text(), lang->GetFormat("GL.AutoTypeDraw.CollectInfo", cell.number));
+    int clicked = 0;
+    cell.onClick = [&](UI::GoldInfoUI::GoldInfoItem& item) {
+        EXPECT_EQ(&item, &cell);
+        ++clicked;
+    };
+    auto go = cell.textGoldValue->transform()->parent()->parent()->gameObject();
+    auto button = go->GetComponent<engine::UI::Button>();
+    ASSERT_TRUE(button);
+    button->onClick.Invoke();
+    EXPECT_EQ(clicked, 1);
+}
+
+TEST_F(FloorWindowsTest, ItemPopupMeasuresItsTextAgainAfterTheFirstFrames) {
+    EnterFloor();
+    auto row = ConfigMgr::Instance().dicItems.begin()->second;
+    ASSERT_TRUE(row);
+    auto popup = Opened<UI::ItemDesUI>(engine::BoxArray{engine::Box(row)});
+    ASSERT_TRUE(popup->DesText);
+    auto fitter = popup->DesText->gameObject()->GetOrAddComponent<engine::UI::ContentSizeFitter>();
+    auto update = GameFrame::UpdateManager::Instance();
+    ASSERT_TRUE(update);
+    update->StartCoroutine(UI::ItemDesUI::RefreshLayout(popup));
+    StepFrames(1);
+    EXPECT_FALSE(fitter->enabled());
+    StepFrames(1);
+    EXPECT_TRUE(fitter->enabled());
+}
+
+TEST_F(FloorWindowsTest, ReflectedCopyIsAFreshObjectOfTheRunTimeTypeWithTheFieldsCopied) {
+    auto text = TipControl::DeepCopyByReflection(std::string("abc"));
+    EXPECT_EQ(text, "abc");
+    EXPECT_EQ(TipControl::DeepCopyByReflection(42), 42);
+    auto record = std::make_shared<Box::BoxData>();
+    record->buyTimes = 7;
+    record->silverCD = 12.5f;
+    record->isFirstTenUse = false;
+    auto copy = TipControl::DeepCopyByReflection(record);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy.get(), record.get());
+    EXPECT_EQ(copy->buyTimes, 7);
+    EXPECT_FLOAT_EQ(copy->silverCD, 12.5f);
+    EXPECT_FALSE(copy->isFirstTenUse);
+    EXPECT_EQ(TipControl::DeepCopyByReflection(std::shared_ptr<Box::BoxData>()), nullptr);
+}
+
+TEST_F(FloorWindowsTest, HarbourGuideTypesTheTextOfItsLabelsKey) {
+    EnterFloor();
+    auto port = PortControl::I().portMgr;
+    ASSERT_TRUE(port);
+    port->data.openPortCount = 0;
+    auto window = Opened<UI::UtilityUI>();
+    ASSERT_TRUE(window->txtDialog);
+    auto label = window->txtDialog->gameObject()->GetComponent<GameFrame::UILangText>();
+    ASSERT_TRUE(label);
+    const std::string full = GameFrame::Lang(label->Key()).Value();
+    ASSERT_GT(full.size(), 4u);
+    // The run's first touch starts the guide dialog.
+    window->ShowPort();
+    StepFrames(5);
+    engine::testing::ui::TapAt({360, 640});
+    StepSeconds(1.0f);
+    // Part way: a beginning of the text, not all of it.
+    const std::string part = window->txtDialog->text();
+    EXPECT_LT(part.size(), full.size());
+    EXPECT_EQ(full.compare(0, part.size(), part), 0);
+    StepSeconds(2.5f);
+    EXPECT_EQ(window->txtDialog->text(), full);
+    EXPECT_EQ(window->touchCount, 1);
+}
+
+TEST_F(FloorWindowsTest, LoadingWindowGoesShortlyAfterItsLastValueEvenALowerOne) {
+    EnterFloor();
+    EXPECT_TRUE(log().Contains("------------------------加载loadingUI----------------------------"));
+    auto loading = Opened<UI::LoadingUI>();
+    ASSERT_TRUE(loading->progress && loading->imgLogo && loading->imgLogo_ver);
+    EXPECT_TRUE(loading->imgLogo->gameObject()->activeSelf());
+    EXPECT_FALSE(loading->imgLogo_ver->gameObject()->activeSelf());
+    // Without a value it stays, however long.
+    StepSeconds(25.0f);
+    ASSERT_TRUE(Ui().GetUI("LoadingUI"));
+    MsgDispatcher::SendMessage("Logic_LoadingProgress", engine::BoxArray{engine::Box(0.8f)});
+    StepSeconds(0.2f);
+    ASSERT_GT(loading->Progress(), 0.2f);
+    MsgDispatcher::SendMessage("Logic_LoadingProgress", engine::BoxArray{engine::Box(0.1f)});
+    // A lower value sets the bar at once.
+    EXPECT_FLOAT_EQ(loading->Progress(), 0.1f);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Ui().GetUI("LoadingUI"));
+    log().Clear();
+    StepSeconds(0.3f);
+    EXPECT_FALSE(Ui().GetUI("LoadingUI"));
+    EXPECT_TRUE(log().Contains("OpenTime"));
 }
 
 }  // namespace

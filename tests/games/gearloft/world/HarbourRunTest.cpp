@@ -92,5 +92,39 @@ TEST_F(HarbourRunTest, EarlyEndKeyStopsTheRunOnceAndASecondRunStartsFresh) {
     EXPECT_FLOAT_EQ(port->rate(), port->N1);
 }
 
+// In the background no frame moves the run's timer: it follows the wall clock when the app comes
+// back, and a clock moved back neither lengthens it nor starts it again.
+TEST_F(HarbourRunTest, RunKeepsGoingOnTheWallClockWhileTheAppIsAway) {
+    EnterFloor();
+    auto port = PortControl::I().portMgr;
+    ASSERT_TRUE(port);
+    ASSERT_GT(port->T, 20.0f);
+    auto ended = Count("RemoveBuffPort");
+    auto away = [this](double seconds) {
+        engine().SendApplicationFocus(false);
+        SetWallClockTicks(engine::Time::NowTicks() + static_cast<int64_t>(seconds * 10000000.0));
+        engine().SendApplicationFocus(true);
+        StepFrames(2);
+    };
+    MsgDispatcher::SendMessage("AddBuff", engine::BoxArray{engine::Box(Buff::BuffType::Port)});
+    StepSeconds(1.0f);
+    const float before = BuffLeft();
+    away(10);
+    EXPECT_NEAR(BuffLeft(), before - 10.0f, 0.5f);
+    EXPECT_NEAR(port->data.time, BuffLeft(), 1.01f);
+    const float kept = BuffLeft();
+    away(-3600);
+    EXPECT_NEAR(BuffLeft(), kept, 0.5f);
+    EXPECT_EQ(*ended, 0);
+    away(port->T);
+    EXPECT_EQ(*ended, 1);
+    EXPECT_FLOAT_EQ(BuffLeft(), 0.0f);
+    EXPECT_FLOAT_EQ(port->data.time, 0.0f);
+    EXPECT_FLOAT_EQ(port->rate(), 1.0f);
+    // The old timer never fires a second end.
+    StepSeconds(port->T);
+    EXPECT_EQ(*ended, 1);
+}
+
 }  // namespace
 }  // namespace Proj_Gearloft::testing

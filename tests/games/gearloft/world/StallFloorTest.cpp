@@ -7,6 +7,7 @@
 #include "games/gearloft/world/port/PortControl.h"
 #include "games/gearloft/world/stall/StallitemView.h"
 #include "tests/games/gearloft/world/FloorTest.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace Proj_Gearloft::testing {
 namespace {
@@ -185,7 +186,8 @@ TEST_F(StallFloorTest, FirstCarShowGivesItsBoxesResetsTheFloorAndSetsTheStock) {
     log().Clear();
     MsgDispatcher::SendMessage("HoldCarShowRequest");
     EXPECT_TRUE(log().Contains("上报:车展后获得的道具4001"));
-    EXPECT_FALSE(mgr->data.isFirst);
+    // Still the first show until its boxes are collected in the reward window.
+    EXPECT_TRUE(mgr->data.isFirst);
     EXPECT_EQ(mgr->data.times, 1);
     EXPECT_EQ(Player::PlayerControl::I().stock(), next);
     ASSERT_EQ(shows.tempList.size(), 2u);
@@ -198,6 +200,17 @@ TEST_F(StallFloorTest, FirstCarShowGivesItsBoxesResetsTheFloorAndSetsTheStock) {
     // The cool-down refuses a second show whatever the window does.
     EXPECT_FALSE(shows.HoldCarShow());
     EXPECT_EQ(mgr->data.times, 1);
+    // The cars drove out: the reward window shows the boxes; collecting them by a tap ends the
+    // first show and starts the box guide.
+    auto ui = GameFrame::GameFrameEntry::GetModule<GameFrame::UIModule>();
+    ASSERT_TRUE(StepUntil([&] { return ui->GetUI("PubRewardPopUI") != nullptr; }, 600));
+    auto popup = ui->GetUI("PubRewardPopUI");
+    StepFrames(30);
+    ASSERT_TRUE(StepUntil([&] {
+        engine::testing::ui::ClickPath("btnAirborneSupply", popup->viewObject);
+        return !mgr->data.isFirst;
+    }, 300));
+    EXPECT_FALSE(mgr->data.isFirst);
 }
 
 TEST_F(StallFloorTest, FirstRelocationReportsAndMovesToTheNextMap) {

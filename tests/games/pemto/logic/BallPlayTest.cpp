@@ -5,6 +5,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/MeshRenderer.h"
 #include "games/pemto/logic/Text3D.h"
 #include "tests/games/pemto/logic/PemtoTestScene.h"
 
@@ -234,6 +235,31 @@ TEST_F(PemtoTest, BallStuckOnTheLineEndsTheGameOnlyAfterTheDelay) {
     EXPECT_FALSE(c.launcherView->IsReadyLaunch);
 }
 
+TEST_F(PemtoTest, EveryLineWatchHasItsOwnTimeOut) {
+    BallControl& c = Start();
+    auto b = Place(3, {0, Radius(3), 10});
+    auto keepMoving = [&](float z, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            b->transform()->SetPosition(Vector3(0, Radius(3), z));
+            b->ballRigidbody->SetVelocity(Vector3(0, 0, 0.5f));
+            Steps(1);
+        }
+    };
+    // A watch that ends without a game over: the ball moves for 2 s, then lies still past the line.
+    c.LaunchBallUpdateCheck = true;
+    keepMoving(10, 100);
+    b->ballRigidbody->SetVelocity(Vector3(0, 0, 0));
+    for (int i = 0; i < 100 && c.LaunchBallUpdateCheck; ++i) Steps(1);
+    ASSERT_FALSE(c.LaunchBallUpdateCheck);
+    ASSERT_FALSE(H().GameOver());
+    // The next watch, with a ball that never settles on the line, takes its whole 5 s.
+    c.LaunchBallUpdateCheck = true;
+    keepMoving(-3, 240);
+    EXPECT_FALSE(H().GameOver()) << "4.8 s into the second watch";
+    keepMoving(-3, 15);
+    EXPECT_TRUE(H().GameOver());
+}
+
 TEST_F(PemtoTest, LastLaunchEndsTheGameOnceTheBallsStop) {
     BallControl& c = Start(1);
     ASSERT_TRUE(Shoot());
@@ -348,6 +374,11 @@ TEST_F(PemtoTest, ToolStatesFollowLevelCountAndGold) {
     refresh();
     EXPECT_EQ(c.ToolState(BallType::ColorBall), Ball::ToolBallState::ToolBall_Close) << "locked whatever is held";
     EXPECT_TRUE(c.launcherView->objToolColor->transform()->Find("imgLock")->gameObject()->activeSelf());
+    // The lock and the video offer are drawn, not empty holders.
+    for (const char* part : {"imgLock", "objAdPat"}) {
+        auto holder = c.launcherView->objToolColor->transform()->Find(part)->gameObject();
+        EXPECT_FALSE(holder->GetComponentsInChildren<engine::MeshRenderer>(true).empty()) << part;
+    }
     use(BallType::ColorBall);
     EXPECT_EQ(c.launcherView->launchBallType, BallType::Normal) << "a locked tool loads nothing";
     EXPECT_TRUE(log().Contains("toast"));

@@ -1,5 +1,9 @@
 // The saved table layout, the next-ball pick and the game's tables.
+#include <filesystem>
 #include <fstream>
+
+#include "framework/kernel/data/DataManagerHelper.h"
+#include "tests/support/LogCapture.h"
 
 #include "tests/games/pemto/logic/PemtoTestScene.h"
 
@@ -81,6 +85,69 @@ TEST_F(PemtoTest, BrokenStoredLayoutGivesAnEmptyTable) {
         EXPECT_TRUE(c.launcherView->IsReadyLaunch);
     }
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "not readable"));
+}
+
+// Copies of a model's file kept aside after damage ("<file>.corrupt-<time>").
+int KeptCopies(const std::string& dataKey) {
+    const std::filesystem::path file = GameFrame::DataManagerHelper::LocalDataPath(dataKey);
+    int n = 0;
+    if (!std::filesystem::exists(file.parent_path())) return 0;
+    for (const auto& e : std::filesystem::directory_iterator(file.parent_path())) {
+        n += e.path().filename().string().rfind(file.filename().string() + ".corrupt-", 0) == 0 ? 1 : 0;
+    }
+    return n;
+}
+
+TEST_F(PemtoTest, DamagedTableAndSkinSavesAreKeptAsideBeforeTheyAreReplaced) {
+    struct Case {
+        const char* model;
+        const char* text;
+        bool parses;  // read in part: kept aside when next written
+    } cases[] = {
+        {"BallManager", R"({"ballDatas":[{"ballPointId":3,"posX":1.0,"po)", false},
+        {"BallManager", "\x01\x02 not json", false},
+        {"BallManager", R"({"ballDatas":[{"ballPointId":"x"}],"tool_colorBall":2})", true},
+        {"SkinManager", R"({"useBallSkinId":1001,"skinLo)", false},
+        {"SkinManager", R"({"useBallSkinId":"no","skinLocks":[{"id":"x"}]})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + ": " + c.text);
+        const int before = KeptCopies(c.model);
+        if (std::string(c.model) == "BallManager") {
+            BallControl::I().ballMgr->SaveLocalData(c.text);
+        } else {
+            Skin::SkinControl::I().skinMgr->SaveLocalData(c.text);
+        }
+        Reopen(false);
+        EXPECT_EQ(KeptCopies(c.model), c.parses ? before : before + 1) << "a file that does not parse is moved at once";
+        Reopen(true);  // the next save writes a fresh file
+        EXPECT_EQ(KeptCopies(c.model), before + 1);
+    }
+    EXPECT_EQ(BallControl::I().ColorBallCount(), 2) << "what could be read is kept";
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "BallManager"));
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "SkinManager"));
+}
+
+TEST(PemtoTables, IntegerColumnsOutsideTheIntRangeReadAsTheirNeutralValue) {
+    engine::testing::LogCapture log;
+    ConfigMgr cfg;
+    EXPECT_TRUE(cfg.LoadBallPoint(R"([{"id":1,"point":"2","score":1e30,"skinId":-3000000000,"weight":[5,1e12,-1e300,2]},)"
+                                  R"({"id":4294967297,"point":"big"},{"id":2,"point":"4","score":2147483647},)"
+                                  R"({"id":3,"point":"8","score":2.5}])"));
+    EXPECT_EQ(cfg.ballPointOrder, (std::vector<int>{1, 2, 3})) << "a row whose key does not fit is left out";
+    EXPECT_EQ(cfg.dicBallPoint[1].score, 0);
+    EXPECT_EQ(cfg.dicBallPoint[1].skinId, 0);
+    EXPECT_EQ(cfg.dicBallPoint[1].weight, (std::vector<int>{5, 0, 0, 2}));
+    EXPECT_EQ(cfg.dicBallPoint[2].score, 2147483647);
+    EXPECT_EQ(cfg.dicBallPoint[3].score, 0) << "a fraction is no whole number";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "score"));
+    EXPECT_TRUE(cfg.LoadContinueHit(R"([{"id":1,"mul":-1e30,"audioId":1e19}])"));
+    EXPECT_EQ(cfg.dicContinueHit[1].mul, 1);
+    EXPECT_EQ(cfg.dicContinueHit[1].audioId, 0);
+    EXPECT_TRUE(cfg.LoadSetting(R"([{"ball_same_SpeedCut":1e30,"RestartCountCondition":4}])"));
+    EXPECT_EQ(cfg.settingConfig.ball_same_SpeedCut, 50) << "the default stays";
+    EXPECT_EQ(cfg.settingConfig.RestartCountCondition, 4);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ball_same_SpeedCut"));
 }
 
 TEST_F(PemtoTest, NextBallIsDrawnByWeightAndNeverRepeatsUnderAFixedSeed) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -180,6 +182,63 @@ TEST_F(PlayerRecord, CityGameRewardIntervalBelowOneGivesNoReward) {
     PlayerControl::I().AddGameCollectionLevel();
     const auto drawn = GameCollectionConst::GetIntListByStr(UserDataPrefs::GetString(GameCollectionConst::nelt3D_pemto_RandomEquipInfo));
     EXPECT_EQ(drawn.size(), 2u) << "every decoration drawn once, then nothing";
+}
+
+TEST_F(PlayerRecord, CurrenciesAndCountersAtTheEdgeOfTheirTypeSaturate) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    auto& c = PlayerControl::I();
+    struct Case {
+        const char* name;
+        int Player::PlayerUserData::*field;
+        int start;
+        std::function<void()> add;
+        int expected;
+    } cases[] = {
+        {"gold up", &Player::PlayerUserData::gold, kMax, [&] { c.AddGold(500); }, kMax},
+        {"gold down", &Player::PlayerUserData::gold, kMin, [&] { c.AddGold(-500); }, kMin},
+        {"energy up", &Player::PlayerUserData::energy, kMax, [&] { c.AddEnergy(7); }, kMax},
+        {"energy down", &Player::PlayerUserData::energy, kMin + 1, [&] { c.AddEnergy(-7); }, kMin},
+        {"score", &Player::PlayerUserData::score, kMax - 1, [&] { c.AddPlayerScore(kMax); }, kMax},
+        {"merges", &Player::PlayerUserData::compoundCount, kMax, [&] { c.AddCompoundCount(); }, kMax},
+        {"launches", &Player::PlayerUserData::launchCount, kMax, [&] { c.AddLaunchCount(); }, kMax},
+        {"merge payout", &Player::PlayerUserData::launchCount, kMax, [&] { c.ConmpoundBall(7); }, kMax},
+        {"gold kept", &Player::PlayerUserData::gold, 40, [&] { c.AddGold(-15); }, 25},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        D().*k.field = k.start;
+        k.add();
+        EXPECT_EQ(D().*k.field, k.expected);
+    }
+    D().compoundCount = kMax;
+    D().targetBallId = 7;
+    c.ConmpoundBall(7);
+    EXPECT_EQ(D().compoundCount, kMax);
+    EXPECT_FLOAT_EQ(Progress(), 1.0f);
+}
+
+TEST_F(PlayerRecord, ASaveDuringTheLoadingWindowWaitsForItToClose) {
+    bool loading = true;
+    PemtoWindows::isLoadingUIOpen = [&loading] { return loading; };
+    auto& mgr = *PlayerControl::I().playerMgr;
+    mgr.playerBallId = {3, 4};
+    mgr.OnSave();
+    EXPECT_TRUE(mgr.savePending);
+    EXPECT_TRUE(mgr.userData.launchBallId.empty()) << "nothing written while loading";
+    Seconds(0.1f);
+    EXPECT_TRUE(mgr.savePending);
+    loading = false;
+    Seconds(0.04f);
+    EXPECT_FALSE(mgr.savePending);
+    EXPECT_EQ(mgr.userData.launchBallId, (std::vector<int>{3, 4})) << "written once the window closed";
+    // Released before the window closed: written then.
+    loading = true;
+    mgr.playerBallId = {5};
+    mgr.OnSave();
+    mgr.OnRelease();
+    EXPECT_FALSE(mgr.savePending);
+    EXPECT_EQ(mgr.userData.launchBallId, (std::vector<int>{5}));
 }
 
 TEST_F(PlayerRecord, BoughtSkinsSpendOnlyWhenLockedAndAffordable) {

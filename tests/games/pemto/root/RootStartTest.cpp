@@ -17,7 +17,10 @@
 #include "games/pemto/root/ProcessControl.h"
 #include "games/pemto/root/Procedures.h"
 #include "native/NativeLayer.h"
-#include "tests/framework/launch/LaunchTest.h"
+#include "tests/app/launch/LaunchTest.h"
+#include "tests/app/launch/MissingConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/QualitySettings.h"
 #include "tests/support/LogCapture.h"
 
 namespace Proj_pemto::testing {
@@ -173,6 +176,37 @@ TEST(LayerCollisionText, PairsIgnoreEachOtherAndBadLayersAreSkipped) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2) << "layers 40 and -1 are out of range";
     EXPECT_EQ(MineGameMain::ApplyLayerCollisionText(""), 0);
     EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(8, 9)) << "an empty file leaves all layers colliding";
+}
+
+TEST_F(PemtoStart, LanguagesComeFromTheLauncherAndTheEngineSettingsFromTheRoot) {
+    using GameFrame::LocalELangLibrary;
+    native_->SetAnswer("getSystemLanguage", 0);
+    const LocalELangLibrary shipped = LocalELangLibrary::ZH_CN | LocalELangLibrary::ZH_TW | LocalELangLibrary::EN |
+                                      LocalELangLibrary::JA | LocalELangLibrary::KO;
+    GameFrame::LangModule::GetAPPLangType(shipped, GameFrame::ELangType::ZH_CN);
+    GameFrame::GlobalData::MineAppName = "Proj_pemto";
+    VisitLoader();
+    ASSERT_TRUE(StepUntil([] { return InMainProcedure(); }, 600));
+    auto root = engine::GameObject::Find("MineGameMain")->GetComponent<MineGameMain>();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->langLibrary, shipped);
+    EXPECT_EQ(root->appDefaultLangType, GameFrame::ELangType::ZH_CN);
+    EXPECT_EQ(GameFrame::GameFrameEntry::HaveModule<GameFrame::LangModule>()->LangType(), GameFrame::ELangType::EN);
+    // The ball game's own settings over the shared defaults.
+    EXPECT_FLOAT_EQ(engine::Physics::sleepThreshold(), 0.001f);
+    EXPECT_EQ(engine::Physics::gravity().y, -40.0f);
+    EXPECT_EQ(engine::QualitySettings::shadowProjection(), engine::ShadowProjection::CloseFit);
+    EXPECT_EQ(engine::QualitySettings::shadows(), engine::ShadowQuality::HardOnly);
+    EXPECT_FLOAT_EQ(engine::QualitySettings::shadowNearPlaneOffset(), 3.0f);
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+}
+
+TEST_F(PemtoStart, MissingConfigurationBundleEndsTheLoadingWithAWayBackToTheMenu) {
+    ASSERT_TRUE(GameFrame::testing::RemovePackedBundle("proj_pemto", "data/config"));
+    // Started from the menu, as the launcher does, so there is a menu to go back to.
+    GameFrame::GameFrameEntry::StartGame("Proj_pemto", "SampleScene");
+    GameFrame::testing::ExpectMissingConfigLeadsBackToMenu<MineGameMain>(
+        [&](std::function<bool()> done) { return StepUntil(done, 900); }, menuScenes);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/data/DataManagerPool.h"
-#include "framework/kernel/widgets/UIVideoBtn.h"
+#include "sdk/widgets/UIVideoBtn.h"
 #include "framework/launch/GameRootRegistry.h"
 #include "framework/ui/UIModule.h"
 #include "games/pemto/GameRegistration.h"
@@ -32,7 +32,7 @@
 #include "games/pemto/ui/RewardWindows.h"
 #include "games/pemto/ui/RoundEndWindows.h"
 #include "native/NativeLayer.h"
-#include "tests/framework/launch/LaunchTest.h"
+#include "tests/app/launch/LaunchTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiTestHelpers.h"
 

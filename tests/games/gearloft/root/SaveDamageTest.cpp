@@ -1,0 +1,177 @@
+// Every Gearloft saved model started from a damaged file, as a player's phone might hold one:
+// the game starts, the model logs its error, the file is kept aside as "<file>.corrupt-<time>"
+// (at once when nothing can be read, at the next save when a part could), and what could be
+// read is kept. Values out of range are refused by field and replaced by a neutral value.
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/kernel/data/DataManagerHelper.h"
+#include "games/gearloft/economy/BoxControl.h"
+#include "games/gearloft/economy/OfflineControl.h"
+#include "games/gearloft/economy/ResearchControl.h"
+#include "games/gearloft/economy/research/ResearchManager.h"
+#include "tests/games/gearloft/root/GearloftGameTest.h"
+
+namespace Proj_Gearloft::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class SaveDamageTest : public GearloftGameTest {
+protected:
+    // Plays a first session and saves: every model's file as the game writes it, by data key.
+    std::map<std::string, std::string> FirstSession() {
+        EnterGearloft();
+        Player::PlayerControl::I().AddVirtualCurrency(VirtualCurrency::Diamond, engine::BigInteger(0), 25, false);
+        engine().SendApplicationFocus(false);
+        std::map<std::string, std::string> saved;
+        for (const auto& [type, model] : *DataManagerPool::Instance().Models()) {
+            const std::string key = model->DataKey();
+            const std::string text = DataManagerHelper::ReadLocalDataFile(key);
+            if (!text.empty()) saved[key] = text;
+        }
+        Leave();
+        return saved;
+    }
+    void Leave() {
+        GameFrameHooks::Current().isGameHomeVorixEngine = [] { return true; };
+        const int before = menuScenes;
+        GameFrameEntry::BackToGameGameMenu();
+        ASSERT_TRUE(StepUntil([&] { return menuScenes > before; }));
+    }
+    // Writes the plain text enciphered as the game writes its files.
+    static void Damage(const std::string& key, const std::string& plain) {
+        const auto bytes = XXTEAHelper::Encrypt(
+            std::span(reinterpret_cast<const uint8_t*>(plain.data()), plain.size()), GameConst::encryptKey());
+        std::ofstream out(DataFile(key), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    static std::vector<fs::path> KeptAside(const std::string& key) {
+        std::vector<fs::path> kept;
+        const fs::path file = DataFile(key);
+        for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+            if (entry.path().filename().string().rfind(file.filename().string() + ".corrupt-", 0) == 0) {
+                kept.push_back(entry.path());
+            }
+        }
+        return kept;
+    }
+    bool LoggedErrorOf(const std::string& key) {
+        for (const auto& line : log().lines()) {
+            if (line.level == LogLevel::Error && line.text.find(key + ".txt") != std::string::npos) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(SaveDamageTest, EveryModelKeepsAFileThatDoesNotParseAsideAndTheGameStarts) {
+    const auto saved = FirstSession();
+    ASSERT_GE(saved.size(), 10u);
+    for (const auto& [key, text] : saved) Damage(key, "this is no save {[");
+    log().Clear();
+    EnterGearloft();
+    EXPECT_TRUE(MineGameMain::EnterGame);
+    for (const auto& [key, text] : saved) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(LoggedErrorOf(key));
+        const auto kept = KeptAside(key);
+        ASSERT_EQ(kept.size(), 1u);
+    }
+    // The next save writes fresh files and keeps the damaged copies.
+    engine().SendApplicationFocus(false);
+    for (const auto& [key, text] : saved) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(KeptAside(key).size(), 1u);
+    }
+}
+
+TEST_F(SaveDamageTest, CutFilesGiveWhatTheyHoldAndAreKeptAsideWhenNextSaved) {
+    const auto saved = FirstSession();
+    std::vector<std::string> cut;
+    for (const auto& [key, text] : saved) {
+        if (text.empty() || (text.front() != '{' && text.front() != '[') || text.size() < 8) continue;
+        // The player record is cut right after its diamonds, so they are part of what is read.
+        size_t at = text.size() / 2;
+        if (key == "PlayerManager") {
+            const size_t diamonds = text.find("\"Diamond\":");
+            ASSERT_NE(diamonds, std::string::npos);
+            at = text.find(',', diamonds) + 1;
+        }
+        Damage(key, text.substr(0, at));
+        cut.push_back(key);
+    }
+    ASSERT_GE(cut.size(), 10u);
+    log().Clear();
+    EnterGearloft();
+    EXPECT_TRUE(MineGameMain::EnterGame);
+    EXPECT_EQ(Player::PlayerControl::I().Diamond(), 25);
+    engine().SendApplicationFocus(false);
+    for (const auto& key : cut) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(LoggedErrorOf(key));
+        EXPECT_EQ(KeptAside(key).size(), 1u);
+    }
+}
+
+TEST_F(SaveDamageTest, ValuesOutOfRangeAreRefusedByFieldAndTheRestIsKept) {
+    auto saved = FirstSession();
+    int32_t loopId = 0;
+    for (const auto& [id, row] : ConfigMgr::Instance().dicResearch) {
+        if (row && row->isloop != 0) {
+            loopId = id;
+            break;
+        }
+    }
+    ASSERT_NE(loopId, 0) << "the shipped research table has no repeating research";
+    Damage("ResearchManager", json{{"id", json::array()}, {"count", json::array()}, {"loopId", {loopId}},
+                                   {"loopCount", {2147483647}}}
+                                  .dump());
+    Damage("OfflineManager", "-9223372036854775808");
+    json player = json::parse(saved.at("PlayerManager"));
+    player["Diamond"] = -5;
+    Damage("PlayerManager", player.dump());
+    json boxes = json::parse(saved.at("BoxManager"));
+    boxes["silverCD"] = -100;
+    boxes["goldCD"] = 1e30;
+    boxes["CuNum"] = -3;
+    boxes["buyTimes"] = 2147483647;
+    Damage("BoxManager", boxes.dump());
+    log().Clear();
+    EnterGearloft();
+    EXPECT_TRUE(MineGameMain::EnterGame);
+    // Counted as often as a player can buy it, not two thousand million times.
+    auto research = DataManagerPool::Instance().GetModel<ResearchManager>();
+    ASSERT_TRUE(research);
+    EXPECT_EQ(research->dicResearchs.at(loopId)->ResearchCount, ResearchManager::MaxLoopCount);
+    EXPECT_TRUE(log().Contains("loopCount 2147483647"));
+    // An exit time before the clock's start counts from now: no absence, no overflow.
+    auto offline = DataManagerPool::Instance().GetModel<OfflineManager>();
+    ASSERT_TRUE(offline);
+    EXPECT_GE(offline->exitTime, 0);
+    EXPECT_TRUE(log().Contains("exit time -9223372036854775808"));
+    EXPECT_EQ(Player::PlayerControl::I().Diamond(), 0);
+    EXPECT_TRUE(log().Contains("Diamond"));
+    // The rest of the player record stays.
+    EXPECT_EQ(Player::PlayerControl::I().glods(), engine::BigInteger::Parse(player["Glod"].get<std::string>()));
+    auto box = DataManagerPool::Instance().GetModel<Box::BoxManager>();
+    ASSERT_TRUE(box);
+    EXPECT_FLOAT_EQ(box->data.silverCD, 0.0f);
+    // Read as a whole countdown, which has been running since the start.
+    EXPECT_NEAR(box->data.goldCD, Box::BoxManager::GoldTime, 5.0f);
+    EXPECT_EQ(box->data.CuNum, 0);
+    EXPECT_EQ(box->data.buyTimes, Box::BoxManager::MaxBuyTimes);
+    EXPECT_EQ(box->data.isFirstTenUse, boxes["isFirstTenUse"].get<bool>());
+    engine().SendApplicationFocus(false);
+    for (const char* key : {"ResearchManager", "OfflineManager", "PlayerManager", "BoxManager"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(KeptAside(key).size(), 1u);
+    }
+}
+
+}  // namespace
+}  // namespace Proj_Gearloft::testing

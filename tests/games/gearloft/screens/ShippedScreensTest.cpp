@@ -1,0 +1,115 @@
+// Screens a new player meets, drawn offscreen from the shipped assets: the gold-supply window with
+// its three offers' icons, and a car show that ends with its reward popup. Each writes its
+// picture under the build folder ("screens/").
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/core/RectTransform.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIRuntime.h"
+#include "games/gearloft/core/effect/GaussPanelScript.h"
+#include "games/gearloft/economy/CarTypeControl.h"
+#include "games/gearloft/ui/reward/PubRewardPopUI.h"
+#include "games/gearloft/ui/travel/AutoShowUI.h"
+#include "games/gearloft/ui/welfare/GoldSupplyUI.h"
+#include "games/gearloft/world/carshow/CarShowManager.h"
+#include "tests/games/gearloft/root/GearloftGameTest.h"
+
+namespace Proj_Gearloft::testing {
+namespace {
+
+class ShippedScreensTest : public GearloftGameTest {
+protected:
+    void SetUp() override {
+        GearloftGameTest::SetUp();
+        engine::Screen::SetResolution(720, 1280);
+        renderer = engine::Render::Renderer::CreateOffscreen(720, 1280);
+        if (!renderer) GTEST_SKIP() << "no EGL device could be made: " << engine::Render::GpuContext::lastError();
+    }
+    void TearDown() override {
+        renderer.reset();
+        GearloftGameTest::TearDown();
+    }
+    // The build folder's "screens": the test programs live in its "tests".
+    static std::filesystem::path ScreensDir() {
+        auto dir = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "screens";
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+    engine::Render::PixelImage Shoot(const std::string& file) {
+        StepFrames(1);
+        renderer->DrawFrame();
+        engine::Render::PixelImage shot = renderer->ReadPixels();
+        EXPECT_TRUE(shot.SavePng((ScreensDir() / file).string())) << file;
+        return shot;
+    }
+    // The colour drawn at the centre of a UI element (screen y runs up, picture rows down).
+    static uint32_t CentreColour(const engine::Render::PixelImage& shot, const engine::Ref<engine::GameObject>& go) {
+        engine::Vector3 corners[4];
+        go->transform().As<engine::RectTransform>()->GetWorldCorners(corners);
+        const int x = static_cast<int>((corners[0].x + corners[2].x) / 2);
+        const int y = shot.height - static_cast<int>((corners[0].y + corners[1].y) / 2);
+        return shot.At(x, y);
+    }
+    template <class W>
+    std::shared_ptr<W> OpenWindow() {
+        auto ui = GameFrameEntry::GetModule<UIModule>();
+        auto window = ui->Show<W>();
+        EXPECT_TRUE(StepUntil([&] { return window && window->viewObject; }, 300));
+        StepFrames(30);
+        return window;
+    }
+
+    std::unique_ptr<engine::Render::Renderer> renderer;
+};
+
+TEST_F(ShippedScreensTest, GoldSupplyWindowShowsItsThreeOffersIcons) {
+    EnterGearloft();
+    auto window = OpenWindow<UI::MainMenu::GoldSupplyUI>();
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->itemList.size(), 3u);
+    auto shot = Shoot("gearloft_gold_supply.png");
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto icon = window->itemList[i]->IconImg;
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(SpriteName(icon), "gold_supply_" + std::to_string(i + 1));
+        colours.insert(CentreColour(shot, icon->gameObject()));
+    }
+    // Three different pictures are drawn, not one stand-in three times.
+    EXPECT_EQ(colours.size(), 3u);
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Error, "gold_supply"));
+}
+
+TEST_F(ShippedScreensTest, CarShowEndsWithItsRewardPopup) {
+    EnterGearloft();
+    FinishTutorial();
+    // A producing stall whose car drives out, and a show that is ready.
+    auto car = CarTypeControl::I().GetCarTypeDataByConfigId(101);
+    ASSERT_TRUE(car);
+    MsgDispatcher::SendMessage("ChooseCarType", engine::BoxArray{engine::Box(car)});
+    StepFrames(30);
+    DataManagerPool::Instance().GetModel<CarShowManager>()->SetCountDown(0);
+    Player::PlayerControl::I().AddVirtualCurrency(VirtualCurrency::Stock, engine::BigInteger(1234500), 0, true);
+    auto show = OpenWindow<UI::MainMenu::AutoShowUI>();
+    ASSERT_TRUE(show);
+    ASSERT_TRUE(engine::testing::ui::ClickPath("objAutoShow/btnTimeCountDown", show->viewObject));
+    auto ui = GameFrameEntry::GetModule<UIModule>();
+    ASSERT_TRUE(StepUntil([&] {
+        auto popup = ui->GetUI<UI::MainMenu::PubRewardPopUI>();
+        return popup && popup->viewObject;
+    }, 1800));
+    StepFrames(60);
+    auto popup = ui->GetUI<UI::MainMenu::PubRewardPopUI>();
+    ASSERT_TRUE(popup);
+    Shoot("gearloft_car_show_reward.png");
+    // The popup lists the show's stock and boxes, and its backdrop blurs the factory behind it.
+    EXPECT_TRUE(popup->viewObject->transform()->Find("imgMask")->gameObject()->GetComponent<Gauss::GaussPanelScript>());
+}
+
+}  // namespace
+}  // namespace Proj_Gearloft::testing

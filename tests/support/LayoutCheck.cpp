@@ -1,0 +1,253 @@
+#include "tests/support/LayoutCheck.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/UIDrawOrder.h"
+
+namespace engine::testing {
+namespace {
+
+struct Box {
+    float x0, y0, x1, y1;
+    float w() const { return x1 - x0; }
+    float h() const { return y1 - y0; }
+    bool Empty(float tol) const { return w() <= tol || h() <= tol; }
+};
+
+Box Intersect(const Box& a, const Box& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// The object's rect on the screen, in pixels with y up (its world corners for screen-space canvases).
+Box ScreenBox(const RectTransform& rt) {
+    Vector3 c[4];
+    rt.GetWorldCorners(c);
+    Box b{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (const auto& p : c) {
+        b.x0 = std::min(b.x0, p.x), b.y0 = std::min(b.y0, p.y);
+        b.x1 = std::max(b.x1, p.x), b.y1 = std::max(b.y1, p.y);
+    }
+    return b;
+}
+
+std::string PathOf(const GameObject& go) {
+    std::string path = go.name();
+    for (auto t = go.transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+bool IsAncestor(const Transform* maybeAncestor, const Transform& t) {
+    for (auto p = t.parent(); p; p = p->parent()) {
+        if (p.get() == maybeAncestor) return true;
+    }
+    return false;
+}
+
+bool NamedIn(const GameObject& go, const std::vector<std::string>& names) {
+    if (names.empty()) return false;
+    for (auto t = go.transform(); t; t = t->parent()) {
+        if (std::find(names.begin(), names.end(), t->gameObject()->name()) != names.end()) return true;
+    }
+    return false;
+}
+
+// Visible: neither its colour nor a canvas group above it is transparent.
+bool Visible(const UI::Graphic& g) {
+    if (g.color().a <= 0.01f) return false;
+    auto group = g.gameObject()->GetComponentInParent<UI::CanvasGroup>();
+    return !group || group->effectiveAlpha() > 0.01f;
+}
+
+// The rect clipped by the masks above it; what lies outside a mask is not drawn.
+Box Clipped(const GameObject& go, Box box) {
+    for (auto t = go.transform()->parent(); t; t = t->parent()) {
+        auto owner = t->gameObject();
+        auto mask = owner->GetComponent<UI::Mask>();
+        auto rectMask = owner->GetComponent<UI::RectMask2D>();
+        if ((mask && mask->enabled()) || (rectMask && rectMask->enabled())) {
+            if (auto rt = t.As<RectTransform>()) box = Intersect(box, ScreenBox(*rt));
+        }
+    }
+    return box;
+}
+
+struct Element {
+    const GameObject* go;
+    Transform* transform;
+    std::string path;
+    Box box;
+    bool text;
+    bool interactive;
+    int layer;
+    bool overlay;
+};
+
+// Takes taps: an interactable control, or a running component that handles clicks or presses.
+bool Interactive(const GameObject& go) {
+    for (const auto& c : go.components()) {
+        auto* behaviour = dynamic_cast<Behaviour*>(c.get());
+        if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
+        if (auto* s = dynamic_cast<UI::Selectable*>(c.get())) {
+            if (s->IsInteractable()) return true;
+            continue;
+        }
+        if (dynamic_cast<UI::IPointerClickHandler*>(c.get()) || dynamic_cast<UI::IPointerDownHandler*>(c.get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Part of a tap area: its own object takes taps, or the nearest object above it that handles
+// taps has no tap-taking graphic of its own and so takes them through its children.
+bool TapArea(const GameObject& go) {
+    if (Interactive(go)) return true;
+    for (auto t = go.transform()->parent(); t; t = t->parent()) {
+        auto owner = t->gameObject();
+        if (!Interactive(*owner)) continue;
+        auto own = owner->GetComponent<UI::Graphic>();
+        return !own || !own->raycastTarget;
+    }
+    return false;
+}
+
+struct TextExtent {
+    float width, height;
+    int size;
+};
+
+TextExtent Measure(const UI::Text& text) {
+    const int size = text.resolvedFontSize();
+    const auto lines = text.LayoutLines(size);
+    float widest = 0;
+    for (const auto& line : lines) {
+        float w = 0;
+        for (char32_t c : line) w += UI::Text::CharacterWidth(c, size);
+        widest = std::max(widest, w);
+    }
+    return {widest, static_cast<float>(lines.size()) * size * text.lineSpacing, size};
+}
+
+// Where the glyphs are drawn: the lines' box placed in the rect by the text's alignment.
+Box GlyphBox(const UI::Text& text, const Rect& local, const Box& rectOnScreen, const TextExtent& e) {
+    const float sx = local.width != 0 ? rectOnScreen.w() / local.width : 1.0f;
+    const float sy = local.height != 0 ? rectOnScreen.h() / local.height : 1.0f;
+    const float w = e.width * sx, h = e.height * sy;
+    const int col = UI::AnchorColumn(text.alignment), row = UI::AnchorRow(text.alignment);
+    const float x0 = col == 0 ? rectOnScreen.x0 : col == 1 ? (rectOnScreen.x0 + rectOnScreen.x1 - w) / 2 : rectOnScreen.x1 - w;
+    const float y1 = row == 0 ? rectOnScreen.y1 : row == 1 ? (rectOnScreen.y0 + rectOnScreen.y1 + h) / 2 : rectOnScreen.y0 + h;
+    return {x0, y1 - h, x0 + w, y1};
+}
+
+std::string BoxText(const Box& b) {
+    std::ostringstream s;
+    s << "[" << b.x0 << "," << b.y0 << " .. " << b.x1 << "," << b.y1 << "]";
+    return s.str();
+}
+
+}  // namespace
+
+std::vector<LayoutCheck::Offence> LayoutCheck::Run() { return Run(Options{}); }
+
+std::vector<LayoutCheck::Offence> LayoutCheck::Run(const Options& options) {
+    std::vector<Offence> out;
+    const float tol = options.tolerance;
+    const Box screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const Box safe = options.safeArea.width > 0
+                         ? Box{options.safeArea.x, options.safeArea.y, options.safeArea.x + options.safeArea.width,
+                               options.safeArea.y + options.safeArea.height}
+                         : screen;
+
+    std::vector<Element> elements;
+    int layer = 0;
+    for (const auto& entry : UI::UIDrawOrder::Collect()) {
+        UI::Graphic* g = entry.graphic;
+        if (!g || !entry.canvas || entry.canvas->renderMode == UI::RenderMode::WorldSpace) continue;
+        auto go = g->gameObject();
+        auto rt = g->rectTransform();
+        if (!go || !rt || NamedIn(*go, options.ignored)) continue;
+        const Box raw = ScreenBox(*rt);
+        // A full-screen graphic that takes the clicks starts a new layer: a dialog's dimming mask.
+        if (g->raycastTarget && raw.x0 <= screen.x0 + tol && raw.y0 <= screen.y0 + tol && raw.x1 >= screen.x1 - tol &&
+            raw.y1 >= screen.y1 - tol) {
+            ++layer;
+            continue;
+        }
+        auto* text = dynamic_cast<UI::Text*>(g);
+        const bool isText = text && Visible(*g) && !text->visibleText().empty() &&
+                            text->visibleText().find_first_not_of(" \t\n") != std::string::npos;
+        const bool isInteractive = g->raycastTarget && TapArea(*go);
+        if (!isText && !isInteractive) continue;
+        // Hidden graphics show nothing; one that takes taps is still there to be tapped.
+        if (!Visible(*g) && !isInteractive) continue;
+        // A text alone is where its glyphs are; a text that takes taps is its whole rect.
+        const TextExtent extent = isText ? Measure(*text) : TextExtent{0, 0, 0};
+        const Box box = Clipped(*go, isText && !isInteractive ? GlyphBox(*text, rt->rect(), raw, extent) : raw);
+        if (box.Empty(0)) continue;  // wholly clipped away by a mask
+        elements.push_back({go.get(), go->transform().get(), PathOf(*go), box, isText, isInteractive, layer,
+                            NamedIn(*go, options.overlays)});
+
+        if (isInteractive) {
+            const bool onScreen = box.x0 >= safe.x0 - tol && box.y0 >= safe.y0 - tol && box.x1 <= safe.x1 + tol &&
+                                  box.y1 <= safe.y1 + tol;
+            if (!onScreen) {
+                out.push_back({Offence::Kind::OffScreen, elements.back().path, "",
+                               "lies outside the screen or safe area " + BoxText(safe) + ": " + BoxText(box)});
+            }
+        }
+        if (isText) {
+            const float widest = extent.width, height = extent.height;
+            const int size = extent.size;
+            const Rect r = rt->rect();
+            if (widest > r.width + tol || height > r.height + tol) {
+                std::ostringstream s;
+                s << "text \"" << text->visibleText() << "\" at size " << size << " needs " << widest << "x" << height
+                  << ", its rect is " << r.width << "x" << r.height;
+                out.push_back({Offence::Kind::Overflow, elements.back().path, "", s.str()});
+            }
+        }
+    }
+
+    for (size_t i = 0; i < elements.size(); ++i) {
+        for (size_t j = i + 1; j < elements.size(); ++j) {
+            const Element& a = elements[i];
+            const Element& b = elements[j];
+            if (a.layer != b.layer || a.overlay || b.overlay || a.go == b.go) continue;
+            if (IsAncestor(a.transform, *b.transform) || IsAncestor(b.transform, *a.transform)) continue;
+            const Box both = Intersect(a.box, b.box);
+            if (both.Empty(tol)) continue;
+            out.push_back({Offence::Kind::Overlap, a.path, b.path, "overlap " + BoxText(both)});
+        }
+    }
+    return out;
+}
+
+std::string LayoutCheck::Describe(const std::vector<Offence>& offences) {
+    std::ostringstream s;
+    for (const auto& o : offences) {
+        switch (o.kind) {
+            case Offence::Kind::Overlap: s << "overlap: " << o.path << " <-> " << o.other; break;
+            case Offence::Kind::OffScreen: s << "off screen: " << o.path; break;
+            case Offence::Kind::Overflow: s << "overflow: " << o.path; break;
+        }
+        s << " (" << o.detail << ")\n";
+    }
+    return s.str();
+}
+
+}  // namespace engine::testing

@@ -1,0 +1,47 @@
+#pragma once
+// LayoutCheck: reads the drawn UI (every active graphic under the active canvases, after layout,
+// at the current Screen size) and reports what a player would see as broken:
+//   - a visible text or interactive element overlapping another that is not its ancestor or
+//     descendant. Elements drawn above a full-screen raycast-blocking graphic (a dialog's dimming
+//     mask) belong to a new layer and are not compared with those beneath it. Objects named in
+//     `overlays` (a badge on its button, a hint over a control), or lying below them, may overlap.
+//   - an interactive element lying outside the screen or the safe area;
+//   - a text that does not fit its rect at the font size the view sets (or best fit resolves).
+// Each offence names the objects by their paths from the scene root.
+//
+//   auto offences = engine::testing::LayoutCheck::Run();
+//   EXPECT_TRUE(offences.empty()) << engine::testing::LayoutCheck::Describe(offences);
+#include <string>
+#include <vector>
+
+#include "engine/math/Rect.h"
+
+namespace engine::testing {
+
+class LayoutCheck {
+public:
+    struct Options {
+        // Object names that are declared overlays.
+        std::vector<std::string> overlays;
+        // Object names left out (decorations a view keeps hidden off-screen on purpose).
+        std::vector<std::string> ignored;
+        // The safe area in screen pixels (y up); empty width means the whole screen.
+        Rect safeArea;
+        // Overlaps and overflows up to this many pixels are rounding, not offences.
+        float tolerance = 1.0f;
+    };
+    struct Offence {
+        enum class Kind { Overlap, OffScreen, Overflow };
+        Kind kind;
+        std::string path;
+        std::string other;  // the second object of an overlap
+        std::string detail;
+    };
+
+    static std::vector<Offence> Run(const Options& options);
+    static std::vector<Offence> Run();
+    // One offence a line.
+    static std::string Describe(const std::vector<Offence>& offences);
+};
+
+}  // namespace engine::testing

@@ -1,0 +1,244 @@
+#include "tools/content_check/lib/ContentCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <set>
+
+#include "engine/assets/AssetPacker.h"
+#include "tests/support/EngineTest.h"
+
+namespace tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteText(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A short mono 16-bit PCM sound.
+std::string Wav() {
+    auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+    const std::string samples(32, '\0');
+    return "RIFF" + u32(36 + samples.size()) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(16000) +
+           u16(2) + u16(16) + "data" + u32(samples.size()) + samples;
+}
+
+engine::PackReport Pack(const fs::path& assets, const fs::path& out, std::vector<std::string> games = {}) {
+    engine::PackOptions o;
+    o.assetsRoot = assets;
+    o.outputRoot = out;
+    o.games = std::move(games);
+    o.encryptNameMap = [](std::string_view plain) { return std::vector<uint8_t>(plain.begin(), plain.end()); };
+    return engine::AssetPacker::Pack(o);
+}
+
+// A small game: an atlas of two sprites, a language table, an item table naming sprites and
+// language keys, a sound and its table, an effect row and its view, a shop view with a
+// localised title, and one source file naming a sprite.
+class ContentCheckFixture : public engine::testing::EngineTest {
+public:
+    void SetUp() override {
+        EngineTest::SetUp();
+        root = dataRoot().path() / "fixture";
+        game = root / "assets" / "FixtureGame";
+        WriteText(game / "UIAtlas/Icons.png.solid", R"({"width":64,"height":64,"color":"#FF0000"})");
+        Reset();
+        WriteText(game / "Audio/click.wav", Wav());
+        WriteText(game / "Data/Config/AudioConfig.json", R"([{"id":1,"ResPath":"Audio/click.wav"}])");
+        WriteText(game / "Data/Config/EffectConfig.json", R"([{"id":7,"type":0,"res":"Sparkle"}])");
+        WriteText(game / "Prefabs/Effect/UI/Sparkle.prefab", R"({"name":"Sparkle"})");
+        WriteText(root / "rules/FixtureGame.json", R"({
+            "sources": ["src"],
+            "language": {"table": "LanguageConfig", "column": "id"},
+            "effects": {"table": "EffectConfig", "column": "id"},
+            "columns": [
+              {"tables": ["ItemConfig"], "column": "icon", "kind": "sprite", "atlas": "Icons"},
+              {"tables": ["ItemConfig"], "column": "name", "kind": "langKey"},
+              {"tables": ["ItemConfig"], "column": "effectId", "kind": "effect"},
+              {"tables": ["AudioConfig"], "column": "ResPath", "kind": "sound"},
+              {"tables": ["EffectConfig"], "column": "res", "kind": "prefab", "path": "Prefabs/Effect/{map:type}{value}",
+               "maps": {"type": {"0": "UI/"}}}
+            ],
+            "code": [{"pattern": "SetSprite\\([^;]*?,\\s*\"([^\"]+)\"\\s*,\\s*\"([^\"]+)\"", "kind": "sprite", "name": 1, "atlas": 2}]
+        })");
+    }
+    // The complete content of the files a case may damage.
+    void Reset() {
+        atlas = R"({"texture":"Icons.png","sprites":[{"name":"coin","rect":[0,0,32,32]},{"name":"gem","rect":[32,0,32,32]}]})";
+        language = R"([{"id":"Item.Coin"},{"id":"Item.Gem"},{"id":"Shop.Title"}])";
+        items = R"([{"id":1,"icon":"coin","name":{"key":"Item.Coin"},"effectId":[7]},{"id":2,"icon":"gem","name":{"key":"Item.Gem"},"effectId":[]}])";
+        shop = R"({"name":"Shop","components":[{"type":"Image","fields":{"color":"#FFFFFF"}}],
+                  "children":[{"name":"title","components":[{"type":"GameFrame.UILangText","fields":{"key":"Shop.Title"}}]}]})";
+        source = "void Show() { UIExtension::SetSprite(image, \"coin\", \"Icons\", false); }\n";
+    }
+    ContentCheck::Report PackAndCheck() {
+        WriteText(game / "UIAtlas/Icons.spriteatlas", atlas);
+        WriteText(game / "Data/Config/LanguageConfig.json", language);
+        WriteText(game / "Data/Config/ItemConfig.json", items);
+        WriteText(game / "Prefabs/UI/Shop.prefab", shop);
+        WriteText(root / "src/Shop.cpp", source);
+        const fs::path out = root / "streaming";
+        fs::remove_all(out);
+        engine::PackReport packed = Pack(root / "assets", out);
+        EXPECT_TRUE(packed.ok) << (packed.errors.empty() ? "" : packed.errors.front());
+        ContentCheck::Options o;
+        o.streamingRoot = out;
+        o.rulesDir = root / "rules";
+        o.sourceRoot = root;
+        return ContentCheck::Run(o);
+    }
+    fs::path root, game;
+    std::string atlas, language, items, shop, source;
+};
+
+std::vector<std::string> Texts(const ContentCheck::Report& report) {
+    std::vector<std::string> texts;
+    for (const auto& f : report.findings) texts.push_back(f.Text());
+    return texts;
+}
+
+TEST_F(ContentCheckFixture, CompleteContentHasNoFindings) {
+    const ContentCheck::Report report = PackAndCheck();
+    EXPECT_TRUE(report.errors.empty()) << report.errors.front();
+    EXPECT_TRUE(report.findings.empty()) << Texts(report).front();
+    // Two icons, two keys, one effect id, one sound, one effect view, the shop's title and
+    // colour, the source line's sprite.
+    EXPECT_EQ(report.checked.at("FixtureGame"), 10);
+}
+
+// Each damage, one at a time, gives exactly one finding naming what names the missing thing.
+TEST_F(ContentCheckFixture, EachMissingNameIsReportedWithWhatNamesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(ContentCheckFixture&)> damage;
+        const char* finding;
+    };
+    const Case cases[] = {
+        {"sprite removed from the atlas",
+         [](ContentCheckFixture& f) { f.atlas = R"({"texture":"Icons.png","sprites":[{"name":"coin","rect":[0,0,32,32]}]})"; },
+         "FixtureGame: missing sprite 'Icons/gem' named by table ItemConfig row id=2 column icon"},
+        {"language key removed",
+         [](ContentCheckFixture& f) { f.language = R"([{"id":"Item.Coin"},{"id":"Shop.Title"}])"; },
+         "FixtureGame: missing langKey 'Item.Gem' named by table ItemConfig row id=2 column name"},
+        {"view names an unknown key",
+         [](ContentCheckFixture& f) {
+             f.shop = R"({"name":"Shop","children":[{"name":"title","components":[{"type":"GameFrame.UILangText","fields":{"key":"Shop.Nope"}}]}]})";
+         },
+         "FixtureGame: missing langKey 'Shop.Nope' named by view Shop (prefabs/ui/shop.prefab.vorix3d) node Shop/title"},
+        {"view colour that does not parse",
+         [](ContentCheckFixture& f) { f.shop = R"({"name":"Shop","components":[{"type":"Image","fields":{"color":"quality_1"}}]})"; },
+         "FixtureGame: missing color 'quality_1' named by view Shop (prefabs/ui/shop.prefab.vorix3d) node Shop Image.color"},
+        {"item names an effect row that does not exist",
+         [](ContentCheckFixture& f) { f.items = R"([{"id":1,"icon":"coin","name":{"key":"Item.Coin"},"effectId":[8]}])"; },
+         "FixtureGame: missing effect '8' named by table ItemConfig row id=1 column effectId"},
+        {"code names a sprite of another atlas",
+         [](ContentCheckFixture& f) { f.source = "\n  SetSprite(img, \"coin\", \"Buttons\", true);\n"; },
+         "FixtureGame: missing atlas 'Buttons' named by src/Shop.cpp:2 (sprite 'coin')"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        c.damage(*this);
+        const ContentCheck::Report report = PackAndCheck();
+        EXPECT_TRUE(report.errors.empty());
+        EXPECT_EQ(Texts(report), std::vector<std::string>{c.finding});
+    }
+}
+
+TEST_F(ContentCheckFixture, AMissingSoundOrTableIsFoundAndABrokenRuleFileIsAnError) {
+    fs::remove(game / "Audio/click.wav");
+    WriteText(root / "rules/FixtureGame.json", R"({"language":{"table":"LanguageConfig","column":"id"},
+                                                   "columns":[{"tables":["AudioConfig"],"column":"ResPath","kind":"sound"},
+                                                   {"tables":["NoSuchConfig"],"column":"x","kind":"langKey"}]})");
+    WriteText(root / "rules/Other.json", "not json");
+    const ContentCheck::Report report = PackAndCheck();
+    EXPECT_EQ(Texts(report), (std::vector<std::string>{
+                                 "FixtureGame: missing sound 'Audio/click.wav' named by table AudioConfig row id=1 column ResPath",
+                                 "FixtureGame: missing table 'NoSuchConfig' named by rule for column x"}));
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_EQ(report.errors[0], "rule file of Other is missing or not a JSON object");
+}
+
+// Names the shipped games still lack while their content is being authored; each line goes
+// when its content lands. A finding not listed here fails the test.
+const std::set<std::string> kStillBeingAuthored = {
+    // pemto and Brov3D: the audio tables name "Audio/UI/<id>" while the packed clips are
+    // "Audio/UI/<id>.wav" (the loader asks for the bundle of the path as written).
+    "Proj_pemto|sound|Audio/UI/1001",
+    "Proj_pemto|sound|Audio/UI/1002",
+    "Proj_pemto|sound|Audio/UI/1003",
+    "Proj_pemto|sound|Audio/UI/1004",
+    "Proj_pemto|sound|Audio/UI/1005",
+    "Proj_pemto|sound|Audio/UI/1006",
+    "Proj_pemto|sound|Audio/UI/1007",
+    "Proj_pemto|sound|Audio/UI/1008",
+    "Proj_pemto|sound|Audio/UI/1009",
+    "Proj_pemto|sound|Audio/UI/1010",
+    "Proj_pemto|sound|Audio/UI/1011",
+    "Proj_pemto|sound|Audio/UI/1012",
+    "Proj_pemto|sound|Audio/UI/1013",
+    "Proj_pemto|sound|Audio/UI/1014",
+    "Proj_pemto|sound|Audio/UI/10081",
+    "Proj_pemto|sound|Audio/UI/10082",
+    "Proj_pemto|sound|Audio/UI/10083",
+    "Proj_pemto|sound|Audio/UI/10084",
+    "Proj_pemto|sound|Audio/UI/10085",
+    "Proj_Brov3D|sound|Audio/UI/1003",
+    "Proj_Brov3D|sound|Audio/UI/1005",
+    "Proj_Brov3D|sound|Audio/UI/1006",
+    "Proj_Brov3D|sound|Audio/UI/1007",
+    "Proj_Brov3D|sound|Audio/UI/1008",
+    "Proj_Brov3D|sound|Audio/UI/1009",
+    "Proj_Brov3D|sound|Audio/UI/1010",
+    "Proj_Brov3D|sound|Audio/UI/1011",
+    "Proj_Brov3D|sound|Audio/UI/1014",
+    // Brov3D: effect rows name "Effect/UI/..." and the effect loader puts its own
+    // "Effect/<type folder>" in front.
+    "Proj_Brov3D|prefab|Prefabs/Effect/UI/Effect/UI/brov3D_Effect_Eliminate",
+    "Proj_Brov3D|prefab|Prefabs/Effect/UI/Effect/UI/brov3D_Effect_Combo",
+    "Proj_Brov3D|prefab|Prefabs/Effect/Line/Effect/UI/brov3D_Effect_AnswerTail",
+    // Gearloft: the rebuild list's map pictures ("Textures/map_N.png") are not authored.
+    "Proj_Gearloft|texture|Textures/map_1.png",
+    "Proj_Gearloft|texture|Textures/map_2.png",
+    "Proj_Gearloft|texture|Textures/map_3.png",
+    "Proj_Gearloft|texture|Textures/map_4.png",
+    "Proj_Gearloft|texture|Textures/map_5.png",
+    "Proj_Gearloft|texture|Textures/map_6.png",
+    "Proj_Gearloft|texture|Textures/map_7.png",
+};
+
+// The shipped games, packed by the packer the build uses, checked with their own rule files.
+TEST_F(ContentCheckFixture, ShippedGamesNameOnlyContentTheirBundlesHold) {
+    const fs::path source = PLAYBOX_SOURCE_DIR;
+    const fs::path out = dataRoot().path() / "shipped";
+    engine::PackReport packed = Pack(source / "assets", out);
+    ASSERT_TRUE(packed.ok) << (packed.errors.empty() ? "" : packed.errors.front());
+    ContentCheck::Options o;
+    o.streamingRoot = out;
+    o.rulesDir = source / "tools/content_check/rules";
+    o.sourceRoot = source;
+    const ContentCheck::Report report = ContentCheck::Run(o);
+    for (const std::string& error : report.errors) ADD_FAILURE() << error;
+    for (const char* game : {"DwPuzzle", "Proj_Brov3D", "Proj_Gearloft", "Proj_pemto"}) {
+        EXPECT_GT(report.checked.count(game) ? report.checked.at(game) : 0, 0) << game;
+    }
+    std::set<std::string> seen;
+    for (const auto& finding : report.findings) {
+        seen.insert(finding.Key());
+        if (!kStillBeingAuthored.contains(finding.Key())) ADD_FAILURE() << finding.Text();
+    }
+    for (const std::string& key : kStillBeingAuthored) {
+        if (!seen.contains(key)) std::cout << "content now present, drop it from kStillBeingAuthored: " << key << "\n";
+    }
+}
+
+}  // namespace
+}  // namespace tools
