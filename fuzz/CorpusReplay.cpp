@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,6 +40,9 @@ public:
         EXPECT_FALSE(files.empty()) << "no corpus in " << dir;
         for (const fs::path& file : files) {
             SCOPED_TRACE(file.filename().string());
+            // A sanitizer stops the process before gtest can name the input: FUZZ_REPLAY_TRACE=1
+            // names each one first.
+            if (std::getenv("FUZZ_REPLAY_TRACE")) std::fprintf(stderr, "replay: %s\n", file.string().c_str());
             const std::vector<uint8_t> bytes = ReadFile(file);
             EXPECT_EQ(target_.entry(bytes.data(), bytes.size()), 0);
         }

@@ -12,7 +12,7 @@ if [ $# -lt 2 ]; then
 fi
 TARGET=$1
 SECONDS_TO_RUN=$2
-if [ ! -f "fuzz/targets/$TARGET.cpp" ]; then
+if [ ! -f "fuzz/targets/$TARGET.cpp" ] && [ ! -f "fuzz/targets/games/$TARGET.cpp" ]; then  # games: fuzz/targets/games/
   echo "fuzz.sh: no target '$TARGET' (fuzz/targets/$TARGET.cpp)" >&2
   exit 2
 fi

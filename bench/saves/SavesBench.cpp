@@ -10,6 +10,7 @@
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
 #include "engine/reflect/Reflect.h"
+#include "framework/resources/files/FileManager.h"
 #include "framework/resources/files/XXTEAHelper.h"
 #include "framework/resources/json/Json.h"
 
@@ -54,11 +55,13 @@ void BM_SaveModel1MB(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
     BigModel m = MakeModel();
     size_t bytes = 0;
+    // As a manager that saves again and again: the text is written over one kept string, then
+    // enciphered in the file manager's kept buffer and written from there.
+    std::string text;
+    const std::string path = SavePath().string();
     for (auto _ : state) {
-        std::string text = GameFrame::Json::ToJson(m);
-        auto data = GameFrame::XXTEAHelper::Encrypt(
-            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), kKey);
-        engine::File::WriteAllBytes(SavePath(), data);
+        GameFrame::Json::WriteJson(m, text);
+        GameFrame::FileManager::Instance().SaveFileByEncrypt(path, text, kKey);
         bytes = text.size();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
@@ -73,6 +76,42 @@ void BM_SaveStepJson1MB(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(GameFrame::Json::ToJson(m));
 }
 BENCHMARK(BM_SaveStepJson1MB)->Unit(benchmark::kMillisecond);
+
+// The save as each call builds it afresh: a new text, a new cipher buffer.
+void BM_SaveModel1MBFresh(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    BigModel m = MakeModel();
+    for (auto _ : state) {
+        std::string text = GameFrame::Json::ToJson(m);
+        auto data = GameFrame::XXTEAHelper::Encrypt(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), kKey);
+        engine::File::WriteAllBytes(SavePath(), data);
+    }
+}
+BENCHMARK(BM_SaveModel1MBFresh)->Unit(benchmark::kMillisecond);
+
+void BM_SaveStepJsonKept1MB(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    BigModel m = MakeModel();
+    std::string text;
+    for (auto _ : state) {
+        GameFrame::Json::WriteJson(m, text);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_SaveStepJsonKept1MB)->Unit(benchmark::kMillisecond);
+
+void BM_SaveStepEncryptInPlace1MB(benchmark::State& state) {
+    const std::string text = GameFrame::Json::ToJson(MakeModel());
+    const std::vector<uint8_t> key = GameFrame::XXTEAHelper::KeyBytes(kKey);
+    std::string buffer;
+    for (auto _ : state) {
+        buffer.assign(text);
+        GameFrame::XXTEAHelper::EncryptInPlace(buffer, key);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+BENCHMARK(BM_SaveStepEncryptInPlace1MB)->Unit(benchmark::kMillisecond);
 
 void BM_SaveStepEncrypt1MB(benchmark::State& state) {
     const std::string text = GameFrame::Json::ToJson(MakeModel());

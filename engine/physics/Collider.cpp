@@ -36,7 +36,8 @@ Ref<PhysicMaterial> Collider::material() {
 
 Ref<Rigidbody> Collider::attachedRigidbody() const {
     if (!object_ || !object_->body) return {};
-    return object_->body->SelfRef<Rigidbody>();
+    // The world keeps only Rigidbodies here: no checked cast needed (contact reports ask for it often).
+    return Ref<Rigidbody>(std::static_pointer_cast<Rigidbody>(object_->body->shared_from_this()));
 }
 
 Bounds Collider::bounds() const {

@@ -643,6 +643,13 @@ void PhysicsWorld::FixedStep() {
     Step(Time::fixedDeltaTime());
 }
 
+namespace {
+
+// The collider's own reference, without the checked cast SelfRef makes (the type is known).
+Ref<Collider> RefOf(Collider* c) { return Ref<Collider>(std::static_pointer_cast<Collider>(c->shared_from_this())); }
+
+}  // namespace
+
 size_t PhysicsWorld::PairKeyHash::operator()(const PairKey& k) const {
     return std::hash<uint64_t>()((static_cast<uint64_t>(static_cast<uint32_t>(k.first)) << 32) |
                                  static_cast<uint32_t>(k.second));
@@ -702,8 +709,8 @@ void PhysicsWorld::CollectContacts(std::vector<ContactEvent>& events) {
             ContactEvent e;
             e.type = added ? ContactEvent::Type::Enter : ContactEvent::Type::Stay;
             e.trigger = trigger;
-            e.a = ca->SelfRef<Collider>();
-            e.b = cb->SelfRef<Collider>();
+            e.a = RefOf(ca);
+            e.b = RefOf(cb);
             e.relativeVelocity = rel;
             events.push_back(std::move(e));
             state = PairState{events.back().a, events.back().b, rel, trigger, pass, events.size() - 1};
@@ -776,6 +783,15 @@ void EachBehaviour(const Ref<GameObject>& go, const Ref<Collider>& self, CacheOf
     }
 }
 
+// Whether any component of the object would take a contact callback now.
+bool AnyReceiver(const Ref<GameObject>& go, PhysicsObject* cache) {
+    if (!go) return false;
+    for (size_t i = 0; i < go->components().size(); ++i) {
+        if (ReceiverAt(cache, *go, i)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void PhysicsWorld::Dispatch(std::vector<ContactEvent>& events) {
@@ -792,6 +808,8 @@ void PhysicsWorld::Dispatch(std::vector<ContactEvent>& events) {
                                                                                          : Ref<GameObject>();
             auto goCache = [&self]() { return self->physicsObject(); };
             auto bodyCache = [&selfBody]() { return selfBody ? selfBody->physicsObject() : nullptr; };
+            // A side nobody listens on (a wall, the table) needs no report built.
+            if (!AnyReceiver(go, goCache()) && !AnyReceiver(bodyGo, bodyCache())) continue;
             if (ev.trigger) {
                 auto call = [&](Behaviour& b) {
                     if (ev.type == Type::Enter) b.OnTriggerEnter(other);

@@ -385,7 +385,16 @@ void ScenePass::FlushGroups() {
     if (groups_.empty()) return;
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const InstanceGroup& group : groups_) DrawInstances(group);
+    // Opaque meshes are closed surfaces: the faces turned away from the camera are hidden behind
+    // the front ones, so they are not drawn at all.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    for (const InstanceGroup& group : groups_) {
+        glFrontFace(group.mirrored ? GL_CW : GL_CCW);
+        DrawInstances(group);
+    }
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     groups_.clear();
 }
 
@@ -468,7 +477,7 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height,
             const bool lit = IsLit(item.material);
             const Texture2D* tex = item.material ? item.material->GetTexture("_MainTex").get() : nullptr;
             const GLuint texture = textures_.Get(tex);
-            InstanceGroup one{gpu, {tint.r, tint.g, tint.b, tint.a}, lit, texture, {}};
+            InstanceGroup one{gpu, {tint.r, tint.g, tint.b, tint.a}, lit, texture, {}, mvp.determinant() < 0};
             if (item.transparent) {
                 // Sorted back to front: each goes out on its own, in order.
                 FlushGroups();
@@ -482,7 +491,7 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height,
             // Opaque meshes are depth tested, so those of one look can go out together.
             InstanceGroup* group = nullptr;
             for (InstanceGroup& g : groups_) {
-                if (g.mesh == one.mesh && g.lit == one.lit && g.texture == one.texture &&
+                if (g.mesh == one.mesh && g.lit == one.lit && g.texture == one.texture && g.mirrored == one.mirrored &&
                     std::equal(std::begin(g.tint), std::end(g.tint), std::begin(one.tint))) {
                     group = &g;
                     break;

@@ -81,6 +81,9 @@ private:
         bool lit;
         GLuint texture;
         std::vector<float> instances;
+        // Drawn through a mirroring matrix (negative determinant): its front faces turn the
+        // other way round on screen.
+        bool mirrored = false;
     };
     // Appends the matrices of one instance: the model-view-projection and the normal matrix.
     static void AppendInstance(std::vector<float>& out, const float* mvp, const float* normalMatrix);

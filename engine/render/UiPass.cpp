@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -207,6 +208,31 @@ struct UiPass::TextLayout {
     UI::VertexHelper quads;
 };
 
+// What a kept mesh was made from. Compared byte for byte (padding cleared), so any change,
+// however small, builds the mesh again.
+struct UiPass::MeshKey {
+    Matrix4x4 matrix;
+    Rect rect;
+    Color color;
+    float alpha;
+    bool white;
+    size_t components;
+    const Sprite* sprite;
+    int type, fillMethod, fillOrigin;
+    bool preserveAspect, fillCenter, fillClockwise;
+    float fillAmount;
+    Rect uvRect;
+};
+
+struct UiPass::KeptMesh {
+    int32_t id = 0;
+    MeshKey key;
+    uint64_t usedFrame = 0;
+    std::vector<UiVertex> vertices;
+    // From the first of `vertices`.
+    std::vector<uint32_t> indices;
+};
+
 UiPass::~UiPass() {
     for (BatchBuffer& b : batches_) {
         glDeleteBuffers(1, &b.ibo);
@@ -322,6 +348,10 @@ void UiPass::Draw(int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     chains_.clear();
+    // Graphics not drawn this frame give their kept meshes back.
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        it = it->second && it->second->usedFrame == frame_ ? std::next(it) : kept_.erase(it);
+    }
     // Texts not drawn this frame give their layouts back.
     for (auto it = layouts_.begin(); it != layouts_.end();) {
         it = it->second && it->second->usedFrame == frame_ ? std::next(it) : layouts_.erase(it);
@@ -632,7 +662,65 @@ void UiPass::AppendGraphic(const UI::Graphic& g, float alpha, const State& base)
 }
 
 void UiPass::AppendMesh(const UI::Graphic& g, float alpha) {
-    AppendVertices(g.mesh(), g.transform()->localToWorldMatrix(), alpha);
+    const Matrix4x4 m = g.transform()->localToWorldMatrix();
+    // Only graphics whose mesh is known to come from the fields below are kept; subclasses
+    // elsewhere may build theirs from anything. World-space canvases follow the camera.
+    const std::type_info& type = typeid(g);
+    const auto* image = type == typeid(UI::Image) ? static_cast<const UI::Image*>(&g) : nullptr;
+    const auto* raw = type == typeid(UI::RawImage) ? static_cast<const UI::RawImage*>(&g) : nullptr;
+    if (worldCamera_ || (!image && !raw && type != typeid(UI::Graphic))) {
+        AppendVertices(g.mesh(), m, alpha);
+        return;
+    }
+    MeshKey key;
+    std::memset(static_cast<void*>(&key), 0, sizeof key);
+    key.matrix = m;
+    key.rect = g.rectTransform()->rect();
+    key.color = g.color();
+    key.alpha = alpha;
+    key.white = appendWhite_;
+    key.components = g.gameObject()->components().size();
+    if (image) {
+        auto sprite = image->activeSprite();
+        key.sprite = sprite ? sprite.get() : nullptr;
+        key.type = static_cast<int>(image->type);
+        key.fillMethod = static_cast<int>(image->fillMethod);
+        key.fillOrigin = image->fillOrigin;
+        key.preserveAspect = image->preserveAspect;
+        key.fillCenter = image->fillCenter;
+        key.fillClockwise = image->fillClockwise;
+        key.fillAmount = image->fillAmount();
+    }
+    if (raw) key.uvRect = raw->uvRect;
+    std::unique_ptr<KeptMesh>& kept = kept_[&g];
+    if (kept && kept->id == g.GetInstanceID() && !g.verticesDirty() &&
+        std::memcmp(&kept->key, &key, sizeof key) == 0) {
+        kept->usedFrame = frame_;
+        if (kept->indices.empty()) return;
+        batchWhite_ = batchWhite_ && appendWhite_;
+        const auto base = static_cast<uint32_t>(vertices_.size());
+        vertices_.insert(vertices_.end(), kept->vertices.begin(), kept->vertices.end());
+        for (uint32_t i : kept->indices) indices_.push_back(base + i);
+        return;
+    }
+    const size_t firstVertex = vertices_.size();
+    const size_t firstIndex = indices_.size();
+    AppendVertices(g.mesh(), m, alpha);
+    const auto& components = g.gameObject()->components();
+    if (std::any_of(components.begin(), components.end(),
+                    [](const auto& c) { return c->IsAlive() && dynamic_cast<UI::IMeshModifier*>(c.get()); })) {
+        kept.reset();
+        return;
+    }
+    if (!kept) kept = std::make_unique<KeptMesh>();
+    kept->id = g.GetInstanceID();
+    kept->key = key;
+    kept->usedFrame = frame_;
+    kept->vertices.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(firstVertex), vertices_.end());
+    kept->indices.clear();
+    for (size_t i = firstIndex; i < indices_.size(); ++i) {
+        kept->indices.push_back(indices_[i] - static_cast<uint32_t>(firstVertex));
+    }
 }
 
 void UiPass::AppendTiled(const UI::Image& image, float alpha) {

@@ -171,6 +171,11 @@ private:
     // Laid-out glyph quads of texts, kept while the text and its settings stay the same.
     struct TextLayout;
     std::unordered_map<const UI::Text*, std::unique_ptr<TextLayout>> layouts_;
+    // The placed vertices of images, raw images and plain graphics, kept while everything their
+    // mesh is made from stays the same; those with mesh modifiers are built every frame.
+    struct MeshKey;
+    struct KeptMesh;
+    std::unordered_map<const UI::Graphic*, std::unique_ptr<KeptMesh>> kept_;
     uint64_t frame_ = 0;
     std::vector<MaskLevel> masks_;
     const Camera* worldCamera_ = nullptr;

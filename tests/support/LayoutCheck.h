@@ -6,6 +6,9 @@
 //     mask) belong to a new layer and are not compared with those beneath it. Objects named in
 //     `overlays` (a badge on its button, a hint over a control), or lying below them, may overlap.
 //   - an interactive element lying outside the screen or the safe area;
+// Interactive: an interactable control or a click/press handler with a graphic that takes rays,
+// or, when the handler's own graphic takes none, the graphics below it that do (a cup tapped on
+// its glass). A text counts where its glyphs are drawn, placed in its rect by its alignment.
 //   - a text that does not fit its rect at the font size the view sets (or best fit resolves).
 // Each offence names the objects by their paths from the scene root.
 //

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the tile puzzle's placeholder UI sounds: short tones named by sound id."""
+"""Writes the tile puzzle's placeholder UI sounds: short tones named by sound id. Each sound sits in
+a folder of its own id ("Audio/UI/1003/1003.wav"), which assets/Proj_Brov3D/bundles.json packs as one
+bundle, so the audio table's paths ("Audio/UI/1003") name the bundle and the sound alike."""
 import math
 import os
 import struct
@@ -15,7 +17,9 @@ os.makedirs(ROOT, exist_ok=True)
 for sid, (freq, secs) in SOUNDS.items():
     rate = 8000
     n = int(rate * secs)
-    with wave.open(os.path.join(ROOT, "%d.wav" % sid), "wb") as w:
+    folder = os.path.join(ROOT, str(sid))
+    os.makedirs(folder, exist_ok=True)
+    with wave.open(os.path.join(folder, "%d.wav" % sid), "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(1)
         w.setframerate(rate)

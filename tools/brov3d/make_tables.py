@@ -158,11 +158,11 @@ def main():
                                   "RewardAtals": "UIIcon", "RewardSpriteName": "prop_refresh"},
                                  {"RewardId": 5, "RewardType": 4, "ReachScore": 450, "RewardCount": 200,
                                   "RewardAtals": "UIIcon", "RewardSpriteName": "coin"}])
-    write("AudioConfig", [{"id": i, "VoiceType": 2, "Atype": 0, "Ptype": 0, "StartTime": 0, "EndTime": 0, "Vol": 100,
+    write("AudioConfig", [{"id": i, "VoiceType": 2, "Atype": 1, "Ptype": 1, "StartTime": 0, "EndTime": 0, "Vol": 100,
                            "ResPath": "Audio/UI/%d" % (i if i in DRAWN else STAND_IN[i])} for i in sorted(SOUNDS)])
-    write("EffectConfig", [{"id": 1, "type": 0, "res": "Effect/UI/brov3D_Effect_Eliminate", "duration": 1.0},
-                           {"id": 2, "type": 0, "res": "Effect/UI/brov3D_Effect_Combo", "duration": 1.2},
-                           {"id": 3, "type": 2, "res": "Effect/UI/brov3D_Effect_AnswerTail", "duration": 0.8}])
+    write("EffectConfig", [{"id": 1, "type": 0, "res": "brov3D_Effect_Eliminate", "duration": 1.0},
+                           {"id": 2, "type": 0, "res": "brov3D_Effect_Combo", "duration": 1.2},
+                           {"id": 3, "type": 2, "res": "brov3D_Effect_AnswerTail", "duration": 0.8}])
     write("VideoBtnConfig", [{"id": 1001, "VideFlag": 0, "showType": 1, "AudioId": 1002, "ReportLable": "video_revive"},
                              {"id": 1002, "VideFlag": 1, "showType": 1, "AudioId": 1002, "ReportLable": "video_addcoin"},
                              {"id": 1003, "VideFlag": 2, "showType": 0, "AudioId": 1002, "ReportLable": "video_passcoin"},

@@ -104,7 +104,9 @@ def cup_template():
     water = node("imgWater", rect([68, 70], [0, 0], [0, 0], [0, 0], [0.5, 1]),
                  [image("#FFFFFF", False, type="Filled", fillMethod="Vertical", fillOrigin=0)],
                  [node("surface", rect([68, 4], [0, 0], [0, 1], [1, 1], [0.5, 1]))], active=False)
-    c.append(node("colors", rect([160, 330], [0, -50], [0.5, 1], [0.5, 1], [0.5, 1]), None, [water]))
+    # The water's stack sits 20 above the insides' top, so its bottom layer ends inside the glass's
+    # bottom edge rather than below it.
+    c.append(node("colors", rect([160, 330], [0, -30], [0.5, 1], [0.5, 1], [0.5, 1]), None, [water]))
     # The glass is what a finger taps (the tap reaches the cup's click handler above it). The cup's
     # own rect is wider and overlaps its neighbours in the row, so it takes no taps itself.
     c.append(node("imgCube", rect([92, 400], [0, 0], [0.5, 1], [0.5, 1], [0.5, 1]), [image("#FFFFFFFF")]))

@@ -67,8 +67,7 @@ bool DataManagerHelper::WriteLocalData(const std::string& dataKey, const std::st
         UncleanFiles().erase(unclean);
         KeepCorruptLocalData(dataKey, why);
     }
-    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(json.data()), json.size());
-    if (!FileManager::Instance().SaveBytes(path, XXTEAHelper::Encrypt(bytes, GameConst::encryptKey()))) {
+    if (!FileManager::Instance().SaveFileByEncrypt(path, json, GameConst::encryptKey())) {
         CLog::Error(std::string("存储本地文件发生异常") + "[" + std::string(dataKey) +
                     "]: the file could not be written; the old file is kept");
         return false;

@@ -111,7 +111,18 @@ FileManager& FileManager::Instance() {
 }
 
 bool FileManager::SaveFileByEncrypt(const std::string& path, std::string_view text) {
-    return SaveBytes(path, XXTEAHelper::Encrypt(AsBytes(text), GameConst::PLXKey()));
+    return SaveFileByEncrypt(path, text, GameConst::PLXKey());
+}
+
+bool FileManager::SaveFileByEncrypt(const std::string& path, std::string_view text, std::string_view key) {
+    thread_local std::string buffer;
+    buffer.assign(text);
+    const std::vector<uint8_t> keyBytes = XXTEAHelper::KeyBytes(key);
+    XXTEAHelper::EncryptInPlace(buffer, keyBytes);
+    const bool saved = SaveBytes(path, AsBytes(buffer));
+    // A one-off huge save does not keep its memory for the life of the thread.
+    if (buffer.capacity() > (size_t{16} << 20)) std::string().swap(buffer);
+    return saved;
 }
 
 std::optional<std::string> FileManager::ReadFilByEncrypt(const std::string& path) {

@@ -23,6 +23,9 @@ public:
 
     // UTF-8 of the text, encrypted under `PLXKey`, written as the whole file.
     bool SaveFileByEncrypt(const std::string& path, std::string_view text);
+    // The same under `key`. The text is enciphered in a buffer this thread keeps from save to
+    // save, so a repeated save of the same size allocates nothing.
+    bool SaveFileByEncrypt(const std::string& path, std::string_view text, std::string_view key);
     // "" when there is no file; nullopt (logged) when it cannot be read or deciphered.
     std::optional<std::string> ReadFilByEncrypt(const std::string& path);
     // Nullopt when the bytes do not decipher to a plausible length.

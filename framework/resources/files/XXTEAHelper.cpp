@@ -178,6 +178,18 @@ std::vector<uint8_t> XXTEAHelper::Encrypt(std::span<const uint8_t> data, std::sp
     return out;
 }
 
+void XXTEAHelper::EncryptInPlace(std::string& buffer, std::span<const uint8_t> key) {
+    if (buffer.empty()) return;
+    const size_t size = buffer.size();
+    const size_t words = (size + 3) / 4 + 1;
+    buffer.resize(4 * words, '\0');
+    const ByteWords v{reinterpret_cast<uint8_t*>(buffer.data())};
+    v.Set(words - 1, static_cast<uint32_t>(size));
+    uint32_t k[4];
+    KeyWords(key, k);
+    EncryptWords(v, words, k);
+}
+
 std::optional<std::vector<uint8_t>> XXTEAHelper::Decrypt(std::span<const uint8_t> data,
                                                          std::span<const uint8_t> key) {
     if (data.empty()) return std::vector<uint8_t>();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     static std::vector<uint8_t> Encrypt(std::span<const uint8_t> data, std::span<const uint8_t> key);
     static std::optional<std::vector<uint8_t>> Decrypt(std::span<const uint8_t> data,
                                                        std::span<const uint8_t> key);
+    // The bytes Encrypt gives, made in `buffer` itself: it is widened by the padding and the
+    // length word, then enciphered where it lies (no second buffer). Empty stays empty.
+    static void EncryptInPlace(std::string& buffer, std::span<const uint8_t> key);
     // In place; fewer than 2 words are left unchanged.
     static std::vector<uint32_t>& Encrypt(std::vector<uint32_t>& v, std::vector<uint32_t> k);
     static std::vector<uint32_t>& Decrypt(std::vector<uint32_t>& v, std::vector<uint32_t> k);

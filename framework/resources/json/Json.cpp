@@ -506,11 +506,14 @@ std::string Json::ToJson(const JsonData& node) {
 
 std::string Json::ToJson(const ValueInfo& info, const void* value) {
     std::string out;
-    {
-        Writer writer(out);
-        WriteValue(info, value, writer);
-    }
+    WriteJson(info, value, out);
     return out;
+}
+
+void Json::WriteJson(const ValueInfo& info, const void* value, std::string& out) {
+    out.clear();
+    Writer writer(out);
+    WriteValue(info, value, writer);
 }
 
 std::unique_ptr<JsonData> Json::ToObject(std::string_view text) {

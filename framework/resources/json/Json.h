@@ -33,6 +33,11 @@ public:
     static std::string ToJson(const JsonData& node);
     // `value` points at a value of exactly the type `info` describes.
     static std::string ToJson(const engine::ValueInfo& info, const void* value);
+    // The same text written over `out`, whose capacity is kept: a caller that saves again and
+    // again with one string allocates nothing once it has grown to the text's size.
+    template <class T>
+    static void WriteJson(const T& value, std::string& out);
+    static void WriteJson(const engine::ValueInfo& info, const void* value, std::string& out);
 
     // How cleanly a text was read: whole, and every member fitting its field.
     struct ReadReport {
@@ -77,6 +82,17 @@ std::string Json::ToJson(const T& value) {
         }
     }
     return ToJson(engine::ValueInfoOf<T>(), &value);
+}
+
+template <class T>
+void Json::WriteJson(const T& value, std::string& out) {
+    if constexpr (engine::detail::ReflectedRecord<T> && std::is_polymorphic_v<T>) {
+        if (const engine::TypeInfo* runtime = engine::RuntimeTypeOf(value)) {
+            WriteJson(runtime->Value(), engine::MostDerived(&value), out);
+            return;
+        }
+    }
+    WriteJson(engine::ValueInfoOf<T>(), &value, out);
 }
 
 template <class T>

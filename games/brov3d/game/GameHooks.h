@@ -48,7 +48,9 @@ struct GameHooks {
     static inline std::function<void(int level, int stars)> reportGameSuccess;
     static inline std::function<void(int level, int stars)> reportGameFail;
 
+    // Empties every hook (and forgets which empty ones were reported), for a test's fresh start.
     static void Clear() {
+        ForgetReported();
         refreshGameUICatBankCoinCount = nullptr;
         gameUIRefreshModeNodes = nullptr;
         gameUIPlayBattleStartCountDown = nullptr;
@@ -73,10 +75,17 @@ struct GameHooks {
         reportGameFail = nullptr;
     }
 
+    // Calls the hook; one still empty logs its name once (the registration should have set it).
     template <class F, class... Args>
     static void Call(const F& hook, Args&&... args) {
-        if (hook) hook(std::forward<Args>(args)...);
+        if (hook) {
+            hook(std::forward<Args>(args)...);
+        } else {
+            ReportEmpty(&hook);
+        }
     }
+    static void ReportEmpty(const void* hook);
+    static void ForgetReported();
 };
 
 }  // namespace Proj_Brov3D

@@ -8,6 +8,8 @@
 #include "framework/ui/audio/UIAudioManager.h"
 #include "framework/kernel/time/TimeModule.h"
 
+#include "framework/kernel/log/CLog.h"
+
 namespace Proj_Gearloft::FloorFx {
 
 using GameFrame::GameFrameEntry;
@@ -15,6 +17,16 @@ using GameFrame::GameFrameEntry;
 int64_t NowSeconds() {
     auto time = GameFrameEntry::HaveModule<GameFrame::TimeModule>();
     return time ? time->GetNowTimeInt() : 0;
+}
+
+int64_t SecondsSince(int64_t saved, const char* field) {
+    int64_t away = 0;
+    if (__builtin_sub_overflow(NowSeconds(), saved, &away)) {
+        GameFrame::CLog::Error(std::string("saved time out of range, counted as now: ") + field + "=" +
+                               std::to_string(saved));
+        return 0;
+    }
+    return away > 0 ? away : 0;
 }
 
 int ShowEffect(int id, engine::Vector3 localPosition, const engine::Ref<engine::Transform>& parent,

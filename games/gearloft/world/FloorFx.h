@@ -16,6 +16,9 @@ namespace Proj_Gearloft::FloorFx {
 
 // Whole seconds of the framework clock (0 without a time module).
 int64_t NowSeconds();
+// Seconds from a saved reading of that clock to now: 0 for a reading after now (a clock set
+// back), and 0 with an error line for a reading no clock can give (the difference overflows).
+int64_t SecondsSince(int64_t saved, const char* field);
 
 // Reads the model's saved record into `out`; false when there is none or it does not parse
 // (the unreadable text is then kept aside so the next save does not destroy it).

@@ -66,7 +66,9 @@ void Text3D::LateUpdate() {
     if (!cam) return;
     if (!canvas_ || canvas_->parentRaw() != transform().get()) canvas_ = transform()->Find(kCanvasName);
     if (!canvas_) return;
-    canvas_->SetRotation(cam->transform()->rotation());
+    // Turned only when it no longer faces the camera: a still label leaves the transforms unchanged.
+    const engine::Quaternion facing = cam->transform()->rotation();
+    if (!(canvas_->rotation() == facing)) canvas_->SetRotation(facing);
 }
 
 }  // namespace Proj_pemto

@@ -233,6 +233,29 @@ TEST_F(CollisionTest, DestroyInsideACallbackIsSafe) {
     EXPECT_EQ(Physics::bodyCount(), 2);
 }
 
+// Listeners come and go during a resting contact: a receiver put in place of a destroyed one (often
+// in the same slot, at the same address), and one added to an object that had none, hear the next step.
+TEST_F(CollisionTest, ReceiversReplacedDuringAContactAreHeard) {
+    auto ground = MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    auto ball = MakeBall("Ball", {0, 0.5f, 0});
+    auto first = ball->gameObject()->AddComponent<ContactRecorder>();
+    Steps(5);
+    ASSERT_EQ(first->Count("CollisionEnter"), 1);
+    ASSERT_GT(first->Count("CollisionStay"), 0);
+    Object::DestroyImmediate(first);
+    auto second = ball->gameObject()->AddComponent<ContactRecorder>();
+    auto groundRec = ground->gameObject()->AddComponent<ContactRecorder>();
+    Steps(3);
+    EXPECT_EQ(second->Count("CollisionEnter"), 0);
+    EXPECT_EQ(second->Count("CollisionStay"), 3);
+    EXPECT_EQ(groundRec->Count("CollisionStay"), 3);
+    EXPECT_EQ(groundRec->events.front(), "CollisionStay Ball");
+    ball->transform()->SetPosition({0, 5, 0});
+    Steps(1);
+    EXPECT_EQ(second->Count("CollisionExit"), 1);
+    EXPECT_EQ(groundRec->Count("CollisionExit"), 1);
+}
+
 TEST_F(CollisionTest, ContactBegunWhileDisabledEntersWhenEnabled) {
     auto ground = MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
     auto ball = MakeBall("Ball", {0, 0.5f, 0});

@@ -1,13 +1,8 @@
-playbox_tests(games_gearloft_core_tests games/gearloft/core games_gearloft_core test_support)
-playbox_tests(games_gearloft_root_tests games/gearloft/root app_launch games_gearloft_root test_support)
-playbox_tests(games_gearloft_economy_tests games/gearloft/economy games_gearloft_economy native test_support)
-playbox_tests(games_gearloft_meta_tests games/gearloft/meta app_launch games_gearloft_root test_support)
-playbox_tests(games_gearloft_meta_activity_tests games/gearloft/meta_activity games_gearloft_meta test_support)
-playbox_tests(games_gearloft_world_tests games/gearloft/world app_launch games_gearloft_root test_support)
-playbox_tests(games_gearloft_ui_car_tests games/gearloft/ui_car app_launch games_gearloft_root test_support)
-playbox_tests(games_gearloft_ui_travel_tests games/gearloft/ui_travel app_launch games_gearloft_root test_support)
-playbox_tests(games_gearloft_ui_welfare_tests games/gearloft/ui_welfare app_launch games_gearloft_root test_support)
-playbox_tests(games_gearloft_ui_main_tests games/gearloft/ui_main app_launch games_gearloft_root test_support)
+# One program for the game's tests, so the game is linked once rather than once per folder; each
+# folder still mirrors the library it tests.
+playbox_tests(games_gearloft_tests
+  "games/gearloft/core;games/gearloft/economy;games/gearloft/meta;games/gearloft/meta_activity;games/gearloft/world;games/gearloft/root;games/gearloft/ui_car;games/gearloft/ui_travel;games/gearloft/ui_welfare;games/gearloft/ui_main"
+  app_launch games_gearloft_root native test_support)
 # Screens drawn offscreen (software rasterizer, whose threads the leak check cannot scan).
 set(games_gearloft_screens_tests_PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:strict_string_checks=1")
 playbox_tests(games_gearloft_screens_tests games/gearloft/screens app_launch games_gearloft_root engine_render test_support)

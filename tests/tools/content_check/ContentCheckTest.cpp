@@ -167,53 +167,6 @@ TEST_F(ContentCheckFixture, AMissingSoundOrTableIsFoundAndABrokenRuleFileIsAnErr
     EXPECT_EQ(report.errors[0], "rule file of Other is missing or not a JSON object");
 }
 
-// Names the shipped games still lack while their content is being authored; each line goes
-// when its content lands. A finding not listed here fails the test.
-const std::set<std::string> kStillBeingAuthored = {
-    // pemto and Brov3D: the audio tables name "Audio/UI/<id>" while the packed clips are
-    // "Audio/UI/<id>.wav" (the loader asks for the bundle of the path as written).
-    "Proj_pemto|sound|Audio/UI/1001",
-    "Proj_pemto|sound|Audio/UI/1002",
-    "Proj_pemto|sound|Audio/UI/1003",
-    "Proj_pemto|sound|Audio/UI/1004",
-    "Proj_pemto|sound|Audio/UI/1005",
-    "Proj_pemto|sound|Audio/UI/1006",
-    "Proj_pemto|sound|Audio/UI/1007",
-    "Proj_pemto|sound|Audio/UI/1008",
-    "Proj_pemto|sound|Audio/UI/1009",
-    "Proj_pemto|sound|Audio/UI/1010",
-    "Proj_pemto|sound|Audio/UI/1011",
-    "Proj_pemto|sound|Audio/UI/1012",
-    "Proj_pemto|sound|Audio/UI/1013",
-    "Proj_pemto|sound|Audio/UI/1014",
-    "Proj_pemto|sound|Audio/UI/10081",
-    "Proj_pemto|sound|Audio/UI/10082",
-    "Proj_pemto|sound|Audio/UI/10083",
-    "Proj_pemto|sound|Audio/UI/10084",
-    "Proj_pemto|sound|Audio/UI/10085",
-    "Proj_Brov3D|sound|Audio/UI/1003",
-    "Proj_Brov3D|sound|Audio/UI/1005",
-    "Proj_Brov3D|sound|Audio/UI/1006",
-    "Proj_Brov3D|sound|Audio/UI/1007",
-    "Proj_Brov3D|sound|Audio/UI/1008",
-    "Proj_Brov3D|sound|Audio/UI/1009",
-    "Proj_Brov3D|sound|Audio/UI/1010",
-    "Proj_Brov3D|sound|Audio/UI/1011",
-    "Proj_Brov3D|sound|Audio/UI/1014",
-    // Brov3D: effect rows name "Effect/UI/..." and the effect loader puts its own
-    // "Effect/<type folder>" in front.
-    "Proj_Brov3D|prefab|Prefabs/Effect/UI/Effect/UI/brov3D_Effect_Eliminate",
-    "Proj_Brov3D|prefab|Prefabs/Effect/UI/Effect/UI/brov3D_Effect_Combo",
-    "Proj_Brov3D|prefab|Prefabs/Effect/Line/Effect/UI/brov3D_Effect_AnswerTail",
-    // Gearloft: the rebuild list's map pictures ("Textures/map_N.png") are not authored.
-    "Proj_Gearloft|texture|Textures/map_1.png",
-    "Proj_Gearloft|texture|Textures/map_2.png",
-    "Proj_Gearloft|texture|Textures/map_3.png",
-    "Proj_Gearloft|texture|Textures/map_4.png",
-    "Proj_Gearloft|texture|Textures/map_5.png",
-    "Proj_Gearloft|texture|Textures/map_6.png",
-    "Proj_Gearloft|texture|Textures/map_7.png",
-};
 
 // The shipped games, packed by the packer the build uses, checked with their own rule files.
 TEST_F(ContentCheckFixture, ShippedGamesNameOnlyContentTheirBundlesHold) {
@@ -230,14 +183,7 @@ TEST_F(ContentCheckFixture, ShippedGamesNameOnlyContentTheirBundlesHold) {
     for (const char* game : {"DwPuzzle", "Proj_Brov3D", "Proj_Gearloft", "Proj_pemto"}) {
         EXPECT_GT(report.checked.count(game) ? report.checked.at(game) : 0, 0) << game;
     }
-    std::set<std::string> seen;
-    for (const auto& finding : report.findings) {
-        seen.insert(finding.Key());
-        if (!kStillBeingAuthored.contains(finding.Key())) ADD_FAILURE() << finding.Text();
-    }
-    for (const std::string& key : kStillBeingAuthored) {
-        if (!seen.contains(key)) std::cout << "content now present, drop it from kStillBeingAuthored: " << key << "\n";
-    }
+    for (const auto& finding : report.findings) ADD_FAILURE() << finding.Text();
 }
 
 }  // namespace

@@ -89,7 +89,10 @@ void CarQualityUpUI::OpenLater() {
         };
     }
     CloseAction = engine::Action<>(std::static_pointer_cast<CarQualityUpUI>(shared_from_this()), &CarQualityUpUI::closeAction);
-    GameFrame::InputManager::AddTouchEndListener(GameFrame::InputManager::OnTouchHandle(this, &CarQualityUpUI::Close));
+    // One listener whatever the number of openings: Dispose removes one.
+    const GameFrame::InputManager::OnTouchHandle close(this, &CarQualityUpUI::Close);
+    GameFrame::InputManager::RemoveTouchEndListener(close);
+    GameFrame::InputManager::AddTouchEndListener(close);
     ShowEffect();
 }
 

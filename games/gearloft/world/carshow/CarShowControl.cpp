@@ -56,7 +56,7 @@ void CarShowManager::OnInit() {
     } else {
         data.countDown = std::clamp(data.countDown, 0.0f, static_cast<float>(cd));
         // Time away never goes below zero: a clock set back does not lengthen the cool-down.
-        const int64_t away = std::max<int64_t>(0, NowSeconds() - data.saveTime);
+        const int64_t away = FloorFx::SecondsSince(data.saveTime, "CarShowData.saveTime");
         data.countDown = data.countDown < static_cast<float>(away) ? 0.0f : data.countDown - static_cast<float>(away);
     }
     lastStocks = BigNumExtension::GetPowByString(data.CarShowLateStocks, false);

@@ -91,7 +91,7 @@ void MapManager::OnInit() {
     if (maxId > 0 && (data.MapId < 1 || data.MapId > maxId)) data.MapId = std::clamp(data.MapId, 1, maxId);
     data.SetData(data.MapId);
     // A clock set back counts as no time away; a rental never has more left than it was rented for.
-    const int64_t away = data.legendTime != 0 ? std::max<int64_t>(0, NowSeconds() - data.legendTime) : 0;
+    const int64_t away = data.legendTime != 0 ? FloorFx::SecondsSince(data.legendTime, "MapData.legendTime") : 0;
     auto& legends = ConfigMgr::Instance().legendMap;
     for (auto& legend : data.legendMapDatas) {
         if (legend.unlock || !(legend.time > 0)) continue;

@@ -74,7 +74,8 @@ void StallManager::OnInit() {
         minT = s->StallCollectMinT;
     }
     const std::string text = ReadLocalData();
-    CLog::LogByColor(kRed, "str----------", text);
+    // The decrypted save is the player's record: its length is logged, never its text.
+    CLog::LogByColor(kRed, "str----------", static_cast<int64_t>(text.size()));
     if (!text.empty()) {
         StallData loaded;
         engine::Json json;
@@ -85,7 +86,7 @@ void StallManager::OnInit() {
             std::vector<std::string> failed;
             engine::FromJson(json, loaded, &failed);
             if (!failed.empty()) GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds values that do not fit their fields");
-            CLog::LogByColor(kRed, "data----------", engine::DumpJson(json));
+            CLog::LogByColor(kRed, "data----------", static_cast<int64_t>(json.size()));
             stallDic = std::make_shared<StallDic>();
             moneyDic.clear();
             data = loaded;

@@ -41,7 +41,12 @@ void TravelManager::OnSave() {
 
 bool TravelManager::RecoverPower() {
     const int64_t now = LocalClock::NowSeconds();
-    const int64_t elapsed = now - data.saveTime;
+    int64_t elapsed = 0;
+    if (__builtin_sub_overflow(now, data.saveTime, &elapsed)) {
+        GameFrame::CLog::Error("TravelData.saveTime out of range, counted as now: " + std::to_string(data.saveTime));
+        data.saveTime = now;
+        return false;
+    }
     if (elapsed < 0) {
         data.saveTime = now;
         return false;

@@ -91,5 +91,37 @@ TEST_F(SavedBytesTest, LargeSavesAreWrittenByteForByteAsBefore) {
     }
 }
 
+// The save path enciphers in a buffer it keeps from save to save: saves of other sizes before
+// must leave nothing behind in the bytes of the next one.
+TEST_F(SavedBytesTest, SavesThroughTheKeptBufferWriteTheSameBytes) {
+    const struct {
+        int rows;
+        size_t cut;
+        const char* key;
+        const char* md5;
+    } cases[] = {
+        {3000, 0, "Pelvar", "47203ec86e37991510000545f811262d"},
+        {40, 0, "Pelvar", "826aee1dae7dc58bea8a3f6fdf803f70"},
+        {3000, 3, "MapleSky", "b66e7c3255c26a1460a5622396a23675"},
+        {3000, 1, "MapleSky", "8727d740cd70f1b74dbfa4d7f88da226"},
+        {3000, 2, "Pelvar", "6a344b2310a1e0e1bc5cf475443cea8a"},
+    };
+    for (const auto& c : cases) {
+        std::string text = ModelText(c.rows);
+        text.resize(text.size() - c.cut);
+        SCOPED_TRACE(std::to_string(text.size()) + " bytes, key " + c.key);
+        ASSERT_TRUE(files.SaveFileByEncrypt(Path("Kept.txt"), text, c.key));
+        EXPECT_EQ(Md5(*File::ReadAllBytes(Path("Kept.txt"))), c.md5);
+    }
+    // The small save, then an empty one, which writes an empty file as before.
+    const std::string small = R"({"Key":"a","StrVar":null,"IntVar":3,"FloatVar":0.5})";
+    ASSERT_TRUE(files.SaveFileByEncrypt(Path("Kept.txt"), small, "Pelvar"));
+    EXPECT_EQ(Hex(*File::ReadAllBytes(Path("Kept.txt"))),
+              "afe822e3ee5852a16a51bdf52a7095faef606029da7a227c832c6de81ac082176458c121470d8d8180f90b1bd8e247"
+              "c76de3004be2edf1c4");
+    ASSERT_TRUE(files.SaveFileByEncrypt(Path("Kept.txt"), "", "Pelvar"));
+    EXPECT_TRUE(File::ReadAllBytes(Path("Kept.txt"))->empty());
+}
+
 }  // namespace
 }  // namespace GameFrame

@@ -119,5 +119,17 @@ TEST(JsonNumberText, TextsAreCopiedWithOnlyTheirEscapes) {
     }
 }
 
+// A saving manager writes each text over the string it kept from the last save.
+TEST(JsonNumberText, TextWrittenOverAKeptStringIsTheWholeNewText) {
+    std::string kept;
+    const std::vector<std::vector<int32_t>> saves = {{1, 2, 3}, std::vector<int32_t>(5000, -7), {}, {42}};
+    for (const auto& save : saves) {
+        Json::WriteJson(save, kept);
+        EXPECT_EQ(kept, Json::ToJson(save));
+    }
+    Json::WriteJson(std::string("a\"b"), kept);
+    EXPECT_EQ(kept, R"("a\"b")");
+}
+
 }  // namespace
 }  // namespace GameFrame

@@ -193,7 +193,11 @@ TEST_F(SkinWindow, ItsScreenshotShowsFiveDifferentBlockSkins) {
 
     renderer->DrawFrame();
     engine::Render::PixelImage shot = renderer->ReadPixels();
-    const auto dir = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "screens";
+    // The build folder's "screens" (the test programs live in its "tests"); the link still names
+    // the program when a rebuild has replaced it meanwhile.
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    if (const size_t gone = self.find(" (deleted)"); gone != std::string::npos) self.resize(gone);
+    const auto dir = std::filesystem::path(self).parent_path().parent_path() / "screens";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(shot.SavePng((dir / "brov3d_skin_window.png").string()));
     // What is drawn differs too: the five pictures, sampled on an 8x8 grid, are five patterns.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Screen.h"
-#include "engine/ui/UIDrawOrder.h"
 #include "games/dwpuzzle/ui/ChallengeLevelUI.h"
 #include "games/dwpuzzle/ui/GameSettleUI.h"
 #include "games/dwpuzzle/ui/GuideUI.h"
@@ -34,10 +33,8 @@ protected:
     }
     void ExpectClean(const std::string& screen) {
         StepFrames(3);
-        LayoutCheck::Options o;
-        // The unlock window's shine turns behind its skin; the red points sit on their buttons.
-        o.overlays = {"imgRedPoint"};
-        auto offences = LayoutCheck::Run(o);
+        // No declared overlays: each window dims the screen below it, and nothing else overlaps.
+        auto offences = LayoutCheck::Run();
         EXPECT_TRUE(offences.empty()) << screen << " at " << GetParam().w << "x" << GetParam().h << ":\n"
                                       << LayoutCheck::Describe(offences);
     }
@@ -47,19 +44,28 @@ protected:
         std::shared_ptr<T> window;
         ASSERT_TRUE(StepUntil([&] { return (window = UI()->GetUI<T>()) && window->viewObject; }, 120)) << name;
         StepSeconds(1.0f);  // opening tweens end
-        if (getenv("LC_DEBUG")) {
-            auto p = window->viewObject->transform()->parent();
-            for (int i = 0; i < p->childCount(); ++i) fprintf(stderr, "DBG %s child %d %s active=%d\n", name.c_str(), i, p->GetChild(i)->gameObject()->name().c_str(), p->GetChild(i)->gameObject()->activeInHierarchy());
-            for (auto& e : engine::UI::UIDrawOrder::Collect()) fprintf(stderr, "DBG draw %s order=%d\n", e.graphic->gameObject()->name().c_str(), e.sortingOrder);
-        }
         ExpectClean(name);
         window->CloseSelf();
         ASSERT_TRUE(StepUntil([&] { return !UI()->GetUI<T>(); }, 120)) << name;
     }
 };
 
-TEST_P(Layout, PlayScreenAndItsWindows) {
+TEST_P(Layout, EveryScreenAndWindow) {
+    // The first level, with its guide, and the window that ends it.
     StartGame();
+    StepSeconds(1.0f);
+    ExpectClean("play screen (guided first level)");
+    PlayBoardBySolver();
+    ASSERT_FALSE(HasFatalFailure());
+    std::shared_ptr<GameSettleUI> settle;
+    ASSERT_TRUE(StepUntil([&] { return (settle = UI()->GetUI<GameSettleUI>()) && settle->viewObject; }, 120));
+    StepSeconds(2.5f);
+    ExpectClean("GameSettleUI");
+    ASSERT_TRUE(Press(*settle, "texContinue"));
+    ASSERT_TRUE(StepUntil([&] { return !UI()->GetUI<GameSettleUI>() && BoardReady(); }, 300));
+
+    // The second level's screen and every window over it. (The guide raises its cup above
+    // every window, so the windows are looked at once it is done.)
     StepSeconds(1.0f);
     ExpectClean("play screen");
     CheckWindow<SettingUI>("SettingUI");
@@ -69,16 +75,6 @@ TEST_P(Layout, PlayScreenAndItsWindows) {
     CheckWindow<ChallengeSucceedUI>("ChallengeSucceedUI");
     CheckWindow<GuideUI>("GuideUI");
     CheckWindow<HomeUI>("HomeUI");
-}
-
-TEST_P(Layout, LevelEndWindow) {
-    StartGame();
-    PlayBoardBySolver();
-    ASSERT_FALSE(HasFatalFailure());
-    std::shared_ptr<GameSettleUI> settle;
-    ASSERT_TRUE(StepUntil([&] { return (settle = UI()->GetUI<GameSettleUI>()) && settle->viewObject; }, 120));
-    StepSeconds(2.5f);
-    ExpectClean("GameSettleUI");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Layout, ::testing::Values(Size{720, 1280}, Size{1080, 2160}),

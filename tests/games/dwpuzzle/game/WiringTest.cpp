@@ -2,6 +2,9 @@
 // the app runs, the item grant reaches its items, and its sounds are packed and played.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioPlayLog.h"
 #include "engine/core/Routine.h"
@@ -49,6 +52,18 @@ TEST_F(Wiring, StartingTheGameAsTheAppDoesInstallsEveryHookItUses) {
         {"DataManagerBase::loginProcedureSource", static_cast<bool>(DataManagerBase::loginProcedureSource)},
     };
     for (const Hook& h : hooks) EXPECT_TRUE(h.set) << h.name << " is left empty";
+}
+
+// The grant hook is process-wide: a game played before this one (its root installs its own grant)
+// must not keep receiving the grants once this game's root has started.
+TEST_F(Wiring, StartingTheRootTakesTheItemGrantBackFromTheGamePlayedBefore) {
+    std::vector<int> earlierGame;
+    GameFrame::DebugWindow::itemGrant = [&](int id, const std::string&) { earlierGame.push_back(id); };
+    StartGame();
+    const int coins = LevelControl::I().CoinNum();
+    GameFrame::DebugWindow::AddItem("10002;50");
+    EXPECT_TRUE(earlierGame.empty());
+    EXPECT_EQ(LevelControl::I().CoinNum(), coins + 50);
 }
 
 TEST_F(Wiring, TheDeveloperItemGrantReachesThisGamesItems) {

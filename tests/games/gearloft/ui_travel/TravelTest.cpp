@@ -20,7 +20,7 @@ using UI::MainMenu::EnergyRedPacketUI;
 using UI::MainMenu::GlobalTravelUI;
 using UI::MainMenu::PubRewardPopUI;
 
-class TravelTest : public TravelWindowsTest {
+class TravelTripTest : public TravelWindowsTest {
 protected:
     void SetUp() override {
         TravelWindowsTest::SetUp();
@@ -63,7 +63,7 @@ protected:
     }
 };
 
-TEST_F(TravelTest, TripStopsOnTheDrawnCellPaysTheMultipleAndTheNextStartsThere) {
+TEST_F(TravelTripTest, TripStopsOnTheDrawnCellPaysTheMultipleAndTheNextStartsThere) {
     EnterGearloft();
     Travel()->data.Power = 10;
     auto window = Open<GlobalTravelUI>();
@@ -113,7 +113,7 @@ TEST_F(TravelTest, TripStopsOnTheDrawnCellPaysTheMultipleAndTheNextStartsThere) 
     EXPECT_EQ(Travel()->data.Power, 7);
 }
 
-TEST_F(TravelTest, ClosingDuringTheHighlightStillPaysTheDrawnAwardOnce) {
+TEST_F(TravelTripTest, ClosingDuringTheHighlightStillPaysTheDrawnAwardOnce) {
     EnterGearloft();
     Travel()->data.Power = 10;
     auto window = Open<GlobalTravelUI>();
@@ -136,7 +136,7 @@ TEST_F(TravelTest, ClosingDuringTheHighlightStillPaysTheDrawnAwardOnce) {
     EXPECT_EQ(Player::PlayerControl::I().Diamond() - before, diamonds->paramMin);
 }
 
-TEST_F(TravelTest, AGapInThePoolKeysIsSkipped) {
+TEST_F(TravelTripTest, AGapInThePoolKeysIsSkipped) {
     EnterGearloft();
     auto pool = PlayFuncControl::I().GetRewardPool(PlayFunc::Travel);
     ASSERT_EQ(pool.size(), 12u);
@@ -151,7 +151,7 @@ TEST_F(TravelTest, AGapInThePoolKeysIsSkipped) {
     EXPECT_EQ(window->maskList[11]->rewardData->id, k0 + 11);
 }
 
-TEST_F(TravelTest, TooLittleEnergyPaysWithWhatThereIs) {
+TEST_F(TravelTripTest, TooLittleEnergyPaysWithWhatThereIs) {
     EnterGearloft();
     Travel()->data.Power = 5;
     auto window = Open<GlobalTravelUI>();
@@ -175,7 +175,7 @@ TEST_F(TravelTest, TooLittleEnergyPaysWithWhatThereIs) {
     EXPECT_TRUE(window->textStartGlobalTravel->text().ends_with("x1"));
 }
 
-TEST_F(TravelTest, NoEnergyOpensTheRedPacketsOrGivesTheTipWhenNoneAreLeft) {
+TEST_F(TravelTripTest, NoEnergyOpensTheRedPacketsOrGivesTheTipWhenNoneAreLeft) {
     EnterGearloft();
     auto travel = Travel();
     travel->data.Power = 0;
@@ -199,7 +199,7 @@ TEST_F(TravelTest, NoEnergyOpensTheRedPacketsOrGivesTheTipWhenNoneAreLeft) {
     EXPECT_EQ(travel->data.Power, 0);
 }
 
-TEST_F(TravelTest, AwardCellsEstimateStockAndGoldAtTheirFloors) {
+TEST_F(TravelTripTest, AwardCellsEstimateStockAndGoldAtTheirFloors) {
     EnterGearloft();
     auto window = Open<GlobalTravelUI>();
     ASSERT_TRUE(window);
@@ -219,7 +219,7 @@ TEST_F(TravelTest, AwardCellsEstimateStockAndGoldAtTheirFloors) {
     }
 }
 
-TEST_F(TravelTest, RedPacketsOpenInOrderOncePerVideo) {
+TEST_F(TravelTripTest, RedPacketsOpenInOrderOncePerVideo) {
     Videos(true, true);
     EnterGearloft();
     auto travel = Travel();

@@ -77,6 +77,9 @@ TEST_F(WorldTapTest, EveryEntryOfTheMapAnswersATap) {
         EXPECT_FALSE(opened.empty()) << "a tap opens nothing";
         for (const auto& name : opened) ui->CloseForName(name);
         StepUntil([&] { return OpenWindows() == screen; }, 240);
+        // A closed window fades out before its objects go; until then it still takes the taps
+        // over the floor.
+        StepFrames(60);
     }
     EXPECT_EQ(tapped, 3);
 }
