@@ -16,9 +16,12 @@ else
 fi
 WERROR_FLAG=-DWERROR=${WERROR:-OFF}
 
-# About 2 GB of memory per compile job (sanitizer builds of template-heavy files are large).
+# About 1.4 GB of memory per compile job: the largest compile takes about 1 GB. The sanitized
+# build keeps 2 GB a job, as its test programs' links (a few at once) take several GB each.
+PER_JOB_KB=1400000
+[ "${SANITIZE:-0}" = "1" ] && PER_JOB_KB=2000000
 MEM_KB=$(awk '/MemAvailable/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)
-JOBS=$(( MEM_KB / 2000000 ))
+JOBS=$(( MEM_KB / PER_JOB_KB ))
 [ "$JOBS" -lt 2 ] && JOBS=2
 [ "$JOBS" -gt "$(nproc)" ] && JOBS=$(nproc)
 
