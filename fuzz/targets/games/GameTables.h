@@ -8,12 +8,24 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/kernel/config/ConfigRead.h"
+
 namespace playbox::fuzz {
 
 struct TableReader {
     std::string name;  // the table's name, as shipped ("<name>.json")
     std::function<void(const std::string& text)> read;
 };
+
+// A table read by its row type, as the games' configuration managers read it.
+template <class Row>
+TableReader RowReader() {
+    const std::string name = GameFrame::ConfigRead::TableName<Row>();
+    return {name, [name](const std::string& text) {
+                std::vector<Row> rows;
+                GameFrame::ConfigRead::ParseRows<Row>(name, text, true, rows);
+            }};
+}
 
 int ReadGameTable(const std::vector<TableReader>& tables, const uint8_t* data, size_t size);
 // For every table: the shipped text of assets/<assetFolder>/Data/Config/, (with FUZZ_SEED_EDGES set)

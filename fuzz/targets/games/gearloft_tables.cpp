@@ -1,23 +1,14 @@
 // Gearloft's tables: one table's text read by its row type, as its configuration manager does.
-#include "framework/kernel/config/ConfigRead.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/targets/games/GameTables.h"
 #include "games/gearloft/core/config/ConfigRows.h"
 
 namespace {
 
-template <class Row>
-playbox::fuzz::TableReader Rows() {
-    return {GameFrame::ConfigRead::TableName<Row>(), [](const std::string& text) {
-                std::vector<Row> rows;
-                GameFrame::ConfigRead::ParseRows<Row>(GameFrame::ConfigRead::TableName<Row>(), text, true, rows);
-            }};
-}
-
 const std::vector<playbox::fuzz::TableReader>& Tables() {
     static const std::vector<playbox::fuzz::TableReader> tables{
-#define GEARLOFT_FUZZ_BASE(Row, suffix, Key) Rows<Proj_Gearloft::Row>(),
-#define GEARLOFT_FUZZ_COPIED(A, B, C, a, suffix, Key) Rows<Proj_Gearloft::A>(), Rows<Proj_Gearloft::B>(), Rows<Proj_Gearloft::C>(),
+#define GEARLOFT_FUZZ_BASE(Row, suffix, Key) playbox::fuzz::RowReader<Proj_Gearloft::Row>(),
+#define GEARLOFT_FUZZ_COPIED(A, B, C, a, suffix, Key) playbox::fuzz::RowReader<Proj_Gearloft::A>(), playbox::fuzz::RowReader<Proj_Gearloft::B>(), playbox::fuzz::RowReader<Proj_Gearloft::C>(),
         GEARLOFT_BASE_TABLES(GEARLOFT_FUZZ_BASE) GEARLOFT_COPIED_TABLES(GEARLOFT_FUZZ_COPIED)
             GEARLOFT_CHANNEL_TABLES(GEARLOFT_FUZZ_COPIED)
 #undef GEARLOFT_FUZZ_BASE
