@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
         auto launcher = go->AddComponent<GameCollection::Main>();
         launcher->JumpChoiseGame = !game.empty();
         launcher->DefaultGame = game;
+        launcher->DefaultGameWins = !game.empty();
         // The languages every game of the app ships texts for; the device's language picks one.
         launcher->langLibrary = GameFrame::LocalELangLibrary::ZH_CN | GameFrame::LocalELangLibrary::ZH_TW |
                                 GameFrame::LocalELangLibrary::EN | GameFrame::LocalELangLibrary::JA |

@@ -1,6 +1,8 @@
 // Feeds every stored input of every fuzz target to its entry function, once, as ordinary
 // tests: inputs that once failed stay fixed. With --write-seeds DIR it writes each target's
-// seeds to DIR/<target>/corpus/ instead (scripts/fuzz.sh uses it).
+// seeds to DIR/<target>/corpus/ instead (scripts/fuzz.sh uses it). With --decipher FILE it
+// prints a save file's plain text, with --encipher FILE it writes standard input to FILE as the
+// games write their saves (scripts/damaged_saves.sh uses both).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,10 +10,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "framework/kernel/core/GameConst.h"
+#include "framework/resources/files/XXTEAHelper.h"
 #include "fuzz/FuzzTarget.h"
 
 namespace {
@@ -69,11 +75,32 @@ int WriteSeeds(const fs::path& root) {
     return 0;
 }
 
+int Decipher(const fs::path& file) {
+    const std::vector<uint8_t> bytes = ReadFile(file);
+    std::optional<std::vector<uint8_t>> plain = GameFrame::XXTEAHelper::Decrypt(bytes, GameFrame::GameConst::encryptKey());
+    if (!plain) {
+        std::fprintf(stderr, "%s cannot be deciphered\n", file.string().c_str());
+        return 1;
+    }
+    std::fwrite(plain->data(), 1, plain->size(), stdout);
+    return 0;
+}
+
+int Encipher(const fs::path& file) {
+    const std::vector<uint8_t> plain{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    const std::vector<uint8_t> bytes = GameFrame::XXTEAHelper::Encrypt(plain, GameFrame::GameConst::encryptKey());
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return out ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     engine::Log::SetStderrEnabled(false);
     if (argc == 3 && std::string(argv[1]) == "--write-seeds") return WriteSeeds(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--decipher") return Decipher(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--encipher") return Encipher(argv[2]);
     ::testing::InitGoogleTest(&argc, argv);
     for (const Target& t : playbox::fuzz::Registry()) {
         ::testing::RegisterTest("FuzzCorpus", t.name.c_str(), nullptr, nullptr, __FILE__, __LINE__,

@@ -20,22 +20,35 @@ FUZZ=1 bash scripts/install-deps.sh
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 JOBS=${JOBS:-3}
-CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DFUZZ=ON -DBUILD_TESTS=OFF -DBUILD_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD_DIR" -j "$JOBS" --target "fuzz_$TARGET"
+mkdir -p "$BUILD_DIR"
+# Several runs may go at once: their builds take turns.
+(
+  flock 9
+  CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DFUZZ=ON -DBUILD_TESTS=OFF -DBUILD_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # Keeps going past a failed compile, so one build shows every file clang refuses.
+  cmake --build "$BUILD_DIR" -j "$JOBS" --target "fuzz_$TARGET" -- -k 0
+) 9>"$BUILD_DIR/.build.lock"
 
 CORPUS="fuzz/$TARGET/corpus"
 mkdir -p "$CORPUS"
 WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+# The saved-model targets write a game's save folder for every input: on a memory file system
+# when there is one, which runs them several times faster.
+FUZZ_TMP=$(mktemp -d -p "$( [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
+trap 'rm -rf "$WORK" "$FUZZ_TMP"' EXIT
+export TMPDIR="$FUZZ_TMP"
 mkdir -p "$WORK/new" "$WORK/found"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Runs of crashing inputs keep going (-fork) so one run can find more than one fault.
+# Runs of crashing inputs keep going (-fork) so one run can find more than one fault. The whole
+# output (every report of a fault) stays in $BUILD_DIR/fuzz-TARGET.log.
+LOG="$BUILD_DIR/fuzz-$TARGET.log"
 set +e
 "$BUILD_DIR/fuzz/fuzz_$TARGET" "$WORK/new" "$CORPUS" -max_total_time="$SECONDS_TO_RUN" -timeout=10 \
   -rss_limit_mb=2048 -max_len=65536 -artifact_prefix="$WORK/found/" -fork=1 -ignore_crashes=1 \
-  -ignore_timeouts=1 -ignore_ooms=1 2>&1 | tail -n 20
+  -ignore_timeouts=1 -ignore_ooms=1 -print_final_stats=1 >"$LOG" 2>&1
+tail -n 20 "$LOG"
 set -e
 found=0
 for f in "$WORK"/found/*; do

@@ -31,14 +31,18 @@ void Main::Start() {
         OpenMenu();
         return;
     }
-    std::string game = GlobalData::MineGameMainGame();
+    std::string game = DefaultGameWins ? std::string() : GlobalData::MineGameMainGame();
     if (!game.empty() && !AppGames::IsGame(game)) {
         // A stored name reaches paths; one this app does not carry is dropped.
         CLog::Error("本地存储的主玩发不是本应用的游戏, 忽略: " + game);
         game.clear();
     }
     if (game.empty()) {
-        engine::Log::Info("本地没有存储主玩发,启动默认值=" + DefaultGame);
+        if (DefaultGameWins) {
+            engine::Log::Info("启动指定的游戏=" + DefaultGame);
+        } else {
+            engine::Log::Info("本地没有存储主玩发,启动默认值=" + DefaultGame);
+        }
         if (!AppGames::IsGame(DefaultGame)) {
             CLog::Error("默认游戏不是本应用的游戏: " + DefaultGame);
             OpenMenu();

@@ -15,6 +15,9 @@ public:
     std::string ChoiseGameScene = "SampleScene";
     bool JumpChoiseGame = false;
     std::string DefaultGame;
+    // The app was asked for DefaultGame by name (its command line): that game starts, and is
+    // stored as the main game, whatever the store remembered.
+    bool DefaultGameWins = false;
     GameFrame::LocalELangLibrary langLibrary = GameFrame::LocalELangLibrary::ZH_CN;
     GameFrame::ELangType appDefaultLangType = GameFrame::ELangType::ZH_CN;
 

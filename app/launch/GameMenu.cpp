@@ -127,7 +127,7 @@ void GameMenu::InitGameShow() {
 }
 
 engine::Routine GameMenu::waitSDKInit() {
-    co_await engine::WaitForSeconds(0.1f);
+    co_await engine::WaitForSeconds{0.1f};
     SDKToolManager::NotifyGameStart_Override();
     if (btnShare) btnShare->onClick += engine::Action<>(this, &GameMenu::btnShare_Click);
     const std::array<std::pair<SDKOpenFunction, engine::Ref<Button>>, 5> bindings{{

@@ -2,6 +2,10 @@
 // that never merge, so the load stays the same) with their ball views, contact reports and ball
 // control's per-frame work. Beside it, the engine's own step with the same bodies and no game
 // behaviours, and a bare Bullet world holding the same bodies stepped directly: the ceiling.
+// "asleep" counts the balls at rest after the run. A full table reaches into the launch area,
+// where the game pushes every ball forward each step, so the game's table never falls asleep
+// while the engine's settles; EngineSameBodiesAwakeStep keeps the engine's bodies awake as the
+// game's are, for the like-for-like figure.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -82,6 +86,9 @@ void GameTableStep(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) eng.Step(kStep);
     for (auto _ : state) eng.Step(kStep);
     state.counters["bodies"] = static_cast<double>(c.tableBalls().size());
+    int asleep = 0;
+    for (const auto& b : c.tableBalls()) asleep += b->ballRigidbody && b->ballRigidbody->IsSleeping() ? 1 : 0;
+    state.counters["asleep"] = asleep;
     BallControl::DestroyInstance();
     Proj_pemto::LevelControl::I().OnDispose();
     Proj_pemto::Skin::SkinControl::I().OnDispose();
@@ -90,11 +97,12 @@ void GameTableStep(benchmark::State& state) {
     ConfigMgr::Reset();
 }
 
-void EngineSameBodiesStep(benchmark::State& state) {
+void EngineBodies(benchmark::State& state, bool keepAwake) {
     const int n = static_cast<int>(state.range(0));
     Engine eng(EngineOptions{.dataRoot = {}, .seed = 1u, .headless = true});
     if (!LoadTables()) state.SkipWithError("tables");
     const auto& s = ConfigMgr::Instance().settingConfig;
+    std::vector<Ref<Rigidbody>> bodies;
     for (const Box& b : Boxes()) {
         auto go = GameObject::Create("Table");
         go->transform()->SetPosition(b.center);
@@ -103,19 +111,31 @@ void EngineSameBodiesStep(benchmark::State& state) {
     for (const Spot& sp : Spots(n)) {
         auto go = GameObject::Create("Ball");
         go->transform()->SetPosition(sp.position);
-        float scale = static_cast<float>(ConfigMgr::Instance().dicBallScale[(sp.number - 1) % 11].scale);
+        float scale = static_cast<float>(ConfigMgr::Instance().dicBallScale.at((sp.number - 1) % 11)->scale);
         go->transform()->SetLocalScale(Vector3(scale, scale, scale));
         go->AddComponent<SphereCollider>()->radius = static_cast<float>(s.ball_R) * 0.5f;
         auto rb = go->AddComponent<Rigidbody>();
+        bodies.push_back(rb);
         rb->mass = 0.1f;
         rb->drag = static_cast<float>(s.ballDrag);
         rb->angularDrag = static_cast<float>(s.ballAngleDrag);
     }
     for (int i = 0; i < 200; ++i) Physics::Simulate(kStep);
-    for (auto _ : state) Physics::Simulate(kStep);
+    for (auto _ : state) {
+        if (keepAwake) {
+            for (const auto& rb : bodies) rb->WakeUp();
+        }
+        Physics::Simulate(kStep);
+    }
     state.counters["bodies"] = n;
+    int asleep = 0;
+    for (const auto& rb : bodies) asleep += rb->IsSleeping() ? 1 : 0;
+    state.counters["asleep"] = asleep;
     ConfigMgr::Reset();
 }
+
+void EngineSameBodiesStep(benchmark::State& state) { EngineBodies(state, false); }
+void EngineSameBodiesAwakeStep(benchmark::State& state) { EngineBodies(state, true); }
 
 void BareBulletSameBodiesStep(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -138,7 +158,7 @@ void BareBulletSameBodiesStep(benchmark::State& state) {
         objects.push_back(std::move(obj));
     }
     for (const Spot& sp : Spots(n)) {
-        float scale = static_cast<float>(ConfigMgr::Instance().dicBallScale[(sp.number - 1) % 11].scale);
+        float scale = static_cast<float>(ConfigMgr::Instance().dicBallScale.at((sp.number - 1) % 11)->scale);
         shapes.push_back(std::make_unique<btSphereShape>(static_cast<float>(s.ball_R) * 0.5f * scale));
         btVector3 inertia;
         shapes.back()->calculateLocalInertia(0.1f, inertia);
@@ -161,4 +181,5 @@ void BareBulletSameBodiesStep(benchmark::State& state) {
 
 BENCHMARK(GameTableStep)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineSameBodiesStep)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineSameBodiesAwakeStep)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareBulletSameBodiesStep)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);

@@ -27,6 +27,26 @@ void RegisterAnimComponents() {
         a.SetRuntimeAnimatorController(controller);
         return true;
     });
+    // The default clip: written inline in the clip format of AnimationClip::Parse, or named by
+    // the text asset that holds it. It is added under its own name.
+    UI::ViewBindings::RegisterProperty<Animation>("clip", [](Animation& a, const Json& v, const UI::ViewContext& ctx) {
+        if (v.is_null()) {
+            a.clip = {};
+            return true;
+        }
+        Ref<AnimationClip> clip;
+        if (v.is_object()) {
+            clip = AnimationClip::Parse(v.value("name", std::string("clip")), v.dump());
+        } else {
+            Ref<TextAsset> text;
+            if (!ctx.ReadAsset(v, "TextAsset", text)) return false;
+            clip = AnimationClip::Parse(text->name(), text->text());
+        }
+        if (!clip) return false;
+        a.AddClip(clip, clip->name());
+        a.clip = clip;
+        return true;
+    });
 }
 
 namespace {

@@ -66,6 +66,7 @@ void Transform::SetParent(const Ref<Transform>& newParent, bool worldPositionSta
         localScale_ = Vector3(div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z));
     }
     ++changeCount_;
+    ++hierarchyChangeCount_;
     gameObject_->RefreshActiveInHierarchy();
 }
 

@@ -118,6 +118,8 @@ struct PhysicsWorld::ContactEvent {
 PhysicsWorld::PhysicsWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    triggers_ = std::make_unique<TriggerContacts>(*config_);
+    triggers_->Install(*dispatcher_);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -590,6 +592,10 @@ void PhysicsWorld::SyncForQuery() {
 }
 
 void PhysicsWorld::WriteBack() {
+    // Bodies mostly share one parent (a holder object): its matrices are made once and kept
+    // until this pass writes that parent or one of its ancestors.
+    const Transform* cachedParent = nullptr;
+    Matrix4x4 parentToWorld, worldToParent;
     for (const auto& op : objects_) {
         PhysicsObject& o = *op;
         btRigidBody* r = o.rigid();
@@ -604,11 +610,31 @@ void PhysicsWorld::WriteBack() {
         Vector3 p = FromBt(t.getOrigin());
         Quaternion q = FromBt(t.getRotation());
         Transform* tr = o.transform;
-        if (!Same(q, o.lastRotation)) tr->SetRotation(q);
-        if (!Same(p, o.lastPosition)) tr->SetPosition(p);
-        // Read back what the transform holds, so only a later change by code counts as a move.
-        o.lastPosition = tr->parentRaw() ? tr->position() : p;
-        o.lastRotation = tr->parentRaw() ? tr->rotation() : q;
+        const Transform* parent = tr->parentRaw();
+        if (!parent) {
+            if (!Same(q, o.lastRotation)) tr->SetRotation(q);
+            if (!Same(p, o.lastPosition)) tr->SetPosition(p);
+            o.lastPosition = p;
+            o.lastRotation = q;
+        } else {
+            if (parent != cachedParent) {
+                parentToWorld = parent->localToWorldMatrix();
+                worldToParent = parent->worldToLocalMatrix();
+                cachedParent = parent;
+            }
+            // As SetPosition and position() do, with the parent's matrices made once.
+            if (!Same(q, o.lastRotation)) tr->SetRotation(q);
+            if (!Same(p, o.lastPosition)) tr->SetLocalPosition(worldToParent.MultiplyPoint3x4(p));
+            // Read back what the transform holds, so only a later change by code counts as a move.
+            o.lastPosition = parentToWorld.MultiplyPoint3x4(tr->localPosition());
+            o.lastRotation = tr->rotation();
+        }
+        for (const Transform* a = cachedParent; a; a = a->parentRaw()) {
+            if (a == tr) {
+                cachedParent = nullptr;
+                break;
+            }
+        }
     }
 }
 
@@ -709,11 +735,19 @@ void PhysicsWorld::CollectContacts(std::vector<ContactEvent>& events) {
             ContactEvent e;
             e.type = added ? ContactEvent::Type::Enter : ContactEvent::Type::Stay;
             e.trigger = trigger;
-            e.a = RefOf(ca);
-            e.b = RefOf(cb);
+            // A pair seen again keeps its references (the same two colliders, in the same order).
+            if (state.a.get() != ca || state.b.get() != cb) {
+                state.a = RefOf(ca);
+                state.b = RefOf(cb);
+            }
+            e.a = state.a;
+            e.b = state.b;
             e.relativeVelocity = rel;
             events.push_back(std::move(e));
-            state = PairState{events.back().a, events.back().b, rel, trigger, pass, events.size() - 1};
+            state.relativeVelocity = rel;
+            state.trigger = trigger;
+            state.seenAt = pass;
+            state.event = events.size() - 1;
         }
         ContactEvent* ev = &events[state.event];
         if (trigger) continue;
@@ -783,9 +817,15 @@ void EachBehaviour(const Ref<GameObject>& go, const Ref<Collider>& self, CacheOf
     }
 }
 
-// Whether any component of the object would take a contact callback now.
+// Whether any component of the object would take a contact callback now. A yes remembered by
+// the contact pass for the same component count is taken as it is: when it is stale, the calls
+// that follow find no receiver, which is what a no would have given.
 bool AnyReceiver(const Ref<GameObject>& go, PhysicsObject* cache) {
     if (!go) return false;
+    if (cache && cache->gameObject == go.get() && cache->receivers &&
+        cache->receiversSeenAt == go->components().size()) {
+        return true;
+    }
     for (size_t i = 0; i < go->components().size(); ++i) {
         if (ReceiverAt(cache, *go, i)) return true;
     }
@@ -796,6 +836,8 @@ bool AnyReceiver(const Ref<GameObject>& go, PhysicsObject* cache) {
 
 void PhysicsWorld::Dispatch(std::vector<ContactEvent>& events) {
     using Type = ContactEvent::Type;
+    // One report refilled for every receiving side, so its contact list keeps its storage.
+    Collision col;
     for (ContactEvent& ev : events) {
         for (int side = 0; side < 2; ++side) {
             const Ref<Collider>& self = side == 0 ? ev.a : ev.b;
@@ -820,7 +862,6 @@ void PhysicsWorld::Dispatch(std::vector<ContactEvent>& events) {
                 EachBehaviour(bodyGo, self, bodyCache, call);
                 continue;
             }
-            Collision col;
             col.collider = other;
             col.rigidbody = other ? other->attachedRigidbody() : Ref<Rigidbody>();
             col.gameObject = other ? other->gameObject() : Ref<GameObject>();
@@ -828,6 +869,7 @@ void PhysicsWorld::Dispatch(std::vector<ContactEvent>& events) {
             const float sign = side == 0 ? 1.0f : -1.0f;
             col.relativeVelocity = ev.relativeVelocity * sign;
             col.impulse = ev.impulse * sign;
+            col.contacts.clear();
             col.contacts.reserve(ev.points.size());
             for (const auto& p : ev.points) {
                 col.contacts.push_back({p.point, p.normalOnA * sign, self, other, p.separation});

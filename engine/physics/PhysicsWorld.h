@@ -24,6 +24,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerContacts.h"
 
 namespace engine::physics {
 
@@ -163,6 +164,7 @@ private:
                        float distance) const;
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<TriggerContacts> triggers_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;

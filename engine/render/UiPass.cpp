@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -36,6 +37,37 @@ namespace engine::Render {
 
 namespace {
 
+// What a component is to the UI pass. Found once per dynamic type and kept, so the pass walks
+// thousands of components a frame without a chain of casts for each.
+enum ComponentRole : uint16_t {
+    kRoleGraphic = 1 << 0,
+    kRoleCanvasGroup = 1 << 1,
+    kRoleRectMask = 1 << 2,
+    kRoleMask = 1 << 3,
+    kRoleCanvas = 1 << 4,
+    kRoleMeshModifier = 1 << 5,
+    kRoleText = 1 << 6,
+    kRoleImage = 1 << 7,
+};
+
+uint16_t RoleOf(const Component& c) {
+    // Keyed by the type's own record: one per type in the program, cheaper to hash than its name.
+    static std::unordered_map<const std::type_info*, uint16_t> roles;
+    const std::type_info* type = &typeid(c);
+    if (auto it = roles.find(type); it != roles.end()) return it->second;
+    uint16_t role = 0;
+    if (dynamic_cast<const UI::Graphic*>(&c)) role |= kRoleGraphic;
+    if (dynamic_cast<const UI::CanvasGroup*>(&c)) role |= kRoleCanvasGroup;
+    if (dynamic_cast<const UI::RectMask2D*>(&c)) role |= kRoleRectMask;
+    if (dynamic_cast<const UI::Mask*>(&c)) role |= kRoleMask;
+    if (dynamic_cast<const UI::Canvas*>(&c)) role |= kRoleCanvas;
+    if (dynamic_cast<const UI::IMeshModifier*>(&c)) role |= kRoleMeshModifier;
+    if (dynamic_cast<const UI::Text*>(&c)) role |= kRoleText;
+    if (dynamic_cast<const UI::Image*>(&c)) role |= kRoleImage;
+    roles.emplace(type, role);
+    return role;
+}
+
 const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -57,6 +89,8 @@ void main() {
 // vertices read nothing, as a white texture would give.
 // uEffect 1 greys the colour by uEffectValue (0..1) and tints the grey with
 // uMarkColor (disabled looks); 2 multiplies it by uEffectValue (highlights).
+// uEffect 3 blurs what lies behind (uBackdrop, a copy of the frame so far) over uEffectValue
+// and lays the colour over it by its alpha: a dimmed, blurred backdrop.
 // uAlphaClip drops clear pixels, so a mask's sprite shape reaches the stencil.
 const char* kFragment = R"(#version 300 es
 precision mediump float;
@@ -69,6 +103,8 @@ uniform int uEffect;
 uniform float uEffectValue;
 uniform vec3 uMarkColor;
 uniform float uAlphaClip;
+uniform sampler2D uBackdrop;
+uniform highp vec2 uViewport;
 out vec4 outColor;
 void main() {
     vec4 t = texture(uTex, vUv);
@@ -80,6 +116,19 @@ void main() {
         c.rgb = mix(c.rgb, vec3(g) * uMarkColor, clamp(uEffectValue, 0.0, 1.0));
     } else if (uEffect == 2) {
         c.rgb = min(c.rgb * uEffectValue, vec3(1.0));
+    } else if (uEffect == 3) {
+        highp vec2 uv = gl_FragCoord.xy / uViewport;
+        highp vec2 step = vec2(uEffectValue * 1.5) / uViewport;
+        vec3 sum = vec3(0.0);
+        float weights = 0.0;
+        for (int x = -3; x <= 3; ++x) {
+            for (int y = -3; y <= 3; ++y) {
+                float w = exp(-float(x * x + y * y) / 8.0);
+                sum += texture(uBackdrop, uv + vec2(float(x), float(y)) * step).rgb * w;
+                weights += w;
+            }
+        }
+        c = vec4(mix(sum / weights, vColor.rgb, vColor.a), 1.0);
     }
     if (c.a < uAlphaClip) discard;
     outColor = c;
@@ -234,6 +283,7 @@ struct UiPass::KeptMesh {
 };
 
 UiPass::~UiPass() {
+    if (backdrop_ != 0) glDeleteTextures(1, &backdrop_);
     for (BatchBuffer& b : batches_) {
         glDeleteBuffers(1, &b.ibo);
         glDeleteBuffers(1, &b.vbo);
@@ -248,6 +298,7 @@ int UiPass::EffectOf(const Material* material) {
     const std::string& shader = material->shader();
     if (Contains(shader, "gray") || Contains(shader, "grey")) return 1;
     if (Contains(shader, "light")) return 2;
+    if (Contains(shader, "Blur") || Contains(shader, "blur")) return 3;
     return 0;
 }
 
@@ -260,6 +311,13 @@ void UiPass::SetEffect(const Material* material, State& state) {
         if (material->HasProperty("_MarkColor")) state.mark = material->GetColor("_MarkColor");
     } else if (state.effect == 2) {
         state.effectValue = material->HasProperty("_Bright") ? material->GetFloat("_Bright") : 1.5f;
+    } else if (state.effect == 3) {
+        // No strength left (a blur faded out) draws as the plain colour.
+        state.effectValue = material->HasProperty("_Size") ? material->GetFloat("_Size") : 0.0f;
+        if (state.effectValue <= 0.01f) {
+            state.effect = 0;
+            state.effectValue = 0;
+        }
     }
 }
 
@@ -287,6 +345,8 @@ void UiPass::Draw(int width, int height) {
     glStencilMask(0xFF);
     glUseProgram(program_.id());
     glUniform2f(program_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+    glUniform2f(program_.Uniform("uViewport"), static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(program_.Uniform("uBackdrop"), 1);
     glUniform1i(program_.Uniform("uTex"), 0);
     glUniform1f(program_.Uniform("uAlphaClip"), -1.0f);
     glActiveTexture(GL_TEXTURE0);
@@ -340,6 +400,7 @@ void UiPass::Draw(int width, int height) {
         // A mask's own graphic was drawn (or hidden) as its stencil shape.
         if (!masks_.empty() && g->gameObject()->GetComponent<UI::Mask>().get() == masks_.back().mask) continue;
         if (alpha <= 0.0f) continue;
+        if (base.effect == 3) CaptureBackdrop();
         AppendGraphic(*g, alpha, base);
         ++graphics_;
     }
@@ -373,18 +434,23 @@ void UiPass::ScanOwn(const Transform* t, Chain& own, bool& groupsStop, bool& mas
     for (const auto& comp : t->gameObject()->components()) {
         Component* c = comp.get();
         // Graphics, the most of what UI objects hold, are none of the four.
-        if (!c->IsAlive() || dynamic_cast<UI::Graphic*>(c)) continue;
-        if (auto* g = dynamic_cast<UI::CanvasGroup*>(c)) {
+        const uint16_t role = RoleOf(*c);
+        if ((role & kRoleGraphic) ||
+            !(role & (kRoleCanvasGroup | kRoleRectMask | kRoleMask | kRoleCanvas)) || !c->IsAlive()) {
+            continue;
+        }
+        if (role & kRoleCanvasGroup) {
+            auto* g = dynamic_cast<UI::CanvasGroup*>(c);
             if (!groupsDone && g->enabled()) {
                 own.groups.push_back(g);
                 groupsDone = groupsStop = g->ignoreParentGroups;
             }
-        } else if (auto* r = dynamic_cast<UI::RectMask2D*>(c)) {
-            if (!rect) rect = r;
-        } else if (auto* m = dynamic_cast<UI::Mask*>(c)) {
-            if (!mask) mask = m;
-        } else if (auto* cv = dynamic_cast<UI::Canvas*>(c)) {
-            if (!canvas) canvas = cv;
+        } else if (role & kRoleRectMask) {
+            if (!rect) rect = dynamic_cast<UI::RectMask2D*>(c);
+        } else if (role & kRoleMask) {
+            if (!mask) mask = dynamic_cast<UI::Mask*>(c);
+        } else if (!canvas) {
+            canvas = dynamic_cast<UI::Canvas*>(c);
         }
     }
     if (rect && rect->isActiveAndEnabled()) own.rects.push_back(rect);
@@ -521,6 +587,25 @@ void UiPass::Use(const State& state) {
     BindState();
 }
 
+void UiPass::CaptureBackdrop() {
+    // Everything queued so far belongs to the backdrop.
+    Flush();
+    glActiveTexture(GL_TEXTURE1);
+    if (backdrop_ == 0) {
+        glGenTextures(1, &backdrop_);
+        glBindTexture(GL_TEXTURE_2D, backdrop_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, backdrop_);
+    }
+    // Colour only: a window's surface may have no alpha to copy.
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, width_, height_, 0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
 void UiPass::UseWhite(const State& state) {
     if (haveState_ && SameButTexture(state, state_)) return;
     Use(state);
@@ -614,8 +699,9 @@ void UiPass::AppendQuad(const float (&pos)[8], const float (&uv)[8], Color32 c) 
 
 void UiPass::AppendGraphic(const UI::Graphic& g, float alpha, const State& base) {
     appendWhite_ = false;
-    if (auto* text = dynamic_cast<const UI::Text*>(&g)) {
-        AppendText(*text, alpha, base);
+    const uint16_t role = RoleOf(g);
+    if (role & kRoleText) {
+        AppendText(dynamic_cast<const UI::Text&>(g), alpha, base);
         return;
     }
     State s = base;
@@ -628,7 +714,7 @@ void UiPass::AppendGraphic(const UI::Graphic& g, float alpha, const State& base)
             Use(s);
         }
     };
-    if (auto* image = dynamic_cast<const UI::Image*>(&g)) {
+    if (auto* image = (role & kRoleImage) ? dynamic_cast<const UI::Image*>(&g) : nullptr) {
         auto sprite = image->activeSprite();
         s.texture = textures_.Get(sprite ? sprite->texture().get() : nullptr);
         use();
@@ -708,7 +794,7 @@ void UiPass::AppendMesh(const UI::Graphic& g, float alpha) {
     AppendVertices(g.mesh(), m, alpha);
     const auto& components = g.gameObject()->components();
     if (std::any_of(components.begin(), components.end(),
-                    [](const auto& c) { return c->IsAlive() && dynamic_cast<UI::IMeshModifier*>(c.get()); })) {
+                    [](const auto& c) { return c->IsAlive() && (RoleOf(*c) & kRoleMeshModifier); })) {
         kept.reset();
         return;
     }
@@ -808,7 +894,7 @@ void UiPass::AppendText(const UI::Text& text, float alpha, const State& base) {
     bool changed = false;
     auto components = text.gameObject()->components();
     for (const auto& comp : components) {
-        if (!comp->IsAlive()) continue;
+        if (!comp->IsAlive() || !(RoleOf(*comp) & kRoleMeshModifier)) continue;
         if (auto* modifier = dynamic_cast<UI::IMeshModifier*>(comp.get())) {
             if (!changed) modified = layout->quads;
             changed = true;

@@ -102,7 +102,7 @@ private:
         const UI::Mask* mask;
     };
 
-    // The effect and its parameters ("_GrayAmount", "_MarkColor", "_Bright") from the material.
+    // The effect and its parameters ("_GrayAmount", "_MarkColor", "_Bright", a blur's "_Size") from the material.
     static void SetEffect(const Material* material, State& state);
     void Use(const State& state);
     // For untextured graphics: keeps the current batch when only its texture differs.
@@ -135,6 +135,10 @@ private:
     std::unordered_set<int32_t> warnedTargets_;
     std::map<std::string, std::unique_ptr<GlyphCache>> fonts_;
     GlProgram program_;
+    // A copy of what was drawn before a blurring graphic, which that graphic reads back blurred.
+    GLuint backdrop_ = 0;
+    // Copies the frame drawn so far into `backdrop_` (texture unit 1).
+    void CaptureBackdrop();
     // The frame's batches in drawing order, each with its own buffer and the vertices it holds.
     struct BatchBuffer {
         GLuint vao = 0;

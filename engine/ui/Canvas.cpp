@@ -15,7 +15,31 @@ std::vector<Canvas*>& Enabled() {
     static std::vector<Canvas*> list;
     return list;
 }
+// Grows whenever a canvas is enabled, disabled or destroyed: the parent canvas kept by each
+// canvas is looked up again after it.
+uint64_t& CanvasChanges() {
+    static uint64_t changes = 0;
+    return changes;
+}
 }  // namespace
+
+Canvas::~Canvas() { ++CanvasChanges(); }
+
+Canvas* Canvas::ParentCanvas() const {
+    Transform* parent = transform()->parentRaw();
+    if (!parent) return nullptr;
+    // Kept only while this canvas runs: its ancestors are then all active, so any canvas above
+    // that turns on or off does so through its OnEnable or OnDisable.
+    if (!isActiveAndEnabled() || !IsAlive()) return NearestFor(*parent->gameObject());
+    ParentCache& cache = parentCache_;
+    if (!cache.valid || cache.hierarchy != Transform::hierarchyChangeCount() || cache.canvases != CanvasChanges()) {
+        cache.parent = NearestFor(*parent->gameObject());
+        cache.hierarchy = Transform::hierarchyChangeCount();
+        cache.canvases = CanvasChanges();
+        cache.valid = true;
+    }
+    return cache.parent;
+}
 
 std::string Canvas::sortingLayerName() const {
     return SortingLayer::IDToName(sortingLayerID);
@@ -44,26 +68,19 @@ Canvas* Canvas::NearestFor(const GameObject& go) {
 }
 
 bool Canvas::isRootCanvas() const {
-    Transform* parent = transform()->parentRaw();
-    return !parent || !NearestFor(*parent->gameObject());
+    return !ParentCanvas();
 }
 
 Ref<Canvas> Canvas::rootCanvas() const {
     const Canvas* root = this;
-    for (Transform* p = transform()->parentRaw(); p;) {
-        Canvas* c = NearestFor(*p->gameObject());
-        if (!c) break;
-        root = c;
-        p = c->transform()->parentRaw();
-    }
+    while (Canvas* up = root->ParentCanvas()) root = up;
     return const_cast<Canvas*>(root)->SelfRef<Canvas>();
 }
 
 const Canvas* Canvas::sortingCanvas() const {
     const Canvas* c = this;
     while (!c->overrideSorting) {
-        Transform* p = c->transform()->parentRaw();
-        Canvas* up = p ? NearestFor(*p->gameObject()) : nullptr;
+        Canvas* up = c->ParentCanvas();
         if (!up) break;
         c = up;
     }
@@ -117,6 +134,7 @@ void Canvas::UpdateRootCanvases() {
 }
 
 void Canvas::OnEnable() {
+    ++CanvasChanges();
     UIDrawOrder::MarkChanged();
     Enabled().push_back(this);
     UIRuntime::Ensure();
@@ -124,6 +142,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+    ++CanvasChanges();
     UIDrawOrder::MarkChanged();
     auto& list = Enabled();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());

@@ -9,6 +9,7 @@
 //   canvas->overrideSorting = true;
 //   canvas->SetSortingLayerName("UIWindow");
 //   canvas->sortingOrder = 10;
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ class Canvas : public Behaviour {
 public:
     Canvas() = default;
     Canvas(const Canvas&) = default;
+    ~Canvas() override;
 
     // Headless, camera mode places the canvas as overlay does; world space is left where it is.
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -75,7 +77,21 @@ protected:
     void OnDisable() override;
 
 private:
+    // The nearest enabled canvas above this one (null for a root), kept while this canvas runs
+    // and no parent, sibling order or enabled canvas changed. A copy starts without it.
+    struct ParentCache {
+        ParentCache() = default;
+        ParentCache(const ParentCache&) {}
+        ParentCache& operator=(const ParentCache&) { return *this; }
+        bool valid = false;
+        uint64_t hierarchy = 0;
+        uint64_t canvases = 0;
+        Canvas* parent = nullptr;
+    };
+    Canvas* ParentCanvas() const;
+
     float scaleFactor_ = 1.0f;
+    mutable ParentCache parentCache_;
 };
 
 }  // namespace engine::UI

@@ -39,8 +39,9 @@ void Graphic::UpdateStencilDepth() {
 
 Ref<Material> Graphic::GetModifiedMaterial(const Ref<Material>& baseMaterial) {
     UpdateStencilDepth();
+    if (m_StencilValue <= 0) return baseMaterial;
     auto ownMask = GetComponent<Mask>();
-    if (m_StencilValue > 0 && !(ownMask && ownMask->isActiveAndEnabled())) {
+    if (!(ownMask && ownMask->isActiveAndEnabled())) {
         const int id = static_cast<int>((1u << (m_StencilValue % 32)) - 1u);
         Ref<Material> next = StencilMaterial::Add(baseMaterial, id, StencilOp::Keep, CompareFunction::Equal,
                                                   ColorWriteMask::All, id, 0);

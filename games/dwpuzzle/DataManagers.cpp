@@ -50,7 +50,8 @@ void Refuse(GameFrame::DataManagerBase& model, const char* field, T& value, N ne
 void LevelManager::OnInit() {
     std::string text;
     std::optional<LevelSaveData> record = ReadRecord<LevelSaveData>(*this, &text);
-    CLog::LogByColor(engine::Color::green(), "读到的关卡数据:" + text);
+    // The save is enciphered on disk: its plain text is not written to the log, only its size.
+    CLog::LogByColor(engine::Color::green(), "读到的关卡数据:" + std::to_string(text.size()) + " bytes");
     if (!record) {
         saveData = LevelSaveData{};
         saveData.coinNum = ConfigMgr::Instance().Setting().initCoinNum;

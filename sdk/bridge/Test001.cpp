@@ -46,7 +46,7 @@ engine::Routine Test001::TestSteps() {
 
 engine::Routine Test001::TestMany(int id) {
     CLog::LogByColor(kWhite, "开始协程:" + std::to_string(id));
-    co_await engine::WaitForSeconds(5.0f);
+    co_await engine::WaitForSeconds{5.0f};
     CLog::LogByColor(kWhite, "完成协程:" + std::to_string(id));
 }
 

@@ -5,18 +5,23 @@ Every (atlas, sprite) pair the configuration tables name is collected (a row's "
 "<x>AtalsRes" / "<x>IconAtals" field names the atlas, the sibling "<x>SpriteName" / "<x>Res" /
 "<x>IconRes" field the sprite), plus the icons the windows set by name (EXTRA). Each atlas gets one
 64x64 cell per sprite: a disc in a colour taken from the sprite's name, with a dark ring. The
-skin atlases (Skin1, Skin2) are drawn by make_block_art.py and left alone. Theme rows name a
-background texture: each becomes Textures/<name>.png, a vertical two-colour gradient."""
+skin atlases (Skin1 to Skin5) are drawn by make_block_art.py and left alone. Theme rows name a
+background texture: each becomes Textures/<name>.png, a vertical two-colour gradient.
+
+The button faces (one per colour of the game's palette, nine-sliced) and icons go to
+UIAtlas/Buttons (tools/ui_art.py draws them); make_views.py puts them on the windows' buttons
+through dress_view, which also makes each view load that folder's bundle."""
 import glob
 import json
 import os
 import re
+import sys
 import zlib
 
 sys_dir = os.path.dirname(__file__)
 GAME = os.path.join(sys_dir, "..", "..", "assets", "Proj_Brov3D")
 CELL = 64
-SKIP = {"Skin1", "Skin2", "Theme"}
+SKIP = {"Skin1", "Skin2", "Skin3", "Skin4", "Skin5", "Theme"}
 # Icons the windows choose by name rather than through a table.
 EXTRA = {
     "UIIcon": ["bnt_music_open", "bnt_music_close", "bnt_shock_open", "bnt_shock_close", "coin", "head_player",
@@ -24,6 +29,20 @@ EXTRA = {
     # The simulated opponents' heads (GameAIMgr: "block_skin1_n" or "block_skin7_n", n from 1 to 30).
     "BlockSkin": ["block_skin%d_%d" % (group, n) for group in (1, 7) for n in range(1, 31)],
 }
+# The icon each button wears beside or above its caption, or alone when it has none.
+BUTTON_ICONS = {
+    "Btn_Start": "play", "Btn_Battle": "trophy", "Btn_Chapter": "list", "Btn_Skin": "brush", "Btn_ChangeSkin": "brush",
+    "Btn_ReTry": "restart", "Btn_ReStart": "restart", "Btn_Home": "home", "Btn_Continue": "play", "Btn_Pause": "play",
+    "Btn_Claim": "gift", "Btn_VideoBuy": "video", "Btn_AddSkinVideo": "video", "Btn_Revive": "video",
+    "Btn_ADThreeTimes": "video", "Btn_ADTwoTimes": "video", "Btn_Back": "back", "Btn_QuitMatch": "close",
+    "Btn_Unlock": "play", "Btn_QuickActivity": "trophy",
+}
+# The bottom bar's tabs (store, events, home, battle, more): an icon above each caption.
+TAB_ICONS = {"Tab0": "cart", "Tab1": "gift", "Tab2": "home", "Tab3": "trophy", "Tab4": "menu"}
+# Buttons whose own picture is the game's (a board tile, the test menu's cells) keep it.
+PLAIN_BUTTONS = {"BlockItem", "GCTestItem"}
+COIN_IMAGES = {"Img_CoinIcon", "Img_GoodsPriceIcon"}
+BUTTON_FOLDER = "UIAtlas/Buttons"
 ATLAS_KEY = re.compile(r"^(.*?)(Atals|AtalsRes|Atlas)$")
 
 
@@ -95,7 +114,8 @@ def write_atlas(name, sprites):
                 if d <= CELL / 2 - 2:
                     px = (r, g, b, 255) if d <= CELL / 2 - 6 else (35, 35, 35, 255)
                     rows[oy + y][(ox + x) * 4:(ox + x) * 4 + 4] = px
-        entries.append({"name": sprite, "rect": [ox, oy, CELL, CELL]})
+        # Sprite rects count rows from the picture's bottom edge; the pixel rows above, from its top.
+        entries.append({"name": sprite, "rect": [ox, height - oy - CELL, CELL, CELL]})
     folder = os.path.join(GAME, "UIAtlas")
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name + ".png"), "wb") as f:
@@ -118,7 +138,53 @@ def write_texture(name):
         f.write(png(w, h, rows))
 
 
+def _ui_art():
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    import ui_art
+    return ui_art
+
+
+def _tab(tab, icon):
+    # Each of the tab's looks (Node_Off, Node_On) shows the icon in its upper half, the caption below.
+    for look in tab.get("children", []):
+        kids = look.get("children", [])
+        label = next((k for k in kids if k["name"] == "Text"), None)
+        if label is None or any(k["name"] == "icon" for k in kids):
+            continue
+        kids.append({"name": "icon", "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [46, 46],
+                                              "anchoredPosition": [0, 20]},
+                     "components": [{"type": "Image", "fields": {"color": "#FFFFFF", "sprite": "icon_" + icon,
+                                                                 "raycastTarget": False, "preserveAspect": True}}]})
+        label["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 44],
+                         "anchoredPosition": [0, 4]}
+        for c in label.get("components", []):
+            if c["type"] == "Text":
+                c["fields"]["fontSize"] = min(c["fields"].get("fontSize", 28), 24)
+
+
+def _walk(n):
+    if n["name"] in TAB_ICONS:
+        _tab(n, TAB_ICONS[n["name"]])
+    if n["name"] in COIN_IMAGES:
+        for c in n.get("components", []):
+            if c["type"] == "Image":
+                c["fields"].update({"color": "#FFFFFF", "sprite": "icon_coin"})
+    for child in n.get("children", []):
+        _walk(child)
+
+
+def dress_view(root, prefab_path):
+    """Puts the button faces and icons on a view about to be written to prefab_path, and makes that
+    view's bundle load the faces' bundle."""
+    ui_art = _ui_art()
+    ui_art.dress(root, ui_art.PALETTES["Proj_Brov3D"], BUTTON_ICONS, PLAIN_BUTTONS)
+    _walk(root)
+    ui_art.add_bundle_dependency(GAME, BUTTON_FOLDER, prefab_path)
+
+
 if __name__ == "__main__":
+    _ui_art().write_button_art(os.path.join(GAME, BUTTON_FOLDER), _ui_art().PALETTES["Proj_Brov3D"])
+    print("button faces and icons in", BUTTON_FOLDER)
     atlases, textures = collect()
     for name, sprites in sorted(atlases.items()):
         write_atlas(name, sprites)

@@ -6,6 +6,9 @@ import json
 import os
 import sys
 
+from make_tables import VIEW_TEXTS
+from make_ui_art import dress_view
+
 ROOT = sys.argv[1] if len(sys.argv) > 1 else "assets/Proj_Brov3D/Prefabs/UI"
 
 
@@ -24,6 +27,21 @@ def rect(size=None, pos=None, amin=None, amax=None, pivot=None):
 
 
 STRETCH = rect([0, 0], [0, 0], [0, 0], [1, 1])
+
+
+def pop_clip(name, length, hold_until=None):
+    """A scale pop from nothing: up past full size, settle, then (after `hold_until`) shrink away."""
+    keys = [[0, 0], [0.15, 1.2], [0.3, 1]]
+    if hold_until is not None:
+        keys.append([hold_until, 1])
+    keys.append([length, 0])
+    return {"name": name, "length": length, "wrapMode": "Once",
+            "curves": {"localScale.x": keys, "localScale.y": keys}}
+
+
+PIGGY_JOY = pop_clip("Piggy_Joy", 0.6)
+# The battle's ready countdown is 3 seconds in the shipped settings.
+BATTLE_READY = pop_clip("Battle_Ready", 3.0, 2.7)
 
 
 def node(name, r=None, comps=None, children=None, active=True):
@@ -105,10 +123,27 @@ def outlets_of(root, names):
     return out
 
 
+# A fixed caption is shown through its language key, so the label follows the device language.
+CAPTION_KEYS = {texts[0]: key for key, texts in VIEW_TEXTS.items()}
+
+
+def localise(n):
+    comps = n.get("components", [])
+    kinds = [c["type"] for c in comps]
+    for c in comps:
+        if c["type"] == "Text" and "GameFrame.UILangText" not in kinds and c["fields"]["text"] in CAPTION_KEYS:
+            comps.append({"type": "GameFrame.UILangText", "fields": {"key": CAPTION_KEYS[c["fields"]["text"]]}})
+            break
+    for child in n.get("children", []):
+        localise(child)
+
+
 def write(folder, root, names):
     root["outlets"] = outlets_of(root, names)
+    localise(root)
     path = os.path.join(ROOT, folder)
     os.makedirs(path, exist_ok=True)
+    dress_view(root, os.path.join(path, root["name"] + ".prefab"))
     with open(os.path.join(path, root["name"] + ".prefab"), "w", encoding="utf-8") as f:
         json.dump(root, f, ensure_ascii=False, indent=1)
         f.write("\n")
@@ -142,7 +177,7 @@ def prop_button(name, pos, caption, key):
         box(btn_glow, (136, 136), (0, 0), "#FFEB3B40", active=False),
         label("Txt_Name", caption, (120, 30), (0, -75), 22),
         empty, has,
-        box("Img_Lock" + key, (50, 50), (0, 0), "#37474F", [label("Txt", "锁", (50, 50), font=26)]),
+        box("Img_Lock" + key, (50, 50), (0, 0), "#37474F", [label("Txt", "锁", (50, 50), font=18)]),
     ])
 
 
@@ -171,13 +206,19 @@ def game_ui():
             button("Btn_Piggy", (100, 100), (0, 0), "#F48FB1", None, children=[
                 box("Img_CatCoinIcon", (40, 40), (0, 10), "#FFC107"),
                 label("Txt_Piggy", "0", (100, 36), (0, -30), 24)]),
-            node("Ani_Piggy", STRETCH, [{"type": "Animation", "fields": {"playAutomatically": False}}]),
+            # The bank's joy: a glow that pops over it when the coins land, hidden at rest.
+            node("Ani_Piggy", dict(at((150, 150), (0, 0)), scale=[0, 0, 1]), [image("#FFEB3B80"), {
+                "type": "Animation", "fields": {"playAutomatically": False, "clip": PIGGY_JOY}}]),
             node("lizi", STRETCH, [image("#FFF59D40")], active=False),
         ]),
-        node("Img_BlocksBG", at((660, 740), (0, 100)), [image("#26334A")]),
-        node("ContainerParent", at((652, 733.5), (0, 100))),
+        # The board stays below the top row (pause, skin, cat bank, star bar; the battle heads and
+        # the surrender button) and above the tray.
+        node("Img_BlocksBG", at((660, 700), (0, 70)), [image("#26334A")]),
+        node("ContainerParent", at((652, 693.5), (0, 70))),
         box("Img_TrayBack", (660, 120), (0, -420), "#1E2836"),
-        node("Node_Bottom", at((650, 110), (0, -420))),
+        # Tray slot k is drawn at k times the slot step from this node's origin: the origin is
+        # the first slot's centre, so the seven slots sit centred on the tray.
+        node("Node_Bottom", rect([540, 110], [-270, -420], [0.5, 0.5], [0.5, 0.5], [0, 0.5])),
         node("Node_BottomPos0", at((0, 0), (-270, 0)), active=True),
         node("Node_BottomPos1", at((0, 0), (-180, 0)), active=True),
         node("Node_EliminateEffect", at((0, 0), (0, 100))),
@@ -186,7 +227,7 @@ def game_ui():
             prop_button("Btn_BackStep", (-200, -560), "撤销", "Undo"),
             prop_button("Btn_Answer", (0, -560), "提示", "Answer"),
             prop_button("Btn_Refresh", (200, -560), "刷新", "Refresh"),
-            button("Btn_Box", (90, 90), (300, 380), "#8D6E63", "礼盒", 24),
+            button("Btn_Box", (80, 80), (-310, -560), "#8D6E63", "礼盒", 24),
         ]),
         node("Node_QuickMode", STRETCH, None, [
             box("Img_QuickBack", (420, 30), (0, 560), "#444444", [
@@ -207,10 +248,12 @@ def game_ui():
                 node("Img_EnemyProgressFiller", rect([200, 24], [0, 0], [1, 0.5], [1, 0.5], [1, 0.5]), [image("#EF5350")]),
                 node("Node_BattleProgress", rect([200, 24], [0, 0], [0, 0.5], [0, 0.5], [0, 0.5]))]),
             label("Txt_Timer", "00:00", (160, 40), (0, 480), 28),
-            node("Node_BattleStartCountDown", STRETCH, [{"type": "Animation", "fields": {"playAutomatically": False}}],
-                 active=False),
+            # Shown through the ready countdown, then shrunk away as the battle clock starts.
+            node("Node_BattleStartCountDown", dict(STRETCH, scale=[0, 0, 1]), [{
+                "type": "Animation", "fields": {"playAutomatically": False, "clip": BATTLE_READY}}],
+                 [label("Txt_Ready", "VS", (400, 200), (0, 0), 120, "#FFD54F")], active=False),
         ], active=False),
-        node("Node_Surrender", STRETCH, None, [button("Btn_Surrender", (100, 70), (290, 400), "#6D4C41", "投降", 26)],
+        node("Node_Surrender", STRETCH, None, [button("Btn_Surrender", (100, 60), (290, 470), "#6D4C41", "投降", 26)],
              active=False),
         effect("brov3D_Effect_Undo"), effect("brov3D_Effect_Answer"), effect("brov3D_Effect_Refresh"),
         effect("brov3D_Effect_Thunder"), effect("brov3D_Effect_Hammer"),
@@ -248,7 +291,8 @@ def load_ui():
             node("Img_ProgressFill", rect([0, 28], [4, 0], [0, 0.5], [0, 0.5], [0, 0.5]), [image("#4CAF50")]),
             node("Img_ProgBright", rect([0, 28], [4, 0], [0, 0.5], [0, 0.5], [0, 0.5]), [image("#C8E6C9")]),
         ]),
-        label("Txt_Loading", "加载中...", (300, 40), (0, -250), 28),
+        # Shown before the language table is in: no words, only the bar's progress and dots.
+        label("Txt_Loading", "...", (300, 40), (0, -250), 28),
         box("Img_logo_CN", (200, 80), (0, 400), "#FFFFFF20"), box("Img_logo_EN", (200, 80), (0, 400), "#FFFFFF20"),
         box("Img_logo_JP", (200, 80), (0, 400), "#FFFFFF20"), box("Img_logo_TW", (200, 80), (0, 400), "#FFFFFF20"),
     ])
@@ -606,7 +650,7 @@ def skin_ui():
         node("Img_Skin", at((150, 150), (0, 0)), [image("#FFFFFF")]),
         node("Img_LockGray", at((180, 180), (0, 0)), [image("#00000080")], active=False),
         node("Img_Select", at((190, 190), (0, 0)), [image("#FFEB3B50")], active=False),
-        node("Img_Use", at((50, 50), (60, -60)), [image("#43A047")], [label("Txt", "用", (50, 50), font=26)],
+        node("Img_Use", at((50, 50), (60, -60)), [image("#43A047")], [label("Txt", "用", (50, 50), font=18)],
              active=False),
         node("Img_NewUnlock", at((40, 40), (65, 65)), [image("#FF1744")], active=False),
     ], active=False)
@@ -786,14 +830,14 @@ def battle_page():
                                                            "childForceExpandWidth": False,
                                                            "childForceExpandHeight": False}}]),
     ])
-    scroll = node("ScrollViewBattle", at((680, 520), (0, 80)),
+    scroll = node("ScrollViewBattle", at((680, 480), (0, 40)),
                   [image("#00000001", True),
                    {"type": "ScrollRect", "fields": {"horizontal": True, "vertical": False, "movementType": "Clamped",
                                                      "inertia": False, "content": "Node_BattleContent"}},
                    {"type": "Proj_Brov3D.NestedScrollView", "fields": {"upAndDownDir": False}},
                    {"type": "RectMask2D"}], [content])
     return [scroll, cell,
-            label("Txt_NowScore", "0", (300, 60), (0, 400), 44),
+            label("Txt_NowScore", "0", (300, 50), (0, 305), 40),
             box("Img_TicketIcon", (60, 40), (-60, -300), "#FFB74D"),
             label("Txt_BattleTimes", "0/1", (140, 50), (40, -300), 32),
             button("Btn_Battle", (340, 110), (0, -420), "#C62828", "开始对战", 44)]

@@ -57,3 +57,11 @@ png("../UIAtlas/ChallengeModel.png", 192, 32, atlas)
 sprites = [{"name": f"baoxiang{t}", "rect": [32 * t, 0, 32, 32]} for t in range(3)]
 sprites += [{"name": f"baoxiang{t}_1", "rect": [96 + 32 * t, 0, 32, 32]} for t in range(3)]
 json.dump({"texture": "ChallengeModel.png", "sprites": sprites}, open("../UIAtlas/ChallengeModel.spriteatlas", "w"), indent=1)
+
+# Button faces (one per palette colour, nine-sliced) and icons: UIAtlas/Buttons, one bundle that
+# make_views.py makes every view load.
+import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import ui_art  # noqa: E402
+ui_art.write_button_art("../UIAtlas/Buttons", ui_art.PALETTES["DwPuzzle"])

@@ -5,7 +5,20 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import ui_art  # noqa: E402
+
 OUT = sys.argv[1] if len(sys.argv) > 1 else "assets/DwPuzzle/Prefabs/UI/MainMenu"
+# The icon each button wears beside or above its caption (make_pictures.py draws them).
+BUTTON_ICONS = {
+    "btnBackMenu": "menu", "btnSetting": "gear", "btnSkin": "brush", "btnRestart": "restart",
+    "btnRevocation": "undo", "imgRevADIcon": "video", "btnAddCup ": "cup_plus", "btnEnterChallenge": "trophy",
+    "btnExitChallenge": "close", "btnStart": "play", "btnContinue": "play", "btnHome": "home", "btnBack": "back",
+    "btnRandomUnlock": "gift", "btnAddIconAD": "video", "btnGet": "gift",
+}
+BUTTON_PALETTE = ui_art.PALETTES["DwPuzzle"]
+# Coin pictures shown as the coin icon.
+COINS = {"imgTopCoinIcon", "imgCoinIcon "} | {f"coin{i}" for i in range(6)}
 
 
 def rect(size=None, pos=None, amin=None, amax=None, pivot=None):
@@ -91,7 +104,18 @@ def fit(root, outlets, keep=()):
     return [(o, t, ("fit/" + p) if p.split("/")[0] in moved else p) for o, t, p in outlets]
 
 
+def coins(n):
+    if n["name"] in COINS:
+        for c in n.get("components", []):
+            if c["type"] == "Image":
+                c["fields"].update({"color": "#FFFFFF", "sprite": "icon_coin"})
+    for child in n.get("children", []):
+        coins(child)
+
+
 def write(name, root, outlets):
+    ui_art.dress(root, BUTTON_PALETTE, BUTTON_ICONS)
+    coins(root)
     root["outlets"] = [{"name": o, "type": t, "object": p} for o, t, p in outlets]
     os.makedirs(OUT, exist_ok=True)
     with open(os.path.join(OUT, name + ".prefab"), "w", encoding="utf-8") as f:
@@ -251,7 +275,9 @@ def setting():
         button("btnHome", [260, 120], [-150, -240], "#546E7A", "返回菜单", 40),
         button("btnContinue", [260, 120], [150, -240], "#43A047", "继续", 40),
         node("InformationFlowRoot", rect([700, 160], [0, -400]), None, [
-            node("PictureRect", rect([300, 140], [-180, 0])), node("FooterRect", rect([360, 140], [170, 0]))]),
+            # The feed ad is laid into these two images; without them it is refused.
+            node("PictureRect", rect([300, 140], [-180, 0]), [image("#00000000", False)]),
+            node("FooterRect", rect([360, 140], [170, 0]), [image("#00000000", False)])]),
     ]
     root = node("SettingUI", STRETCH, [image("#000000A0")], [panel])
     outlets = [("InformationFlowRoot", "RectTransform", "panel/InformationFlowRoot"),
@@ -402,3 +428,6 @@ def guide():
 
 for make in (main_fun, game_settle, setting, home, skin, unlock, challenge, guide):
     make()
+# The button faces and icons are one bundle that every view loads with it.
+ui_art.add_bundle_rules(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "DwPuzzle"),
+                        "UIAtlas/Buttons")

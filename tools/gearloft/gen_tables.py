@@ -122,17 +122,19 @@ def tables():
     def mp(i, ty, rate, diamond, product, money, effects):
         return dict(id=i, mapName=L(f"GL.Map.Name.{i}", f"地图{i}", f"Map {i}"), rate=rate, type=ty, diamond=diamond, limitTime=0,
                     productId=product, rebuild=i, moneyNum=money, cup="0", unlock=[], des=L(f"GL.Map.Des.{i}", f"地图{i}说明", f"Map {i}"),
-                    img=f"map_{i}", res=f"map_{i}", bigImg=f"map_big_{i}", effectImgName="", sceneEffects=effects)
+                    img=f"map_{i}", res=f"map_{i}", bigImg=f"map_big_{i}", effectImgName=f"map_fx_{i}", sceneEffects=effects)
     t["RebuildConfig"] = [mp(1, 1, 10000, 0, "", "0", [2002]), mp(2, 1, 20000, 0, "", "1000000", [2002, 2003]),
                           mp(3, 2, 50000, 500, "gl_map", "0", [2003])]
     t["LargeNumConfig"] = [dict(mag=m, magName=n) for m, n in [(3, "K"), (6, "M"), (9, "B"), (12, "T"), (15, "aa"), (18, "ab")]]
     # Presentation.
-    sounds = {1001: ("Audio/Loop/bgm_main", 1, 1), 2001: ("Audio/Once/ui_open", 2, 0), 2002: ("Audio/Once/reward_open", 2, 0),
-              2003: ("Audio/Once/reward_item", 2, 0), 2004: ("Audio/Once/change_tab", 2, 0), 2005: ("Audio/Once/btn", 2, 0),
-              2006: ("Audio/Once/stall_gain", 2, 0), 2007: ("Audio/Once/stall_up", 2, 0), 2008: ("Audio/Once/stall_up_cd", 2, 0),
-              2009: ("Audio/Once/research", 2, 0), 2010: ("Audio/Once/carshow_start", 2, 0), 2011: ("Audio/Once/rebuild", 2, 0),
-              2012: ("Audio/Once/plane_idle", 2, 0), 2013: ("Audio/Once/travel", 2, 0), 2014: ("Audio/Once/select_car", 2, 0),
-              3001: ("Audio/Once/carshow_despera", 2, 0), 3002: ("Audio/Once/carshow_run", 2, 0), 3003: ("Audio/Once/addup_login", 2, 0)}
+    # Play types: the music loops, every other sound plays once.
+    ONCE, LOOP = 1, 2
+    sounds = {1001: ("Audio/Loop/bgm_main", 1, LOOP), 2001: ("Audio/Once/ui_open", 2, ONCE), 2002: ("Audio/Once/reward_open", 2, ONCE),
+              2003: ("Audio/Once/reward_item", 2, ONCE), 2004: ("Audio/Once/change_tab", 2, ONCE), 2005: ("Audio/Once/btn", 2, ONCE),
+              2006: ("Audio/Once/stall_gain", 2, ONCE), 2007: ("Audio/Once/stall_up", 2, ONCE), 2008: ("Audio/Once/stall_up_cd", 2, ONCE),
+              2009: ("Audio/Once/research", 2, ONCE), 2010: ("Audio/Once/carshow_start", 2, ONCE), 2011: ("Audio/Once/rebuild", 2, ONCE),
+              2012: ("Audio/Once/plane_idle", 2, ONCE), 2013: ("Audio/Once/travel", 2, ONCE), 2014: ("Audio/Once/select_car", 2, ONCE),
+              3001: ("Audio/Once/carshow_despera", 2, ONCE), 3002: ("Audio/Once/carshow_run", 2, ONCE), 3003: ("Audio/Once/addup_login", 2, ONCE)}
     t["AudioConfig"] = [dict(id=i, VoiceType=vt, Atype=1, Ptype=pt, StartTime=0, EndTime=0, Vol=80, ResPath=p + ".wav")
                         for i, (p, vt, pt) in sounds.items()]
     # Every effect row comes from the area modules (tables_<area>.py).

@@ -2,7 +2,9 @@
 """Writes the rebuild list's map pictures assets/Proj_Gearloft/Textures/map_1.png ... map_7.png
 (RebuildConfig.img, loaded as "Textures/<img>.png"): 200x200, each map its own ground colour, a
 road crossing the ground in its own direction, and the map's number drawn large in white so the
-seven maps are told apart at a glance.
+seven maps are told apart at a glance; and each map's effect picture map_fx_1.png ... map_fx_7.png
+(RebuildConfig.effectImgName, laid over the map picture): a soft glow in the map's road colour that
+fades to transparent, with a ring of sparkles whose count is the map's number.
 Run from the repository root: python3 tools/gearloft/make_map_pictures.py"""
 import os
 import struct
@@ -56,6 +58,31 @@ def picture(map_id):
     return rows
 
 
+def effect(map_id):
+    import math
+    _, glow = MAPS[map_id]
+    half = SIZE / 2
+    sparkles = [(half + 62 * math.cos(2 * math.pi * k / (map_id + 2)), half + 62 * math.sin(2 * math.pi * k / (map_id + 2)))
+                for k in range(map_id + 2)]
+    rows = []
+    for y in range(SIZE):
+        row = []
+        for x in range(SIZE):
+            r = math.hypot(x + 0.5 - half, y + 0.5 - half) / half
+            a = max(0.0, 1.0 - r) ** 2 * 0.55
+            c = glow
+            for sx, sy in sparkles:
+                # a small four-pointed star: bright along its two axes, fading out
+                dx, dy = abs(x + 0.5 - sx), abs(y + 0.5 - sy)
+                if (dx < 1.5 and dy < 10) or (dy < 1.5 and dx < 10) or math.hypot(dx, dy) < 3:
+                    a = max(a, 1.0 - max(dx, dy) / 12)
+                    c = (0xFF, 0xFF, 0xFF)
+            row.append(c + (int(round(255 * min(1.0, a))),))
+        rows.append(row)
+    return rows
+
+
 os.makedirs(OUT, exist_ok=True)
 for map_id in sorted(MAPS):
     png(os.path.join(OUT, "map_%d.png" % map_id), picture(map_id))
+    png(os.path.join(OUT, "map_fx_%d.png" % map_id), effect(map_id))

@@ -184,9 +184,12 @@ def select_auto_type_ui():
         ("CarTypeItem", "GameObject", "objSelectAutoType/CarTypeItem")])
 
 
-def toggle(name, size, pos, caption, on=False, color="#3949AB"):
+def toggle(name, size, pos, caption, on=False, color="#3949AB", caption_when_on=False):
     # Always written: a toggle left without the field would start on.
     f = {"group": "..", "isOn": on}
+    if caption_when_on:
+        # The caption is the toggle's checkmark: the window's grey mask label stands in while it is off.
+        f["graphic"] = "Text"
     return node(name, rect(size, pos), [image(color), {"type": "Toggle", "fields": f}], [label(caption, 26)])
 
 
@@ -294,16 +297,19 @@ def auto_type_draw_ui():
         node("contentATDFiled", rect((700, 620), (0, -80)), [grid((220, 300), (10, 10), "FixedColumnCount", 3, "UpperCenter")]),
         blueprint_cell(),
     ], active=False)
+    # Each tab's grey caption, shown while the tab is off, lies on its own toggle.
+    masks = [label("宝箱", 26, "#FFFFFF80", "textATDAwardMask", STRETCH),
+             node("textATDMask", STRETCH, [text("图纸", 26, "#FFFFFF80")]),
+             label("系列", 26, "#FFFFFF80", "textFetMask", STRETCH)]
     tabs = node("objATDProjectArea", rect((700, 80), (0, 440)), [{"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}], [
-        toggle("toggleATDAward", (220, 70), (-230, 0), "宝箱", on=True),
-        toggle("toggleATD", (220, 70), (0, 0), "图纸"),
-        toggle("toggleCarFetter", (220, 70), (230, 0), "系列"),
+        toggle("toggleATDAward", (220, 70), (-230, 0), "宝箱", on=True, caption_when_on=True),
+        toggle("toggleATD", (220, 70), (0, 0), "图纸", caption_when_on=True),
+        toggle("toggleCarFetter", (220, 70), (230, 0), "系列", caption_when_on=True),
     ])
-    masks = [label("宝箱", 26, "#FFFFFF80", "textATDAwardMask", rect((220, 70), (-230, 440))),
-             node("textATDMask", rect((220, 70), (0, 440)), [text("图纸", 26, "#FFFFFF80")]),
-             label("系列", 26, "#FFFFFF80", "textFetMask", rect((220, 70), (230, 440)))]
+    for tab_node, mask_node in zip(tabs["children"], masks):
+        tab_node["children"].append(mask_node)
     fetter = node("CarFetterParent", rect((700, 800), (0, -60)), None, [series_panel()])
-    area = node("objAutoTypeDrawArea", rect((720, 1100)), [image("#2B3A55F0")], [tabs] + masks + [
+    area = node("objAutoTypeDrawArea", rect((720, 1100)), [image("#2B3A55F0")], [tabs] + [
         award, filed, fetter,
         node("btnAutoTypeDrawBack", rect((80, 80), (320, 520)), [image("#C04040")], [label("X")]),
         button("helpBtn", (70, 70), (-320, 520), "#3C8DDA", "?"),

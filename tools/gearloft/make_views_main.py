@@ -8,6 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_atlas  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs", "UI", "UI")
 EFFECT_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs", "Effect", "UI", "main")
@@ -49,8 +50,15 @@ def label(value, size=36, color="#FFFFFF", name="Text"):
                                                             "alignment": "MiddleCenter", "raycastTarget": False}}])
 
 
+def rounded(color, size):
+    """A button's image: its colour on the rounded face (make_atlas.py)."""
+    face = image(color)
+    make_atlas.round_face(face["fields"], size)
+    return face
+
+
 def button(name, size, pos, color, caption, extra=None):
-    return node(name, rect(size, pos), [image(color), {"type": "Button", "fields": {"targetGraphic": "."}}],
+    return node(name, rect(size, pos), [rounded(color, size), {"type": "Button", "fields": {"targetGraphic": "."}}],
                 [label(caption)] + (extra or []))
 
 
@@ -79,7 +87,7 @@ def text(name, value, pos=(0, 0), size=(300, 60), font=32, color="#FFFFFF", key=
 
 
 def btn(name, size, pos, color, caption, children=None, active=True):
-    n = node(name, rect(size, pos), [image(color), {"type": "Button", "fields": {"targetGraphic": "."}}],
+    n = node(name, rect(size, pos), [rounded(color, size), {"type": "Button", "fields": {"targetGraphic": "."}}],
              [label(caption, 28)] + (children or []), active=active)
     return n
 
@@ -127,52 +135,85 @@ def help_btn():
     return btn("DesBtn", (60, 60), (250, 380), "#3F51B5", "?", active=False)
 
 
+# Where the function bar's groups hold on any screen height: the bottom row and the task row above
+# it keep to the bottom edge (the bar lifts both, and the settings button, on screens taller than
+# 1284, SetPosByScreen), the rank button and the production line keep under the currency bar, and
+# the side columns keep to the middle.
+BOTTOM = ((0.5, 0), (0.5, 0))
+TOP = ((0.5, 1), (0.5, 1))
+# Height of the currency bar drawn above this window (MainSceneTopUI).
+TOP_BAR = 110
+# Centre height of the task row over the bottom row (140 high), and its centre's offset to the right.
+TASK_ROW = 140 + 10 + 45
+TASK_X = 25
+
+
+def face(sprite):
+    """A button face drawn by make_atlas.py (UIAtlas/MainButtons): the picture shows untinted."""
+    return {"type": "Image", "fields": {"color": "#FFFFFF", "sprite": sprite}}
+
+
+def icon_btn(name, size, pos, sprite, caption, children=None, button=True, font=22):
+    """A rounded button with its icon and, in the band under the icon, its caption."""
+    comps = [face(sprite)] + ([{"type": "Button", "fields": {"targetGraphic": "."}}] if button else [])
+    caption_rect = rect((size[0] - 8, size[1] * 0.3), (0, size[1] * 0.17), (0.5, 0), (0.5, 0))
+    return node(name, rect(size, pos), comps, [label(caption, font, name="Text") | {"rect": caption_rect}] + (children or []))
+
+
 def fun_ui():
-    setting = img("objSetting", (220, 180), (-260, -420), "#2B3A55F0", [
-        btn("btnAudioBGM", (90, 90), (-50, 0), "#FFFFFF40", "BGM"),
-        btn("btnAudioEffect", (90, 90), (50, 0), "#FFFFFF40", "SFX")], active=False)
-    task = img("btnTaskInfoFa", (520, 90), (0, -520), "#00000060", [
-        node("btnTaskInfo", rect((500, 80)), [image("#3C4F76"), {"type": "Button", "fields": {"targetGraphic": "."}}], [
+    setting = img("objSetting", (220, 120), (170, 0), "#2B3A55F0", [
+        btn("btnAudioBGM", (90, 90), (-52, 0), "#FFFFFF40", "BGM"),
+        btn("btnAudioEffect", (90, 90), (52, 0), "#FFFFFF40", "SFX")], active=False)
+    # The task row leaves its left end to the floor's relocation sign, which stands there.
+    task = img("btnTaskInfoFa", (460, 90), (TASK_X, TASK_ROW), "#00000060", [
+        node("btnTaskInfo", rect((440, 80)), [image("#3C4F76"), {"type": "Button", "fields": {"targetGraphic": "."}}], [
             node("textTaskInfo", STRETCH, [{"type": "Text", "fields": {"text": "", "fontSize": 26, "color": "#FFFFFF",
                                                                          "alignment": "MiddleCenter", "supportRichText": True,
                                                                          "raycastTarget": False}},
                                            {"type": "Animator", "fields": {}}]),
-            img("ImgFocus", (520, 96), (0, 0), "#FFF17660", active=False),
-            img("ImgFocus_taskGuide", (60, 60), (230, 30), "#FF5252", active=False),
-            img("taskRunningObj", (20, 20), (-240, 30), "#FFEB3B", active=False)])])
+            img("ImgFocus", (460, 96), (0, 0), "#FFF17660", active=False),
+            img("ImgFocus_taskGuide", (60, 60), (200, 30), "#FF5252", active=False),
+            img("taskRunningObj", (20, 20), (-210, 30), "#FFEB3B", active=False)])])
+    task["rect"].update(anchorMin=list(BOTTOM[0]), anchorMax=list(BOTTOM[1]))
     right = node("rightArea", rect((120, 900), (300, 60)), [{"type": "VerticalLayoutGroup", "fields": {
         "spacing": 8, "childControlHeight": False, "childControlWidth": False}}], [
-        btn("btnSevenDay", (100, 100), (0, 0), "#7E57C2", "七日"),
-        btn("btnDayReward", (100, 100), (0, 0), "#26A69A", "每日"),
-        btn("btnAchievement", (100, 100), (0, 0), "#8D6E63", "成就"),
-        btn("btnGoldSupply", (100, 100), (0, 0), "#FFB300", "金币"),
-        node("AddupLoginRoot", rect((100, 100)), None, [btn("btnAddupLogin", (100, 100), (0, 0), "#EC407A", "累登")]),
-        btn("btnDayTask", (100, 100), (0, 0), "#5C6BC0", "任务"),
-        node("TreasureRoot", rect((100, 100)), None, [btn("btnTreasure", (100, 100), (0, 0), "#FF7043", "宝藏")])])
-    bottom = img("objBottom", (720, 140), (0, -600), "#1E2A40E0", [
-        btn("btnInvest", (110, 110), (-300, 0), "#3C8D5A", "投资"),
-        btn("btnCarType", (110, 110), (-180, 0), "#546A8C", "车型"),
-        btn("btnTreasureBox", (110, 110), (-60, 0), "#8C6A3C", "抽车", [img("imgBtnTreasureBoxTip", (30, 30), (40, 40), "#FF5252")]),
-        node("btnTalent", rect((110, 110), (60, 0)), [image("#6A3C8C")], [label("改建", 28)]),
-        btn("btnLevelUp", (110, 110), (180, 0), "#8C3C3C", "升级"),
-        node("btnGlobalTravel", rect((110, 110), (300, 0)), [image("#3C7A8C")], [label("旅行", 28)])], raycast=True)
-    gifts = node("objFunctionArea", rect((120, 400), (-300, 200)), None, [
-        node("btnGiftObj", rect((100, 100), (0, 120)), None, [btn("btnGift", (100, 100), (0, 0), "#E53935", "礼包"),
+        icon_btn("btnSevenDay", (100, 100), (0, 0), "btn_sevenday", "七日"),
+        icon_btn("btnDayReward", (100, 100), (0, 0), "btn_dayreward", "每日"),
+        icon_btn("btnAchievement", (100, 100), (0, 0), "btn_achievement", "成就"),
+        icon_btn("btnGoldSupply", (100, 100), (0, 0), "btn_goldsupply", "金币"),
+        node("AddupLoginRoot", rect((100, 100)), None, [icon_btn("btnAddupLogin", (100, 100), (0, 0), "btn_addup", "累登")]),
+        icon_btn("btnDayTask", (100, 100), (0, 0), "btn_daytask", "任务"),
+        node("TreasureRoot", rect((100, 100)), None, [icon_btn("btnTreasure", (100, 100), (0, 0), "btn_treasure", "宝藏")])])
+    bottom = img("objBottom", (720, 140), (0, 70), "#1E2A40E0", [
+        icon_btn("btnInvest", (110, 110), (-300, 0), "btn_invest", "投资"),
+        icon_btn("btnCarType", (110, 110), (-180, 0), "btn_cartype", "车型"),
+        icon_btn("btnTreasureBox", (110, 110), (-60, 0), "btn_box", "抽车", [img("imgBtnTreasureBoxTip", (30, 30), (40, 40), "#FF5252")]),
+        icon_btn("btnTalent", (110, 110), (60, 0), "btn_rebuild", "改建", button=False),
+        icon_btn("btnLevelUp", (110, 110), (180, 0), "btn_levelup", "升级"),
+        icon_btn("btnGlobalTravel", (110, 110), (300, 0), "btn_travel", "旅行", button=False)], raycast=True)
+    bottom["rect"].update(anchorMin=list(BOTTOM[0]), anchorMax=list(BOTTOM[1]))
+    gifts = node("objFunctionArea", rect((120, 340), (-300, 200)), None, [
+        node("btnGiftObj", rect((100, 100), (0, 115)), None, [icon_btn("btnGift", (100, 100), (0, 0), "btn_gift", "礼包"),
                                                              img("giftSupportIap", (20, 20), (40, 40), "#FFFFFF")]),
-        node("btnGiftObj2", rect((100, 100), (0, 0)), None, [btn("btnGift2", (100, 100), (0, 0), "#D81B60", "礼包2"),
+        node("btnGiftObj2", rect((100, 100), (0, 0)), None, [icon_btn("btnGift2", (100, 100), (0, 0), "btn_gift2", "礼包2"),
                                                             img("giftSupportIap2", (20, 20), (40, 40), "#FFFFFF")]),
-        node("btnGiftObj3", rect((100, 100), (0, -120)), None, [btn("btnGift3", (100, 100), (0, 0), "#8E24AA", "礼包3"),
+        node("btnGiftObj3", rect((100, 100), (0, -115)), None, [icon_btn("btnGift3", (100, 100), (0, 0), "btn_gift3", "礼包3"),
                                                                img("giftSupportIap3", (20, 20), (40, 40), "#FFFFFF")])])
+    # The "more" button heads the left column under the gift buttons; its drop-down opens to its right.
+    more = node("objMainSceneMore", rect((100, 100), (-305, -90)), None, [
+        icon_btn("btnobjMainMore", (90, 90), (0, 0), "btn_more", "更多", button=False, font=20),
+        setting])
+    settings = icon_btn("btnStartGame", (90, 90), (305, TASK_ROW), "btn_settings", "设置", font=20)
+    settings["rect"].update(anchorMin=list(BOTTOM[0]), anchorMax=list(BOTTOM[1]))
+    rank = icon_btn("btnRank", (90, 90), (-305, -(TOP_BAR + 10 + 45)), "btn_rank", "排行", button=False, font=20)
+    rate = node("objProductInfoArea", rect((360, 56), (0, -(TOP_BAR + 10 + 28))), [image("#00000060", False)], [
+        text("textProductRate", "0", (0, 0), (340, 56), 30, "#FFE066")])
+    for n in (rank, rate):
+        n["rect"].update(anchorMin=list(TOP[0]), anchorMax=list(TOP[1]))
     children = [
-        node("objProductInfoArea", rect((400, 60), (0, 470)), [image("#00000060", False)], [
-            text("textProductRate", "0", (40, 0), (300, 60), 30, "#FFE066")]),
-        task, right, bottom, gifts,
-        node("objMainSceneMore", rect((100, 100), (-300, -420)), None, [
-            node("btnobjMainMore", rect((90, 90)), [image("#455A64")], [label("更多", 26)]),
-            setting]),
-        node("btnCloseSettingBtn", rect((720, 1280), (0, 0)), [image("#00000001")], active=False),
-        btn("btnStartGame", (90, 90), (300, 520), "#607D8B", "设置"),
-        node("btnRank", rect((90, 90), (-300, 520)), [image("#FFC107")], [label("排行", 26)]),
+        rate, task, right, bottom, gifts, more,
+        node("btnCloseSettingBtn", STRETCH, [image("#00000001")], active=False),
+        settings, rank,
     ]
     # The close area sits under the drop-down so a tap beside it folds it.
     children.insert(0, children.pop(children.index(children[-3])))
@@ -194,11 +235,11 @@ def invest_ui():
         img("imgFingerAnima", (80, 80), (220, 30), "#FFFFFF", active=False)], active=False)
     toggles = node("objInvestArea", rect((680, 1000)), [image("#1E2A40F0")], [
         node("toggleGroupPage", rect((660, 90), (0, 440)), [{"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}], [
-            node("toggleMoneyInvest", rect((200, 80), (-220, 0)), [image("#3C8D5A"), {"type": "Toggle", "fields": {"group": "..", "isOn": True}}],
+            node("toggleMoneyInvest", rect((180, 80), (-230, 0)), [image("#3C8D5A"), {"type": "Toggle", "fields": {"group": "..", "isOn": True}}],
                  [label("金币", 28), text("textTtoggleMoneyShow", "金币投资", (0, -60), (200, 40), 22)]),
-            node("toggleMarketInvest", rect((200, 80), (0, 0)), [image("#3C6A8D"), {"type": "Toggle", "fields": {"group": "..", "isOn": False}}],
+            node("toggleMarketInvest", rect((180, 80), (-40, 0)), [image("#3C6A8D"), {"type": "Toggle", "fields": {"group": "..", "isOn": False}}],
                  [label("市值", 28), text("textToggleMarketShow", "市值投资", (0, -60), (200, 40), 22, active=False)]),
-            node("toggleJewelInvest", rect((200, 80), (220, 0)), [image("#8D3C7A"), {"type": "Toggle", "fields": {"group": "..", "isOn": False}}],
+            node("toggleJewelInvest", rect((180, 80), (150, 0)), [image("#8D3C7A"), {"type": "Toggle", "fields": {"group": "..", "isOn": False}}],
                  [label("钻石", 28), text("textToggleJewelShow", "钻石投资", (0, -60), (200, 40), 22, active=False)])]),
         node("objMarketFunArea", rect((400, 70), (0, 340)), [{"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}], [
             node("toggleGain", rect((180, 60), (-100, 0)), [image("#546A8C"), {"type": "Toggle", "fields": {"group": "..", "isOn": True}}], [label("收益", 24)]),
@@ -212,7 +253,8 @@ def invest_ui():
         node("btnInvestAll", rect((240, 80), (-150, -420)), [image("#FF9800"), {"type": "Button", "fields": {"targetGraphic": "."}}],
              [text("textInvestAll", "一键投资", (0, 0), (240, 80), 28)], active=False),
         btn("btnInvestBack", (200, 80), (150, -420), "#8C3C3C", "返回"),
-        node("helpBtn", rect((60, 60), (290, 470)), [image("#3F51B5"), {"type": "Button", "fields": {"targetGraphic": "."}}], [label("?", 30)])])
+        # The help button at the right end of the tab row.
+        node("helpBtn", rect((60, 60), (295, 440)), [image("#3F51B5"), {"type": "Button", "fields": {"targetGraphic": "."}}], [label("?", 30)])])
     with_outlets("InvestUI", [node("imgMask", STRETCH, [image("#00000090")]), toggles])
 
 
@@ -354,11 +396,15 @@ def guide_ui():
     def words(value, size, color, alignment):
         return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "alignment": alignment,
                                            "raycastTarget": False}}
-    dialog = node("DialogBox", rect((860, 220), (0, -420)), [image("#FFF6DCF0", False)], [
-        node("imgGuider", rect((180, 220), (-60, 40), (0, 0.5), (0, 0.5)), [image("#F28C28", False)]),
-        node("txtDialog", rect((-240, -40), (90, 0), (0, 0), (1, 1)), [words("", 34, "#4A3020", "MiddleLeft")])])
+    # The dialog spans the 720-wide screen with a margin; the guide figure stands in its left end,
+    # the words fill the rest.
+    dialog = node("DialogBox", rect((700, 220), (0, -420)), [image("#FFF6DCF0", False)], [
+        node("imgGuider", rect((150, 150), (85, 20), (0, 0.5), (0, 0.5)),
+             [{"type": "Image", "fields": {"color": "#FFFFFF", "sprite": "guide_face", "raycastTarget": False}}]),
+        node("txtDialog", rect((-200, -40), (85, 0), (0, 0), (1, 1)), [words("", 32, "#4A3020", "MiddleLeft")])])
     anywhere = node("clickEveryWhere", STRETCH, [image("#00000001")], [
-        node("txtContinue", rect((600, 60), (0, 120), (0.5, 0), (0.5, 0)),
+        # Under the dialog (whose lower edge stands 110 above the bottom).
+        node("txtContinue", rect((600, 60), (0, 70), (0.5, 0), (0.5, 0)),
              [words("点击任意位置继续", 28, "#FFFFFF", "MiddleCenter")])], active=False)
     write("GuideUI", [dialog, node("ImgFocus", rect((120, 120)), [image("#FFE066C0", False)]), anywhere],
           [("DialogBox", "RectTransform", "DialogBox"), ("txtDialog", "Text", "DialogBox/txtDialog"),
@@ -384,7 +430,7 @@ def rank_ui():
     content["rect"]["pivot"] = [0.5, 1]
     panel = node("panel", rect((700, 1080)), [image("#1A237EF0")], [
         text("title", "排行榜", (0, 490), (500, 70), 40),
-        node("tabs", rect((660, 80), (0, 400)), [{"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}], [
+        node("tabs", rect((660, 80), (0, 412)), [{"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}], [
             tab("ToggleGold", -220, "金币", True), tab("ToggleStock", 0, "股票", False), tab("ToggleCarNumber", 220, "车型", False)]),
         node("scroll", rect((660, 760), (0, -10)), [image("#00000040"), {"type": "ScrollRect", "fields": {
             "content": "Viewport/layout", "viewport": "Viewport", "horizontal": False, "vertical": True}}],

@@ -4,6 +4,10 @@ RewardItem inside) and the outlet-only supply window AirborneSupplyUI into
 assets/Proj_Gearloft/Prefabs/UI/MainMenu/ as view JSON with their outlet lists."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_atlas  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs", "UI", "MainMenu")
 
@@ -45,7 +49,10 @@ def label(value, size=36, color="#FFFFFF", name="Text", r=STRETCH):
 
 
 def button(name, size, pos, color, caption):
-    return node(name, rect(size, pos), [image(color), {"type": "Button", "fields": {"targetGraphic": "."}}],
+    face = image(color)
+    # Its colour on the rounded button face (make_atlas.py).
+    make_atlas.round_face(face["fields"], size)
+    return node(name, rect(size, pos), [face, {"type": "Button", "fields": {"targetGraphic": "."}}],
                 [label(caption)])
 
 

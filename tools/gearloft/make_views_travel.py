@@ -9,6 +9,7 @@ import os
 
 from make_views_main import GRADIENT
 from make_views_reward import node
+import make_atlas  # noqa: E402
 
 BASE = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs", "UI")
 
@@ -61,7 +62,10 @@ def button(name, size, pos, color, children=None, caption=None, active=True):
     kids = list(children or [])
     if caption is not None:
         kids.append(label("Text", caption, STRETCH, 30))
-    return node(name, rect(size, pos), [image(color), {"type": "Button", "fields": {"targetGraphic": "."}}], kids,
+    face = image(color)
+    # Its colour on the rounded button face (make_atlas.py).
+    make_atlas.round_face(face["fields"], size)
+    return node(name, rect(size, pos), [face, {"type": "Button", "fields": {"targetGraphic": "."}}], kids,
                 active=active)
 
 
@@ -124,14 +128,16 @@ def country_award_item():
     body = node("objCountryAward", STRETCH, [image("#34507A")], [
         node("imgItemSelectMask", STRETCH, [{"type": "Image", "enabled": False,
                                                                 "fields": {"color": "#FFE08080", "raycastTarget": False}}]),
-        label("textCountryName", "", rect((150, 36), (0, 60)), 24),
+        label("textCountryName", "", rect((110, 36), (-16, 60)), 24),
         node("imgCountryAwardIcon", rect((80, 80), (0, 5)), [image("#FFFFFF", False)]),
         node("imgCarChipQuality", rect((90, 90), (0, 5)), [image("#FFFFFF", False)],
              [node("imgCar", rect((70, 70)), [image("#FFFFFF", False)])], active=False),
         label("textCountryAward", "", rect((160, 36), (0, -60)), 20),
         button("infoBtn", (36, 36), (62, 62), "#3C6DDA", caption="i"),
     ])
-    return node("CountryAwardItem", rect((170, 170)), [image("#00000001")], [body], active=False, outlets=outlets_of([
+    # The cell takes its taps through its body, so the four hidden middle cells of the ring (under
+    # the start button) take none.
+    return node("CountryAwardItem", rect((170, 170)), [image("#00000001", False)], [body], active=False, outlets=outlets_of([
         ("objCountryAward", "GameObject"), ("objCountryAward/imgItemSelectMask", "Image"),
         ("objCountryAward/textCountryName", "Text"), ("objCountryAward/imgCountryAwardIcon", "Image"),
         ("objCountryAward/textCountryAward", "Text"), ("objCountryAward/imgCarChipQuality", "Image"),
@@ -219,11 +225,13 @@ def energy_red_packet_ui():
 
 # ---------------------------------------------------------------- relocation
 
-def factor_row(name):
-    return node(name, rect((560, 90)), None, [
-        label("txtFactorName", "", rect((560, 36), (0, 24)), 26),
-        node("imgFactorPb", rect((540, 28), (0, -18)), [image("#40C060", False, filled=True)]),
-        label("txtFPValue", "", rect((540, 28), (0, -18)), 22),
+def factor_row(name, width=560, height=90):
+    """A relocation condition: its name over its progress bar, the bar's figure drawn on the bar."""
+    line, bar = height * 0.4, height * 0.3
+    return node(name, rect((width, height)), None, [
+        label("txtFactorName", "", rect((width, line), (0, height / 2 - line / 2)), int(line * 0.72)),
+        node("imgFactorPb", rect((width - 20, bar), (0, -height / 2 + bar / 2 + 4)), [image("#40C060", False, filled=True)]),
+        label("txtFPValue", "", rect((width - 20, bar), (0, -height / 2 + bar / 2 + 4)), int(bar * 0.78)),
     ], active=False, outlets=outlets_of([("txtFactorName", "Text"), ("imgFactorPb", "Image"), ("txtFPValue", "Text")]))
 
 
@@ -236,7 +244,8 @@ def rebuild_ui():
         node("imgEffect", rect((600, 300), (0, 240)), [image("#FFFFFF40", False)]),
         label("txtMapTitle", "", rect((500, 50), (0, 60)), 34),
         label("txtRotaText", "", rect((500, 40), (0, 15)), 26),
-        button("btnLookMineMap", (200, 70), (200, 60), "#3C6DDA", caption="预览"),
+        # The preview button sits on the map's lower right corner, clear of the title and rate lines.
+        button("btnLookMineMap", (200, 70), (190, 130), "#3C6DDA", caption="预览"),
         node("objRebuildFactorParent", rect((560, 300), (0, -160)), [vertical]),
         button("btnReBuild", (300, 100), (0, -400), "#3C8D5A", caption="搬迁"),
         node("Mark", rect((10, 10), (0, -470))),
@@ -269,10 +278,10 @@ def map_item():
         node("objUsedNormal", rect((300, 80), (100, -60)), None, [label("Text", "使用中", STRETCH, 28)], active=False),
         node("objUseNormal", rect((300, 80), (100, -60)), None,
              [button("btnUseNormal", (200, 70), (0, 0), "#3C8D5A", caption="切换")], active=False),
-        node("objLock", rect((420, 200), (110, -30)), None, [
-            node("objCondition", rect((300, 190), (-60, 0)), [vertical]),
+        node("objLock", rect((420, 156), (110, -52)), None, [
+            node("objCondition", rect((300, 156), (-60, 0)), [vertical]),
             button("btnBuild", (110, 70), (160, 0), "#3C8D5A", caption="搬迁"),
-            factor_row("ConditionItem")], active=False),
+            factor_row("ConditionItem", 300, 50)], active=False),
         node("objUsedjLegend", rect((300, 80), (100, -60)), None, [
             button("btnjUseLegend", (200, 70), (0, 0), "#3C8D5A", caption="切换", active=False),
             label("textUsedLegend", "使用中", STRETCH, 28)], active=False),
@@ -336,7 +345,10 @@ def map_preview_ui():
         button("btnRight", (90, 120), (300, 40), "#5A6A8A", caption=">"),
         button("btnClose", (80, 80), (300, 460), "#C04040", caption="X"),
     ])
-    write("Rebuild", "MapPreviewUI", [button("btnBg", (0, 0), (0, 0), "#000000B0"), area], outlets_of([
+    bg = button("btnBg", (0, 0), (0, 0), "#000000B0")
+    # The backdrop dims the whole screen and closes the preview when tapped beside the map.
+    bg["rect"] = STRETCH
+    write("Rebuild", "MapPreviewUI", [bg, area], outlets_of([
         ("objPreviewArea/imgPreview", "Image"), ("objPreviewArea/txtMapTitle", "Text"),
         ("objPreviewArea/txtRotaText", "Text"), ("objPreviewArea/btnClose", "Button"), ("btnBg", "Button"),
         ("objPreviewArea/imgEffect", "Image"), ("objPreviewArea/btnLeft", "Button"),

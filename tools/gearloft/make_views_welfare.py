@@ -8,6 +8,7 @@ import os
 
 from make_views_main import GRADIENT
 from make_views_reward import grid, image as plain_image, node, text
+import make_atlas  # noqa: E402
 
 HERE = os.path.dirname(__file__)
 OUT = os.path.join(HERE, "..", "..", "assets", "Proj_Gearloft", "Prefabs", "UI", "MainMenu")
@@ -43,7 +44,10 @@ def pic(name, r, color="#FFFFFF", raycast=False, children=None, active=True):
 
 def button(name, size, pos, color, caption="", children=None, active=True):
     kids = [label("Text", caption, STRETCH, 30)] if caption else []
-    return node(name, rect(size, pos), [image(color), {"type": "Button", "fields": {"targetGraphic": "."}}],
+    face = image(color)
+    # Its colour on the rounded button face (make_atlas.py).
+    make_atlas.round_face(face["fields"], size)
+    return node(name, rect(size, pos), [face, {"type": "Button", "fields": {"targetGraphic": "."}}],
                 kids + (children or []), active)
 
 
@@ -149,12 +153,13 @@ def treasure_ui():
 def gold_supply_ui():
     cell = node("GoldSupplyItem", rect((660, 180)), [image("#2B3A55F0")], [
         node("IconBG", rect((140, 140), (-240, 0)), [image("#FFE08040", False)], [pic("IconImg", rect((120, 120)))]),
-        label("DesText", "", rect((300, 50), (-10, 40)), 28),
-        label("GoldNum", "", rect((300, 50), (-10, -30)), 32, "#FFE040"),
-        button("BuyBtn", (200, 90), (210, 0), "#3C8D5A", children=[
-            pic("ButtonIcon", rect((40, 40), (-70, 0)), "#40C0FF"), label("ButtonText", "", STRETCH, 28)]),
-        button("TipsBtn", (60, 60), (300, 60), "#B07A2A", "!"),
-        label("CountDownTime", "", rect((200, 60), (210, 0)), 30, "#FF8080"),
+        label("DesText", "", rect((250, 50), (-35, 40)), 28),
+        label("GoldNum", "", rect((250, 50), (-35, -30)), 32, "#FFE040"),
+        # The buy button (or its countdown) and the tips button in the cell's upper right corner.
+        button("BuyBtn", (180, 84), (190, -14), "#3C8D5A", children=[
+            pic("ButtonIcon", rect((36, 36), (-62, 0)), "#40C0FF"), label("ButtonText", "", STRETCH, 28)]),
+        button("TipsBtn", (50, 50), (302, 62), "#B07A2A", "!"),
+        label("CountDownTime", "", rect((180, 60), (190, -14)), 30, "#FF8080"),
     ], active=False, outlets=[
         ("IconImg", "Image", "IconBG/IconImg"), ("CountDownTime", "Text", "CountDownTime"),
         ("DesText", "Text", "DesText"), ("GoldNum", "Text", "GoldNum"), ("BuyBtn", "Button", "BuyBtn"),
@@ -204,9 +209,9 @@ def gift_ui():
 
 def task_window(name, item, title):
     cell = node(item, rect((660, 150)), [image("#2B3A55F0")], [
-        label("NameText", "", rect((380, 45), (-60, 40)), 30),
-        label("DesText", "", rect((380, 40), (-60, -5)), 24, "#D0D0D0"),
-        label("ProgressText", "", rect((380, 40), (-60, -45)), 24, "#FFFF00"),
+        label("NameText", "", rect((320, 45), (-20, 40)), 30),
+        label("DesText", "", rect((320, 40), (-20, -5)), 24, "#D0D0D0"),
+        label("ProgressText", "", rect((320, 40), (-20, -45)), 24, "#FFFF00"),
         button("RewardBtn", (90, 90), (-280, 0), "#FFFFFF", children=[label("RewardNum", "", rect((120, 30), (0, -55)), 22)]),
         button("ReceiveBtn", (160, 80), (230, 0), "#3C8D5A", children=[label("ReceiveText", "领取", STRETCH, 28)]),
         pic("ReceiveImg", rect((140, 80), (230, 0)), "#A0A0A0", active=False),
@@ -325,20 +330,22 @@ def day_reward_ui():
 def addup_login_ui():
     n = len(rows("AddupLoginConfig"))
     width = 660
+    # Neighbours in a row (every other slot) stand 2 x 0.637 x 660 / (n - 1) apart: 64 wide for 14.
+    cell_w = 62 if n > 10 else 90
     slots, hints = [], []
     for i in range(n):
         # Markers spread between the track's first (0.1825) and last (0.8195) fill.
         f = 0.1825 + (0.8195 - 0.1825) * (i / (n - 1) if n > 1 else 0)
         x = -width / 2 + f * width
-        slots.append(node(f"slot{i + 1}", rect((90, 110), (x, 90 if i % 2 == 0 else -90))))
+        slots.append(node(f"slot{i + 1}", rect((cell_w, 110), (x, 90 if i % 2 == 0 else -90))))
         hints.append(pic(f"hint{i + 1}", rect((30, 30), (x, 0)), "#FFE040"))
-    cell = node("AddUpLoginItem", rect((90, 110)), None, [
-        pic("bg", rect((90, 110)), "#2B3A55F0"),
-        pic("imgicon", rect((70, 70), (0, 10)), raycast=True),
-        pic("imgQuality", rect((70, 70), (0, 10)), raycast=True, active=False, children=[pic("imgCar", rect((60, 60)))]),
-        label("textCount", "", rect((90, 30), (0, -40)), 20),
-        pic("imgGet", rect((40, 40), (25, 35)), "#60C060", active=False),
-        pic("imgTarget", rect((30, 30), (-30, 40)), "#FF8040", active=False),
+    cell = node("AddUpLoginItem", rect((cell_w, 110)), None, [
+        pic("bg", rect((cell_w - 2, 106)), "#2B3A55F0"),
+        pic("imgicon", rect((56, 56), (0, 12)), raycast=True),
+        pic("imgQuality", rect((56, 56), (0, 12)), raycast=True, active=False, children=[pic("imgCar", rect((48, 48)))]),
+        label("textCount", "", rect((cell_w, 30), (0, -38)), 18),
+        pic("imgGet", rect((30, 30), (18, 36)), "#60C060", active=False),
+        pic("imgTarget", rect((24, 24), (-20, 38)), "#FF8040", active=False),
     ], active=False, outlets=[
         ("bg", "Image", "bg"), ("imgQuality", "Image", "imgQuality"), ("imgCar", "Image", "imgQuality/imgCar"),
         ("imgicon", "Image", "imgicon"), ("textCount", "Text", "textCount"), ("imgGet", "Image", "imgGet"),

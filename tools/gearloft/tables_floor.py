@@ -6,6 +6,10 @@ Run directly (python3 tools/gearloft/tables_floor.py) to write the floor's windo
 effect prefabs under assets/Proj_Gearloft/Prefabs/."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_atlas  # noqa: E402
 
 LEVEL_CAP = 300
 # First level of each speed-up tier.
@@ -38,7 +42,7 @@ def extend(t, L):
         return dict(id=i, mapName=L(f"GL.Map.Name.{i}", f"地图{i}", f"Map {i}"), rate=rate, type=ty, diamond=diamond, limitTime=hours,
                     productId=product, rebuild=rebuild, moneyNum=money, cup=cup, unlock=unlocks(10 ** (i - 1) if ty == 1 else 1),
                     des=L(f"GL.Map.Des.{i}", f"地图{i}说明", f"About map {i}"), img=f"map_{i}", res=f"map_{i}", bigImg=f"map_big_{i}",
-                    effectImgName="", sceneEffects=[2002])
+                    effectImgName=f"map_fx_{i}", sceneEffects=[2002])
     t["RebuildConfig"] = [mp(1, 1, 10000, "0", "0", 0), mp(2, 1, 20000, "1000000", "10", 1), mp(3, 1, 40000, "100000000", "100", 2),
                           mp(4, 1, 80000, "10000000000", "1000", 3), mp(5, 1, 160000, "1000000000000", "10000", 4),
                           mp(6, 2, 20000, "0", "0", 0, diamond=300, hours=2, product="gl_map"),
@@ -107,7 +111,10 @@ def full(name, children, comps=None):
 
 
 def btn(name, pos, size, label, color="#3F51B5FF"):
-    return node(name, rect(pos, size), [image(color, True), button()], [node("label", rect(size=size), [text(label, 28)])])
+    # The colour on the rounded button face (make_atlas.py).
+    face = image(color, True)
+    make_atlas.round_face(face["fields"], size)
+    return node(name, rect(pos, size), [face, button()], [node("label", rect(size=size), [text(label, 28)])])
 
 
 def arrow_target(n, arrow_id):
@@ -186,20 +193,28 @@ def views():
                  [text("", 30), {"type": "GameFrame.UILangText", "fields": {"key": "GL.Harbor.Guide"}}])], False),
         finger("imgFinger", False),
         node("imgFingerAnima", rect((0, 0), (70, 70)), [image("#FFFFFFE0"), {"type": "Canvas", "fields": {"overrideSorting": True}}], None, False)])
+    # The currency bar, left to right on a 720-wide screen: the place windows move their help button
+    # to, the gold figure inside its info button, the stock figure inside the car-show button, the
+    # diamonds with their add button, then home. Each button holds its own icon and figure, so a
+    # figure never lies under another's button; the help place is the bar's left end, where no
+    # window keeps a control of its own.
+    def figure(icon, sprite, text_name):
+        return [node(icon, rect((28, 0), (44, 44), (0, 0.5), (0, 0.5)), [image("#FFFFFFFF", sprite=sprite)]),
+                node(text_name, rect((118, 0), (128, 56), (0, 0.5), (0, 0.5)), [text("0", 28, align="MiddleLeft")])]
     top = {"name": "MainSceneTopUI", "rect": rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), "children": [
         node("objMainInfoArea", rect((0, 0), (0, 110), (0, 1), (1, 1), (0.5, 1)), [image("#00000080")], [
-            node("imgGoldIcon", rect((50, -55), (56, 56), (0, 1), (0, 1)), [image("#FFC107FF")]),
-            node("textGold", rect((200, -55), (220, 56), (0, 1), (0, 1)), [text("0", 34, align="MiddleLeft")]),
-            node("imgMarketIcon", rect((360, -55), (56, 56), (0, 1), (0, 1)), [image("#4FC3F7FF")]),
-            node("textMarket", rect((510, -55), (220, 56), (0, 1), (0, 1)), [text("0", 34, align="MiddleLeft")]),
-            node("imgDiamondIcon", rect((-240, -55), (56, 56), (1, 1), (1, 1)), [image("#E040FBFF")]),
-            node("textDiamond", rect((-130, -55), (150, 56), (1, 1), (1, 1)), [text("0", 34, align="MiddleLeft")]),
-            node("btnHome", rect((-40, -55), (64, 64), (1, 1), (1, 1)), [image("#78909CFF", True), button()]),
-            node("btnMarketHelp", rect((360, -55), (300, 80), (0, 1), (0, 1)), [image("#00000001", True), button()]),
-            node("btnMoneyInfo", rect((130, -55), (240, 80), (0, 1), (0, 1)), [image("#00000001", True), button()]),
-            node("btnAddDiamond", rect((-290, -55), (40, 40), (1, 1), (1, 1)), [image("#00000001", True), button()]),
+            node("btnMoneyInfo", rect((171, -55), (190, 80), (0, 1), (0, 1)), [image("#FFFFFF14", True), button()],
+                 figure("imgGoldIcon", "icon_bar_gold", "textGold")),
+            node("btnMarketHelp", rect((367, -55), (190, 80), (0, 1), (0, 1)), [image("#FFFFFF14", True), button()],
+                 figure("imgMarketIcon", "icon_bar_stock", "textMarket")),
+            node("imgDiamondIcon", rect((490, -55), (44, 44), (0, 1), (0, 1)), [image("#FFFFFFFF", sprite="icon_bar_diamond")]),
+            node("textDiamond", rect((553, -55), (76, 56), (0, 1), (0, 1)), [text("0", 28, align="MiddleLeft")]),
+            # The add and home buttons wear the function bar's faces (UIAtlas/MainButtons).
+            node("btnAddDiamond", rect((611, -55), (36, 36), (0, 1), (0, 1)),
+                 [image("#FFFFFFFF", True, sprite="btn_plus"), button()]),
+            node("btnHome", rect((-40, -55), (64, 64), (1, 1), (1, 1)), [image("#FFFFFFFF", True, sprite="btn_home"), button()]),
             node("lightObj", rect((0, 0), (10, 10))),
-            node("HelpBtnPos", rect((-40, -150), (60, 60), (1, 1), (1, 1)))])]}
+            node("HelpBtnPos", rect((40, -55), (60, 60), (0, 1), (0, 1)))])]}
     v["UI/MainSceneTopUI"] = top
     return v
 
@@ -336,6 +351,15 @@ def write_views():
         "children": [{"name": "coin", "rect": rect(size=(60, 60)), "components": [image("#FFD700FF")]}]}
     # The plane's engine sound is named by the map models: its bundle loads with theirs.
     rules = {"dependencies": {f"model/scenemap/map_{i}.prefab.vorix3d": [PLANE_SOUND_BUNDLE] for i in range(1, 8)}}
+    rules["folders"] = ["Data/Config", "UIAtlas/MainButtons"]
+    # The button faces (make_atlas.py) are one bundle, loaded with every window's view; the list
+    # is taken from the views on disk, so this runs after the other view generators.
+    ui = os.path.join(root, "UI")
+    for folder, _, files in sorted(os.walk(ui)):
+        for name in sorted(files):
+            if name.endswith(".prefab"):
+                rel = os.path.relpath(os.path.join(folder, name), os.path.join(root, "..")).replace(os.sep, "/").lower()
+                rules["dependencies"][rel + ".vorix3d"] = ["uiatlas/mainbuttons.vorix3d"]
     with open(os.path.join(root, "..", "bundles.json"), "w", encoding="utf-8") as f:
         json.dump(rules, f, ensure_ascii=False, indent=1)
         f.write("\n")

@@ -3,13 +3,27 @@
 import json, os, sys
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'Proj_pemto'), 'Prefabs', 'UI', 'MainMenu')
 
-def node(name, kind=None, x=0, y=0, w=100, h=60, color=None, text=None, kids=(), active=True, size=None, stretch=False, **kw):
+# Views carry no canvas of their own below the root: a window adds one once its view lies under
+# the window root (a canvas in the view would take the whole screen while the view is built).
+# The windows below are drawn on a 1080 x 1920 sheet and shrunk by SCALE onto the canvas, whose
+# reference size is 720 x 1280 (on taller screens the canvas grows in height: 720 x 1440 at
+# 1080 x 2160). Windows stay centred; the play screen's bars are anchored to the top and bottom
+# edges, so they follow the screen's edges at every height.
+SHEET = 2.0 / 3.0
+SCALE = SHEET
+ANCHORS = {"top": [0.5, 1], "bottom": [0.5, 0], "center": [0.5, 0.5]}
+
+def px(v): return round(v * SCALE, 2)
+
+def node(name, kind=None, x=0, y=0, w=100, h=60, color=None, text=None, kids=(), active=True, size=None, stretch=False, anchor="center", **kw):
     n = {"name": name}
     if not active: n["active"] = False
     if stretch:
         n["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
     else:
-        n["rect"] = {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [w, h], "anchoredPosition": [x, y]}
+        a = ANCHORS[anchor]
+        n["rect"] = {"anchorMin": a, "anchorMax": a, "sizeDelta": [px(w), px(h)], "anchoredPosition": [px(x), px(y)]}
+    if size: size = max(12, round(size * SCALE))
     comps = []
     def img(c, raycast=True, **f):
         fields = {"color": c or "#FFFFFF", "raycastTarget": raycast}
@@ -21,14 +35,22 @@ def node(name, kind=None, x=0, y=0, w=100, h=60, color=None, text=None, kids=(),
     elif kind == "fill": img(color or "#4CAF50", False, type="Filled", fillMethod=kw.get("fillMethod", "Horizontal"), fillAmount=kw.get("fill", 0))
     elif kind == "raw": comps.append({"type": "RawImage", "fields": {"color": "#FFFFFF", "raycastTarget": False}})
     elif kind == "txt":
-        comps.append({"type": "Text", "fields": {"text": text or "", "fontSize": size or 36, "color": color or "#FFFFFF", "alignment": "MiddleCenter"}})
+        comps.append({"type": "Text", "fields": {"text": text or "", "fontSize": size or round(36 * SCALE), "color": color or "#FFFFFF", "alignment": "MiddleCenter"}})
+        # A text that is itself a link takes the taps on it (texts let them pass by default).
+        if kw.get("raycast"): comps[-1]["fields"]["raycastTarget"] = True
         if kw.get("lang"): comps.append({"type": "GameFrame.UILangText", "fields": {"key": kw["lang"]}})
     elif kind in ("btn", "video"):
         img(color or "#2E7D32", True)
         if kind == "btn": comps.append({"type": "Button", "fields": {"targetGraphic": "."}})
         else: comps.append({"type": "GameFrame.UIVideoBtn", "fields": {"targetGraphic": ".", "videoID": kw.get("video", 1)}})
         label = {"name": "Text", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                 "components": [{"type": "Text", "fields": {"text": text or "", "fontSize": size or 34, "color": "#FFFFFF", "alignment": "MiddleCenter"}}]}
+                 "components": [{"type": "Text", "fields": {"text": text or "", "fontSize": size or round(34 * SCALE), "color": "#FFFFFF", "alignment": "MiddleCenter"}}]}
+    # Buttons are drawn as a rounded shape in their colour, with an icon when one is named.
+    if (kind in ("btn", "video") and kw.get("look", True)) or kw.get("look"):
+        look = {"shape": kw.get("shape", "btn_round")}
+        if kw.get("icon"):
+            look.update({"icon": kw["icon"], "iconSize": px(kw.get("iconSize", min(w, h) * 0.7)), "iconX": px(kw.get("iconX", 0))})
+        comps.append({"type": "Proj_pemto.UI.ButtonLook", "fields": look})
     if kw.get("group"): comps.append({"type": "CanvasGroup", "fields": {}})
     if kw.get("shadow"): comps.append({"type": "Shadow", "fields": {}})
     if kw.get("badge"):
@@ -77,63 +99,72 @@ view("LoadingUI", [
     node("textLoading", T, 0, -440, 500, 60, text="加载中…"),
 ], bg="#1B2340")
 
+# The play screen, in canvas units (720 wide): three rows along the top edge above the table
+# (gold, remove-ads and pause; the level bar; the scores), the side-task panel and the city-game
+# link under them, and the two tool-ball buttons, each with its "+" beside it, along the bottom
+# edge below the table, clear of the banner's strip.
+SCALE = 1
 view("MainFunUI", [
-    node("objGold", "img", -330, 860, 330, 80, color="#00000066", canvas=True, kids=[
-        node("_goldPanel", None, 0, 0, 330, 80, kids=[node("_goldRow", None, 0, 0, 330, 80, kids=[
-            node("imgGold", "img", -120, 0, 60, 60, color="#FFD54F"), node("textGold", T, 30, 0, 220, 70, text="0", size=40)])])]),
-    node("btnPause", "btn", 440, 860, 110, 90, text="II"),
-    node("objLevelPro", None, 0, 760, 700, 80, kids=[
-        node("textNowLevel", T, -310, 0, 80, 70, text="1"),
-        node("_levelBg", "img", 0, 0, 500, 30, color="#333A55"), node("imgLevelPro", "fill", 0, 0, 500, 30),
-        node("textNextLevel", T, 310, 0, 80, 70, text="2")]),
-    node("_scoreRow", None, 0, 660, 1000, 80, kids=[
-        node("textNowScore", T, -300, 0, 300, 70, text="0", size=44),
-        node("textBestScore", T, 60, 0, 300, 70, text="0", size=36, color="#FFE082"),
-        node("textTopBallCount", T, 380, 0, 160, 70, text="0", size=36, color="#80DEEA")]),
-    node("textContinue", T, 0, 420, 700, 100, text="", size=64, color="#FFEB3B", active=False),
-    node("objTask", "click", -380, 520, 260, 120, color="#00000066", active=False, kids=[
-        node("imgTaskTex", "raw", -80, 0, 90, 90), node("imgTaskCount", "img", -80, 0, 70, 70, color="#81C784"),
-        node("imgTaskLevel", "img", -80, 0, 70, 70, color="#64B5F6"), node("textTargetPoint", T, -80, 0, 90, 60, text=""),
-        node("imgTaskPro", "fill", 40, -40, 150, 16), node("textTaskTime", T, 40, 15, 150, 50, text="00:00", size=30)]),
-    node("objOver", "img", 0, 200, 900, 140, color="#B71C1CCC", active=False, kids=[
-        node("_overText", T, 0, 0, 880, 120, text="", size=44, lang="RWM.OverLine.Tip")]),
-    node("btnToNelt", "btn", 440, 520, 160, 100, text="City", active=False),
-    node("objNeltTip", None, 440, 420, 90, 90, active=False, kids=[node("imgNeltTip", "img", 0, 0, 64, 64, color="#FFFFFF")]),
-    node("objIapRemoveAD", None, 440, 700, 160, 90, kids=[node("btnIapRemoveAD", "btn", 0, 0, 160, 90, text="No Ads", size=28)]),
-    node("ImgBannerAD", "img", 0, -900, 1080, 120, color="#00000000"),
-    node("btnColorBall", "btn", -420, -760, 140, 140, color="#AB47BC", text="0"),
-    node("btnColorBallAdd", "btn", -350, -690, 60, 60, color="#66BB6A", text="+"),
-    node("btnBrakeBall", "btn", 420, -760, 140, 140, color="#455A64", text="0"),
-    node("btnBrakeBallAdd", "btn", 490, -690, 60, 60, color="#66BB6A", text="+"),
+    node("objGold", "img", -235, -50, 230, 64, color="#00000066", anchor="top", kids=[
+        node("_goldPanel", None, 0, 0, 230, 64, kids=[node("_goldRow", None, 0, 0, 230, 64, kids=[
+            node("imgGold", "img", -82, 0, 44, 44, color="#FFD54F"), node("textGold", T, 25, 0, 150, 56, text="0", size=30)])])]),
+    node("objIapRemoveAD", None, 168, -50, 136, 72, anchor="top", kids=[node("btnIapRemoveAD", "btn", 0, 0, 136, 72, color="#E53935", text="", icon="icon_noads", iconSize=60)]),
+    node("btnPause", "btn", 305, -50, 76, 76, color="#5C6BC0", text="", icon="icon_pause", anchor="top"),
+    node("objLevelPro", None, 0, -126, 620, 56, anchor="top", kids=[
+        node("textNowLevel", T, -270, 0, 64, 50, text="1", size=30),
+        node("_levelBg", "img", 0, 0, 420, 22, color="#333A55"), node("imgLevelPro", "fill", 0, 0, 420, 22),
+        node("textNextLevel", T, 270, 0, 64, 50, text="2", size=30)]),
+    node("_scoreRow", None, 0, -196, 700, 60, anchor="top", kids=[
+        # The best score beside a crown, the top balls merged beside the top ball.
+        node("_bestIcon", "img", -310, 0, 36, 36, color="#00000000", look=True, shape="", icon="icon_crown", iconSize=36),
+        node("textBestScore", T, -215, 0, 150, 50, text="0", size=26, color="#FFE082", shadow=True),
+        node("textNowScore", T, 0, 0, 200, 60, text="0", size=40, shadow=True),
+        node("_topBallIcon", "img", 170, 0, 36, 36, color="#00000000", look=True, shape="", icon="icon_topball", iconSize=36),
+        node("textTopBallCount", T, 255, 0, 130, 50, text="0", size=26, color="#80DEEA", shadow=True)]),
+    node("objTask", "click", -240, -290, 200, 90, color="#00000066", active=False, anchor="top", kids=[
+        node("imgTaskTex", "raw", -55, 0, 60, 60), node("imgTaskCount", "img", -55, 0, 48, 48, color="#81C784"),
+        node("imgTaskLevel", "img", -55, 0, 48, 48, color="#64B5F6"), node("textTargetPoint", T, -55, 0, 60, 40, text="", size=24),
+        node("imgTaskPro", "fill", 30, -26, 110, 12), node("textTaskTime", T, 30, 10, 110, 36, text="00:00", size=22)]),
+    node("btnToNelt", "btn", 290, -290, 110, 70, color="#00897B", text="", icon="nelkIton", active=False, anchor="top"),
+    node("objNeltTip", None, 200, -290, 60, 60, active=False, anchor="top", kids=[node("imgNeltTip", "img", 0, 0, 44, 44, color="#FFFFFF")]),
+    node("textContinue", T, 0, 260, 500, 70, text="", size=44, color="#FFEB3B", active=False),
+    node("objOver", "img", 0, 120, 660, 100, color="#B71C1CCC", active=False, kids=[
+        node("_overText", T, 0, 0, 640, 84, text="", size=30, lang="RWM.OverLine.Tip")]),
+    node("ImgBannerAD", "img", 0, 50, 720, 100, color="#00000000", anchor="bottom"),
+    node("btnColorBall", "btn", -270, 175, 100, 100, color="#AB47BC", text="0", size=30, icon="dj_01", iconSize=78, anchor="bottom"),
+    node("btnColorBallAdd", "btn", -190, 200, 50, 50, color="#66BB6A", text="", icon="icon_plus", anchor="bottom"),
+    node("btnBrakeBall", "btn", 270, 175, 100, 100, color="#455A64", text="0", size=30, icon="dj_02", iconSize=78, anchor="bottom"),
+    node("btnBrakeBallAdd", "btn", 190, 200, 50, 50, color="#66BB6A", text="", icon="icon_plus", anchor="bottom"),
     node("objShowScoreTips", None, 0, 0, 10, 10),
-    node("textScoreTip", T, 0, 0, 200, 60, text="+0", size=40, color="#FFF59D", group=True, active=False),
+    node("textScoreTip", T, 0, 0, 140, 44, text="+0", size=28, color="#FFF59D", group=True, active=False),
     node("ImgMask", "img", stretch=True, color="#00000099", active=False),
 ])
+SCALE = SHEET
 
-view("PauseUI", [mask(), node("_panel", "img", 0, 0, 760, 900, color="#263159", kids=[
+view("PauseUI", [mask(), node("_panel", "img", 0, 0, 760, 900, color="#263159", look=True, kids=[
     node("_title", T, 0, 380, 600, 80, text="暂停", size=56, lang="RWM.Pause.Title"),
-    node("btnContinue", "btn", 0, 220, 480, 110, text="继续"),
-    node("btnReStart", "btn", 0, 80, 480, 110, text="重新开始"),
-    node("btnHome", "btn", 0, -60, 480, 110, text="主页"),
-    node("btnAudio", "btn", -130, -200, 110, 110, color="#5C6BC0", text="♪"),
-    node("btnShake", "btn", 130, -200, 110, 110, color="#5C6BC0", text="≋"),
-    node("objIapRecoveBuy", None, 0, -330, 480, 90, kids=[node("btnIapRecoveBuy", "btn", 0, 0, 480, 90, text="恢复购买", size=30)]),
+    node("btnContinue", "btn", 0, 220, 480, 110, text="继续", icon="icon_play", iconX=-170),
+    node("btnReStart", "btn", 0, 80, 480, 110, color="#F9A825", text="重新开始", icon="icon_restart", iconX=-170),
+    node("btnHome", "btn", 0, -60, 480, 110, color="#5C6BC0", text="主页", icon="icon_home", iconX=-170),
+    node("btnAudio", "btn", -130, -200, 110, 110, color="#FFFFFF", text="", look=False),
+    node("btnShake", "btn", 130, -200, 110, 110, color="#FFFFFF", text="", look=False),
+    node("objIapRecoveBuy", None, 0, -330, 480, 90, kids=[node("btnIapRecoveBuy", "btn", 0, 0, 480, 90, color="#546E7A", text="恢复购买", size=30, icon="icon_cart", iconX=-170)]),
     node("btnTest", "btn", 300, 380, 80, 80, text="T", active=False)]),
     flow(-700, 300)])
 
-view("GameSettleUI", [mask(), node("imgLight", None, 0, 300, 10, 10), node("obj", "img", 0, 60, 820, 1100, color="#263159", kids=[
+view("GameSettleUI", [mask(), node("imgLight", None, 0, 300, 10, 10), node("obj", "img", 0, 60, 820, 1100, color="#263159", look=True, kids=[
     node("imgTitle", "img", 0, 470, 600, 140, color="#FFB300"), node("textTitle", T, 0, 470, 600, 100, text="", size=52),
     node("objBrakeBest", "img", 300, 360, 120, 60, color="#E53935", active=False),
     node("texScore", T, 0, 320, 700, 80, text="", size=44),
     node("texScoreBest", T, 0, 240, 700, 70, text="", size=36, active=False),
     node("imgGoldBg", "img", 0, 140, 500, 80, color="#00000055", kids=[
         node("imgGoldIcon_Top", "img", -180, 0, 60, 60, color="#FFD54F"), node("texGold", T, 40, 0, 300, 70, text="0")]),
-    node("btnADRelive", "video", 0, -20, 560, 130, text="看视频复活", video=1),
-    node("btnADGetGold", "video", 0, -180, 560, 120, text="看视频领金币", video=2, kids=[
+    node("btnADRelive", "video", 0, -20, 560, 130, text="看视频复活", video=1, icon="icon_video", iconX=-200),
+    node("btnADGetGold", "video", 0, -180, 560, 120, color="#F9A825", text="看视频领金币", video=2, icon="icon_video", iconX=-200, kids=[
         node("imgGoldIcon", "img", 180, 0, 50, 50, color="#FFD54F"), node("texGoldNum", T, 240, 0, 100, 60, text="0")]),
-    node("btnReStart", "btn", 0, -320, 400, 100, text="重新开始", active=False),
+    node("btnReStart", "btn", 0, -320, 400, 100, color="#F9A825", text="重新开始", active=False, icon="icon_restart", iconX=-140),
     node("objNoRelive", "click", 0, -330, 400, 80, color="#00000000", kids=[node("_noRelive", T, 0, 0, 400, 70, text="不了，重新开始", size=32, color="#B0BEC5")]),
-    node("btnHome", "btn", -220, -460, 180, 100, text="主页"), node("btnShare", "btn", 220, -460, 180, 100, text="分享")]),
+    node("btnHome", "btn", -220, -460, 180, 100, color="#5C6BC0", text="", icon="icon_home"), node("btnShare", "btn", 220, -460, 180, 100, color="#5C6BC0", text="", icon="icon_share")]),
     flow(-780)])
 
 view("PassLevelUI", [node("imgMask", "click", stretch=True, color="#00000000"), node("imgLight", "img", 0, 420, 10, 10, color="#00000000"),
@@ -148,11 +179,11 @@ view("PassLevelUI", [node("imgMask", "click", stretch=True, color="#00000000"), 
             node("_compoundHolder", None, 0, -100, 500, 70, kids=[node("textCompound", T, 0, 0, 400, 70, text="")])]),
         node("textGold", T, 0, 120, 400, 70, text="0", color="#FFE082"),
         node("textPassGold", T, 0, 60, 400, 60, text=""),
-        node("imgBox1", "click", -260, -180, 200, 200, color="#FF8F00"),
-        node("imgBox2", "click", 0, -180, 200, 200, color="#FF8F00"),
-        node("imgBox3", "click", 260, -180, 200, 200, color="#FF8F00")])])
+        node("imgBox1", "click", -260, -180, 200, 200, color="#FF8F00", look=True, icon="icon_gift"),
+        node("imgBox2", "click", 0, -180, 200, 200, color="#FF8F00", look=True, icon="icon_gift"),
+        node("imgBox3", "click", 260, -180, 200, 200, color="#FF8F00", look=True, icon="icon_gift")])])
 
-view("RewardUI", [mask(), node("obj", "img", 0, 60, 820, 1000, color="#263159", kids=[
+view("RewardUI", [mask(), node("obj", "img", 0, 60, 820, 1000, color="#263159", look=True, kids=[
     node("top", "img", 0, 430, 700, 120, color="#3949AB", kids=[node("_title", T, 0, 0, 600, 100, text="过关奖励", size=50)]),
     node("objRewards", None, 0, 150, 700, 300, kids=[
         node("objReward", "img", 0, 0, 600, 100, color="#00000044", active=False, kids=[
@@ -161,61 +192,61 @@ view("RewardUI", [mask(), node("obj", "img", 0, 60, 820, 1000, color="#263159", 
         node("objNelt_Run", None, 0, 0, 600, 60, active=False, kids=[node("_bg", "img", 0, 0, 600, 30, color="#333A55"), node("objNelt_Run_Pro", "fill", 0, 0, 600, 30)]),
         node("objNelt_Over", "img", 0, 0, 600, 60, color="#43A047", active=False),
         node("textShow", T, 0, 60, 600, 50, text="", size=28),
-        node("btnGoNelt", "btn", 0, -60, 300, 80, text="去城市", active=False)]),
+        node("btnGoNelt", "btn", 0, -60, 300, 80, color="#00897B", text="去城市", active=False, icon="nelkIton", iconX=-110)]),
     node("imgSkinModel", "img", 0, 100, 300, 300, color="#FFFFFF", active=False),
-    node("imgSkinLight", "img", 0, 100, 400, 400, color="#FFF59D55", canvas=True, active=False),
+    node("imgSkinLight", "img", 0, 100, 400, 400, color="#FFF59D55", active=False),
     node("btnUseSkin", "btn", 0, -200, 400, 110, text="使用", active=False),
-    node("btnAd", "video", 0, -260, 560, 120, text="", video=3),
+    node("btnAd", "video", 0, -260, 560, 120, text="", video=3, icon="icon_video", iconX=-200),
     node("btnPass", "click", 0, -400, 400, 90, color="#00000000", active=False, kids=[node("_pass", T, 0, 0, 400, 80, text="直接领取", size=32, color="#B0BEC5")]),
     node("img_gold", "img", 300, 430, 60, 60, color="#FFD54F")])])
 
-view("CompoundUI", [mask(), node("_panel", "img", 0, 0, 780, 900, color="#263159", kids=[
+view("CompoundUI", [mask(), node("_panel", "img", 0, 0, 780, 900, color="#263159", look=True, kids=[
     node("_title", T, 0, 360, 600, 90, text="合成奖励", size=52, lang="RWM.CompoundReward"),
     node("imgCompound", "raw", 0, 150, 260, 260), node("textCompound", T, 0, -20, 400, 80, text="", size=48),
     node("imgRewardIcon", "img", 0, -120, 100, 100, color="#FFD54F"),
-    node("btnGet", "video", 0, -260, 540, 120, text="", video=4),
+    node("btnGet", "video", 0, -260, 540, 120, text="", video=4, icon="icon_video", iconX=-190),
     node("imgOnceGet", "click", 0, -380, 360, 80, color="#00000000", active=False, kids=[node("_once", T, 0, 0, 360, 70, text="领取", size=32, color="#B0BEC5")])])])
 
-view("OpenPropUI", [node("imgMask", "img", stretch=True, color="#000000B0"), node("obj", "img", 0, 0, 900, 1000, color="#263159", kids=[
+view("OpenPropUI", [node("imgMask", "img", stretch=True, color="#000000B0"), node("obj", "img", 0, 0, 900, 1000, color="#263159", look=True, kids=[
     node("_title", T, 0, 420, 700, 90, text="开局道具", size=52),
     node("imgNumber", "raw", -210, 150, 220, 220), node("textHint", T, -210, 0, 380, 80, text="", size=28),
     node("imgLeftSelect", "img", -210, 150, 260, 260, color="#66BB6A66", active=False),
-    node("btnCoinBuy", "click", -210, -120, 300, 100, color="#F9A825", kids=[node("imgCoinIcon", "img", -100, 0, 50, 50, color="#FFD54F"), node("_p", T, 40, 0, 180, 80, text="100")]),
-    node("btnAdBuy", "video", -210, -250, 300, 100, text="视频", video=5),
+    node("btnCoinBuy", "click", -210, -120, 300, 100, color="#F9A825", look=True, kids=[node("imgCoinIcon", "img", -100, 0, 50, 50, color="#FFD54F"), node("_p", T, 40, 0, 180, 80, text="100")]),
+    node("btnAdBuy", "video", -210, -250, 300, 100, text="视频", video=5, icon="icon_video", iconX=-100),
     node("_preview", "img", 210, 150, 220, 220, color="#90A4AE"),
     node("imgRightSelect", "img", 210, 150, 260, 260, color="#66BB6A66", active=False),
-    node("btnRCoinBuy", "click", 210, -120, 300, 100, color="#F9A825", kids=[node("imgRCoinIcon", "img", -100, 0, 50, 50, color="#FFD54F"), node("_rp", T, 40, 0, 180, 80, text="100")]),
-    node("btnRAdBuy", "video", 210, -250, 300, 100, text="视频", video=5),
-    node("btnStart", "btn", 0, -400, 460, 120, text="开始游戏")])])
+    node("btnRCoinBuy", "click", 210, -120, 300, 100, color="#F9A825", look=True, kids=[node("imgRCoinIcon", "img", -100, 0, 50, 50, color="#FFD54F"), node("_rp", T, 40, 0, 180, 80, text="100")]),
+    node("btnRAdBuy", "video", 210, -250, 300, 100, text="视频", video=5, icon="icon_video", iconX=-100),
+    node("btnStart", "btn", 0, -400, 460, 120, text="开始游戏", icon="icon_play", iconX=-160)])])
 
-view("BallToolUI", [node("imgMask", "img", stretch=True, color="#000000B0"), node("_panel", "img", 0, 0, 700, 700, color="#263159", kids=[
-    node("imgToolIcon", "img", 0, 140, 200, 200, color="#AB47BC"),
-    node("btnAdGet", "video", 0, -100, 500, 120, text="看视频获得", video=6),
-    node("textBack", T, 0, -250, 300, 70, text="不要了", size=32, color="#B0BEC5")])])
+view("BallToolUI", [node("imgMask", "img", stretch=True, color="#000000B0"), node("_panel", "img", 0, 0, 700, 700, color="#263159", look=True, kids=[
+    node("imgToolIcon", "img", 0, 140, 200, 200, color="#FFFFFF"),
+    node("btnAdGet", "video", 0, -100, 500, 120, text="看视频获得", video=6, icon="icon_video", iconX=-180),
+    node("textBack", T, 0, -250, 300, 70, text="不要了", size=32, color="#B0BEC5", raycast=True)])])
 
-view("HomeUI", [node("_bg", "img", stretch=True, color="#1B2340"), node("imgLogo", "img", 0, 400, 600, 300, color="#FFC857"),
-    node("btnStart", "btn", 0, -100, 500, 140, text="开始游戏", size=48), node("btnStartRwm", "btn", 0, -280, 500, 120, text="数字球", active=False),
+view("HomeUI", [node("_bg", "click", stretch=True, color="#1B2340"), node("imgLogo", "img", 0, 400, 600, 300, color="#FFC857"),
+    node("btnStart", "btn", 0, -100, 500, 140, text="开始游戏", size=48, icon="icon_play", iconX=-180), node("btnStartRwm", "btn", 0, -280, 500, 120, text="数字球", active=False),
     node("objUser", None, 0, -700, 900, 80, kids=[node("btnPivacy", "btn", -200, 0, 260, 70, text="隐私政策", size=26), node("and", T, 0, 0, 60, 70, text="&", size=26),
         node("btnUserDeal", "btn", 200, 0, 260, 70, text="用户协议", size=26), node("imgOnceTip", "img", 330, 30, 30, 30, color="#E53935")]),
     node("objTop", "img", 0, 880, 1080, 100, color="#243056"), node("btnArticle", "btn", 0, -820, 400, 60, text="版号", size=24),
-    node("BtnGDPR", "btn", -420, 880, 120, 80, text="GDPR", size=24), node("btnShare", "btn", 420, 880, 120, 80, text="分享", size=24),
+    node("BtnGDPR", "btn", -420, 880, 120, 80, text="GDPR", size=24), node("btnShare", "btn", 420, 880, 120, 80, color="#5C6BC0", text="", icon="icon_share"),
     node("btnFeedBack", "btn", 280, 880, 120, 80, text="反馈", size=24)], bg="#1B2340")
 
-view("GuideUI", [node("imgMask", "img", stretch=True, color="#00000088"), node("imgFinger", "img", 0, 0, 120, 120, color="#FFFFFF", canvas=True)])
+view("GuideUI", [node("imgMask", "img", stretch=True, color="#00000088"), node("imgFinger", "img", 0, 0, 120, 120, color="#FFFFFF")])
 
 view("NeltStartUI", [node("imgMask", "img", 0, -600, 900, 240, color="#00000088"), node("top", "img", 0, -520, 900, 60, color="#3949AB"),
-    node("texTaskDscr", T, 0, -600, 860, 100, text="", size=32), node("btnGoNelt3D", "btn", 0, -680, 300, 80, text="前往", size=30)])
+    node("texTaskDscr", T, 0, -600, 860, 100, text="", size=32), node("btnGoNelt3D", "btn", 0, -680, 300, 80, color="#00897B", text="前往", size=30, icon="nelkIton", iconX=-110)])
 
-view("RescueUI", [node("imgMask", "img", stretch=True, color="#000000B0"), node("obj", "img", 0, 0, 800, 1000, color="#263159", kids=[
+view("RescueUI", [node("imgMask", "img", stretch=True, color="#000000B0"), node("obj", "img", 0, 0, 800, 1000, color="#263159", look=True, kids=[
     node("imgBg", "img", 0, 200, 360, 360, color="#37474F"), node("imgCircle", "fill", 0, 200, 340, 340, fillMethod="Radial360", fill=1),
     node("imgFlag", "img", 0, 170, 40, 40, color="#FFEB3B"),
     node("objSaveTime", None, 0, 200, 300, 200, kids=[node("texTime", T, 0, 0, 200, 160, text="5", size=100)]),
-    node("btnRescue", "img", -180, -150, 300, 110, color="#2E7D32", kids=[node("_video", "video", 0, 0, 300, 110, text="视频复活", video=1)]),
-    node("btnCoinRescue", "click", 180, -150, 300, 110, color="#F9A825", kids=[node("imgCoinIcon", "img", -90, 0, 50, 50, color="#FFD54F"), node("_c", T, 40, 0, 160, 80, text="100")]),
+    node("btnRescue", "img", -180, -150, 300, 110, color="#2E7D32", look=True, kids=[node("_video", "video", 0, 0, 300, 110, text="视频复活", video=1, icon="icon_video", iconX=-105)]),
+    node("btnCoinRescue", "click", 180, -150, 300, 110, color="#F9A825", look=True, kids=[node("imgCoinIcon", "img", -90, 0, 50, 50, color="#FFD54F"), node("_c", T, 40, 0, 160, 80, text="100")]),
     node("Image", None, 0, -320, 400, 90, kids=[node("imgSkip", "click", 0, 0, 400, 90, color="#00000000", kids=[node("_skip", T, 0, 0, 400, 80, text="跳过", size=32, color="#B0BEC5")])]),
     node("textHint", T, 0, 420, 700, 70, text="")]), flow(-760)])
 
-def panel(kids, h=760): return node("obj", "img", 0, 0, 760, h, color="#263159", kids=kids)
+def panel(kids, h=760): return node("obj", "img", 0, 0, 760, h, color="#263159", look=True, kids=kids)
 
 view("TaskPublishUI", [mask(), panel([
     node("title", T, 0, 280, 600, 90, text="", size=48, shadow=True),
@@ -225,7 +256,7 @@ view("TaskPublishUI", [mask(), panel([
 view("TaskInfoUI", [mask(), panel([
     node("objBG", "img", 0, 120, 320, 320, color="#37474F"),
     node("imgProgress", "fill", 0, 120, 300, 300, fillMethod="Radial360", fill=0, kids=[
-        node("imgProgressHint", "img", 0, 130, 36, 36, color="#FFEB3B")]),
+        node("imgProgressHint", "img", 0, 135, 36, 36, color="#FFEB3B")]),
     node("imgTaskTex", "raw", 0, 120, 180, 180, active=False),
     node("imgTaskCount", "img", 0, 120, 140, 140, color="#81C784", active=False),
     node("imgTaskLevel", "img", 0, 120, 140, 140, color="#64B5F6", active=False),
@@ -240,14 +271,14 @@ view("TaskSucUI", [mask(), panel([
     node("texTaskDscr", T, 0, 120, 680, 140, text="", size=30),
     node("textReward", T, 30, 0, 300, 80, text="", size=44, kids=[node("_currency", "img", -190, 0, 60, 60, color="#FFD54F")]),
     node("imgCoinIcon", "img", -220, -100, 50, 50, color="#FFD54F"),
-    node("btnAd", "video", 0, -180, 420, 110, text="", video=7, kids=[
+    node("btnAd", "video", 0, -180, 420, 110, text="", video=7, icon="icon_video", iconX=-150, iconSize=60, kids=[
         node("imgAdCoinIcon", "img", -150, 0, 50, 50, color="#FFD54F"), node("textAdGet", T, 40, 0, 260, 80, text="")]),
     node("btnClose", "btn", 0, -310, 300, 90, text="领取", active=False)])])
 
 view("TaskFailUI", [mask(), panel([
     node("top", None, 0, 320, 10, 10),
     node("_title", T, 0, 240, 600, 90, text="任务失败", size=52),
-    node("btnAd", "video", 0, -60, 460, 120, text="看视频免除失败", size=30, video=7),
+    node("btnAd", "video", 0, -60, 460, 120, text="看视频免除失败", size=30, video=7, icon="icon_video", iconX=-180, iconSize=60),
     node("btnPass", "btn", 0, -220, 300, 100, text="算了")])])
 
 # Skin window with its cell template.
@@ -260,19 +291,19 @@ tabChecks = {"btnBall": ["Skin_CheckBall"], "btnTable": ["Skin_CheckTable"]}
 tabs = [node(n, "btn", -330 + i * 220, 560, 200, 90, color="#283593", text=t, badge=tabChecks.get(n),
              kids=[node("Image", "img", 0, -50, 160, 10, color="#FFEB3B", active=False)])
         for i, (n, t) in enumerate([("btnBall", "球"), ("btnTable", "桌子"), ("btnPicture", "图案"), ("btnSuperBall", "超级球")])]
-view("SkinUI", [node("imgMask", "click", stretch=True, color="#00000066"), node("objSKin", "img", 0, -200, 1000, 1100, color="#263159", kids=[
+view("SkinUI", [node("imgMask", "click", stretch=True, color="#00000066"), node("objSKin", "img", 0, -200, 1000, 1100, color="#263159", look=True, kids=[
     node("textStoreName", T, 0, 480, 600, 80, text="", size=48), *tabs,
-    node("scvSkin", None, 0, 100, 900, 600, kids=[node("ContentSkin", None, 0, 0, 900, 600, layout={"type": "GridLayoutGroup", "fields": {"cellSize": [200, 200], "spacing": [30, 30], "childAlignment": "UpperCenter"}})]),
+    node("scvSkin", None, 0, 100, 900, 600, kids=[node("ContentSkin", None, 0, 0, 900, 600, layout={"type": "GridLayoutGroup", "fields": {"cellSize": [px(200), px(200)], "spacing": [px(30), px(30)], "childAlignment": "UpperCenter"}})]),
     node("objPage", None, 0, -230, 600, 40), node("imgPage", "img", 0, -230, 24, 24, color="#90A4AE", active=False),
-    node("btnUnlock", "btn", 0, -340, 400, 110, text="解锁", active=False),
+    node("btnUnlock", "btn", 0, -340, 400, 110, text="解锁", active=False, icon="icon_lock", iconX=-140),
     node("objPayGold", None, 0, -340, 500, 110, active=False, kids=[node("btnPayGold", "btn", 0, 0, 400, 110, text="", kids=[node("imgPayType", "img", -120, 0, 50, 50, color="#FFD54F"), node("textPayGold", T, 40, 0, 200, 80, text="0")])]),
     node("objPayEnergy", None, 0, -340, 500, 110, active=False, kids=[node("btnPayEnergy", "btn", 0, 0, 400, 110, text="", kids=[node("imgPayType_single", "img", -120, 0, 50, 50, color="#4FC3F7"), node("textPayEnergy", T, 40, 0, 200, 80, text="0")])]),
-    node("objPayAd", None, 0, -340, 500, 110, active=False, kids=[node("btnPayAd", "video", 0, 0, 400, 110, text="", video=8, kids=[node("textAd", T, 0, -70, 300, 50, text="", size=28)])]),
+    node("objPayAd", None, 0, -340, 500, 110, active=False, kids=[node("btnPayAd", "video", 0, 0, 400, 110, text="", video=8, icon="icon_video", kids=[node("textAd", T, 0, -70, 300, 50, text="", size=28)])]),
     node("objPayLevel", None, 0, -340, 500, 110, active=False, kids=[node("btnPayLevel", "btn", 0, 0, 400, 110, color="#546E7A", text="")]),
     node("objTargetId", None, 0, -340, 500, 110, active=False, kids=[node("btnTargetId", "btn", 0, 0, 460, 110, color="#546E7A", text="")]),
-    node("btnAdGold", "video", 0, -470, 400, 100, text="看视频", video=9, kids=[node("imgCoin_Add", "img", 120, 0, 40, 40, color="#FFD54F"), node("textGoldAd", T, 170, 0, 120, 60, text="+0")]),
+    node("btnAdGold", "video", 0, -470, 400, 100, text="看视频", video=9, icon="icon_video", iconX=-150, iconSize=60, kids=[node("imgCoin_Add", "img", 120, 0, 40, 40, color="#FFD54F"), node("textGoldAd", T, 170, 0, 120, 60, text="+0")]),
     node("objTag", None, 0, 0, 10, 10),
-    node("btnBack", "btn", 420, 480, 100, 90, text="X")]),
+    node("btnBack", "btn", 440, 660, 90, 80, color="#C62828", text="", icon="icon_close")]),
     node("objGold", "click", -330, 860, 330, 80, color="#00000066", kids=[node("imgGoldType", "img", -120, 0, 50, 50, color="#FFD54F"), node("textGoldValue", T, 30, 0, 220, 70, text="0")]),
     node("objEnergy", "img", 100, 860, 330, 80, color="#00000066", active=False, kids=[node("textEnergyValue", T, 30, 0, 220, 70, text="0")]),
     cell])

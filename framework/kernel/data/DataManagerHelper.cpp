@@ -23,6 +23,15 @@ std::map<std::string, std::string>& UncleanFiles() {
     return files;
 }
 
+// Moves a save file aside as "<file>.corrupt-<time>" and says so, with what the model does now.
+void KeepAside(const std::string& path, const std::string& dataKey, std::string_view why, std::string_view after) {
+    std::optional<std::string> kept = FileManager::Instance().KeepCorruptFile(path);
+    CLog::Error(
+        std::string("读取本地文件发生异常：") + dataKey + ".txt " + std::string(why) + "; it was moved aside as [" +
+        (kept ? kept->substr(path.size() - dataKey.size() - 4) : std::string("(could not be moved)")) + "] and " +
+        std::string(after));
+}
+
 bool IsPlainName(std::string_view name) {
     if (name.empty()) return false;
     for (char c : name) {
@@ -65,7 +74,7 @@ bool DataManagerHelper::WriteLocalData(const std::string& dataKey, const std::st
     if (auto unclean = UncleanFiles().find(path); unclean != UncleanFiles().end()) {
         const std::string why = unclean->second;
         UncleanFiles().erase(unclean);
-        KeepCorruptLocalData(dataKey, why);
+        KeepAside(path, dataKey, why, "the model keeps what could be read from it");
     }
     if (!FileManager::Instance().SaveFileByEncrypt(path, json, GameConst::encryptKey())) {
         CLog::Error(std::string("存储本地文件发生异常") + "[" + std::string(dataKey) +
@@ -154,12 +163,7 @@ void DataManagerHelper::ResetForTests() { UncleanFiles().clear(); }
 void DataManagerHelper::KeepCorruptLocalData(const std::string& dataKey, std::string_view why) {
     const std::string path = LocalDataPath(dataKey);
     if (path.empty()) return;
-    std::optional<std::string> kept = FileManager::Instance().KeepCorruptFile(path);
-    CLog::Error(
-        std::string("读取本地文件发生异常：") + std::string(dataKey) + ".txt " + std::string(why) +
-        "; it was moved aside as [" +
-        (kept ? kept->substr(path.size() - dataKey.size() - 4) : std::string("(could not be moved)")) +
-        "] and the model starts from its defaults");
+    KeepAside(path, dataKey, why, "the model starts from its defaults");
 }
 
 }  // namespace GameFrame

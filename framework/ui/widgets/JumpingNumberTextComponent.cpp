@@ -71,7 +71,7 @@ engine::Routine JumpingNumberTextComponent::DoJumpNumber() {
             if (OnComplete) OnComplete();
             co_return;
         }
-        co_await engine::WaitForSeconds(rollingDuration_);
+        co_await engine::WaitForSeconds{rollingDuration_};
     }
 }
 

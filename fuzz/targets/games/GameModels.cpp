@@ -53,6 +53,8 @@ const std::vector<std::string>& ModelKeys(const std::string& game) {
     return keys.emplace(game, std::move(list)).first->second;
 }
 
+constexpr uint8_t kPlainJson = 0x80;
+
 std::string SavePath(const std::string& key) { return GameFrame::GamePath::Instance().MineGameDataPath() + key + ".txt"; }
 
 std::vector<uint8_t> Cipher(const std::string& plain) {
@@ -66,11 +68,19 @@ std::vector<uint8_t> Cipher(const std::string& plain) {
 int LoadGameModel(const std::string& game, const uint8_t* data, size_t size) {
     const std::vector<std::string>& keys = ModelKeys(game);
     if (size == 0 || keys.empty()) return 0;
-    const std::string& key = keys[data[0] % keys.size()];
+    // The selector's high bit: the rest is the model's plain JSON, enciphered here as the game
+    // writes it, so that mutations reach the JSON reader rather than only the cipher.
+    const bool plain = (data[0] & kPlainJson) != 0;
+    const std::string& key = keys[static_cast<size_t>(data[0] & 0x7f) % keys.size()];
     EnterGame(game);
     {
         std::ofstream out(SavePath(key), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
+        if (plain) {
+            const std::vector<uint8_t> file = Cipher(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+            out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+        } else {
+            out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
+        }
     }
     DataManagerPool::Instance().OnInit();
     DataManagerPool::Instance().OnRelease();
@@ -101,6 +111,7 @@ std::vector<std::vector<uint8_t>> GameModelSeeds(const std::string& game) {
         std::optional<std::vector<uint8_t>> plainBytes =
             file.empty() ? std::nullopt : GameFrame::XXTEAHelper::Decrypt(file, GameFrame::GameConst::encryptKey());
         const std::string plain = plainBytes ? std::string(plainBytes->begin(), plainBytes->end()) : std::string("{}");
+        add(i | kPlainJson, std::vector<uint8_t>(plain.begin(), plain.end()));
         if (withEdges) {
             for (const char* edge : edges) add(i, Cipher(std::regex_replace(plain, number, std::string("$1") + edge)));
         }

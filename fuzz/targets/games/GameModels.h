@@ -1,7 +1,8 @@
 #pragma once
 // Shared body of the games' saved-model targets: the first input byte picks one of the game's
 // saved models, the rest is that model's file as the game writes it (XXTEA over plain JSON),
-// and the game's own model pool loads it.
+// and the game's own model pool loads it. With the selector's high bit set the rest is the plain
+// JSON, enciphered by the target, so that a fuzzer's changes land in the JSON.
 #include <cstddef>
 #include <cstdint>
 #include <string>

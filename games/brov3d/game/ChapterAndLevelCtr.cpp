@@ -39,11 +39,8 @@ void ChapterAndLevelCtr::InitChapterAndLevelConfig() {
         LevelSum += count;
     }
     auto& player = PlayerDataCtr::I();
-    if (player.IsPassAllLevel()) {
-        // Levels added to the tables since would clear the flag; the record's flag stays set, as
-        // the level advance only ever sets it.
-        if (player.LevelId() >= LevelSum) player.PassAllLevel(true);
-    }
+    // Levels added to the tables since the last level was passed clear the flag.
+    if (player.IsPassAllLevel()) player.PassAllLevel(player.LevelId() >= LevelSum);
     InitChapterAndLevelNum();
 }
 

@@ -97,7 +97,7 @@ bool PlayerDataCtr::TrySpendCoin(int64_t price, bool contactSkin) {
 void PlayerDataCtr::AddLevel(bool contactSkin) {
     auto& chapters = ChapterAndLevelCtr::I();
     if (LevelId() >= chapters.LevelSum) {
-        PassAllLevel(false);
+        PassAllLevel(true);
         return;
     }
     ++LevelId();
@@ -105,7 +105,7 @@ void PlayerDataCtr::AddLevel(bool contactSkin) {
     if (contactSkin) RefreshSkinReachData(SkinUnlockType::LEVEL);
 }
 
-void PlayerDataCtr::PassAllLevel(bool) { Model().IsPassAllLevel = true; }
+void PlayerDataCtr::PassAllLevel(bool passAll) { Model().IsPassAllLevel = passAll; }
 
 void PlayerDataCtr::UpdateLevelStar(int level, int starCount) {
     if (starCount < 0 || starCount > 3) {

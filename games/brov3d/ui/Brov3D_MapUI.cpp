@@ -299,7 +299,10 @@ void Brov3D_LevelUI::InitializeComponent() {
     mChapterConfig = GetArg<ChapterConfig>(0);
     mChapterNum = mChapterConfig.ChapterIndex;
     mLevelNum = mChapterConfig.ChapterLevelNum;
-    if (const TreasureBoxConfig* box = ConfigHelper::GetBoxConfigById(mChapterConfig.BoxId)) mBoxConfig = *box;
+    // A chapter whose box row is gone from the tables (logged by the look-up) has no box: an empty
+    // row would read as a box anyone can open, paying nothing and recording box 0 as opened.
+    const TreasureBoxConfig* box = ConfigHelper::GetBoxConfigById(mChapterConfig.BoxId);
+    mBoxConfig = box ? *box : TreasureBoxConfig{};
     mChapterStarNum = ChapterAndLevelCtr::I().GetChapterStars(mChapterNum);
 }
 
@@ -330,7 +333,11 @@ void Brov3D_LevelUI::Refresh() {
             levelItems.push_back(cell);
         }
     }
-    if (auto box = Box()) box->SetBoxState(chapters.GetTreasureBoxState(mBoxConfig, mChapterStarNum), mBoxConfig);
+    if (mBoxConfig.id == 0) {
+        Show("Btn_StarBox", false);
+    } else if (auto box = Box()) {
+        box->SetBoxState(chapters.GetTreasureBoxState(mBoxConfig, mChapterStarNum), mBoxConfig);
+    }
 }
 
 void Brov3D_LevelUI::OpenLater() {
@@ -376,7 +383,7 @@ void Brov3D_LevelUI::OnLevelItemClick(LevelItem& cell) {
 }
 
 void Brov3D_LevelUI::OnBtnStarBoxClick(TransureBoxItem& box) {
-    if (box.State == BOXSTATE::OPENED) return;
+    if (box.State == BOXSTATE::OPENED || mBoxConfig.id == 0) return;
     ClaimMapBox(box, mChapterStarNum);
 }
 

@@ -1,6 +1,7 @@
 #include "games/dwpuzzle/ui/GameSettleUI.h"
 
 #include <algorithm>
+#include <limits>
 #include <cstdint>
 
 #include "framework/kernel/core/GameFrameEntry.h"
@@ -56,7 +57,8 @@ void GameSettleUI::Awake() {
     if (ProcessControl::I().GetCurInsertADshowType() == ProcessConst::InsertADshowType::InGameSettleUI) ads.ShowInsertAD();
     ads.ShowEvaluate();
     auto row = level.curLevelConfig;
-    level.SetCurLevelIndex(won + 1);
+    // Levels loop past the table's end without a last one; the number stops at the type's top.
+    level.SetCurLevelIndex(won < std::numeric_limits<int>::max() ? won + 1 : won);
     normalCoin = row ? row->passCoinNum : 0;
     addCoinRat = row ? row->addCoinRat : 0;
     // Table values multiply in 64 bits and are held to the 32-bit range.

@@ -56,7 +56,8 @@ std::vector<int> RandomGetNum(int count, int total);
 // modules; each is also kept in a short record (newest last) that tests and tools read.
 namespace PlayFx {
 void PlaySound(int audioId);
-void ShowEffect(int effectId, const engine::Vector3& position);
+// The effect module's id of the effect shown, or -1 when none was made.
+int ShowEffect(int effectId, const engine::Vector3& position);
 const std::vector<int>& Sounds();
 const std::vector<int>& Effects();
 void ClearRecord();
@@ -338,10 +339,11 @@ public:
     void InitGameSceneView(const engine::Ref<engine::GameObject>& view);
     // Fires a ball; false (and nothing changes) while a launch, a game over or a pause is under way.
     bool LaunchBall(const engine::Vector3& position, int configId, BallType ballStateType);
-    // A contact of two balls that may merge, reported by the ball views.
+    // A contact of two balls that may merge, reported by one of its balls; the second ball's
+    // report of the same contact merges the pair at once (the first reporter is A).
     void CollideBalls(BallView* view, BallView* other, BallType kind);
     bool IsCollideDouble();
-    // Merges the reported pairs, each ball at most once.
+    // Drops the reports of the last step whose partner never reported.
     void UpdateCollideBalls();
     void CompoundBall(int compoundBallId);
     engine::Ref<BallView> GetBall();

@@ -337,6 +337,8 @@ void BallControl::CheckOverLine() {
 }
 
 void BallControl::CheckSceneBall(float dt) {
+    // The target raise lifts every ball off the table: the watch holds until they are down.
+    if (!Level().IsCompleteUpTarget) return;
     timer += dt;
     float stop = static_cast<float>(Settings().ballStopMinSpeed);
     allBallStop = true;
@@ -352,12 +354,14 @@ void BallControl::CheckSceneBall(float dt) {
             StartGame();
             return;
         }
-        // The balls have settled: a ball that rolled back out over the line does not end the game.
-        CheckOverLine();
+        // The verdict taken when the launch wait ended decides: a ball on the line then ends the
+        // game once the balls have settled, wherever it has rolled since.
         if (IsOverLine) {
             Log::Info("没有碰到线");
             LaunchBallUpdateCheck = false;
             timer = 0;
+            // Only a watch started on the last launch gets here (merges gave launches back while
+            // it ran): the launcher is loaded again, never left empty.
             InitReadyBall();
             return;
         }
@@ -378,8 +382,26 @@ void BallControl::GameOver() {
 
 void BallControl::CollideBalls(BallView* view, BallView* other, BallType kind) {
     if (!view || !other || view == other) return;
-    for (const auto& p : collideBalls_) {
-        if ((p.a.get() == view && p.b.get() == other) || (p.a.get() == other && p.b.get() == view)) return;
+    // Both balls of a contact report it; the second report pairs them. A report whose partner
+    // has not reported waits for the rest of the step's reports, then is dropped, so a contact
+    // only one of its balls takes up never pairs with the report of another contact.
+    for (size_t i = 0; i < collideBalls_.size(); ++i) {
+        Pair& p = collideBalls_[i];
+        if (p.a.get() == view && p.b.get() == other) return;  // the same ball again: one report
+        if (p.a.get() != other || p.b.get() != view) continue;
+        Pair first = p;
+        collideBalls_.erase(collideBalls_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!first.a || !first.b) return;
+        BallView& a = *first.a;
+        BallView& b = *first.b;
+        // Still as they were when they reported: live, on the table, not taken by another merge.
+        if (!a.isInit || !b.isInit || !a.gameObject()->activeInHierarchy() || !b.gameObject()->activeInHierarchy() ||
+            a.ballType == BallType::Lock || b.ballType == BallType::Lock) {
+            return;
+        }
+        if (kind == BallType::Normal && (a.ballPointId != b.ballPointId || a.ballPointId > 10)) return;
+        Merge(a, b, kind);
+        return;
     }
     collideBalls_.push_back({view->SelfRef<BallView>(), other->SelfRef<BallView>(), kind});
 }
@@ -390,29 +412,8 @@ bool BallControl::IsCollideDouble() {
 }
 
 void BallControl::UpdateCollideBalls() {
-    if (collideBalls_.empty()) return;
-    std::vector<Pair> pairs;
-    pairs.swap(collideBalls_);
-    std::set<const BallView*> used;
-    for (auto& p : pairs) {
-        if (!p.a || !p.b || used.count(p.a.get()) || used.count(p.b.get())) continue;
-        BallView& a = *p.a;
-        BallView& b = *p.b;
-        if (!a.isInit || !b.isInit || !a.gameObject()->activeInHierarchy() || !b.gameObject()->activeInHierarchy()) {
-            continue;
-        }
-        bool valid = false;
-        if (p.kind == BallType::Normal) {
-            valid = a.ballType == BallType::Normal && b.ballType == BallType::Normal &&
-                    a.ballPointId == b.ballPointId && a.ballPointId <= 10;
-        } else if (p.kind == BallType::ColorBall) {
-            valid = a.ballType == BallType::ColorBall && b.ballType != BallType::Lock && b.ballPointId <= 10;
-        }
-        if (!valid) continue;
-        used.insert(&a);
-        used.insert(&b);
-        Merge(a, b, p.kind);
-    }
+    // Reports of the last step still waiting for their partner are dropped.
+    collideBalls_.clear();
 }
 
 void BallControl::Merge(BallView& a, BallView& b, BallType kind) {
@@ -457,7 +458,12 @@ void BallControl::Merge(BallView& a, BallView& b, BallType kind) {
     S.ballRigidbody->AddForceAtPosition(d, Vector3(0, 0, -0.3f), engine::ForceMode::Impulse);
     MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_ShowScoreTip, {engine::Box(sp), engine::Box(n)});
     Level().ScreenShake(ShakeType::Middle);
+    const int targetBefore = Level().TargetBallId();
     CompoundBall(n);
+    // The merge made the target ball: the payout raised the target, and the new ball shows it.
+    if (Level().TargetBallId() != targetBefore && Level().IsCompleteUpTarget && S.isInit) {
+        static_cast<void>(Level().UpTargetAnima(S.SelfRef<BallView>()));
+    }
 }
 
 void BallControl::CompoundBall(int compoundBallId) {
@@ -468,9 +474,9 @@ void BallControl::CompoundBall(int compoundBallId) {
     const ContinueHitConfig* combo = nullptr;
     auto it = cfg.dicContinueHit.find(CompoundCount);
     if (it != cfg.dicContinueHit.end()) {
-        combo = &it->second;
-    } else if (!cfg.continueHitOrder.empty()) {
-        combo = &cfg.dicContinueHit[cfg.continueHitOrder.back()];
+        combo = it->second.get();
+    } else if (!cfg.dicContinueHit.empty()) {
+        combo = (cfg.dicContinueHit.end() - 1)->second.get();
     }
     GameFrame::UserDataPrefs::OnSave();
     GameFrame::DataManagerPool::Instance().SaveData(true);
@@ -492,7 +498,7 @@ int BallControl::GetBallUpId(int ballPointId) const {
 float BallControl::GetBallScale(int ballPointId) const {
     auto& scales = ConfigMgr::Instance().dicBallScale;
     auto it = scales.find((ballPointId - 1) % 11);
-    return it == scales.end() ? 1.0f : static_cast<float>(it->second.scale);
+    return it == scales.end() ? 1.0f : static_cast<float>(it->second->scale);
 }
 
 const BallPointConfig* BallControl::GetPointByTargetOffset(int offset) const {
@@ -613,11 +619,10 @@ const RestartRefreshPointConfig* BallControl::GetRestartRefreshPointConfigByWeig
     // Only rows that pass the target check take part, so the draw always ends.
     std::vector<const RestartRefreshPointConfig*> rows;
     std::vector<int> weights;
-    for (int id : cfg.restartRefreshPointOrder) {
-        const auto& row = cfg.dicRestartRefreshPoint[id];
-        if (!AllConfigIdIsUnderTarget(row)) continue;
-        rows.push_back(&row);
-        weights.push_back(row.weight);
+    for (const auto& [id, row] : cfg.dicRestartRefreshPoint) {
+        if (!AllConfigIdIsUnderTarget(*row)) continue;
+        rows.push_back(row.get());
+        weights.push_back(row->weight);
     }
     int i = RandomHelper::GetRandomWeight(weights);
     if (i < 0) return nullptr;

@@ -10,6 +10,7 @@
 #include "framework/kernel/core/Utils.h"
 #include "framework/kernel/input/InputManager.h"
 #include "framework/kernel/lang/LangModule.h"
+#include "framework/ui/EffectModule.h"
 #include "sdk/widgets/ModelVideoBtn.h"
 #include "sdk/bridge/PLXSDKManager.h"
 #include "games/pemto/logic/Ball.h"
@@ -196,14 +197,19 @@ void BallLauncherView::EndTouch(float /*x*/, float /*y*/) {
     if (!isTouch) return;
     if (lineRenderer) lineRenderer->SetEnabled(false);
     isTouch = false;
-    if (!ballPointConfig || !BallControl::HasInstance()) return;
-    const Vector3 at = LaunchBallPosition();
-    // Ball control turns a launch down while one is under way; the ball then stays loaded.
-    if (!BallControl::I().LaunchBall(at, ballPointConfig->id, launchBallType)) return;
     IsReadyLaunch = false;
     CanLaunch = false;
     Show(ballLaunch, false);
     Show(ballTextsPat, false);
+    const BallPointConfig* row = ballPointConfig;
+    const bool launched =
+        row && BallControl::HasInstance() && BallControl::I().LaunchBall(LaunchBallPosition(), row->id, launchBallType);
+    if (!launched) {
+        // Ball control turned the launch down (a launch, a game over or a pause under way): the
+        // same ball goes back into the launcher, so the player is never left without one.
+        if (row) LoadLaunchBall(*row);
+        return;
+    }
     if (launchBallType == BallType::ColorBall || launchBallType == BallType::ExplodeBall) {
         PlayHost::Get().AddLaunchCount();
     }
@@ -431,11 +437,15 @@ void BallLauncherView::btnBrake_Click() {
 
 const TableLengthtConfig* BallLauncherView::TableRow(int count) const {
     auto& rows = ConfigMgr::Instance().dicTableLengtht;
-    if (rows.empty()) return nullptr;
-    // Beyond the last row the last row holds; below the first, the first.
-    auto it = rows.upper_bound(count);
-    if (it == rows.begin()) return &rows.begin()->second;
-    return &std::prev(it)->second;
+    // The row of the largest id not above the count: beyond the last row the last row holds; below
+    // the first, the first.
+    const TableLengthtConfig* best = nullptr;
+    const TableLengthtConfig* lowest = nullptr;
+    for (const auto& [id, row] : rows) {
+        if (!lowest || id < lowest->id) lowest = row.get();
+        if (id <= count && (!best || id > best->id)) best = row.get();
+    }
+    return best ? best : lowest;
 }
 
 void BallLauncherView::InitTable(int count) {
@@ -518,9 +528,19 @@ Vector2 BallLauncherView::RotationMatrix(const Vector2& v, float degrees) {
     return Vector2(v.x * std::cos(r) + v.y * std::sin(r), std::max(v.y * std::cos(r) - v.x * std::sin(r), 0.0f));
 }
 
+namespace {
+// The flash waits for its object, then faces the launch heading.
+engine::Task<void> TurnLaunchEffect(std::shared_ptr<GameFrame::BaseEffect> effect, float heading) {
+    co_await effect->Await();
+    if (effect->effectObject) effect->effectObject->transform()->SetRotation(engine::Quaternion::Euler(0, heading, 0));
+}
+}  // namespace
+
 void BallLauncherView::ShowLaunchEffect(const Vector3& direction) {
-    PlayFx::ShowEffect(EffectDefine::Ball_Launch, transform()->position());
-    (void)GetVectorRorate(direction);
+    const int uid = PlayFx::ShowEffect(EffectDefine::Ball_Launch, transform()->position());
+    auto fx = GameFrame::GameFrameEntry::HaveModule<GameFrame::EffectModule>();
+    auto effect = fx ? fx->Get(uid) : nullptr;
+    if (effect) static_cast<void>(TurnLaunchEffect(effect, GetVectorRorate(direction)));
 }
 
 }  // namespace Proj_pemto::Ball

@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
+#include "framework/resources/json/Json.h"
 #include "games/pemto/logic/Ball.h"
 
 namespace Proj_pemto::Ball {
@@ -44,6 +45,17 @@ std::optional<int> FitInt(const json& v) {
 bool OnTable(double x, double y, double z) {
     return std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::fabs(x) <= BallControl::kTableHalfWidth &&
            z >= BallControl::kTableNearZ && z <= BallControl::kTableFarZ && y >= -10.0 && y <= 100.0;
+}
+
+// A save cut short is closed by the framework's reader where it was left open; the closed text
+// replaces `text`, so what was saved before the cut is read. True when the text was cut short.
+bool CloseCutSave(std::string& text) {
+    if (text.empty() || json::accept(text)) return false;
+    bool complete = true;
+    std::unique_ptr<GameFrame::JsonData> tree = GameFrame::Json::ToObject(text, complete);
+    if (!tree || complete || !tree->HasMembers()) return false;
+    text = GameFrame::Json::ToJson(*tree);
+    return true;
 }
 
 }  // namespace
@@ -130,21 +142,23 @@ BallUserData BallManager::FromJson(std::string_view text, bool* parsed, bool* cl
 
 void BallManager::OnInit() {
     userData = BallUserData{};
-    const std::string text = ReadLocalData();
+    std::string text = ReadLocalData();
+    // A file cut short still gives the balls saved before the cut; it is kept aside at the next save.
+    const bool cut = CloseCutSave(text);
     if (!text.empty()) {
         bool parsed = true, clean = true;
         userData = FromJson(text, &parsed, &clean);
         // The damaged file is kept aside, never silently replaced by the next save.
         if (!parsed) {
             GameFrame::DataManagerHelper::KeepCorruptLocalData(DataKey(), "does not parse");
-        } else if (!clean) {
-            GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds values that do not fit their fields");
+        } else if (cut || !clean) {
+            GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), cut ? "is cut short" : "holds values that do not fit their fields");
         }
     }
     ballPointWeights.clear();
     for (const auto& [id, row] : ConfigMgr::Instance().dicBallPoint) {
         auto& items = ballPointWeights[id];
-        for (size_t i = 0; i < row.weight.size(); ++i) items.push_back({static_cast<int>(i) + 1, row.weight[i]});
+        for (size_t i = 0; i < row->weight.size(); ++i) items.push_back({static_cast<int>(i) + 1, row->weight[i]});
     }
     lastRandomId = -1;
 }

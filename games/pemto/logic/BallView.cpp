@@ -236,7 +236,7 @@ void BallView::OnContact(const engine::Collision& c, bool fresh) {
                 return;
             }
             if (other->ballType == BallType::ColorBall) {
-                if (!IsInChange && !other->IsInChange) control.CollideBalls(other.get(), this, BallType::ColorBall);
+                if (!IsInChange && !other->IsInChange) control.CollideBalls(this, other.get(), BallType::ColorBall);
                 return;
             }
             // Only a fresh contact sounds; a resting contact reports every step.

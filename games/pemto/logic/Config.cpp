@@ -3,19 +3,33 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <optional>
-#include <type_traits>
 #include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <type_traits>
+#include <utility>
 
-#include "engine/platform/Log.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/reflect/Json.h"
+#include "framework/kernel/config/ConfigRead.h"
+#include "framework/kernel/log/CLog.h"
+#include "sdk/bridge/AppInfoManager.h"
+#include "sdk/widgets/VideoBtnManager.h"
+
+// Every table keyed by an int id.
+#define PEMTO_ROWS(X)                                                                                    \
+    X(BallTaskConfig) X(LevelConfig) X(LevelBConfig) X(LevelCConfig) X(IapConfig) X(RewardConfig)      \
+    X(BallSkinConfig) X(BallScaleConfig) X(TableLengthtConfig) X(ChannelProcedureConfig) X(ChannelConfig) \
+    X(BallPointConfig) X(BallPointBConfig)                                                             \
+    X(BallPointCConfig) X(EffectConfig) X(SkinConfig) X(SkinBConfig) X(VideoBtnConfig)                 \
+    X(ContinueHitConfig) X(ItemConfig) X(RestartRefreshPointConfig) X(AudioConfig)
 
 namespace Proj_pemto {
 
-using nlohmann::json;
+using GameFrame::CLog;
+using GameFrame::ConfigRead;
 
 namespace {
 
@@ -24,118 +38,86 @@ std::unique_ptr<ConfigMgr>& Slot() {
     return instance;
 }
 
-// The table and row being read, for the error lines of a column that does not fit.
-struct ReadingAt {
-    std::string_view table;
-    int row = 0;
-};
-ReadingAt& At() {
-    static ReadingAt at;
-    return at;
+template <class T>
+const T* Find(const Dict<T>& dict, int id) {
+    auto it = dict.find(id);
+    return it == dict.end() ? nullptr : it->second.get();
 }
 
-// A whole number that fits an int, or nothing: fractions, numbers outside the int range and
-// non-numbers do not fit.
-std::optional<int> ToInt(const json& v) {
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
-        return static_cast<int>(u);
-    }
+// A whole number in the int range.
+bool IsIntKey(const engine::Json& v) {
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX);
     if (v.is_number_integer()) {
         const auto i = v.get<std::int64_t>();
-        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
-        return static_cast<int>(i);
+        return i >= INT32_MIN && i <= INT32_MAX;
     }
     if (v.is_number_float()) {
         const double d = v.get<double>();
-        if (!std::isfinite(d) || d != std::trunc(d) || d < static_cast<double>(std::numeric_limits<int>::min()) ||
-            d > static_cast<double>(std::numeric_limits<int>::max()))
-            return std::nullopt;
-        return static_cast<int>(d);
+        return std::isfinite(d) && d == std::trunc(d) && d >= INT32_MIN && d <= INT32_MAX;
     }
-    return std::nullopt;
+    return false;
 }
 
-void LogUnfit(const char* key, const json& v, const char* neutral) {
-    engine::Log::Error("pemto table " + std::string(At().table) + ": row " + std::to_string(At().row) + " column " +
-                       key + " holds " + v.dump() + ", not a whole number in the int range; read as " + neutral);
-}
-
-// Reads one column into `out`; an absent or null column leaves `out` as it is. An integer
-// column (or entry of an integer list) that does not fit an int is logged and left neutral: the
-// field keeps its default, a list entry reads as 0. Other mismatches throw (the row is skipped).
-template <class T>
-void Read(const json& row, const char* key, T& out) {
-    auto it = row.find(key);
-    if (it == row.end() || it->is_null()) return;
-    if constexpr (std::is_same_v<T, int>) {
-        if (!it->is_number()) throw std::runtime_error(std::string("column ") + key + " is not a number");
-        if (std::optional<int> v = ToInt(*it)) {
-            out = *v;
-        } else {
-            LogUnfit(key, *it, "its default");
-        }
-    } else if constexpr (std::is_same_v<T, std::vector<int>>) {
-        if (!it->is_array()) throw std::runtime_error(std::string("column ") + key + " is not a list");
-        std::vector<int> list;
-        for (const json& e : *it) {
-            std::optional<int> v = e.is_number() ? ToInt(e) : std::nullopt;
-            if (!v) LogUnfit(key, e, "0");
-            list.push_back(v.value_or(0));
-        }
-        out = std::move(list);
-    } else if constexpr (std::is_same_v<T, double>) {
-        const double d = it->get<double>();
-        if (!std::isfinite(d)) throw std::runtime_error(std::string("column ") + key + " is not finite");
-        out = d;
-    } else {
-        out = it->get<T>();
-    }
-}
-
-// The row key: a key that does not fit an int leaves the row out.
-void ReadId(const json& row, int& out) {
-    auto it = row.find("id");
-    if (it == row.end() || it->is_null()) return;
-    std::optional<int> v = it->is_number() ? ToInt(*it) : std::nullopt;
-    if (!v) throw std::runtime_error("key " + it->dump() + " is not a whole number in the int range");
-    out = *v;
-}
-
-// Parses a table text; every row object goes to `add`, which may throw on a bad column.
-template <class Add>
-bool ReadTable(std::string_view name, std::string_view text, Add add) {
-    json doc = json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_array()) {
-        engine::Log::Error("pemto table " + std::string(name) + ": not a JSON array of rows");
+// Adds the rows of a table text to `dictionary` through the framework reader. A row whose int key
+// does not fit would otherwise be filed under id 0, a row that does not exist: it is logged and
+// left out first. False when the text holds no JSON array.
+template <class T, class D>
+bool ReadRows(std::string_view text, D& dictionary) {
+    const std::string name = ConfigRead::TableName<T>();
+    const size_t bracket = text.find('[');
+    engine::Json rows = bracket == std::string_view::npos
+                            ? engine::Json()
+                            : engine::Json::parse(text.substr(bracket), nullptr, false);
+    if (rows.is_discarded() || !rows.is_array()) {
+        CLog::Error("配置表[" + name + "]不是JSON数组");
         return false;
     }
-    int index = 0;
-    for (const json& row : doc) {
-        At() = {name, index};
-        try {
-            if (!row.is_object()) throw std::runtime_error("not an object");
-            add(row);
-        } catch (const std::exception& e) {
-            engine::Log::Error("pemto table " + std::string(name) + ": row " + std::to_string(index) +
-                               " skipped: " + e.what());
+    if constexpr (std::is_integral_v<typename D::key_type>) {
+        engine::Json kept = engine::Json::array();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const engine::Json& row = rows[i];
+            const auto id = row.is_object() ? row.find("id") : row.end();
+            if (row.is_object() && id != row.end() && !id->is_null() && !IsIntKey(*id)) {
+                CLog::Error("配置表[" + name + "]第" + std::to_string(i) + "行的键 " + id->dump() +
+                            " 不是int范围内的整数，该行已跳过");
+                continue;
+            }
+            kept.push_back(row);
         }
-        ++index;
+        rows = std::move(kept);
     }
+    ConfigRead::AddRows<T>(name, rows.dump(), dictionary, false);
     return true;
 }
 
-template <class Row, class Map>
-void Insert(std::string_view name, Map& map, std::vector<int>* order, const Row& row) {
-    if (map.count(row.id)) {
-        engine::Log::Error("pemto table " + std::string(name) + ": duplicate id " + std::to_string(row.id) +
-                           " skipped");
-        return;
+// The bundle handed to the framework reader; a missing table is logged and reads as none.
+struct BundleSource {
+    std::optional<std::string> operator()(const std::string& name) const {
+        if (ConfigRead::configRes) {
+            if (auto asset = ConfigRead::configRes->LoadAsset<engine::TextAsset>(name)) return asset->text();
+        }
+        CLog::Error("配置文件不存在" + name);
+        return std::nullopt;
     }
-    map[row.id] = row;
-    if (order) order->push_back(row.id);
-}
+};
+
+// Table files "<name>.json" of a folder.
+struct FolderSource {
+    std::string dir;
+    std::optional<std::string> operator()(const std::string& name) const {
+        std::ifstream in(dir + "/" + name + ".json");
+        if (!in) {
+            CLog::Error("配置文件不存在" + name);
+            return std::nullopt;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+// A clip time the player's int fields can hold: finite, not negative, below 2^31 seconds.
+bool FitsClipTime(float t) { return std::isfinite(t) && t >= 0 && t < 2147483648.0f; }
 
 }  // namespace
 
@@ -146,167 +128,150 @@ ConfigMgr& ConfigMgr::Instance() {
 
 void ConfigMgr::Reset() { Slot().reset(); }
 
+template <class T>
+bool ConfigMgr::LoadTable(std::string_view text, Dict<T>& dictionary) {
+    dictionary.clear();
+    return ReadRows<T>(text, dictionary);
+}
+
 bool ConfigMgr::LoadSetting(std::string_view text) {
-    bool any = false;
-    bool ok = ReadTable("SettingConfig", text, [&](const json& r) {
-        SettingConfig s;
-#define PEMTO_FIELD(f) Read(r, #f, s.f)
-        PEMTO_FIELD(launchCD); PEMTO_FIELD(launchSpeed); PEMTO_FIELD(ballDrag); PEMTO_FIELD(ballAngleDrag);
-        PEMTO_FIELD(ballStopMinSpeed); PEMTO_FIELD(launchAreaForce); PEMTO_FIELD(planePm_DynamicFIction);
-        PEMTO_FIELD(planePm_StaticFIction); PEMTO_FIELD(planePm_Boundless); PEMTO_FIELD(ball_compound_flySpeed_range);
-        PEMTO_FIELD(tool_explode_R); PEMTO_FIELD(Ver1_4_Relive_DeletePosZ); PEMTO_FIELD(pmt_Compound_maxDis);
-        PEMTO_FIELD(pmt_Compound_rate); PEMTO_FIELD(pmt_Compound_target); PEMTO_FIELD(pmt_Compound_noTarget);
-        PEMTO_FIELD(ContinueHit_time); PEMTO_FIELD(ball_same_SpeedCut); PEMTO_FIELD(RestartCountCondition);
-        PEMTO_FIELD(tool_colorBall_openLevel); PEMTO_FIELD(tool_colorBall_payGold); PEMTO_FIELD(tool_brakeBall_openLevel);
-        PEMTO_FIELD(tool_brakeBall_payGold); PEMTO_FIELD(launchRotationSPL); PEMTO_FIELD(tablePlane_Pos_Z);
-        PEMTO_FIELD(ball_R); PEMTO_FIELD(pmt_moveRange); PEMTO_FIELD(ball_SkinId); PEMTO_FIELD(hit_minRelativeSpeed);
-        PEMTO_FIELD(hit_maxRelativeSpeed_X); PEMTO_FIELD(shakeLowTime); PEMTO_FIELD(shakeMiddleTime);
-        PEMTO_FIELD(shakeHighTime); PEMTO_FIELD(table_SkinId);
-        PEMTO_FIELD(picture_SkinId);
-        Read(r, "superball__SkinId", s.superball_SkinId);  // the settings column of the default super ball PEMTO_FIELD(table_compound_moveTime);
-        PEMTO_FIELD(ball_compound_flySpeed); PEMTO_FIELD(ball_compound_downSpeed); PEMTO_FIELD(ball_compound_flyTime);
-        PEMTO_FIELD(Enlargetable); PEMTO_FIELD(Reducetable);
-#undef PEMTO_FIELD
-        if (!any) settingConfig = s;
-        any = true;
-    });
-    return ok && any;
+    std::shared_ptr<SettingConfig> row = ConfigRead::FirstRow<SettingConfig>(ConfigRead::TableName<SettingConfig>(), text);
+    if (!row) return false;
+    settingConfig = *row;
+    return true;
 }
 
-bool ConfigMgr::LoadBallPoint(std::string_view text) {
-    dicBallPoint.clear();
-    ballPointOrder.clear();
-    return ReadTable("BallPointConfig", text, [&](const json& r) {
-        BallPointConfig c;
-        ReadId(r, c.id);
-        Read(r, "point", c.point);
-        Read(r, "skinId", c.skinId);
-        Read(r, "score", c.score);
-        Read(r, "weight", c.weight);
-        Insert("BallPointConfig", dicBallPoint, &ballPointOrder, c);
-    });
-}
-
-bool ConfigMgr::LoadBallScale(std::string_view text) {
-    dicBallScale.clear();
-    return ReadTable("BallScaleConfig", text, [&](const json& r) {
-        BallScaleConfig c;
-        ReadId(r, c.id);
-        Read(r, "scale", c.scale);
-        Insert("BallScaleConfig", dicBallScale, nullptr, c);
-    });
-}
-
-bool ConfigMgr::LoadContinueHit(std::string_view text) {
-    dicContinueHit.clear();
-    continueHitOrder.clear();
-    return ReadTable("ContinueHitConfig", text, [&](const json& r) {
-        ContinueHitConfig c;
-        ReadId(r, c.id);
-        Read(r, "mul", c.mul);
-        Read(r, "des", c.des);
-        Read(r, "audioId", c.audioId);
-        Insert("ContinueHitConfig", dicContinueHit, &continueHitOrder, c);
-    });
-}
-
-bool ConfigMgr::LoadRestartRefreshPoint(std::string_view text) {
-    dicRestartRefreshPoint.clear();
-    restartRefreshPointOrder.clear();
-    return ReadTable("RestartRefreshPointConfig", text, [&](const json& r) {
-        RestartRefreshPointConfig c;
-        ReadId(r, c.id);
-        Read(r, "pointArray", c.pointArray);
-        Read(r, "weight", c.weight);
-        Read(r, "posArray", c.posArray);
-        Read(r, "ResPointIds", c.ResPointIds);
-        Insert("RestartRefreshPointConfig", dicRestartRefreshPoint, &restartRefreshPointOrder, c);
-    });
-}
-
-bool ConfigMgr::LoadTableLengtht(std::string_view text) {
-    dicTableLengtht.clear();
-    return ReadTable("TableLengthtConfig", text, [&](const json& r) {
-        TableLengthtConfig c;
-        ReadId(r, c.id);
-        Read(r, "posZ", c.posZ);
-        Read(r, "scaleZ", c.scaleZ);
-        Insert("TableLengthtConfig", dicTableLengtht, nullptr, c);
-    });
-}
-
-bool ConfigMgr::LoadIap(std::string_view text) {
-    dicIap.clear();
-    return ReadTable("IapConfig", text, [&](const json& r) {
-        IapConfig c;
-        ReadId(r, c.id);
-        Read(r, "productType", c.productType);
-        Read(r, "productID", c.productID);
-        Read(r, "productParam", c.productParam);
-        Insert("IapConfig", dicIap, nullptr, c);
-    });
-}
-
-bool ConfigMgr::LoadSkin(std::string_view text) {
-    dicSkin.clear();
-    skinOrder.clear();
-    return ReadTable("SkinConfig", text, [&](const json& r) {
-        SkinConfig c;
-        ReadId(r, c.id);
-        Read(r, "posId", c.posId);
-        Read(r, "skinType", c.skinType);
-        Read(r, "objType", c.objType);
-        Read(r, "icon", c.icon);
-        Read(r, "isLock", c.isLock);
-        Read(r, "unlockType", c.unlockType);
-        Read(r, "lockParam", c.lockParam);
-        Insert("SkinConfig", dicSkin, &skinOrder, c);
-    });
-}
-
-bool ConfigMgr::LoadItem(std::string_view text) {
-    dicItem.clear();
-    return ReadTable("ItemConfig", text, [&](const json& r) {
-        ItemConfig c;
-        ReadId(r, c.id);
-        Read(r, "type", c.type);
-        Read(r, "sub", c.sub);
-        Read(r, "name", c.name);
-        Read(r, "icon", c.icon);
-        Insert("ItemConfig", dicItem, nullptr, c);
-    });
-}
-
-bool ConfigMgr::LoadFolder(const std::string& dir) {
-    auto text = [&](const char* name, std::string& out) {
-        std::ifstream in(dir + "/" + name);
-        if (!in) {
-            engine::Log::Error(std::string("pemto table file missing: ") + name);
-            return false;
-        }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        out = ss.str();
-        return true;
-    };
+// Reads every table in the holder's order, then the settings row; false when any is missing or
+// unreadable (what could be read is kept).
+template <class Source>
+bool ConfigMgr::ReadAll(Source& source) {
     bool ok = true;
-    std::string t;
-    if (text("SettingConfig.json", t)) ok &= LoadSetting(t); else ok = false;
-    if (text("BallPointConfig.json", t)) ok &= LoadBallPoint(t); else ok = false;
-    if (text("BallScaleConfig.json", t)) ok &= LoadBallScale(t); else ok = false;
-    if (text("ContinueHitConfig.json", t)) ok &= LoadContinueHit(t); else ok = false;
-    if (text("RestartRefreshPointConfig.json", t)) ok &= LoadRestartRefreshPoint(t); else ok = false;
-    if (text("TableLengthtConfig.json", t)) ok &= LoadTableLengtht(t); else ok = false;
-    if (text("IapConfig.json", t)) ok &= LoadIap(t); else ok = false;
-    if (text("SkinConfig.json", t)) ok &= LoadSkin(t); else ok = false;
-    if (std::ifstream(dir + "/ItemConfig.json") && text("ItemConfig.json", t)) ok &= LoadItem(t);
+    auto read = [&](auto& dictionary, auto tag) {
+        using T = typename decltype(tag)::type;
+        dictionary.clear();
+        std::optional<std::string> text = source(ConfigRead::TableName<T>());
+        ok = text && ReadRows<T>(*text, dictionary) && ok;
+    };
+    read(dicBallTask, std::type_identity<BallTaskConfig>{});
+    read(dicLevel, std::type_identity<LevelConfig>{});
+    read(dicLevelB, std::type_identity<LevelBConfig>{});
+    read(dicLevelC, std::type_identity<LevelCConfig>{});
+    read(dicIap, std::type_identity<IapConfig>{});
+    read(dicReward, std::type_identity<RewardConfig>{});
+    read(dicBallSkin, std::type_identity<BallSkinConfig>{});
+    read(dicBallScale, std::type_identity<BallScaleConfig>{});
+    read(dicTableLengtht, std::type_identity<TableLengthtConfig>{});
+    read(dicChannelProcedure, std::type_identity<ChannelProcedureConfig>{});
+    read(dicChannel, std::type_identity<ChannelConfig>{});
+    read(dicBallPoint, std::type_identity<BallPointConfig>{});
+    read(dicBallPointB, std::type_identity<BallPointBConfig>{});
+    read(dicBallPointC, std::type_identity<BallPointCConfig>{});
+    read(dicEffect, std::type_identity<EffectConfig>{});
+    read(dicSkin, std::type_identity<SkinConfig>{});
+    read(dicSkinB, std::type_identity<SkinBConfig>{});
+    read(dicVideoBtn, std::type_identity<VideoBtnConfig>{});
+    read(dicLanguage, std::type_identity<LanguageConfig>{});
+    read(dicContinueHit, std::type_identity<ContinueHitConfig>{});
+    read(dicItem, std::type_identity<ItemConfig>{});
+    read(dicRestartRefreshPoint, std::type_identity<RestartRefreshPointConfig>{});
+    read(dicAudio, std::type_identity<AudioConfig>{});
+    CheckSoundTimes();
+    std::optional<std::string> setting = source(ConfigRead::TableName<SettingConfig>());
+    ok = setting && LoadSetting(*setting) && ok;
     return ok;
 }
 
-const BallPointConfig* ConfigMgr::BallPoint(int id) const {
-    auto it = dicBallPoint.find(id);
-    return it == dicBallPoint.end() ? nullptr : &it->second;
+// Start and end times go on to integer fields of the audio player: a time they cannot hold is
+// logged and read as 0 (the whole clip), the rest of the row kept.
+void ConfigMgr::CheckSoundTimes() {
+    for (auto& [id, row] : dicAudio) {
+        for (auto [name, value] : {std::pair<const char*, float*>{"StartTime", &row->StartTime}, {"EndTime", &row->EndTime}}) {
+            if (FitsClipTime(*value)) continue;
+            CLog::Error("AudioConfig: row " + std::to_string(id) + " " + name + " " + std::to_string(*value) +
+                        " is no clip time; read as 0");
+            *value = 0;
+        }
+    }
 }
+
+void ConfigMgr::SetConfigABRes(std::shared_ptr<GameFrame::ResourcesInfo> resourcesInfo) {
+    if (IsInitialize) return;
+    ConfigRead::configRes = std::move(resourcesInfo);
+}
+
+void ConfigMgr::Initialize() {
+    if (IsInitialize) return;
+    if (!ConfigRead::configRes) {
+        CLog::Error("ResourcesInfo为NULL");
+        return;
+    }
+    BundleSource source;
+    ReadAll(source);
+    IsInitialize = true;
+}
+
+bool ConfigMgr::LoadFolder(const std::string& dir) {
+    FolderSource source{dir};
+    return ReadAll(source);
+}
+
+void ConfigMgr::InitChanelData(int configMode, int collectionMode) {
+    if (configMode == 3) {
+        ReplaceConfig(dicLevel, dicLevelC);
+        ReplaceConfig(dicBallPoint, dicBallPointC);
+    } else if (configMode == 2) {
+        ReplaceConfig(dicLevel, dicLevelB);
+        ReplaceConfig(dicBallPoint, dicBallPointB);
+    }
+    if (collectionMode == 2) ReplaceConfig(dicSkin, dicSkinB);
+    InitVideoBtn();
+    Nelt_MapLevelUnlock = settingConfig.Nelt_MapLevelUnlock;
+}
+
+void ConfigMgr::InitVideoBtn() {
+    auto table = std::make_shared<GameFrame::VideoBtnManager::Table>();
+    for (const auto& [id, row] : dicVideoBtn) {
+        GameFrame::VideoBtnData data;
+        data.id = row->id;
+        data.videFlag = static_cast<GameFrame::VideFlag>(row->VideFlag);
+        data.showType = static_cast<GameFrame::BtnShowType>(row->showType);
+        data.AudioId = row->AudioId;
+        data.ReportLable = row->ReportLable;
+        (*table)[id] = data;
+    }
+    GameFrame::VideoBtnManager::SetVideoBtnData(table);
+}
+
+template <class T>
+void ConfigMgr::ReplaceNetConfig(Dict<T>& table, const std::string& key) {
+    std::optional<std::string> text = GameFrame::AppInfoManager::GetOnlineConfigParams(key);
+    if (!text || text->empty()) return;
+    Dict<T> rows;
+    if (!ReadRows<T>(*text, rows) || rows.empty()) {
+        CLog::Error("在线参数[" + key + "]没有可用的" + ConfigRead::TableName<T>() + "行，表保持不变");
+        return;
+    }
+    table.clear();
+    for (auto& [id, row] : rows) table.emplace(id, std::move(row));
+}
+
+#define PEMTO_INSTANTIATE(T)                                                        \
+    template bool ConfigMgr::LoadTable<T>(std::string_view, Dict<T>&);             \
+    template void ConfigMgr::ReplaceNetConfig<T>(Dict<T>&, const std::string&);
+PEMTO_ROWS(PEMTO_INSTANTIATE)
+#undef PEMTO_INSTANTIATE
+
+const LevelConfig* ConfigMgr::Level(int id) const { return Find(dicLevel, id); }
+const BallPointConfig* ConfigMgr::BallPoint(int id) const { return Find(dicBallPoint, id); }
+const RewardConfig* ConfigMgr::Reward(int id) const { return Find(dicReward, id); }
+const ItemConfig* ConfigMgr::Item(int id) const { return Find(dicItem, id); }
+const SkinConfig* ConfigMgr::Skin(int id) const { return Find(dicSkin, id); }
+const BallSkinConfig* ConfigMgr::BallSkin(int id) const { return Find(dicBallSkin, id); }
+const BallTaskConfig* ConfigMgr::BallTask(int id) const { return Find(dicBallTask, id); }
+int ConfigMgr::FirstLevelId() const { return dicLevel.empty() ? 1 : dicLevel.begin()->first; }
+int ConfigMgr::LastLevelId() const { return dicLevel.empty() ? 1 : (dicLevel.end() - 1)->first; }
+int ConfigMgr::FirstBallPointId() const { return dicBallPoint.empty() ? 1 : dicBallPoint.begin()->first; }
+int ConfigMgr::LastBallPointId() const { return dicBallPoint.empty() ? 1 : (dicBallPoint.end() - 1)->first; }
 
 std::string GameVersionConst::GetGameVersionName(GameVersion version) {
     return version == GameVersion::Cartoon ? "MainPlay_Cartoon" : "MainPlay_TableBall";
@@ -328,3 +293,10 @@ std::vector<int> GameCollectionConst::GetIntListByStr(std::string_view text) {
 }
 
 }  // namespace Proj_pemto
+
+REFLECT_DEFINE(::Proj_pemto::Lang)
+#define PEMTO_DEFINE_ROW(T) REFLECT_DEFINE(::Proj_pemto::T)
+PEMTO_ROWS(PEMTO_DEFINE_ROW)
+PEMTO_DEFINE_ROW(LanguageConfig)
+PEMTO_DEFINE_ROW(SettingConfig)
+#undef PEMTO_DEFINE_ROW

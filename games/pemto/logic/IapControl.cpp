@@ -60,8 +60,8 @@ void IapControl::CloseWaitLodingUI() { engine::Log::Info("关闭等待加载面�
 std::string IapControl::GetProductID(IapProductType type, IapProductParam param) const {
     std::string id;
     for (const auto& [key, row] : ConfigMgr::Instance().dicIap) {
-        if (row.productType == static_cast<int>(type) && row.productParam == static_cast<int>(param)) {
-            id = row.productID;
+        if (row->productType == static_cast<int>(type) && row->productParam == static_cast<int>(param)) {
+            id = row->productID;
             break;
         }
     }
@@ -71,15 +71,15 @@ std::string IapControl::GetProductID(IapProductType type, IapProductParam param)
 
 std::string IapControl::GetGameKey(const std::string& platformId) const {
     for (const auto& [key, row] : ConfigMgr::Instance().dicIap) {
-        if (CheckProductId(row.productID, platformId)) return row.productID;
+        if (CheckProductId(row->productID, platformId)) return row->productID;
     }
     return {};
 }
 
 std::pair<IapProductType, IapProductParam> IapControl::GetProductInfo(const std::string& key) const {
     for (const auto& [id, row] : ConfigMgr::Instance().dicIap) {
-        if (row.productID == key) {
-            return {static_cast<IapProductType>(row.productType), static_cast<IapProductParam>(row.productParam)};
+        if (row->productID == key) {
+            return {static_cast<IapProductType>(row->productType), static_cast<IapProductParam>(row->productParam)};
         }
     }
     return {IapProductType::None, IapProductParam::None};
@@ -99,7 +99,7 @@ bool IapControl::NonComsumerIsGet(IapProductParam param) const {
 
 bool IapControl::AllNonComsumersIsGet() const {
     for (const auto& [id, row] : ConfigMgr::Instance().dicIap) {
-        if (row.productType == static_cast<int>(IapProductType::nonComsumer) &&
+        if (row->productType == static_cast<int>(IapProductType::nonComsumer) &&
             !NonComsumerIsGet(IapProductParam::removeAD)) {
             return false;
         }

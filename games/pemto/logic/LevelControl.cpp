@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tween.h"
+#include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/UpdateManager.h"
+#include "framework/resources/assets/AssetbundleModule.h"
+#include "framework/resources/assets/LoadHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "framework/kernel/log/CLog.h"
@@ -124,6 +128,8 @@ void LevelControl::PauseGame(const engine::BoxArray* args) {
 }
 
 engine::Routine LevelControl::InitLevelTarget() {
+    // The controller stays alive while the routine waits, even if it is disposed meanwhile.
+    std::shared_ptr<LevelControl> keep = HasInstance() && &I() == this ? Shared() : nullptr;
     if (Skin::SkinControl::HasInstance()) table = Skin::SkinControl::I().table_pat;
     if (auto* l = Launcher()) {
         ballLaunch = l->gameObject();
@@ -133,13 +139,35 @@ engine::Routine LevelControl::InitLevelTarget() {
     }
     RefreshTargetBallMesh(0);
     RefreshTargetBallMat(0);
-    if (!compoundBallAnima) {
-        // The raise holder: an empty object the merged ball is put in while it shows.
-        compoundBallAnima = GameObject::Create("RWM_Anima_QIU_hecheng");
-        compoundBallAnima->SetActive(false);
-        engine::Object::DontDestroyOnLoad(compoundBallAnima);
-    }
+    if (!compoundBallAnima && !loadingAnima_) LoadCompoundBallAnima();
     co_await engine::NextFrame();
+}
+
+void LevelControl::LoadCompoundBallAnima() {
+    if (!GameFrame::GameFrameEntry::HaveModule<GameFrame::AssetbundleModule>()) {
+        Log::Warning("LevelControl: no asset bundles in this run; the raise plays without its clip");
+        return;
+    }
+    loadingAnima_ = true;
+    std::weak_ptr<LevelControl> self = Shared();
+    GameFrame::LoadHelper::LoadPrefab(kCompoundBallAnima, [self](int, Ref<GameObject> anima) {
+        auto me = self.lock();
+        if (!me) {
+            if (anima) engine::Object::Destroy(anima);
+            return;
+        }
+        me->loadingAnima_ = false;
+        if (!anima) return;
+        // Kept as the template of every raise: inactive, across the table scenes.
+        anima->SetActive(false);
+        engine::Object::DontDestroyOnLoad(anima);
+        me->compoundBallAnima = anima;
+    });
+}
+
+float LevelControl::RaiseClipLength(const Ref<GameObject>& anima) {
+    auto player = anima ? anima->GetComponent<engine::Animation>() : Ref<engine::Animation>();
+    return player && player->clip ? player->clip->length : 0.0f;
 }
 
 void LevelControl::RefreshTargetBallMat(int skinId) {
@@ -190,7 +218,7 @@ void LevelControl::AddLevelReward(const std::vector<RewardItemData>& rewards, in
             Log::Error("LevelControl: reward item " + std::to_string(r.id) + " has no item row; nothing granted");
             continue;
         }
-        const ItemConfig& item = it->second;
+        const ItemConfig& item = *it->second;
         GameFrame::CLog::LogByColor(engine::Color::green(),
                                     "过关奖励：" + std::to_string(item.type) + ":" + std::to_string(item.sub));
         int amount = r.count * mul;
@@ -231,21 +259,32 @@ engine::Task<void> LevelControl::UpTargetAnima(Ref<Ball::BallView> ball) {
     engine::Tween::LocalMove(ball->transform(), Vector3(0, 20, 0), 0.5f).SetEase(engine::Ease::OutBack);
     co_await engine::Delay(0.5f);
     Ref<GameObject> holder;
+    float clipWait = 0;
     if (compoundBallAnima) {
         holder = GameObject::Instantiate(compoundBallAnima);
-        holder->SetActive(true);
         holder->transform()->SetPosition(Vector3(0, 20, 0));
         ball->transform()->SetParent(holder->transform(), false);
         ball->transform()->SetLocalPosition(Vector3::zero());
+        // The clip plays from the holder's start; the raise goes on just before it ends.
+        holder->SetActive(true);
+        if (auto player = holder->GetComponent<engine::Animation>(); player && player->clip) player->Play();
+        clipWait = std::max(0.0f, RaiseClipLength(holder) - 0.1f);
+    } else {
+        Log::Warning("LevelControl: the raise clip \"" + std::string(kCompoundBallAnima) + "\" is not loaded; the raise goes on at once");
     }
     PlayFx::ShowEffect(EffectDefine::Target_ShowTargetBall, Vector3(0, 20, 0));
-    co_await engine::Delay(0.9f);
+    if (clipWait > 0) co_await engine::Delay(clipWait);
     if (targetBall_Floor) {
         engine::Tween::ShakePosition(targetBall_Floor->transform(), 0.5f, Vector3(0, 2, 0), 10, 90.0f);
         PlayFx::ShowEffect(EffectDefine::Target_DownToTable, targetBall_Floor->transform()->position() + Vector3(0, 3, 0));
     }
     co_await engine::Delay(0.1f);
-    if (Ball::BallControl::HasInstance()) Ball::BallControl::I().ReleaseBall(ball);
+    if (Ball::BallControl::HasInstance()) {
+        // The ball goes back to the pool's holder before the raise holder goes.
+        auto& balls = Ball::BallControl::I();
+        if (ball) ball->transform()->SetParent(balls.ballParent ? balls.ballParent->transform() : Ref<engine::Transform>(), false);
+        balls.ReleaseBall(ball);
+    }
     if (holder) engine::Object::Destroy(holder);
     if (targetBall) targetBall->SetActive(false);
     ScreenShake(ShakeType::High);

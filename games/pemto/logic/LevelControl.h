@@ -98,7 +98,14 @@ public:
     // Native vibrations asked for (milliseconds, strength), newest last.
     std::vector<std::pair<long long, ShakeType>> vibrations;
 
+    // The raise clip's prefab, loaded once by the target display's set-up.
+    static constexpr const char* kCompoundBallAnima = "Animation/RWM_Anima_QIU_hecheng";
+    // Length of the clip on a raise holder (0 without one).
+    static float RaiseClipLength(const engine::Ref<engine::GameObject>& anima);
+
 private:
+    void LoadCompoundBallAnima();
+    bool loadingAnima_ = false;
     GameFrame::MsgDispatcher::EventHandler pauseHandler_;
 };
 

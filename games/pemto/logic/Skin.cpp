@@ -9,16 +9,25 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/assets/SceneAsset.h"
+#include "engine/assets/SceneBuilders.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/ViewBindings.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Mesh.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Texture2D.h"
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/data/UserDataPrefs.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/resources/assets/AssetbundleModule.h"
+#include "framework/resources/assets/LoadHelper.h"
+#include "framework/resources/json/Json.h"
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/logic/Config.h"
 #include "games/pemto/logic/PlayHost.h"
@@ -126,18 +135,32 @@ void SkinManager::InitUserSkin() {
     userData.useBallSkinId = s.ball_SkinId;
     userData.useTableSkinId = s.table_SkinId;
     userData.usePictureSkinId = s.picture_SkinId;
-    userData.useSuperBallId = s.superball_SkinId;
-    for (int id : ConfigMgr::Instance().skinOrder) {
-        userData.skinLocks.push_back({id, 0, ConfigMgr::Instance().dicSkin[id].isLock == 0});
+    userData.useSuperBallId = s.superball__SkinId;
+    for (const auto& [id, row] : ConfigMgr::Instance().dicSkin) {
+        userData.skinLocks.push_back({id, 0, row->isLock == 0});
     }
 }
 
 namespace {
 [[maybe_unused]] const bool declared = GameFrame::DataManagerPool::DeclareModel<SkinManager>("Proj_pemto");
+
+// A save cut short is closed by the framework's reader where it was left open; the closed text
+// replaces `text`, so what was saved before the cut is read. True when the text was cut short.
+bool CloseCutSave(std::string& text) {
+    if (text.empty() || nlohmann::json::accept(text)) return false;
+    bool complete = true;
+    std::unique_ptr<GameFrame::JsonData> tree = GameFrame::Json::ToObject(text, complete);
+    if (!tree || complete || !tree->HasMembers()) return false;
+    text = GameFrame::Json::ToJson(*tree);
+    return true;
+}
 }  // namespace
 
 void SkinManager::OnInit() {
-    const std::string text = ReadLocalData();
+    std::string text = ReadLocalData();
+    // A file cut short still gives the skins saved before the cut (the framework's reader closes
+    // what is open); it is kept aside at the next save.
+    const bool cut = CloseCutSave(text);
     bool clean = true;
     if (text.empty() || !FromJson(text, userData, &clean)) {
         if (!text.empty()) {
@@ -146,14 +169,14 @@ void SkinManager::OnInit() {
             GameFrame::DataManagerHelper::KeepCorruptLocalData(DataKey(), "does not parse");
         }
         InitUserSkin();
-    } else if (!clean) {
-        GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds values that do not fit their fields");
+    } else if (cut || !clean) {
+        GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), cut ? "is cut short" : "holds values that do not fit their fields");
     }
     playerSkinData.clear();
     for (const auto& l : userData.skinLocks) playerSkinData.emplace(l.id, l);
-    for (int id : ConfigMgr::Instance().skinOrder) {
+    for (const auto& [id, row] : ConfigMgr::Instance().dicSkin) {
         if (playerSkinData.count(id)) continue;
-        SkinLockData rec{id, 0, ConfigMgr::Instance().dicSkin[id].isLock == 0};
+        SkinLockData rec{id, 0, row->isLock == 0};
         playerSkinData.emplace(id, rec);
         userData.skinLocks.push_back(rec);
     }
@@ -165,7 +188,7 @@ void SkinManager::OnInit() {
     keep(userData.useBallSkinId, s.ball_SkinId);
     keep(userData.useTableSkinId, s.table_SkinId);
     keep(userData.usePictureSkinId, s.picture_SkinId);
-    keep(userData.useSuperBallId, s.superball_SkinId);
+    keep(userData.useSuperBallId, s.superball__SkinId);
 }
 
 void SkinManager::OnSave() {
@@ -184,7 +207,7 @@ bool SkinManager::CheckSkinParam(int skinId) const {
         engine::Log::Error("SkinManager: unknown skin " + std::to_string(skinId));
         return false;
     }
-    const SkinConfig& c = row->second;
+    const SkinConfig& c = *row->second;
     auto rec = playerSkinData.find(skinId);
     const IPlayHost& host = PlayHost::Get();
     switch (static_cast<UnlockType>(c.unlockType)) {
@@ -215,7 +238,7 @@ const SkinConfig* Row(int skinId) {
         engine::Log::Error("SkinControl: unknown skin " + std::to_string(skinId));
         return nullptr;
     }
-    return &it->second;
+    return it->second.get();
 }
 
 // The colour of ball index i (0-10) in art set `set`: a hue wheel turned per set.
@@ -226,6 +249,12 @@ Color BallColor(int set, int index) {
         {0.90f, 0.40f, 0.80f, 1}, {0.70f, 0.70f, 0.75f, 1}, {1.00f, 0.84f, 0.10f, 1}};
     const Color c = base[((index % 11) + 11 + (set - 1) * 3) % 11];
     return set > 1 && set % 2 == 0 ? Color(c.r * 0.8f + 0.2f, c.g * 0.8f + 0.2f, c.b * 0.8f + 0.2f, 1) : c;
+}
+
+// The shell of super ball art set `set`: gold, violet, teal, then around again.
+Color SuperBallColor(int set) {
+    static const Color shells[] = {{1.00f, 0.84f, 0.10f, 1}, {0.72f, 0.36f, 0.95f, 1}, {0.20f, 0.80f, 0.78f, 1}};
+    return shells[((std::max(set, 1) - 1) % 3 + 3) % 3];
 }
 
 // A sphere mesh one ball across (the setting ball_R is a ball's diameter).
@@ -284,6 +313,10 @@ void SkinControl::OnDispose() {
     ClearInstance();
 }
 
+std::shared_ptr<SkinControl> SkinControl::KeepAlive() {
+    return HasInstance() && &I() == this ? Shared() : nullptr;
+}
+
 SkinUserData& SkinControl::Use() {
     if (skinMgr) return skinMgr->userData;
     if (fallback_.useBallSkinId == 0) {
@@ -291,7 +324,7 @@ SkinUserData& SkinControl::Use() {
         fallback_.useBallSkinId = s.ball_SkinId;
         fallback_.useTableSkinId = s.table_SkinId;
         fallback_.usePictureSkinId = s.picture_SkinId;
-        fallback_.useSuperBallId = s.superball_SkinId;
+        fallback_.useSuperBallId = s.superball__SkinId;
     }
     return fallback_;
 }
@@ -303,7 +336,8 @@ int SkinControl::SuperBallSkinId() const { return const_cast<SkinControl*>(this)
 
 Ref<GameObject> SkinControl::GetBallModel(int ballSkinIndex, int skinId) {
     const SkinConfig* row = Row(Resolve(skinId, BallSkinId()));
-    if (!row) return {};
+    // Only ball sets have ball models; the art sets of other kinds are numbered apart.
+    if (!row || static_cast<SkinType>(row->skinType) != SkinType::Ball) return {};
     auto set = ballModels.find(row->objType);
     if (set == ballModels.end()) return {};
     auto it = set->second.find(ballSkinIndex);
@@ -321,16 +355,26 @@ Ref<engine::Sprite> SkinControl::GetPictureMat(int skinId) {
 
 void SkinControl::InitSceneView() {
     if (Ball::BallControl::HasInstance() && Ball::BallControl::I().sceneView) {
-        auto view = Ball::BallControl::I().sceneView->transform();
+        Ball::BallControl& balls = Ball::BallControl::I();
+        auto view = balls.sceneView->transform();
         if (auto pat = Ball::FindDeep(view, "table_pat")) table_pat = pat->gameObject();
+        if (auto plane = Ball::FindDeep(view, "table_plane")) {
+            table_plane = plane->gameObject();
+            auto col = table_plane->GetComponent<engine::Collider>();
+            if (col && balls.planePhysicMat) col->sharedMaterial = balls.planePhysicMat;
+        }
         if (auto pic = Ball::FindDeep(view, "table_picture")) {
             table_picture = pic->gameObject()->GetComponent<engine::SpriteRenderer>();
         }
     }
-    if (table_picture) table_picture->sprite = GetPictureMat(0);
+    // The picture in use goes on the table and the target display is dressed as the view starts.
+    auto host = GameFrame::UpdateManager::Instance();
+    host->StartCoroutine(ShowPictureIEnumerator(PictureSkinId()));
+    if (LevelControl::HasInstance()) host->StartCoroutine(LevelControl::I().InitLevelTarget());
 }
 
 engine::Routine SkinControl::InitSkinIEnumerator() {
+    std::shared_ptr<SkinControl> keep = KeepAlive();
     if (!SkinPat) {
         SkinPat = GameObject::Create("SkinPat");
         engine::Object::DontDestroyOnLoad(SkinPat);
@@ -339,6 +383,7 @@ engine::Routine SkinControl::InitSkinIEnumerator() {
 }
 
 engine::Routine SkinControl::LoadSkinIEnumerator(int skinId) {
+    std::shared_ptr<SkinControl> keep = KeepAlive();
     const SkinConfig* row = Row(skinId);
     if (!row) co_return;
     const SkinConfig skin = *row;
@@ -390,7 +435,7 @@ engine::Routine SkinControl::LoadSkinIEnumerator(int skinId) {
             }
             ++artRequests;
             superBallModels[skin.objType] = MakeBallArt(SkinConst::FormatSkinName(SkinType::SuperBall, skin.objType),
-                                                        BallColor(skin.objType, 10),
+                                                        SuperBallColor(skin.objType),
                                                         SkinPat ? SkinPat->transform() : Ref<engine::Transform>());
             ++counter;
             break;
@@ -402,6 +447,7 @@ engine::Routine SkinControl::LoadSkinIEnumerator(int skinId) {
 }
 
 engine::Routine SkinControl::ShowBallIEnumerator(int skinId) {
+    std::shared_ptr<SkinControl> keep = KeepAlive();
     co_await LoadSkinIEnumerator(skinId);
     if (Ball::BallControl::HasInstance() && Ball::BallControl::I().ballMgr) {
         Ball::BallControl::I().ballMgr->RefreshAllBallMat(skinId);
@@ -410,52 +456,128 @@ engine::Routine SkinControl::ShowBallIEnumerator(int skinId) {
 }
 
 engine::Routine SkinControl::ShowSuperBallIEnumerator(int skinId) {
+    std::shared_ptr<SkinControl> keep = KeepAlive();
     co_await LoadSkinIEnumerator(skinId);
-    if (Ball::BallControl::HasInstance() && Ball::BallControl::I().ballMgr) {
-        Ball::BallControl::I().ballMgr->RefreshAllBallMat(skinId);
-        Ball::BallControl::I().ballMgr->RefreshAllBallMesh(skinId);
-    }
+    // A super ball has one model, not a ball set: the loaded ball in the launcher takes its look
+    // (the ball set's refresh would look the super ball's art set up among the ball sets). The
+    // number texts stay; going back to the ball skin in use dresses the loaded ball again.
+    const SkinConfig* row = Row(skinId);
+    if (!row || static_cast<SkinType>(row->skinType) != SkinType::SuperBall) co_return;
+    auto model = superBallModels.find(row->objType);
+    if (model == superBallModels.end() || !model->second) co_return;
+    if (!Ball::BallControl::HasInstance() || !Ball::BallControl::I().launcherView) co_return;
+    auto loaded = Ball::BallControl::I().launcherView->ballLaunch;
+    auto mine = loaded ? loaded->GetComponent<engine::MeshRenderer>() : Ref<engine::MeshRenderer>();
+    auto theirs = model->second->GetComponent<engine::MeshRenderer>();
+    if (mine && theirs) mine->sharedMaterials = theirs->sharedMaterials;
+    auto mineMesh = loaded->GetComponent<engine::MeshFilter>();
+    auto theirMesh = model->second->GetComponent<engine::MeshFilter>();
+    if (mineMesh && theirMesh) mineMesh->sharedMesh = theirMesh->sharedMesh;
 }
 
 engine::Routine SkinControl::ShowPictureIEnumerator(int skinId) {
+    std::shared_ptr<SkinControl> keep = KeepAlive();
     co_await LoadSkinIEnumerator(skinId);
     if (table_picture) table_picture->sprite = GetPictureMat(skinId);
     co_await engine::NextFrame();
 }
 
 namespace {
-// The felt and the wood of each table skin's scene (objType 1, 2, ...; later ones cycle).
-struct TableLook {
-    engine::Color felt, wood;
-};
-TableLook TableLookOf(int objType) {
-    static const TableLook looks[] = {
-        {engine::Color(0.30f, 0.55f, 0.42f, 1), engine::Color(0.55f, 0.38f, 0.24f, 1)},  // green baize, oak
-        {engine::Color(0.22f, 0.36f, 0.68f, 1), engine::Color(0.32f, 0.24f, 0.34f, 1)},  // blue cloth, plum
-        {engine::Color(0.62f, 0.24f, 0.26f, 1), engine::Color(0.80f, 0.72f, 0.55f, 1)},  // red cloth, birch
-    };
-    const int n = static_cast<int>(std::size(looks));
-    return looks[((std::max(objType, 1) - 1) % n + n) % n];
+
+constexpr const char* kTableSceneBuilder = "MainPlay_Cartoon";
+
+// The dressing of the table built from a table scene's look: thin boxes without colliders (the
+// felt markings and the rail caps), so the table plays the same in every skin.
+void BuildDecor(const nlohmann::json& decor, const Ref<engine::Transform>& table, const std::string& sceneName) {
+    if (auto old = table->Find("TableDress")) engine::Object::DestroyImmediate(old->gameObject());
+    auto dress = GameObject::Create("TableDress", table);
+    GameObject::Create(sceneName, dress->transform());
+    if (!decor.is_array()) return;
+    const float top = static_cast<float>(ConfigMgr::Instance().settingConfig.tablePlane_Pos_Z);
+    for (const auto& d : decor) {
+        engine::Vector3 pos, size;
+        engine::Color color;
+        if (!d.is_object() || !engine::UI::ViewContext::ReadVector3(d.value("pos", nlohmann::json()), pos) ||
+            !engine::UI::ViewContext::ReadVector3(d.value("size", nlohmann::json()), size) ||
+            !engine::UI::ViewContext::ReadColor(d.value("color", nlohmann::json()), color)) {
+            engine::Log::Error("table scene " + sceneName + ": a marking is not {name, pos, size, color}; skipped");
+            continue;
+        }
+        auto go = GameObject::Create(d.value("name", std::string("decor")), dress->transform());
+        go->transform()->SetLocalPosition(Vector3(pos.x, top + pos.y, pos.z));
+        go->transform()->SetLocalScale(size);
+        go->AddComponent<engine::MeshFilter>()->sharedMesh = engine::Mesh::CreatePrimitive(engine::PrimitiveType::Cube);
+        auto mat = engine::Material::Create("Standard");
+        mat->SetColor(color);
+        go->AddComponent<engine::MeshRenderer>()->sharedMaterials = {mat};
+    }
 }
+
+// Art set of a table scene from its name ("MainPlay_Cartoon_02" -> 2; 0 when it has none).
+int ObjTypeOf(const std::string& sceneName) {
+    const size_t at = sceneName.rfind('_');
+    if (at == std::string::npos) return 0;
+    try {
+        return std::stoi(sceneName.substr(at + 1));
+    } catch (...) {
+        return 0;
+    }
+}
+
 }  // namespace
 
-void SkinControl::DressTable(int objType) {
-    auto table = GameObject::Find("objTable");
-    if (!table) return;
-    const TableLook look = TableLookOf(objType);
-    for (const auto& renderer : table->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-        const std::string& name = renderer->gameObject()->name();
-        const bool felt = name.rfind("table_plane", 0) == 0;
-        const bool wood = name.rfind("Table_border", 0) == 0;
-        if (!felt && !wood) continue;
-        for (const auto& m : renderer->sharedMaterials) {
-            if (m) m->SetColor(felt ? look.felt : look.wood);
+bool SkinControl::DressTable(const std::string& sceneName, const nlohmann::json& objects) {
+    const nlohmann::json* look = nullptr;
+    if (objects.is_array()) {
+        for (const auto& node : objects) {
+            if (node.is_object() && node.contains("table") && node["table"].is_object()) look = &node["table"];
         }
     }
-    if (HasInstance()) I().tableLookType = objType;
+    if (!look) {
+        engine::Log::Error("table scene " + sceneName + " holds no table look; the table keeps its dress");
+        return false;
+    }
+    auto table = GameObject::Find("objTable");
+    if (!table) {
+        engine::Log::Error("table scene " + sceneName + ": the play scene has no table to dress");
+        return false;
+    }
+    engine::Color felt, wood;
+    const bool hasFelt = engine::UI::ViewContext::ReadColor(look->value("felt", nlohmann::json()), felt);
+    const bool hasWood = engine::UI::ViewContext::ReadColor(look->value("wood", nlohmann::json()), wood);
+    for (const auto& renderer : table->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        const std::string& name = renderer->gameObject()->name();
+        const bool isFelt = hasFelt && name.rfind("table_plane", 0) == 0;
+        const bool isWood = hasWood && name.rfind("Table_border", 0) == 0;
+        if (!isFelt && !isWood) continue;
+        // Each table wears its own materials: the ones of the scene before are not shared.
+        std::vector<Ref<engine::Material>> mats;
+        for (const auto& m : renderer->sharedMaterials) {
+            auto copy = engine::Material::Create(m ? m->shader() : std::string("Standard"));
+            copy->SetColor(isFelt ? felt : wood);
+            mats.push_back(copy);
+        }
+        renderer->sharedMaterials = mats;
+    }
+    BuildDecor(look->value("decor", nlohmann::json()), table->transform(), sceneName);
+    if (HasInstance()) {
+        I().tableLookType = ObjTypeOf(sceneName);
+        I().tableSceneName = sceneName;
+    }
+    return true;
+}
+
+void SkinControl::RegisterTableScenes() {
+    if (engine::SceneBuilders::Has(kTableSceneBuilder)) return;
+    engine::SceneBuilders::Register(kTableSceneBuilder, [](engine::Scene&, const engine::SceneAsset& asset) {
+        // A table asked for earlier that arrives after a later one leaves the later one on.
+        if (HasInstance() && !I().tableSceneWanted.empty() && I().tableSceneWanted != asset.name()) return;
+        DressTable(asset.name(), asset.objects());
+    });
 }
 
 engine::Routine SkinControl::ShowTopicSceneIEnumerator(int skinId) {
+    std::shared_ptr<SkinControl> keep = KeepAlive();
     const SkinConfig* row = Row(skinId);
     if (!row) co_return;
     const int objType = row->objType;
@@ -463,16 +585,30 @@ engine::Routine SkinControl::ShowTopicSceneIEnumerator(int skinId) {
     if (static_cast<SkinType>(row->skinType) != SkinType::Topic) co_await engine::NextFrame();
     co_await LoadSkinIEnumerator(ballSkin);
     // The controller may have gone while the art loaded: from here only the scene is touched.
-    // The play scene carries one table, dressed here as the table skin's scene shows it.
-    engine::Log::Info("table scene: " + SkinConst::FormatSkinName(SkinType::Topic, objType));
-    DressTable(objType);
-    if (Ball::BallControl::HasInstance() && Ball::BallControl::I().launcherView) {
-        Ball::BallControl::I().launcherView->InitTable(PlayHost::Get().CompoundTopBallCount());
+    const std::string scene = SkinConst::FormatSkinName(SkinType::Topic, objType);
+    if (!GameFrame::GameFrameEntry::HaveModule<GameFrame::AssetbundleModule>()) {
+        engine::Log::Warning("table scene " + scene + " not loaded: no asset bundles in this run");
+    } else {
+        RegisterTableScenes();
+        tableSceneWanted = scene;
+        // The table scene is loaded beside the play scene, which holds the launcher, the balls and
+        // the windows' 3D parts; its builder dresses the table, and the scene itself is let go.
+        static_cast<void>(LoadTableScene(scene));
     }
     co_await engine::NextFrame();
 }
 
+engine::Task<void> SkinControl::LoadTableScene(std::string scene) {
+    const bool loaded = co_await GameFrame::LoadHelper::LoadScene(scene, true);
+    if (!loaded) co_return;
+    if (engine::SceneManager::GetSceneByName(scene)) static_cast<void>(engine::SceneManager::UnloadSceneAsync(scene));
+    if (HasInstance() && Ball::BallControl::HasInstance() && Ball::BallControl::I().launcherView) {
+        Ball::BallControl::I().launcherView->InitTable(PlayHost::Get().CompoundTopBallCount());
+    }
+}
+
 engine::Routine SkinControl::ReBackSkin() {
+    std::shared_ptr<SkinControl> keep = KeepAlive();
     co_await ShowBallIEnumerator(BallSkinId());
     co_await ShowTopicSceneIEnumerator(TopciSkinId());
 }

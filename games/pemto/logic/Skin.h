@@ -13,8 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Task.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/ui/Sprite.h"
@@ -97,7 +100,8 @@ public:
     engine::Ref<engine::GameObject> GetBallModel(int ballSkinIndex, int skinId);
     // The cached picture of a picture skin (0: in use), or none.
     engine::Ref<engine::Sprite> GetPictureMat(int skinId);
-    // Dresses the scene view in the skins in use: the table picture.
+    // Binds the table of the play scene's view (picture, surface with its physics material,
+    // holder) and starts the picture in use and the target display on the update host.
     void InitSceneView();
 
     engine::Routine InitSkinIEnumerator();
@@ -105,16 +109,23 @@ public:
     engine::Routine ShowBallIEnumerator(int skinId);
     engine::Routine ShowSuperBallIEnumerator(int skinId);
     engine::Routine ShowTopicSceneIEnumerator(int skinId);
-    // Gives the table the felt and wood of that table skin's scene.
-    static void DressTable(int objType);
-    // The table skin kind the table wears now (0 before the first dressing).
+    // Dresses the play scene's table in the look a table scene carries (its felt, rails and
+    // markings); false (logged) when the scene holds no look or there is no table.
+    static bool DressTable(const std::string& sceneName, const nlohmann::json& objects);
+    // Registers the builder of the table scenes (once).
+    static void RegisterTableScenes();
+    // The art set of the table scene the table wears now (0 before the first dressing), and its name.
     int tableLookType = 0;
+    std::string tableSceneName;
+    // The table scene asked for last; one that was asked for before it is not put on when it comes.
+    std::string tableSceneWanted;
     engine::Routine ShowPictureIEnumerator(int skinId);
     engine::Routine ReBackSkin();
 
     bool activeUpdate = false;
     std::shared_ptr<SkinManager> skinMgr;
     engine::Ref<engine::GameObject> table_pat;
+    engine::Ref<engine::GameObject> table_plane;
     engine::Ref<engine::SpriteRenderer> table_picture;
     engine::Ref<engine::GameObject> SkinPat;
     std::map<int, std::map<int, engine::Ref<engine::GameObject>>> ballModels;
@@ -126,6 +137,12 @@ public:
 
 private:
     SkinUserData& Use();
+    // The running instance when this is it, else none: each routine holds it while it waits on
+    // the update host, so a controller disposed meanwhile stays alive until its routines end.
+    std::shared_ptr<SkinControl> KeepAlive();
+    // Loads a table scene beside the play scene; once built, the scene is let go and the table
+    // takes the length of the top balls merged.
+    static engine::Task<void> LoadTableScene(std::string scene);
     int Resolve(int skinId, int inUse) const { return skinId == 0 ? inUse : skinId; }
     SkinUserData fallback_;
 };

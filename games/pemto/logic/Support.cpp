@@ -62,9 +62,10 @@ void PlayFx::PlaySound(int audioId) {
     GameFrame::UIAudioManager::Instance().Play(GameFrame::AudioCompositeType::Parallel, {audioId});
 }
 
-void PlayFx::ShowEffect(int effectId, const engine::Vector3& position) {
+int PlayFx::ShowEffect(int effectId, const engine::Vector3& position) {
     Keep(Record().effects, effectId);
-    if (auto fx = GameFrame::GameFrameEntry::HaveModule<GameFrame::EffectModule>()) fx->Show(effectId, position);
+    auto fx = GameFrame::GameFrameEntry::HaveModule<GameFrame::EffectModule>();
+    return fx ? fx->Show(effectId, position) : GameFrame::EffectModule::kNoEffect;
 }
 
 const std::vector<int>& PlayFx::Sounds() { return Record().sounds; }

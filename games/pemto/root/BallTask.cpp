@@ -24,7 +24,7 @@ void BallTaskManager::OnSave() { SaveLocalData(GameFrame::Json::ToJson(userData)
 
 void BallTaskManager::InitBallTask() {
     taskGathers.clear();
-    for (const auto& [id, row] : Config::GameConfig::Instance().dicBallTask) taskGathers[row->gatherId].push_back(id);
+    for (const auto& [id, row] : ConfigMgr::Instance().dicBallTask) taskGathers[row->gatherId].push_back(id);
 }
 
 namespace BallTaskConst {
@@ -61,7 +61,7 @@ int BallTaskBase::param() const { return BallTaskControl::I().Data().param; }
 void BallTaskBase::setParam(int v) { BallTaskControl::I().Data().param = v; }
 
 void BallTaskBase::Init(int taskId, bool isNewTask) {
-    taskConfig = Config::GameConfig::Instance().BallTask(taskId);
+    taskConfig = ConfigMgr::Instance().BallTask(taskId);
     if (!taskConfig) return;
     energy = GameFrame::RandomHelper::Random(taskConfig->energyDown, taskConfig->energyUp);
     isPause = true;

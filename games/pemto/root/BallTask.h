@@ -16,7 +16,7 @@
 #include "framework/kernel/core/IControl.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/DataManagerBase.h"
-#include "games/pemto/root/GameConfig.h"
+#include "games/pemto/logic/Config.h"
 
 namespace Proj_pemto::BallTask {
 
@@ -64,7 +64,7 @@ public:
     int param() const;
     void setParam(int v);
 
-    const Config::BallTaskConfig* taskConfig = nullptr;
+    const BallTaskConfig* taskConfig = nullptr;
     int energy = 0;
     bool isPause = false;
     int UpdateId = 0;

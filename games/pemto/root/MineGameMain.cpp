@@ -1,6 +1,5 @@
 #include "games/pemto/root/MineGameMain.h"
 
-#include "engine/assets/TextAsset.h"
 #include "engine/math/Vector3.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/MineGameLogicModule.h"
@@ -11,7 +10,6 @@
 #include "games/pemto/logic/LevelControl.h"
 #include "games/pemto/logic/Skin.h"
 #include "games/pemto/root/BallTask.h"
-#include "games/pemto/root/GameConfig.h"
 #include "games/pemto/root/PemtoWindows.h"
 #include "games/pemto/root/Player.h"
 #include "games/pemto/root/ProcessControl.h"
@@ -24,19 +22,10 @@ namespace Proj_pemto {
 using GameFrame::GameFrameEntry;
 
 void MineGameMain::InstallConfig(std::shared_ptr<GameFrame::ResourcesInfo> bundle) {
-    auto& cfg = Config::GameConfig::Instance();
+    auto& cfg = ConfigMgr::Instance();
     if (cfg.IsInitialize) return;
     cfg.SetConfigABRes(bundle);
     cfg.Initialize();
-    if (bundle) {
-        auto table = [&](const char* name) -> std::string {
-            auto asset = bundle->LoadAsset<engine::TextAsset>(name);
-            return asset ? asset->text() : std::string("[]");
-        };
-        auto& channels = Process::ChannelTables::Instance();
-        channels.LoadChannel(table("ChannelConfig"));
-        channels.LoadChannelProcedure(table("ChannelProcedureConfig"));
-    }
     ConfigLoaded = cfg.IsInitialize;
 }
 
@@ -70,10 +59,10 @@ void MineGameMain::RegisterProcedure() {
                         std::make_shared<Procedure::ProcedureExitGame>()});
 }
 
-void MineGameMain::SetTableData() { SetConfigTables(Config::GameConfig::Instance()); }
+void MineGameMain::SetTableData() { SetConfigTables(ConfigMgr::Instance()); }
 
 void MineGameMain::AddOtherLangData(GameFrame::LangModule::LangTable& table) {
-    for (const auto& [id, row] : Config::GameConfig::Instance().dicLanguage) {
+    for (const auto& [id, row] : ConfigMgr::Instance().dicLanguage) {
         auto it = table.find(row->id);
         if (it == table.end()) continue;
         it->second.ru = row->ru;
@@ -96,7 +85,7 @@ void MineGameMain::RegisterLogicCtr() {
     logic->RegisterLogicCtr(RedDot::RedDotControl::Shared());
     auto& process = Process::ProcessControl::I();
     process.InitProcedure();
-    Config::GameConfig::Instance().InitChanelData(process.procedureConfig.configMode, process.procedureConfig.CollectionMode);
+    ConfigMgr::Instance().InitChanelData(process.procedureConfig.configMode, process.procedureConfig.CollectionMode);
 }
 
 void MineGameMain::StartFirstProcedure() {

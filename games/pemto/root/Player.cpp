@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "engine/math/Color.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/data/UserDataPrefs.h"
@@ -14,7 +16,6 @@
 #include "games/pemto/logic/Config.h"
 #include "games/pemto/logic/LevelControl.h"
 #include "games/pemto/root/BallTask.h"
-#include "games/pemto/root/GameConfig.h"
 #include "games/pemto/root/PemtoWindows.h"
 #include "games/pemto/root/ProcessControl.h"
 #include "games/pemto/root/RedDotControl.h"
@@ -30,7 +31,7 @@ namespace {
 
 constexpr int kTopBall = 11;
 
-Config::GameConfig& Tables() { return Config::GameConfig::Instance(); }
+ConfigMgr& Tables() { return ConfigMgr::Instance(); }
 
 std::vector<int>* RewardedBalls() {
     if (Ball::BallControl::HasInstance() && Ball::BallControl::I().ballMgr)
@@ -58,6 +59,14 @@ void PlayerManager::OnInit() {
         GameFrame::GlobalData::SetVibration(1);
     } else {
         userData = LoadLocalRecord<PlayerUserData>();
+        // A saved level the table does not have goes to the nearest one it has.
+        if (!Tables().Level(userData.levelId)) {
+            const int kept = std::clamp(userData.levelId, Tables().FirstLevelId(), Tables().LastLevelId());
+            CLog::Error("PlayerManager: " + DataKey() + ".txt levelId " + std::to_string(userData.levelId) +
+                        " is no level of the table, read as " + std::to_string(kept));
+            userData.levelId = kept;
+            GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds a level out of range");
+        }
     }
     playerBallId.clear();
     if (userData.gameOver) {
@@ -113,7 +122,7 @@ void PlayerManager::SetLevelData(bool isNextLevel, bool isClearData) {
         userData.compoundCount = 0;
     }
     userData.levelId = level;
-    const Config::LevelConfig* row = Tables().Level(level);
+    const LevelConfig* row = Tables().Level(level);
     playerBallId.clear();
     if (row) {
         for (int id : row->launchBallId) playerBallId.push_back(id);
@@ -227,7 +236,7 @@ void PlayerControl::AddCompoundCount() {
 }
 
 void PlayerControl::WriteLevelProgress() {
-    const Config::LevelConfig* row = Tables().Level(Data().levelId);
+    const LevelConfig* row = Tables().Level(Data().levelId);
     const int needed = row ? row->compoundCount : 0;
     // JSON holds no NaN or infinity: a level without a positive merge count reads as no progress.
     const float progress =
@@ -245,7 +254,7 @@ void PlayerControl::ConmpoundBall(int ballPointId) {
     AddPlayeCompoundCount();
     if (ballPointId >= Data().targetBallId) {
         // The top ball has no row above it: no rank report then.
-        if (const Config::BallPointConfig* next = Tables().BallPoint(ballPointId + 1))
+        if (const BallPointConfig* next = Tables().BallPoint(ballPointId + 1))
             ReportManager::ReportEvent(std::string(ReportKey::Day0_Rank_n) + next->point, 0, false);
         if (playerMgr) playerMgr->NextTarget();
         AddLaunchCount();
@@ -278,7 +287,7 @@ void PlayerControl::UpdateCompoundBall(float elapseSeconds) {
 }
 
 void PlayerControl::CompoundGetReward(int ballPointId) {
-    const Config::BallPointConfig* row = Tables().BallPoint(ballPointId);
+    const BallPointConfig* row = Tables().BallPoint(ballPointId);
     if (!row) return;
     if (row->rewardType == 1) {
         const std::vector<int>* given = RewardedBalls();
@@ -302,7 +311,7 @@ void PlayerControl::OpenNextCompoundReward() {
 }
 
 void PlayerControl::CompoundRewardPaid(int ballPointId) {
-    const Config::BallPointConfig* row = Tables().BallPoint(ballPointId);
+    const BallPointConfig* row = Tables().BallPoint(ballPointId);
     std::vector<int>* given = RewardedBalls();
     if (!row || row->rewardType != 1 || !given) return;
     if (std::find(given->begin(), given->end(), ballPointId) == given->end()) given->push_back(ballPointId);
@@ -311,7 +320,7 @@ void PlayerControl::CompoundRewardPaid(int ballPointId) {
 void PlayerControl::CompoundRewardClosed() { OpenNextCompoundReward(); }
 
 bool PlayerControl::CheckLevelState() {
-    const Config::LevelConfig* row = Tables().Level(Data().levelId);
+    const LevelConfig* row = Tables().Level(Data().levelId);
     return row && Data().compoundCount >= row->compoundCount;
 }
 

@@ -1,10 +1,9 @@
 #include "games/pemto/root/ProcessControl.h"
 
 #include "games/pemto/logic/Ball.h"
-#include "games/pemto/root/GameConfig.h"
+#include "games/pemto/logic/Config.h"
 #include "games/pemto/root/PemtoWindows.h"
 
-#include <nlohmann/json.hpp>
 
 #include "engine/math/Color.h"
 #include "framework/kernel/log/CLog.h"
@@ -15,72 +14,6 @@ namespace Proj_pemto::Process {
 
 using GameFrame::CLog;
 using GameFrame::EReleasePlatform;
-
-namespace {
-ChannelTables* g_tables = nullptr;
-
-int IntField(const nlohmann::json& row, const char* key, int fallback) {
-    auto it = row.find(key);
-    if (it == row.end() || !it->is_number_integer()) return fallback;
-    return it->get<int>();
-}
-
-template <class Row, class Fill>
-bool LoadRows(std::string_view json, const char* table, std::map<int, Row>& out, Fill fill) {
-    out.clear();
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_array()) {
-        CLog::Error(std::string("Proj_pemto: 配置表格式错误 ") + table);
-        return false;
-    }
-    for (const auto& row : doc) {
-        if (!row.is_object() || !row.contains("id") || !row["id"].is_number_integer()) {
-            CLog::Error(std::string("Proj_pemto: 配置表行无效 ") + table);
-            continue;
-        }
-        Row r;
-        fill(row, r);
-        out.emplace(r.id, r);
-    }
-    return true;
-}
-}  // namespace
-
-ChannelTables& ChannelTables::Instance() {
-    if (!g_tables) g_tables = new ChannelTables();
-    return *g_tables;
-}
-
-void ChannelTables::Reset() {
-    delete g_tables;
-    g_tables = nullptr;
-}
-
-bool ChannelTables::LoadChannel(std::string_view json) {
-    return LoadRows(json, "ChannelConfig", dicChannel, [](const nlohmann::json& j, ChannelConfig& r) {
-        r.id = IntField(j, "id", 0);
-        r.noAB = IntField(j, "noAB", 0);
-        r.channelA = IntField(j, "channelA", r.noAB);
-        r.channelB = IntField(j, "channelB", r.noAB);
-        r.channelC = IntField(j, "channelC", r.noAB);
-    });
-}
-
-bool ChannelTables::LoadChannelProcedure(std::string_view json) {
-    return LoadRows(json, "ChannelProcedureConfig", dicChannelProcedure,
-                    [](const nlohmann::json& j, ChannelProcedureConfig& r) {
-                        r.id = IntField(j, "id", 0);
-                        r.configMode = IntField(j, "configMode", 1);
-                        r.rangePointMode = IntField(j, "rangePointMode", 1);
-                        r.levelInsertAdMode = IntField(j, "levelInsertAdMode", 1);
-                        r.StartBlockMode = IntField(j, "StartBlockMode", 1);
-                        r.CollectionMode = IntField(j, "CollectionMode", 1);
-                        r.CountRestrict = IntField(j, "CountRestrict", 1);
-                        r.OverLineIsEnd = IntField(j, "OverLineIsEnd", 1);
-                        r.IsHaveStartTool = IntField(j, "IsHaveStartTool", 2);
-                        r.CoinType = IntField(j, "CoinType", 1);
-                    });
-}
 
 namespace ProcessConst {
 
@@ -104,17 +37,17 @@ std::string PlatformName(EReleasePlatform platform) {
 }
 
 ChannelProcedureConfig GetChannelProcedureConfig(ABChannelType aBChannelId, EReleasePlatform eReleasePlatform) {
-    const auto& t = ChannelTables::Instance();
+    const ConfigMgr& t = ConfigMgr::Instance();
     auto fallback = [&](const ChannelConfig* channelRow) -> ChannelProcedureConfig {
         if (channelRow) {
             if (auto it = t.dicChannelProcedure.find(channelRow->noAB); it != t.dicChannelProcedure.end()) {
                 CLog::Error("Proj_pemto: 改用平台默认流程 " + std::to_string(channelRow->noAB));
-                return it->second;
+                return *it->second;
             }
         }
         if (!t.dicChannelProcedure.empty()) {
             CLog::Error("Proj_pemto: 改用第一个流程 " + std::to_string(t.dicChannelProcedure.begin()->first));
-            return t.dicChannelProcedure.begin()->second;
+            return *t.dicChannelProcedure.begin()->second;
         }
         CLog::Error("Proj_pemto: 流程表是空的，使用默认流程");
         return ChannelProcedureConfig{};
@@ -124,7 +57,7 @@ ChannelProcedureConfig GetChannelProcedureConfig(ABChannelType aBChannelId, ERel
         CLog::Error("Proj_pemto: 没有发布平台的渠道配置 " + std::to_string(static_cast<int>(eReleasePlatform)));
         return fallback(nullptr);
     }
-    const ChannelConfig& row = channelIt->second;
+    const ChannelConfig& row = *channelIt->second;
     int processId = 0;
     switch (aBChannelId) {
         case ABChannelType::NOAB: processId = row.noAB; break;
@@ -135,7 +68,7 @@ ChannelProcedureConfig GetChannelProcedureConfig(ABChannelType aBChannelId, ERel
             CLog::Error("Proj_pemto: 未知的AB渠道 " + std::to_string(static_cast<int>(aBChannelId)));
             return fallback(&row);
     }
-    if (auto it = t.dicChannelProcedure.find(processId); it != t.dicChannelProcedure.end()) return it->second;
+    if (auto it = t.dicChannelProcedure.find(processId); it != t.dicChannelProcedure.end()) return *it->second;
     CLog::Error("Proj_pemto: 流程表中没有流程 " + std::to_string(processId));
     return fallback(&row);
 }
@@ -155,9 +88,9 @@ void ProcessControl::InitProcedure(ABChannelType channel, EReleasePlatform platf
     procedureConfig = ProcessConst::GetChannelProcedureConfig(channel, platform);
     if (platform == EReleasePlatform::RPIOS && !designModeOpen) {
         CLog::LogByColor(engine::Color::green(), "当前为IOS开审核状态");
-        const auto& rows = ChannelTables::Instance().dicChannelProcedure;
+        const auto& rows = ConfigMgr::Instance().dicChannelProcedure;
         if (auto it = rows.find(3); it != rows.end()) {
-            procedureConfig = it->second;
+            procedureConfig = *it->second;
         } else {
             CLog::Error("Proj_pemto: 流程表中没有审核流程 3");
         }
@@ -205,7 +138,7 @@ bool ProcessControl::ABProcess_LevelPass_ShowReward() const {
 }
 
 void ProcessControl::ABProcess_Compound_ShowReward(int ballPointId) const {
-    const Config::BallPointConfig* row = Config::GameConfig::Instance().BallPoint(ballPointId);
+    const BallPointConfig* row = ConfigMgr::Instance().BallPoint(ballPointId);
     if (!row || row->getRewardId == 0) return;
     if (procedureConfig.levelInsertAdMode == static_cast<int>(LevelInsertAdMode::Target_Compound))
         PemtoWindows::Open(PemtoWindows::openPassLevelUI, "openPassLevelUI", 2, ballPointId);
@@ -219,7 +152,7 @@ int ProcessControl::ABProcess_GetRandomPoint() const {
                   ? mgr.GetRandomBallPoint_ThreeExist()
                   : mgr.GetRandomBallPoint_Random();
     }
-    return row ? row->id : Config::GameConfig::Instance().FirstBallPointId();
+    return row ? row->id : ConfigMgr::Instance().FirstBallPointId();
 }
 
 }  // namespace Proj_pemto::Process

@@ -9,6 +9,7 @@
 #include "framework/kernel/core/APPInfo.h"
 #include "framework/kernel/core/ControlBase.h"
 #include "framework/kernel/core/IControl.h"
+#include "games/pemto/logic/Config.h"
 
 namespace Proj_pemto::Process {
 
@@ -21,43 +22,6 @@ enum class CollectionMode { Normal = 1, Collection_Nelt3D = 2 };
 enum class DealOverLine { Fail = 1, NoEffect = 2 };
 enum class FunctionSwift { Open = 1, Close = 2 };
 enum class CoinType { NormalCoin = 1, EnergyCoin = 2 };
-
-// Process ids of one release platform, per channel.
-struct ChannelConfig {
-    int id = 0;  // the release platform
-    int noAB = 0;
-    int channelA = 0;
-    int channelB = 0;
-    int channelC = 0;
-};
-
-// One channel process; column values as stored in the table.
-struct ChannelProcedureConfig {
-    int id = 0;
-    int configMode = 1;
-    int rangePointMode = 1;
-    int levelInsertAdMode = 1;
-    int StartBlockMode = 1;
-    int CollectionMode = 1;
-    int CountRestrict = 1;
-    int OverLineIsEnd = 1;
-    int IsHaveStartTool = 2;
-    int CoinType = 1;
-};
-
-// The two channel tables.
-struct ChannelTables {
-    std::map<int, ChannelConfig> dicChannel;
-    std::map<int, ChannelProcedureConfig> dicChannelProcedure;
-
-    static ChannelTables& Instance();
-    static void Reset();
-    // JSON arrays of row objects; a malformed text is logged and leaves the table empty, a
-    // malformed row is logged and skipped.
-    bool LoadChannel(std::string_view json);
-    bool LoadChannelProcedure(std::string_view json);
-    bool IsLoaded = false;
-};
 
 namespace ProcessConst {
 // The process row of a channel on a platform. A channel outside the known ones, a platform

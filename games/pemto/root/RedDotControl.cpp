@@ -13,7 +13,6 @@
 #include "framework/resources/assets/LoadHelper.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "games/pemto/logic/Config.h"
-#include "games/pemto/root/GameConfig.h"
 #include "games/pemto/root/PemtoWindows.h"
 #include "games/pemto/root/Player.h"
 #include "games/pemto/root/RedDotItemBase.h"
@@ -26,7 +25,7 @@ std::shared_ptr<GameFrame::TimeModule> Timers() {
     return GameFrame::GameFrameEntry::HaveModule<GameFrame::TimeModule>();
 }
 
-const Config::SettingConfig& Settings() { return Config::GameConfig::Instance().settingConfig; }
+const SettingConfig& Settings() { return ConfigMgr::Instance().settingConfig; }
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include "framework/kernel/log/CLog.h"
 #include "games/pemto/logic/Config.h"
-#include "games/pemto/root/GameConfig.h"
 #include "games/pemto/root/Player.h"
 #include "games/pemto/root/Report.h"
 
@@ -13,7 +12,7 @@ namespace {
 const Proj_pemto::SkinConfig* Row(int skinId) {
     auto& rows = ConfigMgr::Instance().dicSkin;
     auto it = rows.find(skinId);
-    return it == rows.end() ? nullptr : &it->second;
+    return it == rows.end() ? nullptr : it->second.get();
 }
 
 std::shared_ptr<SkinManager> Manager() { return SkinControl::I().skinMgr; }
@@ -81,7 +80,7 @@ bool UnlockOnceSkin(int skinId) {
 }
 
 void UnlockGuideSkin() {
-    const int id = Config::GameConfig::Instance().settingConfig.GuideSkinID;
+    const int id = ConfigMgr::Instance().settingConfig.GuideSkinID;
     SkinLockData* entry = LockData(id);
     if (!entry) {
         GameFrame::CLog::Error("Proj_pemto: 引导皮肤没有解锁记录 " + std::to_string(id));

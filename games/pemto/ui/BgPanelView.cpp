@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/resources/assets/LoadHelper.h"
-#include "games/pemto/root/GameConfig.h"
+#include "games/pemto/logic/Config.h"
 
 namespace Proj_pemto {
 
@@ -16,7 +16,7 @@ void BgPanelView::Awake() {
 }
 
 void BgPanelView::InitRange() {
-    const auto& settings = Config::GameConfig::Instance().settingConfig;
+    const auto& settings = ConfigMgr::Instance().settingConfig;
     const float x = static_cast<float>(settings.table_X);
     const float y = static_cast<float>(settings.table_Y);
     const float half = static_cast<float>(tileCount) * 0.5f;

@@ -74,6 +74,10 @@ void MainFunUI::InitializeComponent() {
     btnIapRemoveAD = Get<Button>("btnIapRemoveAD");
     objIapRemoveAD = Get("objIapRemoveAD");
     objGold = Get("objGold");
+    // The gold panel's own canvas is made here, once the view lies under the window root: a
+    // canvas that comes with the view would take the whole screen while the view is built at
+    // the scene root. It sorts on the play screen's layer until a window raises it (setLayer).
+    if (objGold && !objGold->GetComponent<engine::UI::Canvas>()) SortOwnCanvas(objGold, "UIMain", CanvasOrder(viewObject) + 1);
     btnColorBall = Get<Button>("btnColorBall");
     btnBrakeBall = Get<Button>("btnBrakeBall");
     btnColorBallAdd = Get<Button>("btnColorBallAdd");
@@ -226,7 +230,7 @@ void MainFunUI::RefreshLevelInfo() {
     SetText(textTopBallCount, std::to_string(d.compoundTopBallCount));
     SetText(textNowLevel, std::to_string(d.levelId));
     SetText(textNextLevel, std::to_string(d.levelId + 1));
-    const Config::LevelConfig* row = Config::GameConfig::Instance().Level(d.levelId);
+    const LevelConfig* row = ConfigMgr::Instance().Level(d.levelId);
     if (imgLevelPro && row && row->compoundCount > 0) {
         const float fill = static_cast<float>(d.compoundCount) / static_cast<float>(row->compoundCount);
         engine::Tween::FillAmount(imgLevelPro, fill, 0.3f);
@@ -241,7 +245,7 @@ void MainFunUI::ShowContinueHit(int count) {
     auto host = GameFrame::UpdateManager::Instance();
     if (!host) return;
     if (coroutineHit.IsValid() && !coroutineHit.IsDone()) host->StopCoroutine(coroutineHit);
-    coroutineHit = host->StartCoroutine(ShowContinueHitText(LangText(it->second.des)));
+    coroutineHit = host->StartCoroutine(ShowContinueHitText(it->second->des.Value()));
 }
 
 engine::Routine MainFunUI::ShowContinueHitText(std::string caption) {
@@ -315,7 +319,7 @@ engine::Task<> MainFunUI::MainFunUI_ShowScoreTip(const engine::BoxArray* args) {
 void MainFunUI::InitTaskInfo() {
     auto& tasks = BallTask::BallTaskControl::I();
     SetText(textTaskTime, BallTask::BallTaskConst::ToMMSS(tasks.TaskRangeTime()));
-    const Config::BallTaskConfig* row = Config::GameConfig::Instance().BallTask(tasks.TaskingId());
+    const BallTaskConfig* row = ConfigMgr::Instance().BallTask(tasks.TaskingId());
     const int type = row ? row->type : 0;
     if (type == 1) {
         Show(textTargetPoint, false);
@@ -414,7 +418,7 @@ void MainFunUI::btnIapRemoveAD_Click() {
 }
 
 void MainFunUI::ShowGuideMask(bool show) {
-    if (LevelControl::I().LevelId() != Config::GameConfig::Instance().settingConfig.tool_brakeBall_openLevel) return;
+    if (LevelControl::I().LevelId() != ConfigMgr::Instance().settingConfig.tool_brakeBall_openLevel) return;
     auto* launcher = Launcher();
     if (launcher && launcher->objToolBrake) {
         const int layer = engine::LayerMask::NameToLayer(show ? "Enemy2" : "Default");

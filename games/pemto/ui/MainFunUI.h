@@ -18,7 +18,6 @@
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/ui/BaseUI.h"
 #include "games/pemto/logic/Config.h"
-#include "games/pemto/root/GameConfig.h"
 
 namespace Proj_pemto::UI::MainMenu {
 

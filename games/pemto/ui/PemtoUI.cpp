@@ -12,6 +12,7 @@
 #include "games/pemto/root/RedDotItemBase.h"
 #include "games/pemto/root/SceneAdapt.h"
 #include "games/pemto/ui/BgPanelView.h"
+#include "games/pemto/ui/ButtonLook.h"
 #include "games/pemto/ui/HomeWindows.h"
 #include "games/pemto/ui/MainFunUI.h"
 #include "games/pemto/ui/RewardWindows.h"
@@ -221,6 +222,7 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<LangTextAdapt>("Proj_pemto.LangTextAdapt");
     engine::ComponentRegistry::Register<BgPanelView>("Proj_pemto.BgPanelView");
     engine::ComponentRegistry::Register<ToolVideoBtn>("Proj_pemto.ToolVideoBtn");
+    engine::ComponentRegistry::Register<ButtonLook>("Proj_pemto.UI.ButtonLook");
     RedDot::RegisterRedDotComponents();
 }
 

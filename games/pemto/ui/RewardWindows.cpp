@@ -10,7 +10,7 @@
 #include "sdk/widgets/SDKExtension.h"
 #include "framework/ui/EffectModule.h"
 #include "framework/ui/widgets/UIExtension.h"
-#include "games/pemto/root/GameConfig.h"
+#include "games/pemto/logic/Config.h"
 #include "games/pemto/root/ProcessControl.h"
 #include "games/pemto/root/Report.h"
 #include "games/pemto/root/SkinRules.h"
@@ -28,7 +28,7 @@ using GameFrame::UIExtension;
 
 namespace {
 
-const Config::SettingConfig& Settings() { return Config::GameConfig::Instance().settingConfig; }
+const SettingConfig& Settings() { return ConfigMgr::Instance().settingConfig; }
 
 std::shared_ptr<GameFrame::EffectModule> Effects() { return GameFrame::GameFrameEntry::HaveModule<GameFrame::EffectModule>(); }
 
@@ -133,12 +133,12 @@ void RewardUI::Refresh() {
         ShowSkinGuideView();
         return;
     }
-    auto& cfg = Config::GameConfig::Instance();
-    const Config::LevelConfig* level = cfg.Level(passLevelId);
+    auto& cfg = ConfigMgr::Instance();
+    const LevelConfig* level = cfg.Level(passLevelId);
     rewards.clear();
     if (!level) return;
     for (int rewardId : level->rewardId) {
-        const Config::RewardConfig* reward = cfg.Reward(rewardId);
+        const RewardConfig* reward = cfg.Reward(rewardId);
         if (!reward) {
             GameFrame::CLog::Error("Proj_pemto: 奖励表中没有奖励 " + std::to_string(rewardId));
             continue;
@@ -149,7 +149,7 @@ void RewardUI::Refresh() {
         if (!objReward || !objRewards) continue;
         auto cell = engine::GameObject::Instantiate(objReward, objRewards->transform());
         cell->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-        const Config::ItemConfig* item = cfg.Item(reward->itemId);
+        const ItemConfig* item = cfg.Item(reward->itemId);
         GameFrame::CLog::LogByColor(engine::Color::cyan(), "道具id：" + std::to_string(reward->itemId));
         GameFrame::CLog::LogByColor(engine::Color::green(), "奖励:" + std::string(item ? item->icon : ""));
         if (cell->transform()->childCount() > 1) {
@@ -227,7 +227,7 @@ void RewardUI::ShowSkinGuideView() {
     Show(btnUseSkin, true);
     Show(imgSkinModel, true);
     if (imgSkinLight) SortOwnCanvas(imgSkinLight->gameObject(), "UIWindow", 99);
-    if (const Config::SkinConfig* skin = Config::GameConfig::Instance().Skin(Settings().GuideSkinID))
+    if (const SkinConfig* skin = ConfigMgr::Instance().Skin(Settings().GuideSkinID))
         UIExtension::SetSprite(imgSkinModel, skin->icon, "PublickIcon", false);
     Ref<engine::UI::Image> light = imgSkinLight;
     updateID = GameFrame::UpdateManager::AddHandle(GameFrame::UpdateManager::UpdateHandle([light] {
@@ -311,15 +311,15 @@ void CompoundUI::Awake() {
 }
 
 void CompoundUI::InitCompoundBall() {
-    auto& cfg = Config::GameConfig::Instance();
-    const Config::BallPointConfig* row = cfg.BallPoint(CompoundBallPointId);
+    auto& cfg = ConfigMgr::Instance();
+    const BallPointConfig* row = cfg.BallPoint(CompoundBallPointId);
     if (!row) return;
     if (imgCompound && UIcameraMono::I) imgCompound->renderTexture = UIcameraMono::I->GetCompoundImg(row->id);
     SetText(textCompound, row->point);
-    const Config::RewardConfig* reward = cfg.Reward(row->getRewardId);
+    const RewardConfig* reward = cfg.Reward(row->getRewardId);
     if (!reward) return;
     rewardItemData = Level::RewardItemData(reward->itemId, 1);
-    if (const Config::ItemConfig* item = cfg.Item(reward->itemId)) UIExtension::SetSprite(imgRewardIcon, item->icon, "PublickIcon", false);
+    if (const ItemConfig* item = cfg.Item(reward->itemId)) UIExtension::SetSprite(imgRewardIcon, item->icon, "PublickIcon", false);
 }
 
 engine::Routine CompoundUI::ShowOnceGet() {
@@ -381,10 +381,10 @@ void OpenPropUI::Awake() {
     isShowLeftSelect = isShowRightSelect = false;
     const bool poor = !Player::PlayerControl::I().CheckGold(100);
     for (const auto& image : {btnCoinBuy, imgCoinIcon, btnRCoinBuy, imgRCoinIcon}) UIExtension::SetGray(image, poor);
-    auto& cfg = Config::GameConfig::Instance();
+    auto& cfg = ConfigMgr::Instance();
     // A number below the first ball (an early player) offers the first ball.
     ballPointId = std::max(Record().MaxTargetBallId - Settings().Item_Restart_target_N, cfg.FirstBallPointId());
-    const Config::BallPointConfig* row = cfg.BallPoint(ballPointId);
+    const BallPointConfig* row = cfg.BallPoint(ballPointId);
     SetText(textHint, LangFormat("RWM.OpenPropUI.NumHint", row ? row->point : std::to_string(ballPointId)));
     if (imgNumber && UIcameraMono::I && row) imgNumber->renderTexture = UIcameraMono::I->GetCompoundImg(row->id);
     if (auto ui = Windows())

@@ -58,7 +58,7 @@ void NewGame() {
     if (Ball::BallControl::HasInstance()) Ball::BallControl::I().ReStart(false);
 }
 
-const Config::SettingConfig& Settings() { return Config::GameConfig::Instance().settingConfig; }
+const SettingConfig& Settings() { return ConfigMgr::Instance().settingConfig; }
 
 }  // namespace
 
@@ -298,7 +298,7 @@ void PassLevelUI::Init() {
     PlaySound(1009);
     for (const auto& box : {imgBox1, imgBox2, imgBox3})
         if (box) UIExtension::AddClick(box->gameObject(), [this] { GetReward(); });
-    auto& cfg = Config::GameConfig::Instance();
+    auto& cfg = ConfigMgr::Instance();
     passLevel = cfg.Level(LevelControl::I().LevelId() - 1);
     if (!passLevel && !cfg.dicLevel.empty()) passLevel = cfg.dicLevel.begin()->second.get();
     const auto& d = Record();
@@ -323,7 +323,7 @@ void PassLevelUI::InitRewardType() {
             SetText(textScoreTitle, LangText(lang_score));
         }
     } else if (RewardType == 2) {
-        const Config::BallPointConfig* row = Config::GameConfig::Instance().BallPoint(GetArg<int>(1));
+        const BallPointConfig* row = ConfigMgr::Instance().BallPoint(GetArg<int>(1));
         SetText(titleText, LangText(lang_CompoundReward));
         SetText(textCompound, row ? row->point : "");
         if (auto fx = Effects(); fx && textCompound && textCompound->transform()->parent())

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "sdk/widgets/UIVideoBtn.h"
 #include "framework/ui/BaseUI.h"
-#include "games/pemto/root/GameConfig.h"
+#include "games/pemto/logic/Config.h"
 
 namespace Proj_pemto::UI::MainMenu {
 
@@ -71,7 +71,7 @@ public:
     void CloseUI();
 
     int RewardType = 0;
-    const Config::LevelConfig* passLevel = nullptr;
+    const LevelConfig* passLevel = nullptr;
     std::vector<int> effect_ui_id;
     int effect_newScore_id = 0;
     bool rewardTaken = false;

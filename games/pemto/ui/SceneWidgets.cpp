@@ -15,7 +15,7 @@
 #include "framework/ui/widgets/UIExtension.h"
 #include "games/pemto/logic/LevelControl.h"
 #include "games/pemto/logic/Skin.h"
-#include "games/pemto/root/GameConfig.h"
+#include "games/pemto/logic/Config.h"
 #include "games/pemto/root/ProcessControl.h"
 #include "games/pemto/ui/UIHelpers.h"
 
@@ -50,14 +50,14 @@ void UIcameraMono::OnDestroy() {
 
 void UIcameraMono::RefreshTaskBall(int ballPointId) {
     ballPointId_ = ballPointId;
-    const Config::BallPointConfig* row = Config::GameConfig::Instance().BallPoint(ballPointId);
+    const BallPointConfig* row = ConfigMgr::Instance().BallPoint(ballPointId);
     if (taskBallText && row) taskBallText->SetText(row->point);
     RefreshTaskBallMat(0);
 }
 
 void UIcameraMono::RefreshTaskBallMat(int skinId) {
     if (ballPointId_ == -1 || !taskBall) return;
-    const Config::BallPointConfig* row = Config::GameConfig::Instance().BallPoint(ballPointId_);
+    const BallPointConfig* row = ConfigMgr::Instance().BallPoint(ballPointId_);
     if (!row) return;
     auto model = Skin::SkinControl::I().GetBallModel(row->skinId, skinId);
     if (!model) return;
@@ -75,7 +75,7 @@ Ref<engine::RenderTexture> UIcameraMono::GetCompoundImg(int ballPointId) {
 }
 
 void UIcameraMono::ShowCompound(int ballPointId) {
-    const Config::BallPointConfig* row = Config::GameConfig::Instance().BallPoint(ballPointId);
+    const BallPointConfig* row = ConfigMgr::Instance().BallPoint(ballPointId);
     if (!row || !CompoundBallPat) return;
     auto model = Skin::SkinControl::I().GetBallModel(row->skinId, 0);
     if (!model) return;
@@ -139,7 +139,7 @@ void GameSceneView::RefreshInfo(const engine::BoxArray*) {
     write(text3DHighestScore, LangFormat(lang_Hscore, d.highestScore));
     if (textLevelNow) textLevelNow->SetText(std::to_string(d.levelId));
     if (textLevelNext) textLevelNext->SetText(std::to_string(d.levelId + 1));
-    const Config::LevelConfig* row = Config::GameConfig::Instance().Level(d.levelId);
+    const LevelConfig* row = ConfigMgr::Instance().Level(d.levelId);
     // A level without a positive merge count shows an empty bar.
     const float fill = row && row->compoundCount > 0
                            ? std::clamp(static_cast<float>(d.compoundCount) / static_cast<float>(row->compoundCount), 0.0f, 1.0f)

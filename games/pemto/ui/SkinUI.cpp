@@ -24,7 +24,7 @@ using Skin::SkinControl;
 using Skin::SkinType;
 
 namespace {
-const Config::SettingConfig& Settings() { return Config::GameConfig::Instance().settingConfig; }
+const SettingConfig& Settings() { return ConfigMgr::Instance().settingConfig; }
 void Run(engine::Routine routine) {
     if (auto host = GameFrame::UpdateManager::Instance()) host->StartCoroutine(std::move(routine));
 }
@@ -43,7 +43,7 @@ void SkinItem::Awake() {
     if (viewObject) UIExtension::AddClick(viewObject, [this] { self_Click(); });
 }
 
-void SkinItem::SetData(const Config::SkinConfig* row) {
+void SkinItem::SetData(const SkinConfig* row) {
     config = row;
     if (!row) return;
     if (Image)
@@ -136,12 +136,12 @@ void SkinUI::Awake() {
     if (btnSuperBall) UIExtension::AddClick(btnSuperBall, [this] { SwitchTab(SkinType::SuperBall); });
     if (btnUnlock) UIExtension::AddClick(btnUnlock, [this] { UnlockOnceItem(selectSkinId); });
     if (btnPayGold) UIExtension::AddClick(btnPayGold, [this] {
-        const Config::SkinConfig* row = Config::GameConfig::Instance().Skin(selectSkinId);
+        const SkinConfig* row = ConfigMgr::Instance().Skin(selectSkinId);
         if (row && Player::PlayerControl::I().CheckGold(row->lockParam)) UnlockOnceItem(selectSkinId);
         else GameFrame::SDKToolManager::ShowToast(LangText(lang_goldNot));
     });
     if (btnPayEnergy) UIExtension::AddClick(btnPayEnergy, [this] {
-        const Config::SkinConfig* row = Config::GameConfig::Instance().Skin(selectSkinId);
+        const SkinConfig* row = ConfigMgr::Instance().Skin(selectSkinId);
         if (row && Player::PlayerControl::I().checkEnergy(row->lockParam)) UnlockOnceItem(selectSkinId);
         else GameFrame::SDKToolManager::ShowToast(LangText(lang_energyNot));
     });
@@ -182,7 +182,7 @@ void SkinUI::Init() {
     if (!hasArg && _args && !_args->empty()) selectSkinId = 0;
     if (!hasArg && (!_args || _args->empty()))
         selectSkinId = DefaultSuperBallInUse() ? SkinControl::I().BallSkinId() : SkinControl::I().SuperBallSkinId();
-    const Config::SkinConfig* row = Config::GameConfig::Instance().Skin(selectSkinId);
+    const SkinConfig* row = ConfigMgr::Instance().Skin(selectSkinId);
     const int type = row ? row->skinType : 0;
     if (type >= 1 && type <= 4) {
         skinType = static_cast<SkinType>(type);
@@ -245,7 +245,7 @@ void SkinUI::ShowTab(SkinType type) {
 }
 
 void SkinUI::SwitchTab(SkinType type) {
-    const Config::SkinConfig* inUse = Config::GameConfig::Instance().Skin(InUse(type));
+    const SkinConfig* inUse = ConfigMgr::Instance().Skin(InUse(type));
     const SkinType kind = inUse ? static_cast<SkinType>(inUse->skinType) : type;
     if (kind == skinType) return;
     ShowTab(type);
@@ -266,9 +266,9 @@ void SkinUI::SwitchTab(SkinType type) {
 void SkinUI::RefreshList() {
     for (auto& [id, item] : skinItems) item->Dispose();
     skinItems.clear();
-    auto& cfg = Config::GameConfig::Instance();
-    const Config::BallSkinConfig* ballSkin = cfg.BallSkin(Settings().superball__SkinId);
-    std::vector<const Config::SkinConfig*> rows;
+    auto& cfg = ConfigMgr::Instance();
+    const BallSkinConfig* ballSkin = cfg.BallSkin(Settings().superball__SkinId);
+    std::vector<const SkinConfig*> rows;
     for (const auto& [id, row] : cfg.dicSkin) {
         if (row->skinType != static_cast<int>(skinType)) continue;
         if (skinType == SkinType::Ball &&
@@ -300,7 +300,7 @@ void SkinUI::RefreshList() {
     }
 }
 
-void SkinUI::Preview(const Config::SkinConfig& row, bool select) {
+void SkinUI::Preview(const SkinConfig& row, bool select) {
     auto& skins = SkinControl::I();
     auto mgr = skins.skinMgr;
     switch (static_cast<SkinType>(row.skinType)) {
@@ -317,7 +317,7 @@ void SkinUI::Preview(const Config::SkinConfig& row, bool select) {
             Run(skins.ShowPictureIEnumerator(row.id));
             break;
         case SkinType::SuperBall:
-            if (const Config::BallSkinConfig* ballSkin = Config::GameConfig::Instance().BallSkin(row.id);
+            if (const BallSkinConfig* ballSkin = ConfigMgr::Instance().BallSkin(row.id);
                 ballSkin && !ballSkin->matIds.empty()) {
                 if (select && mgr) mgr->SelectBallSkin(ballSkin->matIds.front());
                 Run(skins.ShowBallIEnumerator(ballSkin->matIds.front()));
@@ -340,7 +340,7 @@ void SkinUI::ClickItem(int skinId) {
     if (!ui || !ui->GetUI<SkinUI>() || m_isDispose) return;
     selectSkinId = skinId;
     CloseAllBtn();
-    const Config::SkinConfig* row = Config::GameConfig::Instance().Skin(skinId);
+    const SkinConfig* row = ConfigMgr::Instance().Skin(skinId);
     if (row) {
         const Skin::SkinLockData* entry = Skin::SkinRules::LockData(skinId);
         if (entry && entry->isUnlock) {
@@ -361,7 +361,7 @@ void SkinUI::ClickItem(int skinId) {
 }
 
 void SkinUI::ShowLockInfo(int skinId) {
-    const Config::SkinConfig* row = Config::GameConfig::Instance().Skin(skinId);
+    const SkinConfig* row = ConfigMgr::Instance().Skin(skinId);
     if (!row) return;
     const int param = row->lockParam;
     const auto& d = Record();
@@ -391,7 +391,7 @@ void SkinUI::ShowLockInfo(int skinId) {
             Show(objEnergy, true);
             break;
         case Skin::UnlockType::TargetId: {
-            const Config::BallPointConfig* ball = Config::GameConfig::Instance().BallPoint(param);
+            const BallPointConfig* ball = ConfigMgr::Instance().BallPoint(param);
             if (btnTargetId) SetText(ChildText(btnTargetId->gameObject()), LangFormat(lang_Target, ball ? ball->point : ""));
             Show(objTargetId, true);
             break;

@@ -16,19 +16,19 @@
 #include "framework/ui/BaseItem.h"
 #include "framework/ui/BaseUI.h"
 #include "games/pemto/logic/Skin.h"
-#include "games/pemto/root/GameConfig.h"
+#include "games/pemto/logic/Config.h"
 
 namespace Proj_pemto::UI::MainMenu {
 
 class SkinItem : public GameFrame::BaseItem {
 public:
-    void SetData(const Config::SkinConfig* row);
+    void SetData(const SkinConfig* row);
     void Refresh() override;
     void IsSelect(bool selected);
     void self_Click();
     void Dispose() override;
     std::function<void(int)> onClick;
-    const Config::SkinConfig* config = nullptr;
+    const SkinConfig* config = nullptr;
     bool isUnlock = false;
     engine::Ref<engine::UI::Image> Image, imgIcon, imgLock, imgSelect, imgClick;
     REFLECT(SkinItem, "Proj_pemto.UI.MainMenu.SkinItem", void)
@@ -89,7 +89,7 @@ private:
     void ShowTab(Skin::SkinType type);
     engine::Ref<engine::UI::Button> TabButton(Skin::SkinType type) const;
     int InUse(Skin::SkinType type) const;
-    void Preview(const Config::SkinConfig& row, bool select);
+    void Preview(const SkinConfig& row, bool select);
     GameFrame::MsgDispatcher::EventHandler refreshHandler_;
 };
 

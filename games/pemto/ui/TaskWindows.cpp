@@ -26,9 +26,9 @@ using GameFrame::UIExtension;
 
 namespace {
 
-const Config::SettingConfig& Settings() { return Config::GameConfig::Instance().settingConfig; }
+const SettingConfig& Settings() { return ConfigMgr::Instance().settingConfig; }
 
-const Config::BallTaskConfig* CurrentTaskConfig() {
+const BallTaskConfig* CurrentTaskConfig() {
     if (!BallTaskControl::HasInstance()) return nullptr;
     auto* task = BallTaskControl::I().Tasking();
     return task ? task->taskConfig : nullptr;
@@ -36,7 +36,7 @@ const Config::BallTaskConfig* CurrentTaskConfig() {
 
 // The display text of a ball row, or none.
 std::optional<std::string> BallText(int ballId) {
-    const auto* row = Config::GameConfig::Instance().BallPoint(ballId);
+    const auto* row = ConfigMgr::Instance().BallPoint(ballId);
     if (!row) return std::nullopt;
     return row->point;
 }
@@ -83,7 +83,7 @@ TaskPublishUI::TaskPublishUI() {
     CloseAnim = GameFrame::EUIAnim::ScaleOut;
 }
 
-const Config::BallTaskConfig* TaskPublishUI::taskConfig() const { return CurrentTaskConfig(); }
+const BallTaskConfig* TaskPublishUI::taskConfig() const { return CurrentTaskConfig(); }
 
 void TaskPublishUI::InitializeComponent() {
     imgMask = Get("imgMask");
@@ -122,7 +122,7 @@ TaskInfoUI::TaskInfoUI() {
     CloseAnim = GameFrame::EUIAnim::ScaleOut;
 }
 
-const Config::BallTaskConfig* TaskInfoUI::taskConfig() const { return CurrentTaskConfig(); }
+const BallTaskConfig* TaskInfoUI::taskConfig() const { return CurrentTaskConfig(); }
 
 void TaskInfoUI::InitializeComponent() {
     using engine::UI::Image;
@@ -219,7 +219,7 @@ TaskSucUI::TaskSucUI() {
     CloseAnim = GameFrame::EUIAnim::FadeOut;
 }
 
-const Config::BallTaskConfig* TaskSucUI::taskConfig() const { return CurrentTaskConfig(); }
+const BallTaskConfig* TaskSucUI::taskConfig() const { return CurrentTaskConfig(); }
 
 void TaskSucUI::InitializeComponent() {
     using engine::UI::Image;

@@ -16,7 +16,7 @@
 #include "framework/kernel/lang/ELangType.h"
 #include "sdk/widgets/UIVideoBtn.h"
 #include "framework/ui/BaseUI.h"
-#include "games/pemto/root/GameConfig.h"
+#include "games/pemto/logic/Config.h"
 
 namespace Proj_pemto::UI::MainMenu {
 
@@ -30,7 +30,7 @@ public:
     static constexpr const char* lang_tip_key = "RWM.Hit.3";
     static constexpr const char* lang_compoundTip_key = "RWM.Task.CompoundTip";
     TaskPublishUI();
-    const Config::BallTaskConfig* taskConfig() const;
+    const BallTaskConfig* taskConfig() const;
     void btnStart_Click();
 
     bool isInTask = false;
@@ -50,7 +50,7 @@ private:
 class TaskInfoUI : public GameFrame::BaseUI {
 public:
     TaskInfoUI();
-    const Config::BallTaskConfig* taskConfig() const;
+    const BallTaskConfig* taskConfig() const;
     void Refresh() override;
     void RefreshTime(const engine::BoxArray* args);
     // Fills the ring to p and moves its marker along it from the top.
@@ -76,7 +76,7 @@ public:
     static constexpr float passTime = 2.0f;
     static constexpr const char* icon_gold = "icon_gold1";
     TaskSucUI();
-    const Config::BallTaskConfig* taskConfig() const;
+    const BallTaskConfig* taskConfig() const;
     void Refresh() override;
     void btnClose_Click();
     void RewardAD_CallBack(bool isOver);

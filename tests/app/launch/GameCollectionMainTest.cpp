@@ -11,11 +11,12 @@ namespace {
 
 class GameCollectionMainTest : public testing::LaunchTest {
 protected:
-    void Launch(bool jump, const std::string& defaultGame) {
+    void Launch(bool jump, const std::string& defaultGame, bool defaultWins = false) {
         auto go = engine::GameObject::Create("GameCollection");
         auto main = go->AddComponent<GameCollection::Main>();
         main->JumpChoiseGame = jump;
         main->DefaultGame = defaultGame;
+        main->DefaultGameWins = defaultWins;
         // Until a scene (menu or game) is reached, or the launch plainly stopped.
         StepUntil([&] { return gameScenes + menuScenes > 0; }, 120);
     }
@@ -44,6 +45,28 @@ TEST_F(GameCollectionMainTest, JumpPrefersTheStoredGame) {
     Launch(true, "Proj_Gearloft");
     EXPECT_TRUE(log().Contains("启动本地存储的主玩发=Proj_Brov3D"));
     EXPECT_EQ(AppSetting::MineGameName(), "Proj_Brov3D");
+}
+
+// The app's command line names a game: it starts even though the store remembers another,
+// and becomes the stored main game; a name the app does not carry still opens the menu.
+TEST_F(GameCollectionMainTest, GameNamedOnTheCommandLineWinsOverTheStoredOne) {
+    UserDataPrefs::OnInit();
+    GlobalData::SetMineGameMainGame("Proj_Brov3D");
+    Launch(true, "DwPuzzle", true);
+    EXPECT_TRUE(log().Contains("启动指定的游戏=DwPuzzle"));
+    EXPECT_FALSE(log().Contains("启动本地存储的主玩发=Proj_Brov3D"));
+    EXPECT_EQ(AppSetting::MineGameName(), "DwPuzzle");
+    EXPECT_EQ(GlobalData::MineGameMainGame(), "DwPuzzle");
+    EXPECT_EQ(gameScenes, 1);
+}
+
+TEST_F(GameCollectionMainTest, UnknownGameNamedOnTheCommandLineOpensTheMenu) {
+    UserDataPrefs::OnInit();
+    GlobalData::SetMineGameMainGame("Proj_Brov3D");
+    Launch(true, "Nope", true);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Nope"));
+    EXPECT_EQ(menuScenes, 1);
+    EXPECT_EQ(gameScenes, 0);
 }
 
 TEST_F(GameCollectionMainTest, StoredNameOutsideTheAppFallsBackToTheDefault) {

@@ -3,3 +3,7 @@
 # loop, round ends, rewards, the saved record).
 playbox_tests(games_pemto_tests "games/pemto/logic;games/pemto/root;games/pemto/ui"
   app_launch games_pemto_ui native test_support)
+# The play screen and every window drawn offscreen at both screen sizes, written under the build
+# folder ("screens/") for review (software rasterizer, whose threads the leak check cannot scan).
+set(games_pemto_screens_tests_PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:strict_string_checks=1")
+playbox_tests(games_pemto_screens_tests games/pemto/screens app_launch games_pemto_ui native engine_render test_support)

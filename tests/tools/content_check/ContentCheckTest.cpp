@@ -167,6 +167,54 @@ TEST_F(ContentCheckFixture, AMissingSoundOrTableIsFoundAndABrokenRuleFileIsAnErr
     EXPECT_EQ(report.errors[0], "rule file of Other is missing or not a JSON object");
 }
 
+// Names a game builds: a scene per table-skin row (the other rows name no scene; the art set is
+// padded to two digits) and a prefab named through a constant. Each removal is one finding; a
+// constant whose text is nowhere is an error of the check.
+TEST_F(ContentCheckFixture, SceneRowsAndPrefabConstantsAreChecked) {
+    WriteText(root / "rules/FixtureGame.json", R"({
+        "sources": ["src"],
+        "language": {"table": "LanguageConfig", "column": "id"},
+        "columns": [{"tables": ["SkinConfig"], "column": "objType", "kind": "scene", "only": {"skinType": [2]},
+                     "path": "Table_{value:02}"}],
+        "code": [{"pattern": "LoadHelper::LoadPrefab\\(\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*[,)]", "kind": "prefab",
+                  "constant": true, "path": "Prefabs/{value}"}]
+    })");
+    WriteText(game / "Data/Config/SkinConfig.json",
+              R"([{"id":1003,"skinType":1,"objType":3},{"id":2001,"skinType":2,"objType":1},{"id":2012,"skinType":2,"objType":12}])");
+    const char* play = "struct Play {\n  static constexpr const char* kSwell = \"Animation/Swell\";\n};\n"
+                       "void Raise() { LoadHelper::LoadPrefab(kSwell, [](int, auto) {}); }\n";
+    struct Case {
+        const char* what;
+        std::vector<fs::path> removed;
+        std::string code;
+        std::vector<std::string> findings;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {"all there", {}, play, {}, {}},
+        {"a table scene removed", {game / "Scene/Table_12.vorix"}, play,
+         {"FixtureGame: missing scene 'Table_12' named by table SkinConfig row id=2012 column objType"}, {}},
+        {"the prefab removed", {game / "Prefabs/Animation/Swell.prefab"}, play,
+         {"FixtureGame: missing prefab 'Prefabs/Animation/Swell' named by src/Play.cpp:4"}, {}},
+        {"the constant gone", {}, "void Raise() { LoadHelper::LoadPrefab(kGone, nullptr); }\n", {},
+         {"FixtureGame: src/Play.cpp:1 names the constant kGone, which no source line gives a text"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        WriteText(game / "Scene/Table_01.vorix", R"({"builder":"Table","objects":[]})");
+        WriteText(game / "Scene/Table_12.vorix", R"({"builder":"Table","objects":[]})");
+        WriteText(game / "Prefabs/Animation/Swell.prefab", R"({"name":"Swell"})");
+        WriteText(root / "src/Play.cpp", c.code);
+        for (const fs::path& p : c.removed) fs::remove(p);
+        const ContentCheck::Report report = PackAndCheck();
+        EXPECT_EQ(report.errors, c.errors);
+        EXPECT_EQ(Texts(report), c.findings);
+        if (c.errors.empty()) {
+            EXPECT_EQ(report.checked.at("FixtureGame"), 5) << "two scenes, one prefab, the shop's title and colour";
+        }
+    }
+}
 
 // The shipped games, packed by the packer the build uses, checked with their own rule files.
 TEST_F(ContentCheckFixture, ShippedGamesNameOnlyContentTheirBundlesHold) {

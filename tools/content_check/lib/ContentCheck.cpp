@@ -207,6 +207,13 @@ private:
             if (pattern.compare(i, 7, "{value}") == 0) {
                 out += value;
                 i += 7;
+            } else if (pattern.compare(i, 8, "{value:0") == 0 && i + 10 <= pattern.size() && pattern[i + 9] == '}' &&
+                       std::isdigit(static_cast<unsigned char>(pattern[i + 8]))) {
+                // "{value:0N}": the value padded with leading zeros to N characters ("1" -> "01").
+                const size_t width = static_cast<size_t>(pattern[i + 8] - '0');
+                if (value.size() < width) out += std::string(width - value.size(), '0');
+                out += value;
+                i += 10;
             } else if (pattern.compare(i, 7, "{first}") == 0) {
                 out += value.substr(0, 1);
                 i += 7;
@@ -302,6 +309,7 @@ private:
             for (const json& row : it->second) {
                 ++rowIndex;
                 if (!row.is_object() || !row.contains(column)) continue;
+                if (!RowSelected(rule, row)) continue;
                 std::string rowName = row.contains("id") ? "id=" + CellText(row["id"]).value_or("?")
                                                          : "#" + std::to_string(rowIndex);
                 const std::string where = "table " + table + " row " + rowName + " column " + column;
@@ -324,6 +332,20 @@ private:
                 }
             }
         }
+    }
+
+    // "only": {"COLUMN": [cell texts]}: the rule looks at the rows whose cells are among those texts.
+    static bool RowSelected(const json& rule, const json& row) {
+        auto only = rule.find("only");
+        if (only == rule.end() || !only->is_object()) return true;
+        for (const auto& [column, wanted] : only->items()) {
+            const std::string cell = row.contains(column) ? CellText(row[column]).value_or("") : "";
+            const json choices = wanted.is_array() ? wanted : json::array({wanted});
+            const bool any = std::any_of(choices.begin(), choices.end(),
+                                         [&](const json& c) { return CellText(c) == cell; });
+            if (!any) return false;
+        }
+        return true;
     }
 
     // One named value of a table cell: its name and atlas from the rule's templates, once per
@@ -406,6 +428,10 @@ private:
             nameGroups.push_back(rule.value("name", 1));
         }
         const int atlasGroup = rule.value("atlas", 0);
+        // "constant": true: the groups name constants ("LoadPrefab(kPath, ..)"); the name checked
+        // is the text the sources give that constant ("kPath = \"UI/Shop\"").
+        const bool constant = rule.value("constant", false);
+        if (constant && !constantsRead_) ReadConstants();
         for (const json& dir : rules_.value("sources", json::array())) {
             const fs::path root = options_.sourceRoot / dir.get<std::string>();
             if (!fs::is_directory(root)) {
@@ -431,13 +457,51 @@ private:
                             fs::relative(file, options_.sourceRoot).generic_string() + ":" + std::to_string(number);
                         const std::string atlas = atlasGroup > 0 ? (*m)[atlasGroup].str() : rule.value("atlasName", "");
                         for (int group : nameGroups) {
-                            const std::string name = Fill(rule.value("path", std::string("{value}")), (*m)[group].str(), nullptr);
+                            std::string value = (*m)[group].str();
+                            if (constant) {
+                                auto it = constants_.find(value);
+                                if (it == constants_.end()) {
+                                    report_.errors.push_back(game_ + ": " + where + " names the constant " + value +
+                                                             ", which no source line gives a text");
+                                    continue;
+                                }
+                                value = it->second;
+                            }
+                            const std::string name = Fill(rule.value("path", std::string("{value}")), value, nullptr);
                             CheckName(kind, name, atlas, where);
                         }
                     }
                 }
             }
         }
+    }
+
+    // Every "NAME = \"text\"" of the game's sources (constants and initialised strings).
+    void ReadConstants() {
+        static const std::regex definition(R"re(\b([A-Za-z_][A-Za-z0-9_]*)\s*(?:=|\{)\s*"([^"]*)"\s*[;},])re");
+        for (const json& dir : rules_.value("sources", json::array())) {
+            const fs::path root = options_.sourceRoot / dir.get<std::string>();
+            if (!fs::is_directory(root)) continue;
+            // In name order, so that of two files giving one name a text the first always wins.
+            std::vector<fs::path> files;
+            for (const auto& entry : fs::recursive_directory_iterator(root)) {
+                const std::string ext = entry.path().extension().string();
+                if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(entry.path());
+            }
+            std::sort(files.begin(), files.end());
+            for (const fs::path& file : files) {
+                std::optional<std::string> text = ReadFile(file);
+                if (!text) continue;
+                std::istringstream lines(*text);
+                std::string line;
+                while (std::getline(lines, line)) {
+                    for (auto m = std::sregex_iterator(line.begin(), line.end(), definition); m != std::sregex_iterator(); ++m) {
+                        constants_.emplace((*m)[1].str(), (*m)[2].str());
+                    }
+                }
+            }
+        }
+        constantsRead_ = true;
     }
 
     std::string game_;
@@ -449,6 +513,9 @@ private:
     std::set<std::string> language_, languageImage_, effects_, builtScenes_;
     // Further kinds whose names are the ids of a table ("idTables": {"audioId": {...}}).
     std::map<std::string, std::set<std::string>> idTables_;
+    // Constant name -> its text, read once when a "constant" code rule needs it.
+    std::map<std::string, std::string> constants_;
+    bool constantsRead_ = false;
 };
 
 }  // namespace

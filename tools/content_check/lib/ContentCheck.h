@@ -17,14 +17,17 @@
 // Rule file: {"sources":[dirs], "language":{"table","column"}, "languageImage":[{"table","column"}],
 //   "effects":{"table","column"}, "idTables":{kind:{"table","column"}}, "builtScenes":[names],
 //   "columns":[{"tables":[..], "column", "kind", "atlas"|"atlasColumn"|"atlasTemplate", "path",
-//               "name", "split", "part", "skip":[..], "maps":{..}, "repeat":{"from","to"}}],
-//   "code":[{"pattern", "kind", "name":group or [groups], "atlas":group|"atlasName", "path"}]}
+//               "name", "split", "part", "skip":[..], "maps":{..}, "repeat":{"from","to"},
+//               "only":{column:[cell texts]} (just the rows whose cells are among those)}],
+//   "code":[{"pattern", "kind", "name":group or [groups], "atlas":group|"atlasName", "path",
+//            "constant":true (the groups name constants; their "NAME = \"text\"" texts are checked)}]}
 // Kinds: sprite, spriteAny (in any atlas), atlas, sound, prefab (LoadPrefab: path + ".prefab"),
 // view (a whole asset path), texture, langKey, langImgKey, color, effect, product, scene, and
 // each "idTables" kind.
 // Templates ("path", "name", "atlasTemplate") put the value in for "{value}", its first
-// character for "{first}", its part before the first "_" for "{prefix_}", another column of the
-// row for "{col:NAME}" and that column mapped through the rule's "maps" for "{map:NAME}".
+// character for "{first}", the value padded with zeros to N characters for "{value:0N}", its
+// part before the first "_" for "{prefix_}", another column of the row for "{col:NAME}" and
+// that column mapped through the rule's "maps" for "{map:NAME}".
 #include <filesystem>
 #include <map>
 #include <set>

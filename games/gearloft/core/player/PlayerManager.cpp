@@ -5,7 +5,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/cs/DateTime.h"
+#include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/data/UserDataPrefs.h"
+#include "framework/kernel/time/TimeModule.h"
 #include "framework/resources/json/Json.h"
 #include "games/gearloft/core/GameCombineDefine.h"
 #include "games/gearloft/core/GearloftHooks.h"
@@ -80,7 +82,7 @@ void PlayerManager::OnInit() {
     // No currency is ever below zero: a saved negative amount is refused and reads as none.
     bool refused = false;
     auto refuse = [this, &refused](const char* field) {
-        GameFrame::CLog::Error("PlayerManager: ", DataKey(), ".txt field ", field, " is below zero, read as 0");
+        GameFrame::CLog::Error("PlayerManager: " + DataKey() + ".txt field " + std::string(field) + " is below zero, read as 0");
         refused = true;
     };
     if (data.Diamond < 0) {
@@ -94,6 +96,15 @@ void PlayerManager::OnInit() {
     if (stock.Sign() < 0) {
         refuse("Stock");
         stock = engine::BigInteger(0);
+    }
+    // An exit time before the clock's start measures no absence: read as now (no time away).
+    if (data.gameExitTime < 0) {
+        auto time = GameFrame::GameFrameEntry::HaveModule<GameFrame::TimeModule>();
+        const int64_t now = time ? time->GetNowTimeInt() : 0;
+        GameFrame::CLog::Error("PlayerManager: " + DataKey() + ".txt field gameExitTime " +
+                               std::to_string(data.gameExitTime) + " is below zero, read as now");
+        data.gameExitTime = now;
+        refused = true;
     }
     if (refused) GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds amounts out of range");
     // The store copies are written for the sister game on every save; they are older than the

@@ -1,5 +1,11 @@
 #include "games/gearloft/meta/activity/DayRewardManager.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/cs/DateTime.h"
+#include "framework/kernel/data/DataManagerHelper.h"
+#include "framework/kernel/log/CLog.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/world/travel/LocalClock.h"
 
@@ -8,13 +14,35 @@ namespace Proj_Gearloft {
 void DayRewardManager::OnInit() {
     dayRewardDic.clear();
     data = LoadLocalRecord<DayRewardData>();
+    const auto& rows = ConfigMgr::Instance().dicDayReward;
+    bool refused = false;
     for (const DayRewardItemData& item : data.dataList) {
-        if (!dayRewardDic.contains(item.id)) dayRewardDic.emplace(item.id, std::make_shared<DayRewardItemData>(item));
+        if (dayRewardDic.contains(item.id)) continue;
+        auto kept = std::make_shared<DayRewardItemData>(item);
+        // Uses left today are never more than the row gives a day (none for a row that left the table).
+        auto row = rows.find(item.id);
+        const int32_t most = row != rows.end() && row->second ? std::max(row->second->times, 0) : 0;
+        if (kept->times < 0 || kept->times > most) {
+            kept->times = std::clamp(kept->times, 0, most);
+            GameFrame::CLog::Error("DayRewardManager: " + DataKey() + ".txt times " + std::to_string(item.times) +
+                                   " of reward " + std::to_string(item.id) + " is out of range (0.." +
+                                   std::to_string(most) + "), read as " + std::to_string(kept->times));
+            refused = true;
+        }
+        dayRewardDic.emplace(item.id, std::move(kept));
     }
     for (const auto& [id, row] : ConfigMgr::Instance().dicDayReward) {
         if (!row || dayRewardDic.contains(row->id)) continue;
         dayRewardDic.emplace(row->id, std::make_shared<DayRewardItemData>(DayRewardItemData{row->id, row->times}));
     }
+    // A refill date outside the calendar's range is no day at all: read as today (refilled today).
+    if (data.refillDay < 0 || data.refillDay > engine::cs::DateTime::MaxTicks / engine::cs::DateTime::TicksPerDay) {
+        GameFrame::CLog::Error("DayRewardManager: " + DataKey() + ".txt refillDay " + std::to_string(data.refillDay) +
+                               " is out of range, read as today");
+        data.refillDay = LocalClock::Today();
+        refused = true;
+    }
+    if (refused) GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds reward uses out of range");
     if (data.refillDay == 0) data.refillDay = LocalClock::DayFromDayOfYear(data.saveDayTimes);
 }
 
@@ -30,9 +58,10 @@ std::shared_ptr<DayRewardItemData> DayRewardManager::GetDayRewardItemDataById(in
 }
 
 int32_t DayRewardManager::GetTodayTimes() const {
-    int32_t total = 0;
+    // Summed wide: the table's counts are not bounded.
+    int64_t total = 0;
     for (const auto& [id, item] : dayRewardDic) total += std::max(item->times, 0);
-    return total;
+    return static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
 }
 
 bool DayRewardManager::ConsumeTimes(const std::shared_ptr<DayRewardItemData>& item) {

@@ -1,6 +1,11 @@
 #include "games/gearloft/meta/activity/SevenDaysInManager.h"
 
+#include <string>
+
+#include "engine/cs/DateTime.h"
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerHelper.h"
+#include "framework/kernel/log/CLog.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/world/travel/LocalClock.h"
 
@@ -10,6 +15,13 @@ void SevenDaysInManager::OnInit() {
     data = LoadLocalRecord<SevenDaysData>();
     if (data.round < 1) data.round = 1;
     if (data.days < 1 || data.days > 7) data.days = 1;
+    // A check date outside the calendar's range is no day at all: read as today (no new day yet).
+    if (data.checkDay < 0 || data.checkDay > engine::cs::DateTime::MaxTicks / engine::cs::DateTime::TicksPerDay) {
+        GameFrame::CLog::Error("SevenDaysInManager: " + DataKey() + ".txt checkDay " + std::to_string(data.checkDay) +
+                               " is out of range, read as today");
+        data.checkDay = LocalClock::Today();
+        GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds a check date out of range");
+    }
     if (data.checkDay == 0) data.checkDay = LocalClock::DayFromDayOfYear(data.saveTimeDay);
 }
 

@@ -1,10 +1,13 @@
 #include "games/gearloft/meta/activity/TreasureModel.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/cs/Parse.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/numbers/RandomHelper.h"
 #include "framework/kernel/time/TimeModule.h"
 #include "games/gearloft/core/GearloftHooks.h"
@@ -43,6 +46,17 @@ void TreasureModel::OnInit() {
     if (hasData) {
         data = LoadLocalRecord<TreasureList>();
         data.progressIndex = std::max(data.progressIndex, 1);
+        // A time before the clock's start measures nothing: read as now (a wait starts again).
+        bool refused = false;
+        for (auto [field, value] : {std::pair{"startTime", &data.startTime}, std::pair{"endTime", &data.endTime},
+                                    std::pair{"receivedTime", &data.receivedTime}}) {
+            if (*value >= 0) continue;
+            CLog::Error("TreasureModel: " + DataKey() + ".txt " + field + " " + std::to_string(*value) +
+                        " is out of range, read as now");
+            *value = LocalClock::NowSeconds();
+            refused = true;
+        }
+        if (refused) GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds times out of range");
         return;
     }
     Reset(false);

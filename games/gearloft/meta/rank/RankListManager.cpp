@@ -1,6 +1,10 @@
 #include "games/gearloft/meta/rank/RankListManager.h"
 
 #include <algorithm>
+#include <string>
+
+#include "framework/kernel/data/DataManagerHelper.h"
+#include "framework/kernel/log/CLog.h"
 
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/kernel/numbers/RandomHelper.h"
@@ -60,6 +64,22 @@ void RankListManager::OnInit() {
     }
     // An unreadable save is set aside by LoadLocalRecord, so a new board never overwrites it.
     data = saved ? LoadLocalRecord<RankListData>() : RankListData{};
+    // The board starts at or after the clock's start and has counted no hour below zero.
+    bool refused = false;
+    if (data.HourFirst < 0) {
+        GameFrame::CLog::Error("RankListManager: " + DataKey() + ".txt HourFirst " + std::to_string(data.HourFirst) +
+                               " is out of range, read as now");
+        data.HourFirst = LocalClock::NowSeconds();
+        data.Hour = 0;
+        refused = true;
+    }
+    if (data.Hour < 0) {
+        GameFrame::CLog::Error("RankListManager: " + DataKey() + ".txt Hour " + std::to_string(data.Hour) +
+                               " is below zero, read as 0");
+        data.Hour = 0;
+        refused = true;
+    }
+    if (refused) GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds board times out of range");
     if (!data.aIDatas.empty() || data.HourFirst != 0) {
         if (data.aIDatas.size() > kMaxPlayers) data.aIDatas.resize(kMaxPlayers);
         return;

@@ -256,18 +256,18 @@ void RankUI::Scale() {
 }
 
 engine::Routine RankUI::ScaleRoutine(std::weak_ptr<RankUI> weak) {
-    co_await engine::WaitForSeconds(2.0f);
+    co_await engine::WaitForSeconds{2.0f};
     while (true) {
         auto self = weak.lock();
         if (!self || self->isDispose || !self->helpBtn_) co_return;
         // Up to 1.3 and back to where it was, in two half-second loops.
         engine::Tween::Scale(self->helpBtn_->transform(), 1.3f, 0.5f).SetLoops(2, engine::LoopType::Yoyo);
         self.reset();
-        co_await engine::WaitForSeconds(2.0f);
+        co_await engine::WaitForSeconds{2.0f};
         self = weak.lock();
         if (!self || self->isDispose) co_return;
         self.reset();
-        co_await engine::WaitForSeconds(2.0f);
+        co_await engine::WaitForSeconds{2.0f};
     }
 }
 

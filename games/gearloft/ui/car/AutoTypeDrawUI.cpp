@@ -287,15 +287,15 @@ void AutoTypeDrawUI::Initialize() {
 }
 
 engine::Routine AutoTypeDrawUI::Scale(std::weak_ptr<AutoTypeDrawUI> weak) {
-    co_await engine::WaitForSeconds(2.0f);
+    co_await engine::WaitForSeconds{2.0f};
     while (true) {
         {
             auto self = weak.lock();
             if (!self || self->m_isDispose || !self->helpBtn) co_return;
             engine::Tween::Scale(self->helpBtn->transform(), 1.3f, 0.5f).SetLoops(2, engine::LoopType::Yoyo);
         }
-        co_await engine::WaitForSeconds(2.0f);
-        co_await engine::WaitForSeconds(2.0f);
+        co_await engine::WaitForSeconds{2.0f};
+        co_await engine::WaitForSeconds{2.0f};
     }
 }
 
@@ -657,7 +657,7 @@ engine::Routine AutoTypeDrawUI::DrawRoutine(std::shared_ptr<DrawLock> lock, int3
             co_await engine::NextFrame{};
         }
     }
-    co_await engine::WaitForSeconds(BoxControl::I().waitBoxCloseTime);
+    co_await engine::WaitForSeconds{BoxControl::I().waitBoxCloseTime};
     // From here the draw completes whether the window is still open or not. The count, the
     // price and the candidates are read again: they may have changed during the animation.
     lock.reset();

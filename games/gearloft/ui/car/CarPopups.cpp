@@ -244,7 +244,7 @@ engine::Routine CarFetterReachUI::Countdown(std::weak_ptr<CarFetterReachUI> weak
             if (!self || self->isDestroy) co_return;
             if (self->textClickToNext) self->textClickToNext->SetText(Format(self->clickContinue, i));
         }
-        co_await engine::WaitForSeconds(1.0f);
+        co_await engine::WaitForSeconds{1.0f};
         --i;
     }
     auto self = weak.lock();

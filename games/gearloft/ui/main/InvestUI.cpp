@@ -247,14 +247,16 @@ void InvestUI::InitializeComponent() {
     Click(self, btnInvestBack, &InvestUI::btnInvestBack_Click);
     Click(self, helpBtn, &InvestUI::helpBtn_Click);
     std::weak_ptr<InvestUI> weak = self;
+    // The page and sub-tab switches act on every press, also on the one already chosen: the
+    // press plays the tab sound and brings the list back to its start.
     auto onToggle = [weak](const engine::Ref<engine::UI::Toggle>& toggle, void (InvestUI::*handler)()) {
         if (!toggle) return;
-        toggle->onValueChanged += [weak, handler](bool on) {
+        MainKit::AddClick(toggle->gameObject(), [weak, handler] {
             auto window = weak.lock();
-            if (!on || !window) return;
+            if (!window) return;
             window->CloseAllItemFinger();
             (window.get()->*handler)();
-        };
+        });
     };
     onToggle(toggleMoneyInvest, &InvestUI::toggleMoneyInvest_Click);
     onToggle(toggleMarketInvest, &InvestUI::toggleMarketInvest_Click);

@@ -352,7 +352,16 @@ void SellUI::SetVisible(bool visible) {
     if (!viewObject) return;
     auto t = viewObject->transform();
     engine::Vector3 target = t->position();
-    target.x = visible ? 0.0f : -20.0f;
+    // Shown, the window lies over its layer; hidden, it waits two layer widths off the left edge.
+    // (The layer's world x is the screen's centre, whatever the canvas's units.)
+    float centre = 0.0f, width = 0.0f;
+    if (auto layer = t->parent() ? t->parent().As<engine::RectTransform>() : engine::Ref<engine::RectTransform>()) {
+        engine::Vector3 corners[4];
+        layer->GetWorldCorners(corners);
+        centre = (corners[0].x + corners[2].x) * 0.5f;
+        width = corners[2].x - corners[0].x;
+    }
+    target.x = visible ? centre : centre - 2.0f * width;
     engine::Tween::Move(t, target, 0.5f);
 }
 

@@ -178,7 +178,7 @@ engine::Routine PubRewardPopUI::LayoutRoutine(std::weak_ptr<PubRewardPopUI> weak
                 index = r * self->contentRow + c;
                 if (index >= static_cast<int>(self->rewardItems->size())) continue;
             }
-            co_await engine::WaitForSeconds(0.1f);
+            co_await engine::WaitForSeconds{0.1f};
             co_await engine::WaitUntil{[] { return !AnnouncementOpen(); }};
             auto self = weak.lock();
             if (!self || self->isDisposed) co_return;
@@ -382,7 +382,7 @@ engine::Routine PubRewardPopUI::FlyRoutine(std::weak_ptr<PubRewardPopUI> weak) {
         for (const auto& cell : self->Items) cell->RewardFly(0.2f, 0.3f);
         self->CloseEffect();
     }
-    co_await engine::WaitForSeconds(0.5f);
+    co_await engine::WaitForSeconds{0.5f};
     if (auto self = weak.lock(); self && !self->isDisposed) {
         if (auto ui = Windows()) ui->CloseForName(self->ClassName());
     }

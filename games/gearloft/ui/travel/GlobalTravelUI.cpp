@@ -303,13 +303,13 @@ engine::Routine GlobalTravelUI::TripRoutine(std::weak_ptr<GlobalTravelUI> weak, 
         if (!step(q)) break;
         float wait = ft;
         if (auto self = weak.lock()) wait = self->RunUpWait(j);
-        co_await engine::WaitForSeconds(wait);
+        co_await engine::WaitForSeconds{wait};
         if (gone()) break;
     }
     if (!gone()) {
         for (int32_t q = a; q <= a + fc * N - 1; ++q) {
             if (!step(q)) break;
-            co_await engine::WaitForSeconds(ft);
+            co_await engine::WaitForSeconds{ft};
             if (gone()) break;
         }
     }
@@ -323,7 +323,7 @@ engine::Routine GlobalTravelUI::TripRoutine(std::weak_ptr<GlobalTravelUI> weak, 
                 wait = ft + (et - ft) / static_cast<float>(ec) * static_cast<float>(i);
                 ++i;
             }
-            co_await engine::WaitForSeconds(wait);
+            co_await engine::WaitForSeconds{wait};
             if (gone()) break;
         }
     }
@@ -343,9 +343,9 @@ engine::Routine GlobalTravelUI::TripRoutine(std::weak_ptr<GlobalTravelUI> weak, 
             }
         }
     }
-    co_await engine::WaitForSeconds(0.3f);
+    co_await engine::WaitForSeconds{0.3f};
     Grant(*trip);
-    co_await engine::WaitForSeconds(0.2f);
+    co_await engine::WaitForSeconds{0.2f};
     auto self = weak.lock();
     if (!self || self->isDispose) co_return;
     if (self->lastStartNum < static_cast<int32_t>(self->maskList.size())) {
@@ -382,7 +382,7 @@ engine::Routine GlobalTravelUI::RedPacketGlow(std::weak_ptr<GlobalTravelUI> weak
         }
     }
     if (glow <= 0) co_return;
-    co_await engine::WaitForSeconds(0.2f);
+    co_await engine::WaitForSeconds{0.2f};
     co_await engine::WaitUntil{[glow] {
         auto fx = GameFrame::GameFrameEntry::HaveModule<GameFrame::EffectModule>();
         auto effect = fx ? fx->Get(glow) : nullptr;

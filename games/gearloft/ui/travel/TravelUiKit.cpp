@@ -73,7 +73,7 @@ void OpenHelp(const std::string& className) {
 }
 
 engine::Routine PlaceHelp(engine::Ref<engine::GameObject> button) {
-    co_await engine::WaitForSeconds(0.2f);
+    co_await engine::WaitForSeconds{0.2f};
     if (!button) co_return;
     auto ui = Windows();
     if (auto top = ui ? ui->GetUI<MainSceneTopUI>() : nullptr) button->transform()->SetPosition(top->HelpPos());
@@ -81,11 +81,11 @@ engine::Routine PlaceHelp(engine::Ref<engine::GameObject> button) {
 }
 
 engine::Routine PulseHelp(engine::Ref<engine::GameObject> button) {
-    co_await engine::WaitForSeconds(2.0f);
+    co_await engine::WaitForSeconds{2.0f};
     while (button) {
         engine::Tween::Scale(button->transform(), 1.3f, 0.5f).SetLoops(2, engine::LoopType::Yoyo);
-        co_await engine::WaitForSeconds(2.0f);
-        co_await engine::WaitForSeconds(2.0f);
+        co_await engine::WaitForSeconds{2.0f};
+        co_await engine::WaitForSeconds{2.0f};
     }
 }
 

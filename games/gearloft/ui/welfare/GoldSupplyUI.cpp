@@ -99,6 +99,8 @@ void GoldSupplyItem::SetData(const GoldSupplyData& entry, int32_t index) {
     SetText(GoldNum, GameFrame::BigNumExtension::BigToString(GoldAmount()));
     auto image = BuyBtn ? BuyBtn->gameObject()->GetComponent<engine::UI::Image>() : nullptr;
     if (data.config.type == 1) {
+        // The second video trigger has nothing to trigger on an entry bought with diamonds.
+        SetActive(TipsBtn, false);
         if (image) GameFrame::UIExtension::SetSprite(image, "btnInvest_Pay", "PublickBtn", false);
         SetText(ButtonText, std::to_string(data.config.cost));
         if (BuyBtn) BuyBtn->onClick += [weak] {

@@ -425,7 +425,7 @@ void TreasureUI::GetReward(bool byVideo) {
 }
 
 engine::Routine TreasureUI::GrantRoutine(std::weak_ptr<TreasureUI> weak) {
-    co_await engine::WaitForSeconds(1.7f);
+    co_await engine::WaitForSeconds{1.7f};
     auto self = weak.lock();
     if (!self || !self->grantPending) co_return;
     if (!self->isDispose) self->RefreshPlaceState();

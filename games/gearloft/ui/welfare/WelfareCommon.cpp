@@ -94,17 +94,17 @@ void Open(const std::string& window, engine::BoxArray args) {
 namespace {
 
 engine::Routine HelpRoutine(engine::Ref<engine::GameObject> button, std::function<bool()> alive, bool show) {
-    co_await engine::WaitForSeconds(0.2f);
+    co_await engine::WaitForSeconds{0.2f};
     if (!button || !alive()) co_return;
     auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
     if (auto top = ui ? ui->GetUI<MainSceneTopUI>() : nullptr) button->transform()->SetPosition(top->HelpPos());
     if (show) button->SetActive(true);
-    co_await engine::WaitForSeconds(1.8f);
+    co_await engine::WaitForSeconds{1.8f};
     while (button && alive()) {
         engine::Tween::Scale(button->transform(), 1.3f, 0.5f).SetLoops(2, engine::LoopType::Yoyo);
-        co_await engine::WaitForSeconds(2.0f);
+        co_await engine::WaitForSeconds{2.0f};
         if (!alive()) co_return;
-        co_await engine::WaitForSeconds(2.0f);
+        co_await engine::WaitForSeconds{2.0f};
     }
 }
 

@@ -113,7 +113,7 @@ void MapManager::OnSave() {
     for (const auto& [id, legend] : control.LegendMapDatas) {
         if (!legend) continue;
         auto it = std::find_if(data.legendMapDatas.begin(), data.legendMapDatas.end(),
-                               [&](const LegendMapData& l) { return l.mapId == legend->mapId; });
+                               [mapId = legend->mapId](const LegendMapData& l) { return l.mapId == mapId; });
         if (it == data.legendMapDatas.end()) {
             data.legendMapDatas.push_back(*legend);
         } else {

@@ -405,7 +405,7 @@ engine::Routine PlaneMoveOutState::FlyOutSound() {
     PlaneSound::Volume(source, 0.0f, 1.0f, wait).OnComplete([source, fade] {
         if (source) PlaneSound::Volume(source, 1.0f, 0.0f, fade);
     });
-    co_await engine::WaitForSeconds(wait);
+    co_await engine::WaitForSeconds{wait};
     if (!source) co_return;
     engine::Tween::AudioPan(source, -1.0f, fade).SetEase(engine::Ease::Linear).SetUpdate(true);
 }

@@ -43,6 +43,13 @@ void PortManager::OnInit() {
     }
     // A saved cool-down is never longer than a whole one.
     data.CDTime = std::clamp(data.CDTime, 0.0f, T2 > 0 ? T2 : data.CDTime);
+    // A save time before the clock's start measures no time away: read as now.
+    if (data.saveTime < 0) {
+        CLog::Error("PortManager: " + DataKey() + ".txt saveTime " + std::to_string(data.saveTime) +
+                    " is out of range, read as now");
+        data.saveTime = NowSeconds();
+        GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds a save time out of range");
+    }
 }
 
 void PortManager::OnSave() {

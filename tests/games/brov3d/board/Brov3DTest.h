@@ -32,6 +32,7 @@
 #include "games/brov3d/ui/Brov3DViewTypes.h"
 #include "games/brov3d/ui/Brov3D_GameUI.h"
 #include "games/brov3d/ui/GameUIMgr.h"
+#include "framework/ui/UIViewTypes.h"
 #include "tests/framework/ui/UiTest.h"
 #include "tests/support/UiTestHelpers.h"
 
@@ -106,6 +107,8 @@ protected:
                   children + "]}");
         Pack();
         RegisterViewTypes();
+        // The app's view builder: views find their sprites (button faces, icons) in the open bundles.
+        GameFrame::UIViewTypes::InstallViewBuilder();
         InstallGameHooks();
         // The services the app installs at start-up (adverts, purchases, analytics).
         GameFrame::SdkServices::Install();

@@ -2,6 +2,7 @@
 // and the quick-mode clock riding its bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -45,11 +46,21 @@ TEST_F(GameWindow, CatBankCoinsBurstPauseASecondThenFlyIntoTheBank) {
     Tick(30);
     EXPECT_EQ(coins[0]->transform()->localPosition().y, paused.y) << "the coins wait a second after their burst";
     // By 1.6 s every flight has ended in the bank and the coins are put away.
+    // When they land the bank shows its joy: a clip of its own, hidden at rest.
+    auto joy = window->Get("Ani_Piggy");
+    ASSERT_TRUE(joy);
+    EXPECT_EQ(joy->transform()->localScale().x, 0.0f);
+    float joyPeak = 0.0f;
     const float done = engine::Time::unscaledTime() + 1.3f;
-    TickUntil([&] { return engine::Time::unscaledTime() >= done; }, 200);
+    TickUntil([&] {
+        joyPeak = std::max(joyPeak, joy->transform()->localScale().x);
+        return engine::Time::unscaledTime() >= done;
+    }, 200);
     Tick(5);
     for (const auto& coin : coins) EXPECT_FALSE(coin->activeSelf());
     EXPECT_EQ(window->mInactivePiggyCoin.size(), 3u);
+    EXPECT_GT(joyPeak, 1.0f) << "the joy pops up past its full size";
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Warning, "Ani_Piggy"));
 }
 
 TEST_F(GameWindow, TheQuickModeClockRidesTheEndOfItsBar) {

@@ -114,3 +114,25 @@ TEST_F(Chapters, MapBoxesAreJudgedOnAllStars) {
 
 }  // namespace
 }  // namespace Proj_Brov3D::testing
+
+namespace Proj_Brov3D::testing {
+namespace {
+
+// Passing the last level marks every level passed; a start with levels beyond the record's
+// level (the chapter table has grown) clears the mark, and a start without new levels keeps it.
+TEST_F(Chapters, AllLevelsPassedHoldsUntilTheTableGainsLevels) {
+    auto& player = PlayerDataCtr::I();
+    player.LevelId() = Ctr().LevelSum;
+    EXPECT_FALSE(player.IsPassAllLevel());
+    player.AddLevel(false);
+    ASSERT_TRUE(player.IsPassAllLevel());
+    EXPECT_EQ(player.LevelId(), Ctr().LevelSum);
+    Ctr().OnInit();
+    EXPECT_TRUE(player.IsPassAllLevel()) << "the same table: still all passed";
+    player.LevelId() = Ctr().LevelSum - 5;  // the record stands five levels before the table's end
+    Ctr().OnInit();
+    EXPECT_FALSE(player.IsPassAllLevel()) << "new levels to play";
+}
+
+}  // namespace
+}  // namespace Proj_Brov3D::testing

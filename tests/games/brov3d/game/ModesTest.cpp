@@ -67,6 +67,8 @@ TEST_F(Modes, ABattleRunsFromItsTicketToTheSettlementAndPaysItsIntegral) {
     EXPECT_EQ(enemy->mLevel, 1) << "integral 0, streak 0: the first band, no change";
     EXPECT_FALSE(battle.BattleRoom->IsUpdate) << "the ready countdown comes first";
     ASSERT_TRUE(BattleUntil([&] { return battle.BattleRoom->IsUpdate; }, 400));
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Warning, "Node_BattleStartCountDown"))
+        << "the ready countdown plays its own clip";
     ASSERT_TRUE(TickUntil([] { return !LevelMgr::I().IsCreatingMap; }));
     ASSERT_TRUE(BattleUntil([&] { return battle.BattleRoom->IsEnded; }, 60 * 120));
     EXPECT_GT(enemy->BattleScore, 0);

@@ -133,6 +133,9 @@ TEST_F(GameStart, StartUpLinesComeInOrderAndTheRecordIsReadBackByTheNextRun) {
                                          "预加载完成",                    "显示UI"};
     size_t at = 0;
     for (const auto& line : log().lines()) {
+        // A new player's start-up is clean: no error and no warning.
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+        EXPECT_NE(line.level, engine::LogLevel::Warning) << line.text;
         if (at < order.size() && line.text.find(order[at]) != std::string::npos) ++at;
     }
     EXPECT_EQ(at, order.size()) << "missing or out of order: " << (at < order.size() ? order[at] : "");

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/ui/Text.h"
@@ -32,6 +34,7 @@
 #include "games/brov3d/board/PropsMgr.h"
 #include "games/brov3d/game/ADCtr.h"
 #include "games/brov3d/game/ChapterAndLevelCtr.h"
+#include "games/brov3d/game/ConfigHelper.h"
 #include "games/brov3d/game/ConfigMgr.h"
 #include "games/brov3d/game/AchievementMgr.h"
 #include "games/brov3d/game/GameAIMgr.h"
@@ -177,6 +180,89 @@ protected:
         for (int pick : plan.picks) order.push_back(blocks[static_cast<size_t>(pick)]);
         return order;
     }
+    // A pick order that empties the board from the tray as it stands now (live tray blocks
+    // included), never holding seven unmatched blocks: a depth-first search over the board's
+    // covering, trying picks that complete a triple first.
+    std::vector<engine::Ref<Block>> OrderFromHere() {
+        std::vector<engine::Ref<Block>> blocks;
+        for (const auto& b : Blocks()) {
+            if (b->OnBoard()) blocks.push_back(b);
+        }
+        std::map<Block*, int> index;
+        for (size_t i = 0; i < blocks.size(); ++i) index[blocks[i].get()] = static_cast<int>(i);
+        const int n = static_cast<int>(blocks.size());
+        std::vector<std::vector<int>> covers(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            for (const auto& c : blocks[static_cast<size_t>(i)]->BindBlock) {
+                if (c && index.count(c.get())) covers[static_cast<size_t>(i)].push_back(index[c.get()]);
+            }
+        }
+        std::map<int, int> tray;
+        for (size_t k = 0; k < Play().tray->blocks.size(); ++k) {
+            if (Play().tray->blocks[k] && Play().tray->nums[k] > 0) ++tray[Play().tray->nums[k]];
+        }
+        std::vector<int> picks;
+        std::vector<bool> taken(static_cast<size_t>(n), false);
+        std::set<std::vector<bool>> dead;
+        int budget = 200000;
+        std::function<bool(int)> search = [&](int unmatched) -> bool {
+            if (static_cast<int>(picks.size()) == n) return true;
+            if (--budget < 0 || dead.count(taken)) return false;
+            std::vector<int> free;
+            for (int i = 0; i < n; ++i) {
+                if (taken[static_cast<size_t>(i)]) continue;
+                bool covered = false;
+                for (int c : covers[static_cast<size_t>(i)]) covered = covered || !taken[static_cast<size_t>(c)];
+                if (!covered) free.push_back(i);
+            }
+            std::stable_sort(free.begin(), free.end(), [&](int a, int b) {
+                return tray[blocks[static_cast<size_t>(a)]->TypeIndex] > tray[blocks[static_cast<size_t>(b)]->TypeIndex];
+            });
+            for (int i : free) {
+                const int type = blocks[static_cast<size_t>(i)]->TypeIndex;
+                const bool completes = tray[type] == 2;
+                const int next = completes ? unmatched - 2 : unmatched + 1;
+                if (next >= 7) continue;
+                taken[static_cast<size_t>(i)] = true;
+                picks.push_back(i);
+                tray[type] = completes ? 0 : tray[type] + 1;
+                if (search(next)) return true;
+                tray[type] = completes ? 2 : tray[type] - 1;
+                picks.pop_back();
+                taken[static_cast<size_t>(i)] = false;
+            }
+            dead.insert(taken);
+            return false;
+        };
+        int unmatched = 0;
+        for (const auto& [type, count] : tray) unmatched += count;
+        std::vector<engine::Ref<Block>> order;
+        if (!search(unmatched)) return order;
+        for (int i : picks) order.push_back(blocks[static_cast<size_t>(i)]);
+        return order;
+    }
+    // The guide's taps, then a first tile, and the prop guide that waits for it (levels 3, 5, 7)
+    // answered as it asks, its prop's work done.
+    void AnswerPropGuide() {
+        ASSERT_NO_FATAL_FAILURE(FollowGuide());
+        for (const auto& b : Blocks()) {
+            if (b->OnBoard() && b->IsCanBeSelected()) {
+                ASSERT_NO_FATAL_FAILURE(TapTile(b));
+                break;
+            }
+        }
+        StepFrames(30);
+        ASSERT_NO_FATAL_FAILURE(FollowGuide());
+        ASSERT_TRUE(StepUntil([this] { return !Play().IsUsingProp; }, 300));
+        StepFrames(60);
+    }
+    // Plays the current board to its pass from wherever it stands, guides answered.
+    void PlayToPass() {
+        ASSERT_NO_FATAL_FAILURE(AnswerPropGuide());
+        auto order = OrderFromHere();
+        ASSERT_FALSE(order.empty()) << "no way through the board";
+        for (const auto& block : order) ASSERT_NO_FATAL_FAILURE(TapTile(block));
+    }
     // Taps the open guide's targets in turn, as the guide asks.
     void FollowGuide() {
         for (int guard = 0; guard < 8; ++guard) {
@@ -198,6 +284,45 @@ protected:
         }
     }
 
+    // Taps selectable tiles of types the tray does not hold yet (then of types it holds once),
+    // so no three ever match and the tray fills.
+    void FillTray() {
+        for (int guard = 0; guard < 7; ++guard) {
+            std::map<int, int> inTray;
+            for (const auto& b : Play().tray->blocks) {
+                if (b) ++inTray[b->TypeIndex];
+            }
+            engine::Ref<Block> pick;
+            for (int allowed = 0; allowed <= 1 && !pick; ++allowed) {
+                for (const auto& b : Blocks()) {
+                    if (b->OnBoard() && b->IsCanBeSelected() && inTray[b->TypeIndex] == allowed) {
+                        pick = b;
+                        break;
+                    }
+                }
+            }
+            ASSERT_TRUE(pick) << "no tile left that avoids a match";
+            ASSERT_NO_FATAL_FAILURE(TapTile(pick));
+            if (UI()->GetUI<Brov3D_ReviveUI>() || UI()->GetUI<Brov3D_FailUI>()) return;
+        }
+    }
+
+    // The record of a player who has played up to `nextLevel` with three stars on every level
+    // before it: each prop whose guide level lies behind is unlocked with its first count, as
+    // reaching that level did.
+    static void PlayedUpTo(int nextLevel) {
+        auto& player = PlayerDataCtr::I();
+        for (int level = 1; level < nextLevel; ++level) player.UpdateLevelStar(level, 3);
+        player.LevelId() = nextLevel;
+        auto& chapters = ChapterAndLevelCtr::I();
+        std::tie(chapters.ChapterNum, chapters.LevelNum) = chapters.GetShowChapterAndLevel(nextLevel);
+        for (const auto& [id, row] : ConfigMgr::Instance().dicProps) {
+            const auto* guide = row.GuideId > 0 ? ConfigHelper::GetGuideConfig(row.GuideId) : nullptr;
+            const auto kind = static_cast<size_t>(row.id - 1001);
+            if (!guide || guide->GuideValue >= nextLevel || kind >= player.PropsNum().size()) continue;
+            if (player.PropsNum()[kind] == -1) player.PropsNum()[kind] = row.DefaultCount;
+        }
+    }
     // The text shown by a label object; "<none>" without one.
     static std::string TextOf(const engine::Ref<engine::GameObject>& go) {
         auto text = go ? go->GetComponent<engine::UI::Text>() : engine::Ref<engine::UI::Text>();

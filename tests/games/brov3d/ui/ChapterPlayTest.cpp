@@ -17,94 +17,10 @@ namespace {
 
 class ChapterPlay : public Brov3DFlowTest {
 protected:
-    // A pick order that empties the board from the tray as it stands now (live tray blocks
-    // included), never holding seven unmatched blocks: a depth-first search over the board's
-    // covering, trying picks that complete a triple first.
-    std::vector<engine::Ref<Block>> OrderFromHere() {
-        std::vector<engine::Ref<Block>> blocks;
-        for (const auto& b : Blocks()) {
-            if (b->OnBoard()) blocks.push_back(b);
-        }
-        std::map<Block*, int> index;
-        for (size_t i = 0; i < blocks.size(); ++i) index[blocks[i].get()] = static_cast<int>(i);
-        const int n = static_cast<int>(blocks.size());
-        std::vector<std::vector<int>> covers(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            for (const auto& c : blocks[static_cast<size_t>(i)]->BindBlock) {
-                if (c && index.count(c.get())) covers[static_cast<size_t>(i)].push_back(index[c.get()]);
-            }
-        }
-        std::map<int, int> tray;
-        for (size_t k = 0; k < Play().tray->blocks.size(); ++k) {
-            if (Play().tray->blocks[k] && Play().tray->nums[k] > 0) ++tray[Play().tray->nums[k]];
-        }
-        std::vector<int> picks;
-        std::vector<bool> taken(static_cast<size_t>(n), false);
-        std::set<std::vector<bool>> dead;
-        int budget = 200000;
-        std::function<bool(int)> search = [&](int unmatched) -> bool {
-            if (static_cast<int>(picks.size()) == n) return true;
-            if (--budget < 0 || dead.count(taken)) return false;
-            std::vector<int> free;
-            for (int i = 0; i < n; ++i) {
-                if (taken[static_cast<size_t>(i)]) continue;
-                bool covered = false;
-                for (int c : covers[static_cast<size_t>(i)]) covered = covered || !taken[static_cast<size_t>(c)];
-                if (!covered) free.push_back(i);
-            }
-            std::stable_sort(free.begin(), free.end(), [&](int a, int b) {
-                return tray[blocks[static_cast<size_t>(a)]->TypeIndex] > tray[blocks[static_cast<size_t>(b)]->TypeIndex];
-            });
-            for (int i : free) {
-                const int type = blocks[static_cast<size_t>(i)]->TypeIndex;
-                const bool completes = tray[type] == 2;
-                const int next = completes ? unmatched - 2 : unmatched + 1;
-                if (next >= 7) continue;
-                taken[static_cast<size_t>(i)] = true;
-                picks.push_back(i);
-                tray[type] = completes ? 0 : tray[type] + 1;
-                if (search(next)) return true;
-                tray[type] = completes ? 2 : tray[type] - 1;
-                picks.pop_back();
-                taken[static_cast<size_t>(i)] = false;
-            }
-            dead.insert(taken);
-            return false;
-        };
-        int unmatched = 0;
-        for (const auto& [type, count] : tray) unmatched += count;
-        std::vector<engine::Ref<Block>> order;
-        if (!search(unmatched)) return order;
-        for (int i : picks) order.push_back(blocks[static_cast<size_t>(i)]);
-        return order;
-    }
-
     void TapInOrder(const std::vector<engine::Ref<Block>>& order) {
         for (const auto& block : order) {
             ASSERT_NO_FATAL_FAILURE(TapTile(block));
             ASSERT_TRUE(block->IsClicked);
-        }
-    }
-
-    // Taps tiles whose type the tray holds least, so no triple forms and the tray fills.
-    void FillTray() {
-        for (int guard = 0; guard < 7; ++guard) {
-            std::map<int, int> inTray;
-            for (const auto& b : Play().tray->blocks) {
-                if (b) ++inTray[b->TypeIndex];
-            }
-            engine::Ref<Block> pick;
-            for (int allowed = 0; allowed <= 1 && !pick; ++allowed) {
-                for (const auto& b : Blocks()) {
-                    if (b->OnBoard() && b->IsCanBeSelected() && inTray[b->TypeIndex] == allowed) {
-                        pick = b;
-                        break;
-                    }
-                }
-            }
-            ASSERT_TRUE(pick) << "no tile left that avoids a match";
-            ASSERT_NO_FATAL_FAILURE(TapTile(pick));
-            if (UI()->GetUI<Brov3D_ReviveUI>() || UI()->GetUI<Brov3D_FailUI>()) return;
         }
     }
 
@@ -138,17 +54,7 @@ TEST_F(ChapterPlay, TheFirstThreeLevelsByTapsWithOneFailureAndOneRevive) {
     // Level 3: the tray filled on purpose, the revive offered and taken by a watched video, then
     // the revived board played to its pass. The level's undo guide waits for a first tile and
     // then has the undo button pressed.
-    ASSERT_NO_FATAL_FAILURE(FollowGuide());
-    for (const auto& b : Blocks()) {
-        if (b->OnBoard() && b->IsCanBeSelected()) {
-            ASSERT_NO_FATAL_FAILURE(TapTile(b));
-            break;
-        }
-    }
-    StepFrames(30);
-    ASSERT_NO_FATAL_FAILURE(FollowGuide());
-    ASSERT_TRUE(StepUntil([this] { return !Play().IsUsingProp; }, 300));
-    StepFrames(60);
+    ASSERT_NO_FATAL_FAILURE(AnswerPropGuide());
     ASSERT_NO_FATAL_FAILURE(FillTray());
     ASSERT_TRUE(StepUntil([] { return Window<Brov3D_ReviveUI>() != nullptr; }, 300)) << [this] {
         std::string s = "no revive offer; windows:";

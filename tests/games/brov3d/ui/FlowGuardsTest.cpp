@@ -16,27 +16,6 @@ namespace {
 
 class FlowGuards : public Brov3DFlowTest {
 protected:
-    // Taps tiles whose type the tray holds least, so no triple forms and the tray fills.
-    void FillTray() {
-        for (int guard = 0; guard < 7; ++guard) {
-            std::map<int, int> inTray;
-            for (const auto& b : Play().tray->blocks) {
-                if (b) ++inTray[b->TypeIndex];
-            }
-            engine::Ref<Block> pick;
-            for (int allowed = 0; allowed <= 1 && !pick; ++allowed) {
-                for (const auto& b : Blocks()) {
-                    if (b->OnBoard() && b->IsCanBeSelected() && inTray[b->TypeIndex] == allowed) {
-                        pick = b;
-                        break;
-                    }
-                }
-            }
-            ASSERT_TRUE(pick) << "no tile left that avoids a match";
-            ASSERT_NO_FATAL_FAILURE(TapTile(pick));
-            if (UI()->GetUI<Brov3D_ReviveUI>() || UI()->GetUI<Brov3D_FailUI>()) return;
-        }
-    }
     // Fails the level on the board and takes the revive with a watched video.
     void FailAndRevive() {
         ASSERT_NO_FATAL_FAILURE(FillTray());

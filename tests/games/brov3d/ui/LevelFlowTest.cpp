@@ -13,31 +13,7 @@
 namespace Proj_Brov3D::testing {
 namespace {
 
-class LevelFlow : public Brov3DFlowTest {
-protected:
-    // Taps selectable tiles of types the tray does not hold yet (then of types it holds once),
-    // so no three ever match and the tray fills.
-    void FillTray() {
-        for (int guard = 0; guard < 7; ++guard) {
-            std::map<int, int> inTray;
-            for (const auto& b : Play().tray->blocks) {
-                if (b) ++inTray[b->TypeIndex];
-            }
-            engine::Ref<Block> pick;
-            for (int allowed = 0; allowed <= 1 && !pick; ++allowed) {
-                for (const auto& b : Blocks()) {
-                    if (b->OnBoard() && b->IsCanBeSelected() && inTray[b->TypeIndex] == allowed) {
-                        pick = b;
-                        break;
-                    }
-                }
-            }
-            ASSERT_TRUE(pick) << "no tile left that avoids a match";
-            ASSERT_NO_FATAL_FAILURE(TapTile(pick));
-            if (UI()->GetUI<Brov3D_ReviveUI>() || UI()->GetUI<Brov3D_FailUI>()) return;
-        }
-    }
-};
+class LevelFlow : public Brov3DFlowTest {};
 
 TEST_F(LevelFlow, HomePageStartsLevelOneWhichIsTappedToThePassWindowAndLeadsToLevelTwo) {
     ASSERT_NO_FATAL_FAILURE(StartToHome());

@@ -144,6 +144,9 @@ TEST_F(Buttons, SettingsWindow) {
     auto settings = UI()->Show<SettingUI>();
     settings = WaitOpen<SettingUI>();
     ASSERT_TRUE(settings);
+    // The feed ad is laid into the window's own picture and footer images.
+    EXPECT_TRUE(log().Contains("信息流状态"));
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Error, "InformationFlow"));
     const float volume = GameFrame::GlobalData::SoundGameVolume();
     ASSERT_TRUE(Press(*settings, "btnSoundSwift"));
     EXPECT_NE(GameFrame::GlobalData::SoundGameVolume(), volume);

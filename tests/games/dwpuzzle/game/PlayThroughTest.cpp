@@ -50,6 +50,8 @@ TEST_F(PlayThrough, StartsWithTheStartUpLinesInOrderAndNoError) {
         last = at;
     }
     EXPECT_EQ(GameErrors(), "");
+    // A new player's start-up warns about nothing either.
+    for (const auto& line : log().lines()) EXPECT_NE(line.level, LogLevel::Warning) << line.text;
     EXPECT_EQ(LevelControl::I().CurLevelIndex(), 1);
     EXPECT_EQ(LevelControl::I().cupItems.size(), 4u);
     EXPECT_EQ(PreLoadControl::I().failedLoads, 0);
@@ -82,6 +84,21 @@ TEST_F(PlayThrough, LevelOneByTheSolverOpensTheLevelEndPaysAndBuildsLevelTwo) {
     EXPECT_EQ(level.cupItems.size(), level.curLevelConfig->waters.size());
     EXPECT_EQ(level.CoinNum(), coins + pass);
     EXPECT_TRUE(GuideControl::I().GuideIsCom());
+}
+
+// Levels loop past the table without a last one: a saved number at the type's top plays its
+// looped level, and passing it keeps the number there instead of running over.
+TEST_F(PlayThrough, ALevelNumberAtTheTopOfItsTypeIsPlayedAndStaysThere) {
+    PlantSave("LevelManager", R"({"CurLevelIndex":2147483647,"coinNum":100,"isFirstEnterGame":false})");
+    StartGame();
+    auto& level = LevelControl::I();
+    ASSERT_EQ(level.CurLevelIndex(), 2147483647);
+    ASSERT_TRUE(level.curLevelConfig);
+    PlayBoardBySolver();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(StepUntil([&] { return UI()->GetUI<GameSettleUI>() != nullptr; }, 30));
+    EXPECT_EQ(level.CurLevelIndex(), 2147483647);
+    EXPECT_GT(level.CoinNum(), 100);
 }
 
 TEST_F(PlayThrough, TheVideoRewardOfTheLevelEndPaysOnceWhateverTheCallbacks) {

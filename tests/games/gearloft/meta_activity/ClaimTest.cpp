@@ -50,6 +50,27 @@ TEST_F(ClaimTest, DailyRewardsAreCheckedConsumedAndGrantedOncePerUse) {
     EXPECT_EQ(DayRewardControl::I().GetItemDataById(2)->times, 2);
 }
 
+// Uses left today come from the save: more than the row gives a day (or fewer than none) is
+// refused with the field and file named, and the total stays what the table allows.
+TEST_F(ClaimTest, SavedDailyRewardUsesOutsideTheTableReadAsTheNearestAllowed) {
+    DayRewardData saved;
+    saved.dataList = {{1, INT32_MAX}, {2, -5}, {3, 1}};
+    saved.refillDay = LocalClock::Today();
+    saved.saveDayTimes = LocalClock::DayOfYear(saved.refillDay);
+    DayRewardManager writer;
+    writer.SaveLocalData(GameFrame::Json::ToJson(saved));
+    engine::testing::LogCapture log;
+    StartActivities();
+    Frame();
+    auto& ctrl = DayRewardControl::I();
+    EXPECT_EQ(ctrl.GetItemDataById(1)->times, 3);
+    EXPECT_EQ(ctrl.GetItemDataById(2)->times, 0);
+    EXPECT_EQ(ctrl.GetItemDataById(3)->times, 1);
+    EXPECT_EQ(ctrl.todayTimes(), 4);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "DayRewardManager.txt times 2147483647 of reward 1 is out of range (0..3)"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "times -5 of reward 2"));
+}
+
 TEST_F(ClaimTest, SevenDaySignInAdvancesOneDayPerLaterDateAndRefusesRepeats) {
     StartActivities();
     auto& ctrl = SevenDaysInControl::I();

@@ -1,5 +1,7 @@
 // Every window of the game opened in the running game: its view binds each element the window
-// asks for by name (a missing outlet leaves the window blank and logs an error).
+// asks for by name (a missing outlet leaves the window blank and logs an error), and each of its
+// buttons and switches, pressed on the screen, does something a player or a listener sees.
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -8,7 +10,9 @@
 #include "engine/audio/AudioPlayLog.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/BaseUI.h"
@@ -18,13 +22,18 @@
 namespace Proj_Gearloft::testing {
 namespace {
 
+// The toast window: once a tip has opened it, it stays open for the rest of the game (its
+// controller opens it only once); each toast goes by itself a few seconds after it was shown.
+constexpr const char* kToasts = "TipTextUI";
+
 class WindowViewsTest : public GearloftGameTest {
 protected:
     // The game's own windows: every reflected window class, without the bases several share.
     static std::vector<const engine::TypeInfo*> Windows() {
         std::vector<const engine::TypeInfo*> windows;
         for (const engine::TypeInfo* type : engine::TypeRegistry::DerivedFrom(engine::TypeOf<BaseUI>())) {
-            if (type->FullName().starts_with("Proj_Gearloft.") && engine::TypeRegistry::DerivedFrom(*type).empty()) {
+            if (type->FullName().starts_with("Proj_Gearloft.") &&
+                engine::TypeRegistry::DerivedFrom(*type).empty()) {
                 windows.push_back(type);
             }
         }
@@ -38,36 +47,131 @@ protected:
         StepFrames(5);
         return window->viewObject ? window : nullptr;
     }
-    static std::string PathBelow(const engine::Ref<engine::GameObject>& root, const engine::Ref<engine::GameObject>& go) {
+    static std::string PathBelow(const engine::Ref<engine::GameObject>& root,
+                                 const engine::Ref<engine::GameObject>& go) {
         std::string path;
         for (auto t = go->transform(); t && t->gameObject() != root; t = t->parent()) {
             path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
         }
         return path;
     }
-    // What a player can see of the windows: each element's visibility, text, picture, fill and
-    // switch, the open windows, and the currencies.
+    // What a player can see of the windows: the open windows and where each stands, each element's
+    // visibility, text, picture, fill and switch, the toasts, and the currencies.
     std::map<std::string, std::string> Snapshot() {
         std::map<std::string, std::string> out;
         auto ui = GameFrameEntry::GetModule<UIModule>();
-        for (const auto& [name, window] : ui->UIList()) out["window " + name] = "open";
+        for (const auto& [name, window] : ui->UIList()) {
+            out["window " + name] = "open";
+            // Where the window stands: a window that slides away leaves the screen without closing.
+            if (window && window->viewObject) {
+                const engine::Vector3 at = window->viewObject->transform()->position();
+                out["place " + name] = std::to_string(static_cast<int>(std::lround(at.x))) + "," +
+                                       std::to_string(static_cast<int>(std::lround(at.y)));
+            }
+        }
         if (ui->UIRoot) Walk(ui->UIRoot->gameObject(), "", out);
+        out["toasts"] = Toasts();
         auto& player = Player::PlayerControl::I();
         out["gold"] = player.glods().ToString();
         out["stock"] = player.stock().ToString();
         out["diamonds"] = std::to_string(player.Diamond());
         return out;
     }
-    static void Walk(const engine::Ref<engine::GameObject>& go, const std::string& parent, std::map<std::string, std::string>& out) {
+    // The texts of the toasts on screen (the toast window keeps one hidden template).
+    std::string Toasts() {
+        auto ui = GameFrameEntry::GetModule<UIModule>();
+        auto window = ui ? ui->GetUI(kToasts) : nullptr;
+        if (!window || !window->viewObject) return "";
+        std::string texts;
+        for (const auto& text : window->viewObject->GetComponentsInChildren<engine::UI::Text>(false))
+            texts += text->text() + "|";
+        return texts;
+    }
+    static void Walk(const engine::Ref<engine::GameObject>& go, const std::string& parent,
+                     std::map<std::string, std::string>& out) {
         const std::string path = parent + "/" + go->name();
         std::string state = go->activeInHierarchy() ? "on" : "off";
         if (auto text = go->GetComponent<engine::UI::Text>()) state += "|" + text->text();
         if (auto image = go->GetComponent<engine::UI::Image>()) {
-            state += "|" + (image->sprite() ? image->sprite()->name() : std::string()) + "|" + std::to_string(image->fillAmount());
+            state += "|" + (image->sprite() ? image->sprite()->name() : std::string()) + "|" +
+                     std::to_string(image->fillAmount());
         }
         if (auto toggle = go->GetComponent<engine::UI::Toggle>()) state += toggle->isOn() ? "|1" : "|0";
         out[path] += state;
-        for (int i = 0; i < go->transform()->childCount(); ++i) Walk(go->transform()->GetChild(i)->gameObject(), path, out);
+        for (int i = 0; i < go->transform()->childCount(); ++i)
+            Walk(go->transform()->GetChild(i)->gameObject(), path, out);
+    }
+    static std::string PathOf(const engine::Ref<engine::GameObject>& go) {
+        std::string path;
+        for (auto t = go->transform(); t; t = t->parent())
+            path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+        return path;
+    }
+    // Whether a tap at the screen point reaches the element (it or one of its children is topmost).
+    static bool Reaches(const engine::Ref<engine::GameObject>& go, const engine::Vector2& point) {
+        auto* events = engine::UI::EventSystem::current();
+        if (!events) return false;
+        std::vector<engine::UI::RaycastResult> hits;
+        events->RaycastAll(point, hits);
+        if (hits.empty()) return false;
+        for (auto t = hits.front().gameObject->transform(); t; t = t->parent()) {
+            if (t->gameObject() == go) return true;
+        }
+        return false;
+    }
+    // A point of the element that a finger reaches: its centre, or else the first point of a grid
+    // over its rect that nothing covers (a picture may lie over the middle of a backdrop button).
+    static engine::Vector2 TapPoint(const engine::Ref<engine::GameObject>& go) {
+        const engine::Vector2 centre = engine::testing::ui::ScreenCenterOf(go);
+        auto rect = go->transform().As<engine::RectTransform>();
+        if (!rect || Reaches(go, centre)) return centre;
+        engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        constexpr int kSteps = 12;
+        for (int i = 1; i < kSteps; ++i) {
+            for (int j = 1; j < kSteps; ++j) {
+                const float u = static_cast<float>(i) / kSteps;
+                const float v = static_cast<float>(j) / kSteps;
+                const engine::Vector2 point(corners[0].x + (corners[2].x - corners[0].x) * u,
+                                            corners[0].y + (corners[2].y - corners[0].y) * v);
+                if (Reaches(go, point)) return point;
+            }
+        }
+        return centre;
+    }
+    // A list cell scrolled out of its view is brought to the middle of the view first, as a player
+    // drags the list to it.
+    void ScrollIntoView(const engine::Ref<engine::GameObject>& go) {
+        if (Reaches(go, TapPoint(go))) return;
+        auto scroll = go->GetComponentInParent<engine::UI::ScrollRect>();
+        auto view = scroll ? scroll->viewRect() : nullptr;
+        if (!scroll || !scroll->content || !view) return;
+        const engine::Vector2 delta =
+            engine::testing::ui::ScreenCenterOf(view->gameObject()) - engine::testing::ui::ScreenCenterOf(go);
+        const engine::Vector3 scale = scroll->content->lossyScale();
+        engine::Vector2 at = scroll->content->anchoredPosition();
+        if (scroll->horizontal && scale.x != 0) at.x += delta.x / scale.x;
+        if (scroll->vertical && scale.y != 0) at.y += delta.y / scale.y;
+        scroll->content->SetAnchoredPosition(at);
+        scroll->StopMovement();
+        StepFrames(30);
+    }
+    static bool Tap(const engine::Ref<engine::GameObject>& go) {
+        if (!go || !go->activeInHierarchy()) return false;
+        engine::testing::ui::TapAt(TapPoint(go));
+        return true;
+    }
+    // What a tap on the element reaches: the topmost object under its tap point, for the message
+    // of a press that shows nothing.
+    static std::string TopHit(const engine::Ref<engine::GameObject>& go) {
+        if (!go) return "no such element";
+        if (!go->activeInHierarchy()) return "inactive";
+        auto* events = engine::UI::EventSystem::current();
+        if (!events) return "no event system";
+        std::vector<engine::UI::RaycastResult> hits;
+        events->RaycastAll(TapPoint(go), hits);
+        if (hits.empty()) return "nothing under it";
+        return "top: " + PathOf(hits.front().gameObject);
     }
     int AnalyticsLines() {
         int n = 0;
@@ -94,51 +198,29 @@ const std::set<std::string> kDecorative = {
     // The outlet-only supply window: it binds its buttons and has no behaviour; nothing opens it.
     "AirborneSupplyUI/objAirborneSupplyArea/btnAirborneSupply",
     "AirborneSupplyUI/objAirborneSupplyArea/btnAirborneSupplyBack",
-};
-// Presses this test finds without an effect it can see: each is still to be mended (or shown to
-// answer in a way the snapshot misses) and then taken off this list.
-const std::set<std::string> kSilent = {
-    "AchievementUI/Panel/ScrollView/Viewport/Content/AchievementItem(Clone)/ReceiveBtn",
-    "DailyTaskUI/Panel/ScrollView/Viewport/Content/DailyTaskItem(Clone)/ReceiveBtn",
-    "AutoTypeDrawQualityUI/objATDQArea/helpBtn",
-    "MainSceneFunUI/btnTaskInfoFa/btnTaskInfo",
-    "MainSceneFunUI/objBottom/btnCarType",
-    "MainSceneFunUI/objBottom/btnInvest",
-    "MainSceneFunUI/objBottom/btnTreasureBox",
-    "MainSceneFunUI/rightArea/AddupLoginRoot/btnAddupLogin",
+    // The currency bar's diamond button has no action of its own.
     "MainSceneTopUI/objMainInfoArea/btnAddDiamond",
-    "MainSceneTopUI/objMainInfoArea/btnMarketHelp",
-    "MapPreviewUI/btnBg",
-    "RankUI/panel/tabs/ToggleGold",
-    "SellUI/objSellArea/btnSellBack",
-    "SellUI/objSellArea/objSellAddManager/StaffManagerItem(Clone)/btnStaffManager1",
-    "SellUI/objSellArea/objSellAddManager/StaffManagerItem(Clone)/btnStaffManagerForNotAd",
-    "SellUI/objSellArea/objSellAddStaff/StaffManagerItem(Clone)/btnStaffManager1",
-    "SellUI/objSellArea/objSellAddStaff/StaffManagerItem(Clone)/btnStaffManagerForNotAd",
-    "SellUI/objSellArea/objSellAdver/NoAdHint/btnAddSellTimeNotAD",
-    "EnergyRedPacketUI/objERPArea/objERPGroup/EnergyRedPacketItem(Clone)/btnGetERP",
-    "EnergyRedPacketUI/objERPArea/objERPGroup/EnergyRedPacketItem(Clone)/btnGetERPForNotAD",
-    "GlobalTravelUI/objGlobalTravelArea/btnRedPacket",
-    "InvestUI/objInvestArea/toggleGroupPage/toggleMoneyInvest",
-    "StallUpdateUI/objUpdateArea/objUpdateListGroup/toggleUp1",
-    "GoldSupplyUI/Panel/Content/GoldSupplyItem(Clone)/BuyBtn",
-    "GoldSupplyUI/Panel/Content/GoldSupplyItem(Clone)/TipsBtn",
-    "RebuildListUI/objMapArea/btnNormal",
-    "RebuildListUI/objMapArea/svMaps/Viewport/Content/MapItem(Clone)/btnMore",
-    "RebuildListUI/objMapArea/svMaps/Viewport/Content/MapItem(Clone)/objLock/btnBuild",
-    "RebuildUI/objRebuildArea/btnReBuild",
+    // The quality list's help button has no action of its own.
+    "AutoTypeDrawQualityUI/objATDQArea/helpBtn",
+    // The seventh day lists several rewards, each described from its own reward cell; the day's
+    // info button gets its listener only on the one-reward days.
     "SevenDaysInUI/Panel/layout/SevenDayItemSeven(Clone)/infoBtn",
-    "TreasureUI/Panel/CloseBtn",
-    "TreasureUI/Panel/OpenBtn",
+};
+// Presses that change nothing in the state this test opens the window in.
+const std::set<std::string> kNothingToDo = {
+    // Switches of one group that act when they turn on: the first is on when the window opens.
+    "StallUpdateUI/objUpdateArea/objUpdateListGroup/toggleUp1",
+    "RankUI/panel/tabs/ToggleGold",
+    // The page shown, pressed again: the same multiplier line.
+    "RebuildListUI/objMapArea/btnNormal",
 };
 // Presses checked by their own tests, which this loop cannot make: the home button leaves the
 // game for the app's menu (GearloftStartTest.LeavingReturnsToTheMenu...).
 // The gold-unit cells call their owner's click handler, which the gold window leaves unset
 // (FloorWindowsTest.GoldInfoMagnitudeUsesTheLabelsOwnKeyAndTheCellClickIsBound).
-const std::set<std::string> kElsewhere = {"MainSceneTopUI/objMainInfoArea/btnHome",
-                                          "GoldInfoUI/objGoldInfo/scvGlodInfo/contentGoldInfo/GoldInfoItem(Clone)"};
-// Windows a press shows over the main screen for a moment: closed after every press like the rest.
-const std::set<std::string> kTransient = {"TipTextUI", "TipOneClickUI", "TipTwoClickUI"};
+const std::set<std::string> kElsewhere = {
+    "MainSceneTopUI/objMainInfoArea/btnHome",
+    "GoldInfoUI/objGoldInfo/scvGlodInfo/contentGoldInfo/GoldInfoItem(Clone)"};
 
 TEST_F(WindowViewsTest, EveryWindowFindsTheElementsItBinds) {
     EnterGearloft();
@@ -150,12 +232,14 @@ TEST_F(WindowViewsTest, EveryWindowFindsTheElementsItBinds) {
         const size_t before = log().lines().size();
         auto window = ui->Open(std::string(type->Namespace()), std::string(type->Name()));
         ASSERT_TRUE(window) << type->FullName();
-        EXPECT_TRUE(StepUntil([&] { return window->viewObject || !ui->GetUI(std::string(type->Name())); }, 300))
+        EXPECT_TRUE(
+            StepUntil([&] { return window->viewObject || !ui->GetUI(std::string(type->Name())); }, 300))
             << type->FullName();
         StepFrames(5);
         const auto& lines = log().lines();
         for (size_t i = before; i < lines.size(); ++i) {
-            EXPECT_EQ(lines[i].text.find("未找到对象"), std::string::npos) << type->FullName() << ": " << lines[i].text;
+            EXPECT_EQ(lines[i].text.find("未找到对象"), std::string::npos)
+                << type->FullName() << ": " << lines[i].text;
         }
         ui->CloseAllNow();
         StepFrames(2);
@@ -164,88 +248,133 @@ TEST_F(WindowViewsTest, EveryWindowFindsTheElementsItBinds) {
 
 // Every button and switch of every window, pressed through the event system at its place on the
 // screen, changes something the player sees or hears, or reaches the analytics service.
-// Off until the silent presses above are mended and a full pass over every window runs clean.
-TEST_F(WindowViewsTest, DISABLED_EveryButtonOfEveryWindowDoesSomething) {
+TEST_F(WindowViewsTest, EveryButtonOfEveryWindowDoesSomething) {
     EnterGearloft();
     FinishTutorial();
     auto ui = GameFrameEntry::GetModule<UIModule>();
     ASSERT_TRUE(ui);
+    // The treasure window shows a running treasure: started as a supply-plane claim starts it,
+    // by a player with the stalls it asks for.
+    {
+        auto unlocked = GearloftHooks::unlockStallNum;
+        GearloftHooks::unlockStallNum = [] { return 9; };
+        MsgDispatcher::SendMessage("StartActivity");
+        GearloftHooks::unlockStallNum = unlocked;
+        ASSERT_TRUE(StepUntil([&] { return ui->GetUI("UnlockTreasureUI") != nullptr; }, 300));
+        ui->CloseForName("UnlockTreasureUI");
+        StepUntil([&] { return !ui->GetUI("UnlockTreasureUI"); }, 300);
+    }
     // The main screen's own windows stay open throughout; every other window is opened for each
     // press and everything a press opened is closed after it.
     std::map<std::string, std::string> screen;
     for (const auto& [name, window] : ui->UIList()) {
         for (const engine::TypeInfo* type : Windows()) {
-            if (type->Name() == name && !kTransient.contains(name)) screen[name] = std::string(type->Namespace());
+            if (type->Name() == name && name != kToasts) screen[name] = std::string(type->Namespace());
         }
     }
-    auto restore = [&] {
+    auto closeExtra = [&] {
         std::vector<std::string> extra;
+        std::vector<engine::Ref<engine::GameObject>> views;
         for (const auto& [name, window] : ui->UIList()) {
-            if (!screen.contains(name)) extra.push_back(name);
+            if (screen.contains(name) || name == kToasts) continue;
+            extra.push_back(name);
+            if (window && window->viewObject) views.push_back(window->viewObject);
         }
-        // A tip closes by itself (its controller shows the next one only then); the rest are closed.
-        for (const auto& name : extra) {
-            if (!kTransient.contains(name)) ui->CloseForName(name);
+        for (const auto& name : extra) ui->CloseForName(name);
+        // Until the closed windows are gone from the screen too (a close animation runs first).
+        StepUntil(
+            [&] {
+                for (const auto& name : extra) {
+                    if (ui->GetUI(name)) return false;
+                }
+                for (const auto& view : views) {
+                    if (view) return false;
+                }
+                return Toasts().empty();
+            },
+            900);
+        return !extra.empty();
+    };
+    // Everything a press opened is closed, also what opens a moment later (a reward shown after its
+    // animation), and the ad service's guard between two video requests has passed.
+    auto restore = [&] {
+        for (int round = 0; round < 5; ++round) {
+            closeExtra();
+            StepFrames(110);
+            if (!closeExtra()) break;
         }
-        StepUntil([&] {
-            for (const auto& name : extra) {
-                if (ui->GetUI(name)) return false;
-            }
-            return true;
-        }, 900);
     };
     int pressed = 0;
     for (const engine::TypeInfo* type : Windows()) {
         const std::string windowName(type->Name());
+        // Every switch and button a player can press, as (path, which of the elements with that
+        // path): list cells repeat their paths.
         auto buttonsOf = [&](const std::shared_ptr<BaseUI>& window) {
-            std::vector<std::string> paths;
-            for (const auto& button : window->viewObject->GetComponentsInChildren<engine::UI::Button>(false)) {
-                if (button->interactable()) paths.push_back(PathBelow(window->viewObject, button->gameObject()));
+            std::vector<engine::Ref<engine::GameObject>> elements;
+            for (const auto& button :
+                 window->viewObject->GetComponentsInChildren<engine::UI::Button>(false)) {
+                if (button->interactable()) elements.push_back(button->gameObject());
             }
-            for (const auto& toggle : window->viewObject->GetComponentsInChildren<engine::UI::Toggle>(false)) {
-                if (toggle->interactable()) paths.push_back(PathBelow(window->viewObject, toggle->gameObject()));
+            for (const auto& toggle :
+                 window->viewObject->GetComponentsInChildren<engine::UI::Toggle>(false)) {
+                if (toggle->interactable()) elements.push_back(toggle->gameObject());
             }
-            return paths;
+            std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> out;
+            for (const auto& go : elements) out.emplace_back(PathBelow(window->viewObject, go), go);
+            return out;
         };
-        std::vector<std::string> paths;
-        if (auto window = OpenView(type)) paths = buttonsOf(window);
+        std::vector<std::pair<std::string, int>> presses;
+        if (auto window = OpenView(type)) {
+            std::map<std::string, int> seen;
+            for (const auto& [path, go] : buttonsOf(window)) presses.emplace_back(path, seen[path]++);
+        }
         restore();
-        for (const std::string& path : paths) {
+        for (const auto& [path, nth] : presses) {
             const std::string name = windowName + "/" + path;
             if (kElsewhere.contains(name)) continue;
-            SCOPED_TRACE(name);
+            const std::string shown = nth == 0 ? name : name + " #" + std::to_string(nth + 1);
+            SCOPED_TRACE(shown);
             auto window = OpenView(type);
             if (!window) {
                 ADD_FAILURE() << "the window does not open again";
                 continue;
             }
+            engine::Ref<engine::GameObject> target;
+            int found = 0;
+            for (const auto& [elementPath, go] : buttonsOf(window)) {
+                if (elementPath == path && found++ == nth) target = go;
+            }
             // As long as the press is given to show its effect, so countdowns that tick by
             // themselves show up as moving.
             constexpr int kSettle = 30;
+            if (target && target->activeInHierarchy()) ScrollIntoView(target);
             const auto before = Snapshot();
             StepFrames(kSettle);
             const auto idle = Snapshot();
             const size_t sounds = engine::AudioPlayLog::Records().size();
             const int reports = AnalyticsLines();
             const int nativeCalls = NativeCalls();
-            const bool tapped = engine::testing::ui::ClickPath(path, window->viewObject);
+            const bool tapped = Tap(target);
             StepFrames(kSettle);
             const auto after = Snapshot();
-            bool effect = SoundsSince(sounds) > 0 || AnalyticsLines() > reports || NativeCalls() > nativeCalls;
+            bool effect =
+                SoundsSince(sounds) > 0 || AnalyticsLines() > reports || NativeCalls() > nativeCalls;
             for (const auto& [key, value] : after) {
                 auto was = idle.find(key);
                 // Keys that change by themselves (countdowns, tweens) tell nothing.
                 auto earlier = before.find(key);
-                const bool moving = earlier == before.end() || was == idle.end() || earlier->second != was->second;
+                const bool moving =
+                    earlier == before.end() || was == idle.end() || earlier->second != was->second;
                 if (!moving && was->second != value) effect = true;
                 if (key.starts_with("window ") && was == idle.end()) effect = true;
             }
-            for (const auto& [key, value] : idle) effect = effect || (key.starts_with("window ") && !after.contains(key));
+            for (const auto& [key, value] : idle)
+                effect = effect || (key.starts_with("window ") && !after.contains(key));
             if (tapped) ++pressed;
             if (!kDecorative.contains(name)) {
-                EXPECT_TRUE(tapped) << "not reachable by a tap";
-                if (!kSilent.contains(name)) {
-                    EXPECT_TRUE(effect) << "a press changes nothing";
+                EXPECT_TRUE(tapped) << "not reachable by a tap (" << TopHit(target) << ")";
+                if (!kNothingToDo.contains(name)) {
+                    EXPECT_TRUE(effect) << "a press changes nothing (" << TopHit(target) << ")";
                 }
             }
             restore();

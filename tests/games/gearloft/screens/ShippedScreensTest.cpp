@@ -1,10 +1,14 @@
 // Screens a new player meets, drawn offscreen from the shipped assets: the gold-supply window with
 // its three offers' icons, and a car show that ends with its reward popup. Each writes its
 // picture under the build folder ("screens/").
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/RectTransform.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +16,7 @@
 #include "engine/ui/UIRuntime.h"
 #include "games/gearloft/core/effect/GaussPanelScript.h"
 #include "games/gearloft/economy/CarTypeControl.h"
+#include "games/gearloft/economy/ItemsControl.h"
 #include "games/gearloft/ui/reward/PubRewardPopUI.h"
 #include "games/gearloft/ui/travel/AutoShowUI.h"
 #include "games/gearloft/ui/welfare/GoldSupplyUI.h"
@@ -63,6 +68,22 @@ protected:
         return window;
     }
 
+    // Luminance (0..255) of a pixel of the shot.
+    static float Luma(const engine::Render::PixelImage& shot, int x, int y) {
+        const uint32_t p = shot.At(x, y);
+        return 0.299f * static_cast<float>(p >> 24) + 0.587f * static_cast<float>((p >> 16) & 0xFF) +
+               0.114f * static_cast<float>((p >> 8) & 0xFF);
+    }
+    // Along row `y` of the shot: the mean luminance and the largest step between neighbours.
+    static std::pair<float, float> RowLight(const engine::Render::PixelImage& shot, int y) {
+        float sum = 0, step = 0;
+        for (int x = 0; x < shot.width; ++x) {
+            sum += Luma(shot, x, y);
+            if (x > 0) step = std::max(step, std::abs(Luma(shot, x, y) - Luma(shot, x - 1, y)));
+        }
+        return {sum / static_cast<float>(shot.width), step};
+    }
+
     std::unique_ptr<engine::Render::Renderer> renderer;
 };
 
@@ -109,6 +130,38 @@ TEST_F(ShippedScreensTest, CarShowEndsWithItsRewardPopup) {
     Shoot("gearloft_car_show_reward.png");
     // The popup lists the show's stock and boxes, and its backdrop blurs the factory behind it.
     EXPECT_TRUE(popup->viewObject->transform()->Find("imgMask")->gameObject()->GetComponent<Gauss::GaussPanelScript>());
+}
+
+// The reward popup's backdrop dims the factory behind it and blurs it: along the function bar,
+// outside the popup's own glow and panel, the screen is darker and its sharp edges are gone.
+TEST_F(ShippedScreensTest, RewardPopupDimsAndBlursTheScreenBehindIt) {
+    EnterGearloft();
+    FinishTutorial();
+    StepFrames(30);
+    const auto before = Shoot("gearloft_reward_before.png");
+    std::vector<RewardItemData> rewards{RewardItemData(ItemConst::diamond, engine::Box(5))};
+    ItemsControl::openRewardWindow(rewards, PlayFunc::Normal);
+    auto ui = GameFrameEntry::GetModule<UIModule>();
+    ASSERT_TRUE(StepUntil([&] {
+        auto popup = ui->GetUI<UI::MainMenu::PubRewardPopUI>();
+        return popup && popup->viewObject;
+    }, 300));
+    StepFrames(60);
+    const auto after = Shoot("gearloft_reward_backdrop.png");
+    // The function bar's row of buttons, below the popup.
+    auto bar = ui->GetUI("MainSceneFunUI");
+    ASSERT_TRUE(bar && bar->viewObject);
+    auto button = bar->viewObject->transform()->Find("objBottom/btnInvest");
+    ASSERT_TRUE(button);
+    engine::Vector3 corners[4];
+    button.As<engine::RectTransform>()->GetWorldCorners(corners);
+    const int row = before.height - static_cast<int>((corners[0].y + corners[1].y) / 2);
+    const auto [lightBefore, edgeBefore] = RowLight(before, row);
+    const auto [lightAfter, edgeAfter] = RowLight(after, row);
+    ASSERT_GT(edgeBefore, 20.0f) << "the bar shows no edges to blur";
+    EXPECT_LT(lightAfter, 0.5f * lightBefore);
+    // Dimming alone would keep a third of each edge; the blur spreads them out far more.
+    EXPECT_LT(edgeAfter, 0.15f * edgeBefore) << edgeBefore << " -> " << edgeAfter;
 }
 
 }  // namespace

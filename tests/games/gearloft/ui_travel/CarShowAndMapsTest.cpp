@@ -1,6 +1,9 @@
 // The car show, relocation, map-list and map-preview windows in the running game: the show's
 // countdown, buttons, rates and reports, a video answered twice cutting once; relocation checked
 // again at every press; the list's cell states and scroll; the preview's arrows wrapping.
+#include <algorithm>
+#include <set>
+
 #include "engine/ui/Button.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "games/gearloft/economy/GlobaDataManager.h"
@@ -243,6 +246,30 @@ TEST_F(MapWindowsTest, MapListCellsShowOwnedInUseNextAndUnreachableMaps) {
     window->RefreshNormalMap();
     EXPECT_FLOAT_EQ(window->Content->anchoredPosition().y, 2 * 266.24f + 20);
     EXPECT_FALSE(window->textNow->text().empty());
+}
+
+// Every map names an effect picture of its own: the relocation window and both pages of the map
+// list draw them without an image-load error.
+TEST_F(MapWindowsTest, EveryMapEffectPictureLoads) {
+    EnterGearloft();
+    auto rebuild = Open<RebuildUI>();
+    ASSERT_TRUE(rebuild);
+    EXPECT_TRUE(StepUntil([&] { return rebuild->imgEffect && rebuild->imgEffect->sprite(); }, 120));
+    auto list = Open<RebuildListUI>();
+    ASSERT_TRUE(list);
+    for (int page : {0, 1}) {
+        list->pageNum = page;
+        page == 0 ? list->RefreshNormalMap() : list->RefreshLegendMap();
+        ASSERT_FALSE(list->maps.empty());
+        EXPECT_TRUE(StepUntil([&] {
+            return std::all_of(list->maps.begin(), list->maps.end(),
+                               [](const auto& cell) { return cell->imgEffect && cell->imgEffect->sprite(); });
+        }, 120)) << "page " << page;
+        std::set<const void*> pictures;
+        for (const auto& cell : list->maps) pictures.insert(cell->imgEffect->sprite().get());
+        EXPECT_EQ(pictures.size(), list->maps.size()) << "page " << page;
+    }
+    EXPECT_EQ(Lines("图片加载失败"), 0);
 }
 
 TEST_F(MapWindowsTest, RentedLegendMapShowsItsTimeLeft) {

@@ -114,9 +114,9 @@ TEST_F(PemtoTest, NumbersAboveTenNeverMergeAndTheTopNumberStaysInTheTable) {
 }
 
 TEST_F(PemtoTest, MergingAtTheLastRowOfASmallTableKeepsTheTopNumber) {
-    ASSERT_TRUE(ConfigMgr::Instance().LoadBallPoint(
+    ASSERT_TRUE(ConfigMgr::Instance().LoadTable(
         R"([{"id":1,"point":"2","score":2,"weight":[1]},{"id":2,"point":"4","score":4,"weight":[1]},)"
-        R"({"id":3,"point":"8","score":8,"weight":[1,1]}])"));
+        R"({"id":3,"point":"8","score":8,"weight":[1,1]}])", ConfigMgr::Instance().dicBallPoint));
     BallControl& c = BallControl::I();
     c.ballMgr->OnInit();
     H().startTarget = 3;
@@ -245,14 +245,18 @@ TEST_F(PemtoTest, EveryLineWatchHasItsOwnTimeOut) {
             Steps(1);
         }
     };
-    // A watch that ends without a game over: the ball moves for 2 s, then lies still past the line.
+    // A watch that ends without a game over (the launch wait found no ball on the line): the ball
+    // moves for 2 s, then lies still past the line.
+    c.IsOverLine = true;
     c.LaunchBallUpdateCheck = true;
     keepMoving(10, 100);
     b->ballRigidbody->SetVelocity(Vector3(0, 0, 0));
     for (int i = 0; i < 100 && c.LaunchBallUpdateCheck; ++i) Steps(1);
     ASSERT_FALSE(c.LaunchBallUpdateCheck);
     ASSERT_FALSE(H().GameOver());
-    // The next watch, with a ball that never settles on the line, takes its whole 5 s.
+    // The next watch, after a launch wait that found a ball on the line, with a ball that never
+    // settles, takes its whole 5 s.
+    c.IsOverLine = false;
     c.LaunchBallUpdateCheck = true;
     keepMoving(-3, 240);
     EXPECT_FALSE(H().GameOver()) << "4.8 s into the second watch";
@@ -343,8 +347,8 @@ TEST_F(PemtoTest, RestartsPastTheConditionUseTheLayoutTableAndAnUnfitTableGivesA
     c.ReStart(false);
     EXPECT_TRUE(log().Contains("达到配置刷新条件"));
     // A table whose every row names balls below 1 for target 10.
-    ASSERT_TRUE(ConfigMgr::Instance().LoadRestartRefreshPoint(
-        R"([{"id":7,"pointArray":["10,11"],"weight":5,"posArray":[],"ResPointIds":[]}])"));
+    ASSERT_TRUE(ConfigMgr::Instance().LoadTable(
+        R"([{"id":7,"pointArray":["10,11"],"weight":5,"posArray":[],"ResPointIds":[]}])", ConfigMgr::Instance().dicRestartRefreshPoint));
     log().Clear();
     c.ReStart(false);
     EXPECT_TRUE(c.tableBalls().empty());
@@ -456,7 +460,7 @@ TEST_F(PemtoTest, BallsWearTheirSkinAndNumberAndTheLauncherShowsItsCount) {
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0]->text(), ConfigMgr::Instance().BallPoint(5)->point);
     // Every number of the table wears a look, the top ball included.
-    for (int id : ConfigMgr::Instance().ballPointOrder) {
+    for (const auto& [id, row] : ConfigMgr::Instance().dicBallPoint) {
         auto b = Place(id, {-6, Radius(id) + 10, 14});
         EXPECT_FALSE(b->meshRenderer->sharedMaterials.empty()) << "ball " << id;
         c.ReleaseBall(b);
@@ -508,11 +512,11 @@ TEST_F(PemtoTest, TableLengthFollowsTheTopBallCountAndStopsAtTheLastRow) {
     const auto& rows = ConfigMgr::Instance().dicTableLengtht;
     c.launcherView->ChanageTable(2);
     Steps(30);
-    EXPECT_NEAR(table->transform()->position().z, rows.at(2).posZ, 1e-3);
-    EXPECT_NEAR(table->transform()->localScale().z, rows.at(2).scaleZ, 1e-3);
+    EXPECT_NEAR(table->transform()->position().z, rows.at(2)->posZ, 1e-3);
+    EXPECT_NEAR(table->transform()->localScale().z, rows.at(2)->scaleZ, 1e-3);
     c.launcherView->ChanageTable(99);
     Steps(30);
-    EXPECT_NEAR(table->transform()->position().z, rows.rbegin()->second.posZ, 1e-3);
+    EXPECT_NEAR(table->transform()->position().z, (rows.end() - 1)->second->posZ, 1e-3);
 }
 
 }  // namespace

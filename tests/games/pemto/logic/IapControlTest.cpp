@@ -26,9 +26,9 @@ protected:
         StartSdk();
         native->SetAnswer("isSupportPayStatic", true);
         ConfigMgr::Reset();
-        ASSERT_TRUE(ConfigMgr::Instance().LoadIap(
+        ASSERT_TRUE(ConfigMgr::Instance().LoadTable(
             R"([{"id":1,"productType":2,"productID":"pemto_removeads","productParam":1},)"
-            R"({"id":2,"productType":1,"productID":"pemto_coins","productParam":0}])"));
+            R"({"id":2,"productType":1,"productID":"pemto_coins","productParam":0}])", ConfigMgr::Instance().dicIap));
         GameFrame::MsgDispatcher::AddEventListener(
             GlobalEventType::MainFunUI_RemoveADSucceed,
             GameFrame::MsgDispatcher::EventHandler([this](const engine::BoxArray*) { ++removed; }));
@@ -94,11 +94,13 @@ TEST_F(PemtoIap, FailedPurchaseRemovesNoAds) {
     IapControl& iap = IapControl::Instance();
     native->OnCall("newOrderInfoByGameStatic", [](const engine::BoxArray&) {
         native::NativeLayer::Send("startNewOrderCallback", R"({"orderId":"F1"})");
-        native::NativeLayer::Send("platFailedCallback", R"({"orderId":"F1","errorMsg":"cancelled"})");
+        native::NativeLayer::Send("payFailedCallback", R"({"orderId":"F1","errorMsg":"cancelled"})");
         return engine::Box();
     });
     iap.BuyRemoveAds();
     Frames(3);
+    EXPECT_TRUE(log().Contains("SDK回调payFailedCallback orderId[F1] errorMsg[cancelled]")) << "the failure reached the store";
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Warning, "has no receiver"));
     EXPECT_EQ(removed, 0);
     EXPECT_EQ(native->CallCount("setRemoveAdsStatic"), 0);
 }

@@ -1,14 +1,26 @@
 // The saved table layout, the next-ball pick and the game's tables.
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <string>
 
 #include "framework/kernel/data/DataManagerHelper.h"
+#include "framework/resources/json/Json.h"
+#include "games/pemto/root/Player.h"
 #include "tests/support/LogCapture.h"
 
 #include "tests/games/pemto/logic/PemtoTestScene.h"
 
 namespace Proj_pemto::testing {
 namespace {
+
+// The row ids of a table in file order.
+template <class T>
+std::vector<int> Ids(const Dict<T>& table) {
+    std::vector<int> ids;
+    for (const auto& [id, row] : table) ids.push_back(id);
+    return ids;
+}
 
 TEST_F(PemtoTest, SavedLayoutComesBackAfterARestart) {
     BallControl& c = Start();
@@ -102,12 +114,13 @@ TEST_F(PemtoTest, DamagedTableAndSkinSavesAreKeptAsideBeforeTheyAreReplaced) {
     struct Case {
         const char* model;
         const char* text;
-        bool parses;  // read in part: kept aside when next written
+        bool parses;  // read in part (cut short, values that do not fit): kept aside when next written
     } cases[] = {
-        {"BallManager", R"({"ballDatas":[{"ballPointId":3,"posX":1.0,"po)", false},
+        {"BallManager", R"({"ballDatas":[{"ballPointId":3,"posX":1.0,"po)", true},
         {"BallManager", "\x01\x02 not json", false},
         {"BallManager", R"({"ballDatas":[{"ballPointId":"x"}],"tool_colorBall":2})", true},
-        {"SkinManager", R"({"useBallSkinId":1001,"skinLo)", false},
+        {"SkinManager", R"({"useBallSkinId":1001,"skinLo)", true},
+        {"SkinManager", "{broken", false},
         {"SkinManager", R"({"useBallSkinId":"no","skinLocks":[{"id":"x"}]})", true},
     };
     for (const auto& c : cases) {
@@ -128,22 +141,44 @@ TEST_F(PemtoTest, DamagedTableAndSkinSavesAreKeptAsideBeforeTheyAreReplaced) {
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "SkinManager"));
 }
 
+// A saved level the table does not have (a damaged file, a shorter table) is read as the nearest
+// level it has, with the field and file named; the next level then stays within the table.
+TEST_F(PemtoTest, SavedLevelOutsideTheTableReadsAsTheNearestLevel) {
+    for (int saved : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(saved);
+        Player::PlayerUserData record = Player::PlayerManager::NewRecord();
+        record.levelId = saved;
+        record.gameOver = false;
+        record.levelOver = false;
+        Player::PlayerManager writer;
+        writer.SaveLocalData(GameFrame::Json::ToJson(record));
+        Player::PlayerManager player;
+        player.OnInit();
+        const int nearest = saved > 0 ? ConfigMgr::Instance().LastLevelId() : ConfigMgr::Instance().FirstLevelId();
+        EXPECT_EQ(player.userData.levelId, nearest);
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Error,
+                                   "PlayerManager.txt levelId " + std::to_string(saved) + " is no level of the table"));
+        player.SetLevelData(true, true);
+        EXPECT_LE(player.userData.levelId, ConfigMgr::Instance().LastLevelId());
+    }
+}
+
 TEST(PemtoTables, IntegerColumnsOutsideTheIntRangeReadAsTheirNeutralValue) {
     engine::testing::LogCapture log;
     ConfigMgr cfg;
-    EXPECT_TRUE(cfg.LoadBallPoint(R"([{"id":1,"point":"2","score":1e30,"skinId":-3000000000,"weight":[5,1e12,-1e300,2]},)"
+    EXPECT_TRUE(cfg.LoadTable(R"([{"id":1,"point":"2","score":1e30,"skinId":-3000000000,"weight":[5,1e12,-1e300,2]},)"
                                   R"({"id":4294967297,"point":"big"},{"id":2,"point":"4","score":2147483647},)"
-                                  R"({"id":3,"point":"8","score":2.5}])"));
-    EXPECT_EQ(cfg.ballPointOrder, (std::vector<int>{1, 2, 3})) << "a row whose key does not fit is left out";
-    EXPECT_EQ(cfg.dicBallPoint[1].score, 0);
-    EXPECT_EQ(cfg.dicBallPoint[1].skinId, 0);
-    EXPECT_EQ(cfg.dicBallPoint[1].weight, (std::vector<int>{5, 0, 0, 2}));
-    EXPECT_EQ(cfg.dicBallPoint[2].score, 2147483647);
-    EXPECT_EQ(cfg.dicBallPoint[3].score, 0) << "a fraction is no whole number";
+                                  R"({"id":3,"point":"8","score":2.5}])", cfg.dicBallPoint));
+    EXPECT_EQ(Ids(cfg.dicBallPoint), (std::vector<int>{1, 2, 3})) << "a row whose key does not fit is left out";
+    EXPECT_EQ(cfg.dicBallPoint.at(1)->score, 0);
+    EXPECT_EQ(cfg.dicBallPoint.at(1)->skinId, 0);
+    EXPECT_EQ(cfg.dicBallPoint.at(1)->weight, (std::vector<int>{5, 0, 0, 2}));
+    EXPECT_EQ(cfg.dicBallPoint.at(2)->score, 2147483647);
+    EXPECT_EQ(cfg.dicBallPoint.at(3)->score, 0) << "a fraction is no whole number";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "score"));
-    EXPECT_TRUE(cfg.LoadContinueHit(R"([{"id":1,"mul":-1e30,"audioId":1e19}])"));
-    EXPECT_EQ(cfg.dicContinueHit[1].mul, 1);
-    EXPECT_EQ(cfg.dicContinueHit[1].audioId, 0);
+    EXPECT_TRUE(cfg.LoadTable(R"([{"id":1,"mul":-1e30,"audioId":1e19}])", cfg.dicContinueHit));
+    EXPECT_EQ(cfg.dicContinueHit.at(1)->mul, 1);
+    EXPECT_EQ(cfg.dicContinueHit.at(1)->audioId, 0);
     EXPECT_TRUE(cfg.LoadSetting(R"([{"ball_same_SpeedCut":1e30,"RestartCountCondition":4}])"));
     EXPECT_EQ(cfg.settingConfig.ball_same_SpeedCut, 50) << "the default stays";
     EXPECT_EQ(cfg.settingConfig.RestartCountCondition, 4);
@@ -175,7 +210,7 @@ TEST_F(PemtoTest, NextBallIsDrawnByWeightAndNeverRepeatsUnderAFixedSeed) {
 
 TEST_F(PemtoTest, NextBallEdgeWeights) {
     BallControl& c = Start();
-    auto& row = ConfigMgr::Instance().dicBallPoint[LevelControl::I().TargetBallId()];
+    auto& row = *ConfigMgr::Instance().dicBallPoint.at(LevelControl::I().TargetBallId());
     row.weight = {0, 0, 5, 0};
     c.ballMgr->lastRandomId = -1;
     EXPECT_EQ(c.ballMgr->Ver1_4_RandomBallPoint(), 3);
@@ -206,11 +241,11 @@ TEST(PemtoTables, IdListsVersionNamesAndMalformedTables) {
     EXPECT_STREQ(GlobalEventType::BallTask_RefreshTaskPro, "MainFunUI_RefreshTaskPro");
     EXPECT_STREQ(GlobalEventType::Guide_MainUI_Tool, "Guide_MainUI_Mask");
     ConfigMgr cfg;
-    EXPECT_FALSE(cfg.LoadBallPoint("{not json"));
+    EXPECT_FALSE(cfg.LoadTable("{not json", cfg.dicBallPoint));
     EXPECT_TRUE(cfg.dicBallPoint.empty());
-    EXPECT_TRUE(cfg.LoadBallPoint(R"([{"id":1,"point":"2"},{"id":"bad"},{"id":1,"point":"dup"},{"id":2}])"));
-    EXPECT_EQ(cfg.ballPointOrder, (std::vector<int>{1, 2}));
-    EXPECT_EQ(cfg.dicBallPoint[1].point, "2");
+    EXPECT_TRUE(cfg.LoadTable(R"([{"id":1,"point":"2"},{"id":"bad"},{"id":1,"point":"dup"},{"id":2}])", cfg.dicBallPoint));
+    EXPECT_EQ(Ids(cfg.dicBallPoint), (std::vector<int>{1, 2}));
+    EXPECT_EQ(cfg.dicBallPoint.at(1)->point, "2");
     EXPECT_FALSE(cfg.LoadFolder("/nonexistent"));
 }
 
@@ -218,14 +253,14 @@ TEST_F(PemtoTest, ShippedTablesAreComplete) {
     ConfigMgr& cfg = ConfigMgr::Instance();
     EXPECT_GE(cfg.dicBallPoint.size(), 11u);
     EXPECT_EQ(cfg.dicBallScale.size(), 11u);
-    for (int id : cfg.ballPointOrder) {
-        for (size_t i = 0; i < cfg.dicBallPoint[id].weight.size(); ++i) {
-            if (cfg.dicBallPoint[id].weight[i]) {
+    for (const auto& [id, row] : cfg.dicBallPoint) {
+        for (size_t i = 0; i < cfg.dicBallPoint.at(id)->weight.size(); ++i) {
+            if (cfg.dicBallPoint.at(id)->weight[i]) {
                 EXPECT_TRUE(cfg.BallPoint(static_cast<int>(i) + 1));
             }
         }
     }
-    EXPECT_FALSE(cfg.continueHitOrder.empty());
+    EXPECT_FALSE(cfg.dicContinueHit.empty());
     EXPECT_TRUE(log().Count(engine::LogLevel::Error) == 0);
 }
 

@@ -33,7 +33,7 @@ TEST_F(PemtoSkin, FirstRunTakesTheSettingsAndEveryRowThenSavedChoicesComeBack) {
     SkinManager& m = Make();
     EXPECT_EQ(m.userData.useBallSkinId, 1001);
     EXPECT_EQ(m.userData.useTableSkinId, 2001);
-    ASSERT_EQ(m.userData.skinLocks.size(), ConfigMgr::Instance().skinOrder.size());
+    ASSERT_EQ(m.userData.skinLocks.size(), ConfigMgr::Instance().dicSkin.size());
     EXPECT_TRUE(m.playerSkinData[1001].isUnlock);
     EXPECT_FALSE(m.playerSkinData[1002].isUnlock);
     m.SelectBallSkin(1002);
@@ -49,12 +49,23 @@ TEST_F(PemtoSkin, SkinsAddedAfterTheFirstRunGetRecordsAndABrokenFileStartsOver) 
     Store(R"({"useBallSkinId":1003,"skinLocks":[{"id":1001,"lockParam":0,"isUnlock":true},{"bad":1}]})");
     SkinManager& m = Make(false);
     EXPECT_EQ(m.userData.useBallSkinId, 1003);
-    EXPECT_EQ(m.userData.skinLocks.size(), ConfigMgr::Instance().skinOrder.size());
+    EXPECT_EQ(m.userData.skinLocks.size(), ConfigMgr::Instance().dicSkin.size());
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "malformed"));
     Store("{broken");
     SkinManager& fresh = Make(false);
     EXPECT_EQ(fresh.userData.useBallSkinId, 1001);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "not readable"));
+}
+
+// A file cut short (as a full disk or a killed write leaves it) keeps the skins saved before the
+// cut; the copy is kept aside at the next save.
+TEST_F(PemtoSkin, AFileCutShortKeepsTheSkinsSavedBeforeTheCut) {
+    Store(R"({"useBallSkinId":1002,"skinLocks":[{"id":1002,"lockParam":2,"isUnlock":true},{"id":10)");
+    SkinManager& m = Make(false);
+    EXPECT_EQ(m.userData.useBallSkinId, 1002);
+    EXPECT_TRUE(m.playerSkinData[1002].isUnlock);
+    EXPECT_EQ(m.playerSkinData[1002].lockParam, 2);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "SkinManager.txt is cut short"));
 }
 
 TEST_F(PemtoSkin, FreeUnlockTestByKind) {

@@ -14,7 +14,6 @@
 #include "games/pemto/logic/Config.h"
 #include "games/pemto/logic/LevelControl.h"
 #include "games/pemto/logic/Skin.h"
-#include "games/pemto/root/GameConfig.h"
 #include "games/pemto/root/PemtoWindows.h"
 #include "games/pemto/root/Player.h"
 #include "games/pemto/root/ProcessControl.h"
@@ -26,6 +25,20 @@ namespace Proj_pemto::testing {
 namespace {
 
 using Player::PlayerControl;
+
+// A locked skin row of the skin table.
+std::shared_ptr<SkinConfig> LockedSkin(int id, int posId, int skinType, int objType, int unlockType, int lockParam) {
+    auto row = std::make_shared<SkinConfig>();
+    row->id = id;
+    row->posId = posId;
+    row->skinType = skinType;
+    row->objType = objType;
+    row->icon = "icon";
+    row->isLock = 1;
+    row->unlockType = unlockType;
+    row->lockParam = lockParam;
+    return row;
+}
 using Player::PlayerManager;
 
 class PlayerRecord : public engine::testing::EngineTest {
@@ -34,23 +47,23 @@ protected:
         EngineTest::SetUp();
         Reset();
         GameFrame::UserDataPrefs::OnInit();
-        auto& cfg = Config::GameConfig::Instance();
+        auto& cfg = ConfigMgr::Instance();
         for (int id = 1; id <= 3; ++id) {
-            auto level = std::make_shared<Config::LevelConfig>();
+            auto level = std::make_shared<LevelConfig>();
             level->id = id;
             level->compoundCount = id == 2 ? 0 : 4;
             level->launchCount = 20;
             cfg.dicLevel.emplace(id, level);
         }
         for (int id = 1; id <= 11; ++id) {
-            auto ball = std::make_shared<Config::BallPointConfig>();
+            auto ball = std::make_shared<BallPointConfig>();
             ball->id = id;
             ball->point = std::to_string(1 << id);
             ball->rewardType = id == 6 ? 1 : (id == 7 ? 2 : 0);
             ball->getRewardId = id >= 6 ? 1 : 0;
+            ball->skinId = id;
+            ball->score = id * 2;
             cfg.dicBallPoint.emplace(id, ball);
-            ConfigMgr::Instance().dicBallPoint[id] = {id, ball->point, id, id * 2, {}};
-            ConfigMgr::Instance().ballPointOrder.push_back(id);
         }
         PlayHost::Install(std::make_shared<RootPlayHost>());
         auto mgr = std::make_shared<PlayerManager>();
@@ -79,7 +92,6 @@ protected:
         Skin::SkinControl::ResetInstance();
         PlayerControl::ResetInstance();
         Process::ProcessControl::ResetInstance();
-        Config::GameConfig::Reset();
         ConfigMgr::Reset();
         PlayHost::Reset();
         GameFrame::UserDataPrefs::ResetForTests();
@@ -171,12 +183,12 @@ TEST_F(PlayerRecord, CityGameRewardIntervalBelowOneGivesNoReward) {
     D().IsStartGameCollection_Nelk3D = true;
     UserDataPrefs::SetString(GameCollectionConst::nelt3D_pemto_EquipUnlockInfo, "3;4;");
     for (int interval : {0, -2}) {
-        Config::GameConfig::Instance().settingConfig.Nelt_LevelReward = interval;
+        ConfigMgr::Instance().settingConfig.Nelt_LevelReward = interval;
         PlayerControl::I().AddGameCollectionLevel();
     }
     EXPECT_EQ(D().GameCollection_Nelk3D_LevelCount, 2);
     EXPECT_EQ(UserDataPrefs::GetString(GameCollectionConst::nelt3D_pemto_RandomEquipInfo), "");
-    Config::GameConfig::Instance().settingConfig.Nelt_LevelReward = 1;
+    ConfigMgr::Instance().settingConfig.Nelt_LevelReward = 1;
     PlayerControl::I().AddGameCollectionLevel();
     PlayerControl::I().AddGameCollectionLevel();
     PlayerControl::I().AddGameCollectionLevel();
@@ -242,8 +254,8 @@ TEST_F(PlayerRecord, ASaveDuringTheLoadingWindowWaitsForItToClose) {
 }
 
 TEST_F(PlayerRecord, BoughtSkinsSpendOnlyWhenLockedAndAffordable) {
-    ConfigMgr::Instance().dicSkin[1002] = {1002, 1, 1, 2, "icon", 1, 1, 100};  // gold 100
-    ConfigMgr::Instance().dicSkin[1003] = {1003, 2, 1, 3, "icon", 1, 4, 30};   // energy 30
+    ConfigMgr::Instance().dicSkin[1002] = LockedSkin(1002, 1, 1, 2, 1, 100);  // gold 100
+    ConfigMgr::Instance().dicSkin[1003] = LockedSkin(1003, 2, 1, 3, 4, 30);   // energy 30
     auto mgr = std::make_shared<Skin::SkinManager>();
     mgr->writeLocal = false;
     mgr->playerSkinData[1002] = {1002, 0, false};

@@ -28,12 +28,10 @@ namespace {
 
 using GameFrame::EReleasePlatform;
 using Process::ABChannelType;
-using Process::ChannelTables;
 using Process::ProcessControl;
 
 void ResetGameState() {
     ConfigMgr::Reset();
-    ChannelTables::Reset();
     ProcessControl::ResetInstance();
     MineGameMain::EnterGame = false;
     MineGameMain::ConfigLoaded = false;
@@ -78,6 +76,7 @@ TEST_F(PemtoStart, ThePackagedGameReachesItsMainProcedureInOrderWithoutErrors) {
     size_t next = 0;
     for (const auto& line : log.lines()) {
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+        EXPECT_NE(line.level, engine::LogLevel::Warning) << line.text;
         if (next < order.size() && line.text.find(order[next]) != std::string::npos) ++next;
     }
     EXPECT_EQ(next, order.size()) << "missing or out of order: " << (next < order.size() ? order[next] : "");
@@ -93,16 +92,17 @@ TEST_F(PemtoStart, ThePackagedGameReachesItsMainProcedureInOrderWithoutErrors) {
 class ChannelChoice : public ::testing::Test {
 protected:
     void SetUp() override {
-        ChannelTables::Reset();
-        auto& t = ChannelTables::Instance();
-        ASSERT_TRUE(t.LoadChannel(R"([{"id":1,"noAB":1,"channelA":1,"channelB":2,"channelC":4}])"));
-        ASSERT_TRUE(t.LoadChannelProcedure(
+        ConfigMgr::Reset();
+        auto& t = ConfigMgr::Instance();
+        ASSERT_TRUE(t.LoadTable(R"([{"id":1,"noAB":1,"channelA":1,"channelB":2,"channelC":4}])", t.dicChannel));
+        ASSERT_TRUE(t.LoadTable(
             R"([{"id":1,"StartBlockMode":2,"levelInsertAdMode":1,"CountRestrict":1,"OverLineIsEnd":1,"IsHaveStartTool":1,"CollectionMode":1},
                 {"id":2,"StartBlockMode":1,"levelInsertAdMode":2,"CountRestrict":3,"OverLineIsEnd":2,"IsHaveStartTool":0,"CollectionMode":2},
-                {"id":3,"StartBlockMode":1}])"));
+                {"id":3,"StartBlockMode":1}])",
+            t.dicChannelProcedure));
     }
     void TearDown() override {
-        ChannelTables::Reset();
+        ConfigMgr::Reset();
         ProcessControl::ResetInstance();
     }
 };
@@ -128,7 +128,7 @@ TEST_F(ChannelChoice, EveryChannelGetsARowAndUnknownOnesFallBackWithAnError) {
         EXPECT_EQ(log.Count(engine::LogLevel::Error) > 0, c.error) << "channel " << c.channel;
     }
     // An empty process table still yields a neutral row that every switch can read.
-    ChannelTables::Instance().dicChannelProcedure.clear();
+    ConfigMgr::Instance().dicChannelProcedure.clear();
     engine::testing::LogCapture log;
     ProcessControl::I().InitProcedure(ABChannelType::channelB, EReleasePlatform::RPAndroid, true);
     EXPECT_GT(log.Count(engine::LogLevel::Error), 0);

@@ -14,13 +14,11 @@
 #include "framework/kernel/config/ConfigRead.h"
 #include "framework/resources/assets/ResourcesInfo.h"
 #include "games/pemto/logic/Config.h"
-#include "games/pemto/root/GameConfig.h"
 #include "tests/support/EngineTest.h"
 
 namespace Proj_pemto::testing {
 namespace {
 
-using Config::GameConfig;
 
 class ShippedTables : public engine::testing::EngineTest {
 protected:
@@ -33,7 +31,6 @@ protected:
         EngineTest::TearDown();
     }
     static void Reset() {
-        GameConfig::Reset();
         ConfigMgr::Reset();
         GameFrame::ConfigRead::configRes = nullptr;
     }
@@ -53,30 +50,30 @@ protected:
         auto info = std::make_shared<GameFrame::ResourcesInfo>();
         info->bundleName = "data/config.vorix3d";
         info->bundle = engine::AssetBundle::LoadFromMemory(writer.Build(true), 32);
-        GameConfig::Instance().SetConfigABRes(info);
-        GameConfig::Instance().Initialize();
-        GameConfig::Instance().InitChanelData(1, 1);
+        ConfigMgr::Instance().SetConfigABRes(info);
+        ConfigMgr::Instance().Initialize();
+        ConfigMgr::Instance().InitChanelData(1, 1);
     }
 };
 
 TEST_F(ShippedTables, SoundTimesOutsideTheIntRangeReadAsZero) {
     Load({{"AudioConfig", R"([{"id":1001,"StartTime":1e30,"EndTime":-1e30,"ResPath":"Audio/UI/1001"},
                               {"id":1002,"StartTime":1.5,"EndTime":3,"ResPath":"Audio/UI/1002"}])"}});
-    const auto& audio = GameConfig::Instance().dicAudio;
+    const auto& audio = ConfigMgr::Instance().dicAudio;
     ASSERT_EQ(audio.size(), 2u);
     EXPECT_EQ(audio.at(1001)->StartTime, 0);
     EXPECT_EQ(audio.at(1001)->EndTime, 0);
     EXPECT_FLOAT_EQ(audio.at(1002)->StartTime, 1.5f);
     EXPECT_FLOAT_EQ(audio.at(1002)->EndTime, 3);
-    EXPECT_EQ(ConfigMgr::Instance().dicAudio.at(1001).StartTime, 0);
-    EXPECT_EQ(ConfigMgr::Instance().dicAudio.at(1002).EndTime, 3);
+    EXPECT_EQ(ConfigMgr::Instance().dicAudio.at(1001)->StartTime, 0);
+    EXPECT_EQ(ConfigMgr::Instance().dicAudio.at(1002)->EndTime, 3);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "StartTime"));
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "EndTime"));
 }
 
 TEST_F(ShippedTables, ReadWithoutErrors) {
     Load();
-    EXPECT_FALSE(GameConfig::Instance().dicAudio.empty());
+    EXPECT_FALSE(ConfigMgr::Instance().dicAudio.empty());
     EXPECT_FALSE(ConfigMgr::Instance().dicBallPoint.empty());
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
 }

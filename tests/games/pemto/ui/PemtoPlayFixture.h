@@ -20,7 +20,6 @@
 #include "games/pemto/logic/LevelControl.h"
 #include "games/pemto/logic/Skin.h"
 #include "games/pemto/root/BallTask.h"
-#include "games/pemto/root/GameConfig.h"
 #include "games/pemto/root/MineGameMain.h"
 #include "games/pemto/root/PemtoWindows.h"
 #include "games/pemto/root/Player.h"
@@ -46,8 +45,6 @@ using namespace UI::MainMenu;
 
 inline void ResetGameState() {
     ConfigMgr::Reset();
-    Config::GameConfig::Reset();
-    Process::ChannelTables::Reset();
     Process::ProcessControl::ResetInstance();
     BallControl::DestroyInstance();
     BallControl::ResetInstance();

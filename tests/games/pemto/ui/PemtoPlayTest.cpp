@@ -30,8 +30,8 @@ TEST_F(PemtoPlay, StartsInOrderAndOpensTheMainWindowWithoutErrors) {
     EXPECT_EQ(next, order.size()) << "missing or out of order: " << (next < order.size() ? order[next] : "");
     // Every controller of the game is registered and the tables of the root and the play logic agree.
     EXPECT_TRUE(Player::PlayerControl::HasInstance() && BallTask::BallTaskControl::HasInstance());
-    EXPECT_EQ(Config::GameConfig::Instance().dicLevel.size(), 40u);
-    EXPECT_EQ(ConfigMgr::Instance().dicBallPoint.size(), Config::GameConfig::Instance().dicBallPoint.size());
+    EXPECT_EQ(ConfigMgr::Instance().dicLevel.size(), 40u);
+    EXPECT_FALSE(ConfigMgr::Instance().dicBallPoint.empty());
     EXPECT_EQ(Record().levelId, 1);
     EXPECT_EQ(Record().targetBallId, 7) << "the Android process starts from the start-block target";
     auto main = Open<MainFunUI>();
@@ -119,7 +119,7 @@ TEST_F(PemtoPlay, GoldVideoOfTheSettleWindowPaysOnceAndStartsANewGame) {
     StepFrames(40);
     WatchVideo(settle, "btnADGetGold");
     WatchVideo(settle, "btnADGetGold");
-    EXPECT_EQ(d.gold, gold + Config::GameConfig::Instance().settingConfig.gameSettle_adGold);
+    EXPECT_EQ(d.gold, gold + ConfigMgr::Instance().settingConfig.gameSettle_adGold);
     EXPECT_EQ(d.score, 0) << "a new game";
     EXPECT_FALSE(d.gameOver);
 }
@@ -142,14 +142,14 @@ TEST_F(PemtoPlay, LevelPassOpensItsWindowAndABoxOpensTheRewardPaidOnClose) {
     ASSERT_TRUE(reward);
     ASSERT_EQ(reward->rewards.size(), 1u);
     const int count = reward->rewards[0].count;
-    const auto* row = Config::GameConfig::Instance().Reward(1);
+    const auto* row = ConfigMgr::Instance().Reward(1);
     EXPECT_GE(count, row->countMin);
     EXPECT_LE(count, row->countMax);
     WatchVideo(reward, "btnAd");
     WatchVideo(reward, "btnAd");
     StepFrames(60);
     EXPECT_FALSE(Open<RewardUI>());
-    EXPECT_EQ(d.gold, gold + count * Config::GameConfig::Instance().settingConfig.reward_AD_Mul);
+    EXPECT_EQ(d.gold, gold + count * ConfigMgr::Instance().settingConfig.reward_AD_Mul);
 }
 
 TEST_F(PemtoPlay, PauseWindowHomeReportsTheQuitAndReturnsToTheMenu) {

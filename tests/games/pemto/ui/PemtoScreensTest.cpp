@@ -50,7 +50,7 @@ protected:
     }
     // Makes a task of the table current, as a started task would be, with its progress.
     static BallTask::BallTaskBase& MakeTaskCurrent(int id, int progress) {
-        const auto* row = Config::GameConfig::Instance().BallTask(id);
+        const auto* row = ConfigMgr::Instance().BallTask(id);
         EXPECT_TRUE(row) << id;
         auto& control = BallTask::BallTaskControl::I();
         control.SetTasking(BallTask::BallTaskConst::GetBallTask(static_cast<BallTask::BallTaskType>(row->type)));
@@ -182,7 +182,7 @@ TEST_F(PemtoScreens, CityGameTipsShowAtOnceHideAndRotate) {
     auto display = icon->transform()->parent()->gameObject();
     EXPECT_FALSE(display->activeSelf());
     auto& tips = RedDotControl::I();
-    const auto& s = Config::GameConfig::Instance().settingConfig;
+    const auto& s = ConfigMgr::Instance().settingConfig;
     ASSERT_FLOAT_EQ(s.Nelt_ShowTipTime, 3.0f);
     ASSERT_FLOAT_EQ(s.Nelt_TipsLoopTime, 30.0f);
     EXPECT_TRUE(tips.NeltTips.empty()) << "the city game was never opened: no gold tip";
@@ -255,7 +255,7 @@ TEST_F(PemtoScreens, TaskInfoDrawsTheRingAndTheTimeLeft) {
         EXPECT_FLOAT_EQ(info->imgProgress->fillAmount(), c.fill);
         auto marker = info->imgProgressHint->transform().As<engine::RectTransform>()->anchoredPosition();
         EXPECT_NEAR(marker.x, 0.0f, 1e-3f) << "the marker is at the top";
-        EXPECT_NEAR(marker.y, 130.0f, 1e-3f);
+        EXPECT_NEAR(marker.y, 90.0f, 1e-3f);
         EXPECT_TRUE(info->textProgress->gameObject()->activeInHierarchy());
         EXPECT_TRUE(info->imgTaskCount->gameObject()->activeSelf());
         EXPECT_EQ(info->textTask->text(), "5");
@@ -302,7 +302,7 @@ TEST_F(PemtoScreens, TaskRewardIsPaidOncePlainOrByVideo) {
             WatchVideo(suc, "btnAd");
             WatchVideo(suc, "btnAd");
             Tap(suc, "btnClose");
-            EXPECT_EQ(Record().gold, gold + Config::GameConfig::Instance().settingConfig.gameSettle_adGold);
+            EXPECT_EQ(Record().gold, gold + ConfigMgr::Instance().settingConfig.gameSettle_adGold);
         } else {
             ASSERT_TRUE(Tap(suc, "btnClose"));
             Tap(suc, "btnClose");
@@ -380,7 +380,7 @@ TEST_F(PemtoScreens, TaskPublishAnnouncesATaskOrHintsTheNextMerge) {
     auto hint = ShowWindow<TaskPublishUI>();
     ASSERT_TRUE(hint);
     const int target = LevelControl::I().TargetBallId();
-    const auto& cfg = Config::GameConfig::Instance();
+    const auto& cfg = ConfigMgr::Instance();
     EXPECT_EQ(hint->title->text(), UI::LangText(TaskPublishUI::lang_tip_key));
     EXPECT_EQ(hint->texDiscr->text(),
               UI::LangFormat(TaskPublishUI::lang_compoundTip_key, cfg.BallPoint(target - 1)->point, cfg.BallPoint(target)->point));
@@ -436,7 +436,7 @@ TEST_F(PemtoScreens, BackdropCirclesDriftAlongClosedPathsForEver) {
     EXPECT_NE(view->circles.at(0)->transform()->localPosition(), engine::Vector3(0, 0, 0)) << "moving again";
 
     // Paths: 10 to 29 points, closed at the origin, inner points inside the range the table gives.
-    auto& settings = Config::GameConfig::Instance().settingConfig;
+    auto& settings = ConfigMgr::Instance().settingConfig;
     settings.table_X = 2;
     settings.table_Y = 4;
     view->InitRange();

@@ -22,8 +22,8 @@ TEST_F(PemtoSound, EveryAudioRowLoadsByItsTablePathAndPlaysThroughTheGamesShortc
     EXPECT_EQ(GameFrame::AudioManager::Instance().AudioTable().size(), audio.size());
     GameFrame::GlobalData::SetSoundGameVolume(1.0f);
     for (const auto& [id, row] : audio) {
-        SCOPED_TRACE(row.ResPath);
-        auto task = GameFrame::LoadHelper::LoadSound(row.ResPath);
+        SCOPED_TRACE(row->ResPath);
+        auto task = GameFrame::LoadHelper::LoadSound(row->ResPath);
         ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); }, 120));
         auto clip = task.GetResult();
         ASSERT_TRUE(clip);
@@ -32,7 +32,7 @@ TEST_F(PemtoSound, EveryAudioRowLoadsByItsTablePathAndPlaysThroughTheGamesShortc
         engine::AudioPlayLog::Clear();
         UI::PlaySound(id);
         StepFrames(10);
-        const std::string name = row.ResPath.substr(row.ResPath.rfind('/') + 1);
+        const std::string name = row->ResPath.substr(row->ResPath.rfind('/') + 1);
         bool heard = false;
         std::string played;
         for (const auto& r : engine::AudioPlayLog::Records()) {

@@ -216,7 +216,7 @@ TEST_F(PemtoWiring, SkinGuideAfterLevelTwoLeadsThroughTheTablesSkinButtonToItsEn
     StepFrames(40);
     auto skins = Open<SkinUI>();
     ASSERT_TRUE(skins) << "the guided tap opens the skin window";
-    const int guideSkin = Config::GameConfig::Instance().settingConfig.GuideSkinID;
+    const int guideSkin = ConfigMgr::Instance().settingConfig.GuideSkinID;
     auto item = skins->skinItems.find(guideSkin);
     ASSERT_NE(item, skins->skinItems.end());
     ASSERT_TRUE(StepUntil([] { return Open<GuideUI>() != nullptr; }, 60)) << "the guide points at the guide skin";
@@ -240,7 +240,7 @@ TEST_F(PemtoWiring, ExplodeBallGuideShowsItsMaskAndFingerAndHidesTheCountOnItsLe
     auto mask = launcher->tableCamera->transform()->GetChild(0)->gameObject();
     auto count = launcher->objToolBrake->transform()->Find("objCount")->gameObject();
     auto finger = launcher->objToolBrake->transform()->Find("ImgFinger")->gameObject();
-    Record().levelId = Config::GameConfig::Instance().settingConfig.tool_brakeBall_openLevel;
+    Record().levelId = ConfigMgr::Instance().settingConfig.tool_brakeBall_openLevel;
     count->SetActive(true);
     GameFrame::MsgDispatcher::SendMessage(GlobalEventType::Guide_MainUI_Tool, {engine::Box(true)});
     EXPECT_TRUE(mask->activeSelf());
