@@ -9,6 +9,7 @@ each), one 64x64 placeholder icon per sprite name:
 - "Guide": the guide's frame and the sales window's staff and manager pictures, one per slot of the
   settings ("iconSell_Staff_1".., "iconSell_Manager_1"..);
 - "PublicScene": the stall seats of the factory floor ("seat1" open, "seat2" locked);
+- the soft round glow "glow_soft" beside the button faces (UIAtlas/MainButtons);
 - "PublicLangS": every sprite of the language-image table, one per language column, each drawn in
   its own colour with a bar per language so the languages can be told apart.
 Run it again after adding icons to a table or to code."""
@@ -382,6 +383,38 @@ def write_buttons():
             f.write("\n")
 
 
+# A soft round glow: white, full in the middle and fading to transparent at its rim, so a view's
+# colour tints it (the reward popup's backdrop light and its reward glow effect).
+GLOW = "glow_soft"
+GLOW_SIZE = 128
+# The effect prefabs drawn with the glow (they load the button faces' bundle with them).
+GLOW_EFFECTS = ["car/reward_glow"]
+
+
+def soft_glow(fields):
+    """Gives an image the soft round glow in place of its flat rectangle."""
+    fields.update(sprite=GLOW)
+    return fields
+
+
+def write_glow():
+    os.makedirs(BUTTON_DIR, exist_ok=True)
+    half = GLOW_SIZE / 2
+    rows = []
+    for y in range(GLOW_SIZE):
+        row = []
+        for x in range(GLOW_SIZE):
+            r = ((x + 0.5 - half) ** 2 + (y + 0.5 - half) ** 2) ** 0.5 / half
+            # smooth fall-off: 1 at the centre, 0 from the rim outwards
+            t = max(0.0, 1.0 - r)
+            row += [255, 255, 255, int(round(255 * t * t * (3 - 2 * t)))]
+        rows.append(row)
+    with open(os.path.join(BUTTON_DIR, GLOW + "_face.png"), "wb") as f:
+        f.write(png(GLOW_SIZE, GLOW_SIZE, rows))
+    with open(os.path.join(BUTTON_DIR, GLOW + ".sprite"), "w", encoding="utf-8") as f:
+        json.dump({"texture": GLOW + "_face.png"}, f)
+        f.write("\n")
+
 # Car families, one per stall: each stall's cars share a silhouette and differ in colour.
 CAR_SHAPES = ["sedan", "van", "sports", "truck", "bus", "pickup", "jeep", "sedan", "sports"]
 CAR_COLOURS = [(229, 57, 53), (30, 136, 229), (67, 160, 71), (251, 192, 45), (142, 36, 170), (255, 112, 67),
@@ -467,6 +500,7 @@ def main():
     for atlas, icons in car_atlases().items():
         write_car_atlas(atlas, icons)
     write_buttons()
+    write_glow()
     write_atlas("QualityIcon", [f"quality_{row['id']}" for row in table("QualityConfig")])
     setting = table("SettingConfig")
     setting = setting[0] if isinstance(setting, list) else setting

@@ -43,11 +43,13 @@ EFFECT_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj
 
 
 def effect_prefabs():
-    """Stand-in effects: one tinted square each."""
+    """Stand-in effects: one tinted square each (a glow: the soft round glow, tinted)."""
     for res, color in EFFECTS.values():
         path = os.path.join(EFFECT_DIR, res + ".prefab")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         view = {"name": res.split("/")[-1], "rect": rect((160, 160)), "components": [image(color, False)]}
+        if res in make_atlas.GLOW_EFFECTS:
+            make_atlas.soft_glow(view["components"][0]["fields"])
         if res.startswith("car/box_open"):
             # An opening animation: a touch-taking cover and a box with its lid.
             view["rect"] = STRETCH

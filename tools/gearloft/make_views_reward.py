@@ -110,7 +110,9 @@ def pub_reward_pop_ui():
     row = node("objAirborneSupplyRow", rect((720, 200)), [grid(CELL, (30, 30), "FixedRowCount", 1)], active=False)
     write("PubRewardPopUI", [
         node("imgMask", STRETCH, [image("#000000B0"), BLUR]),
-        node("imgAirborneSupplyBg", rect((760, 760), (0, 60)), [image("#FFE08040", False)]),
+        # A warm light behind the rewards, fading out round its rim (make_atlas.py's soft glow).
+        node("imgAirborneSupplyBg", rect((760, 760), (0, 60)), [{"type": "Image", "fields": make_atlas.soft_glow(
+            image("#FFE08070", False)["fields"])}]),
         area, row, reward_item(),
         node("btnAirborneSupplyForNotAd", rect((420, 130), (0, -470)), [image("#FFFFFF20", False)]),
         button("btnAirborneSupply", (320, 100), (0, -470), "#3C8D5A", "领取"),

@@ -360,6 +360,9 @@ def write_views():
             if name.endswith(".prefab"):
                 rel = os.path.relpath(os.path.join(folder, name), os.path.join(root, "..")).replace(os.sep, "/").lower()
                 rules["dependencies"][rel + ".vorix3d"] = ["uiatlas/mainbuttons.vorix3d"]
+    # So are the effects drawn with the soft glow that sits beside the faces.
+    for res in make_atlas.GLOW_EFFECTS:
+        rules["dependencies"][f"prefabs/effect/ui/{res}.prefab.vorix3d"] = ["uiatlas/mainbuttons.vorix3d"]
     with open(os.path.join(root, "..", "bundles.json"), "w", encoding="utf-8") as f:
         json.dump(rules, f, ensure_ascii=False, indent=1)
         f.write("\n")

@@ -81,7 +81,11 @@ TEST_F(TravelTripTest, TripStopsOnTheDrawnCellPaysTheMultipleAndTheNextStartsThe
     window->SetEnergyUI(2);
     // The chosen multiple is lit, the others plain.
     auto background = [](const engine::Ref<engine::UI::Button>& b) { return SpriteName(b); };
-    StepFrames(2);
+    // The sprites come from their atlas bundle, which may still be loading.
+    StepUntil([&] {
+        return background(window->btnDoubleEnergy) == "tubiaodi" && background(window->btnOneEnergy) == "btnInvest_1" &&
+               background(window->btnTenEnergy) == "btnInvest_1";
+    }, 120);
     EXPECT_EQ(background(window->btnDoubleEnergy), "tubiaodi");
     EXPECT_EQ(background(window->btnOneEnergy), "btnInvest_1");
     EXPECT_EQ(background(window->btnTenEnergy), "btnInvest_1");
