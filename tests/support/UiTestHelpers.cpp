@@ -1,5 +1,8 @@
 #include "tests/support/UiTestHelpers.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputInjector.h"
@@ -72,6 +75,50 @@ void DragTouch(const Vector2& from, const Vector2& to, int steps) {
     }
     InputInjector::TouchEnd(0, to);
     Frames(1);
+}
+
+std::string RankedPathOf(const Ref<GameObject>& go, const Ref<GameObject>& root) {
+    std::vector<std::string> parts;
+    for (auto t = go->transform(); t && t->gameObject() != root; t = t->parent()) {
+        std::string part = t->gameObject()->name();
+        int rank = 0;
+        if (auto parent = t->parent()) {
+            for (int i = 0; i < parent->childCount(); ++i) {
+                auto sibling = parent->GetChild(i);
+                if (sibling == t) break;
+                if (sibling->gameObject()->name() == part) ++rank;
+            }
+        }
+        if (rank > 0) part += "#" + std::to_string(rank);
+        parts.push_back(part);
+    }
+    std::string path;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) path += (path.empty() ? "" : "/") + *it;
+    return path;
+}
+
+Ref<GameObject> FindRankedPath(const Ref<GameObject>& root, const std::string& path) {
+    if (!root) return {};
+    auto t = root->transform();
+    size_t at = 0;
+    while (t && at <= path.size()) {
+        const size_t slash = path.find('/', at);
+        std::string part = path.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
+        int rank = 0;
+        if (const size_t hash = part.find('#'); hash != std::string::npos) {
+            rank = std::stoi(part.substr(hash + 1));
+            part = part.substr(0, hash);
+        }
+        Ref<Transform> next;
+        for (int i = 0; i < t->childCount() && !next; ++i) {
+            auto child = t->GetChild(i);
+            if (child->gameObject()->name() == part && rank-- == 0) next = child;
+        }
+        t = next;
+        if (slash == std::string::npos) break;
+        at = slash + 1;
+    }
+    return t ? t->gameObject() : Ref<GameObject>();
 }
 
 }  // namespace engine::testing::ui

@@ -33,6 +33,11 @@ void TapAt(const Vector2& screenPoint);
 // Taps the centre of the object at `path` (a "a/b/c" path from a scene root, or
 // below `root` when given). False, tapping nothing, when there is no such active object.
 bool ClickPath(std::string_view path, const Ref<GameObject>& root = {});
+// The path of `go` below `root`: names joined by "/", a name shared with earlier siblings
+// followed by "#" and its rank among them ("Node_Goods/Item#2/Btn_Buy").
+std::string RankedPathOf(const Ref<GameObject>& go, const Ref<GameObject>& root);
+// The object at such a path below `root`, or null.
+Ref<GameObject> FindRankedPath(const Ref<GameObject>& root, const std::string& path);
 // Presses finger 0 at `from`, moves to `to` in `steps` frames, releases there.
 void DragTouch(const Vector2& from, const Vector2& to, int steps = 5);
 

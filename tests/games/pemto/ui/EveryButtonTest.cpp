@@ -24,6 +24,7 @@
 #include "games/pemto/ui/SkinUI.h"
 #include "games/pemto/ui/TaskWindows.h"
 #include "tests/games/pemto/ui/PemtoPlayFixture.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace Proj_pemto::testing {
 namespace {
@@ -79,46 +80,10 @@ protected:
     }
     // The path of `go` below `root`; a name shared with earlier siblings gets "#" and its rank.
     static std::string PathOf(const Ref<engine::GameObject>& go, const Ref<engine::GameObject>& root) {
-        std::vector<std::string> parts;
-        for (auto t = go->transform(); t && t->gameObject() != root; t = t->parent()) {
-            std::string part = t->gameObject()->name();
-            int rank = 0;
-            if (auto parent = t->parent()) {
-                for (int i = 0; i < parent->childCount(); ++i) {
-                    auto sibling = parent->GetChild(i);
-                    if (sibling == t) break;
-                    if (sibling->gameObject()->name() == part) ++rank;
-                }
-            }
-            if (rank > 0) part += "#" + std::to_string(rank);
-            parts.push_back(part);
-        }
-        std::string path;
-        for (auto it = parts.rbegin(); it != parts.rend(); ++it) path += (path.empty() ? "" : "/") + *it;
-        return path;
+        return engine::testing::ui::RankedPathOf(go, root);
     }
     static Ref<engine::GameObject> FindPath(const Ref<engine::GameObject>& root, const std::string& path) {
-        if (!root) return {};
-        auto t = root->transform();
-        size_t at = 0;
-        while (t) {
-            const size_t slash = path.find('/', at);
-            std::string part = path.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
-            int rank = 0;
-            if (const size_t hash = part.find('#'); hash != std::string::npos) {
-                rank = std::stoi(part.substr(hash + 1));
-                part = part.substr(0, hash);
-            }
-            Ref<engine::Transform> next;
-            for (int i = 0; i < t->childCount() && !next; ++i) {
-                auto child = t->GetChild(i);
-                if (child->gameObject()->name() == part && rank-- == 0) next = child;
-            }
-            t = next;
-            if (slash == std::string::npos) break;
-            at = slash + 1;
-        }
-        return t ? t->gameObject() : Ref<engine::GameObject>();
+        return engine::testing::ui::FindRankedPath(root, path);
     }
     // What a press can reach: active buttons and switches that take input, and objects with a
     // click handler of their own.
