@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Log.h"
+#include "engine/reflect/JsonValue.h"
 #include "engine/ui/ViewBindings.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/log/CLog.h"

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/reflect/JsonValue.h"
 #include "engine/ui/ViewBindings.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetBundleManifest.h"
 
 #include <deque>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/platform/Log.h"

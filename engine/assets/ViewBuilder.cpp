@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/reflect/JsonValue.h"
 #include "engine/ui/ViewLoader.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 //   auto tmpl = bundle->LoadAsset<GameObject>("Shop");
 #include <functional>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Ref.h"
 

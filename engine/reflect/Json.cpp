@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/reflect/JsonValue.h"
+
 namespace engine {
 
 namespace {
@@ -316,6 +318,17 @@ bool ParseJson(std::string_view text, Json& out) {
         return false;
     }
     return true;
+}
+
+std::string ValueToJsonText(const ValueInfo& info, const void* value, bool pretty, const JsonOptions& options) {
+    return DumpJson(ValueToJson(info, value, options), pretty);
+}
+
+bool ValueFromJsonText(const ValueInfo& info, std::string_view text, void* value,
+                       std::vector<std::string>* failedFields) {
+    Json json;
+    if (!ParseJson(text, json)) return false;
+    return ValueFromJson(info, json, value, failedFields);
 }
 
 }  // namespace engine

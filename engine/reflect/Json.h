@@ -16,7 +16,11 @@
 // field alone: it keeps its value, its path ("child.count", "prices[2]", "bonus[gold]")
 // goes to `failedFields`, the other fields are still read, and the result is false.
 // Nothing here logs; callers decide.
-#include <nlohmann/json.hpp>
+//
+// Only the library's forward header is included, so that the many headers passing a
+// `const Json&` along cost their sources nothing; a source that builds, reads or walks
+// Json values includes engine/reflect/JsonValue.h (the full library and ToJson<T>).
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,11 +47,6 @@ bool ValueFromJson(const ValueInfo& info, const Json& json, void* value,
                    std::vector<std::string>* failedFields = nullptr);
 
 template <class T>
-Json ToJson(const T& value, const JsonOptions& options = {}) {
-    return ValueToJson(ValueInfoOf<T>(), &value, options);
-}
-
-template <class T>
 bool FromJson(const Json& json, T& value, std::vector<std::string>* failedFields = nullptr) {
     return ValueFromJson(ValueInfoOf<T>(), json, &value, failedFields);
 }
@@ -65,17 +64,22 @@ std::string DumpJson(const Json& json, bool pretty = false);
 // False (and `out` discarded) when `text` is not valid JSON or nests deeper than kMaxJsonDepth.
 bool ParseJson(std::string_view text, Json& out);
 
+// ValueToJson, then DumpJson.
+std::string ValueToJsonText(const ValueInfo& info, const void* value, bool pretty = false,
+                            const JsonOptions& options = {});
+// ParseJson, then ValueFromJson: false on malformed text (nothing read) or when any field failed.
+bool ValueFromJsonText(const ValueInfo& info, std::string_view text, void* value,
+                       std::vector<std::string>* failedFields = nullptr);
+
 template <class T>
 std::string ToJsonText(const T& value, bool pretty = false, const JsonOptions& options = {}) {
-    return DumpJson(ToJson(value, options), pretty);
+    return ValueToJsonText(ValueInfoOf<T>(), &value, pretty, options);
 }
 
 // False on malformed text (nothing read) or when any field failed.
 template <class T>
 bool FromJsonText(std::string_view text, T& value, std::vector<std::string>* failedFields = nullptr) {
-    Json json;
-    if (!ParseJson(text, json)) return false;
-    return FromJson(json, value, failedFields);
+    return ValueFromJsonText(ValueInfoOf<T>(), text, &value, failedFields);
 }
 
 }  // namespace engine

@@ -74,11 +74,12 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aWhite;
 uniform vec2 uScreen;
+uniform vec2 uClip;
 out vec2 vUv;
 out vec4 vColor;
 flat out float vWhite;
 void main() {
-    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4((aPos / uScreen * 2.0 - 1.0) * uClip.x + uClip.y, 0.0, 1.0);
     vUv = aUv;
     vColor = aColor;
     vWhite = aWhite;
@@ -291,7 +292,12 @@ UiPass::~UiPass() {
     }
 }
 
-bool UiPass::Init() { return program_.Build("UI", kVertex, kFragment); }
+bool UiPass::Init() {
+    GLint dims[2] = {0, 0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+    maxViewport_ = std::min(dims[0], dims[1]);
+    return program_.Build("UI", kVertex, kFragment);
+}
 
 int UiPass::EffectOf(const Material* material) {
     if (!material) return 0;
@@ -334,7 +340,17 @@ void UiPass::Draw(int width, int height) {
     const std::vector<UI::DrawEntry>& order = order_;
     if (order.empty()) return;
 
-    glViewport(0, 0, width, height);
+    // A graphic reaching past the target's edge makes the software rasterizer clip it, which sends
+    // its whole batch down a slow path. A viewport four times the target, centred on it, keeps
+    // whatever lies within one target's size of the edge inside the clip volume; the rasterizer
+    // drops the pixels off the target. Window positions stay as they were (the scale and offset
+    // below are powers of two).
+    const bool guard = 4 * std::max(width, height) <= maxViewport_;
+    if (guard) {
+        glViewport(-width, -height, 4 * width, 4 * height);
+    } else {
+        glViewport(0, 0, width, height);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -345,6 +361,7 @@ void UiPass::Draw(int width, int height) {
     glStencilMask(0xFF);
     glUseProgram(program_.id());
     glUniform2f(program_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+    glUniform2f(program_.Uniform("uClip"), guard ? 0.25f : 1.0f, guard ? -0.25f : 0.0f);
     glUniform2f(program_.Uniform("uViewport"), static_cast<float>(width), static_cast<float>(height));
     glUniform1i(program_.Uniform("uBackdrop"), 1);
     glUniform1i(program_.Uniform("uTex"), 0);
@@ -408,6 +425,7 @@ void UiPass::Draw(int width, int height) {
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+    glViewport(0, 0, width, height);
     chains_.clear();
     // Graphics not drawn this frame give their kept meshes back.
     for (auto it = kept_.begin(); it != kept_.end();) {

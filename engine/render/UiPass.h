@@ -187,6 +187,8 @@ private:
     int drawCalls_ = 0;
     int graphics_ = 0;
     int width_ = 0;
+    // The largest viewport side the context allows.
+    int maxViewport_ = 0;
     int height_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/reflect/JsonValue.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
 #include "engine/scene/LineRenderer.h"

@@ -6,7 +6,7 @@
 
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
-#include "engine/reflect/Json.h"
+#include "engine/reflect/JsonValue.h"
 
 namespace engine {
 

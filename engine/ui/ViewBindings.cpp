@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/cs/Color.h"
+#include "engine/reflect/JsonValue.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -262,6 +263,16 @@ Ref<GameObject> ViewContext::Find(std::string_view path) const {
 
 Ref<Object> ViewContext::Asset(std::string_view kind, std::string_view name) const {
     return assets_ ? assets_(kind, name) : Ref<Object>();
+}
+
+bool ViewContext::ReadName(const Json& v, std::optional<std::string>& name) {
+    if (v.is_null()) {
+        name.reset();
+        return true;
+    }
+    if (!v.is_string()) return false;
+    name = v.get<std::string>();
+    return true;
 }
 
 bool ViewContext::ReadColor(const Json& v, Color& out) {

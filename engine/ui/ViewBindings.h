@@ -12,6 +12,7 @@
 //       b.onClick += [h] { h({}); };
 //   });
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,12 +53,13 @@ public:
     // A component of type T on the object at the path (a JSON string); empty ref for null.
     template <class T>
     bool ReadRef(const Json& v, Ref<T>& out) const {
-        if (v.is_null()) {
+        std::optional<std::string> path;
+        if (!ReadName(v, path)) return false;
+        if (!path) {
             out = {};
             return true;
         }
-        if (!v.is_string()) return false;
-        Ref<GameObject> go = Find(v.get<std::string>());
+        Ref<GameObject> go = Find(*path);
         if (!go) return false;
         if constexpr (std::is_same_v<T, GameObject>) {
             out = go;
@@ -70,16 +72,20 @@ public:
     // An asset of type T named by a JSON string; empty ref for null.
     template <class T>
     bool ReadAsset(const Json& v, std::string_view kind, Ref<T>& out) const {
-        if (v.is_null()) {
+        std::optional<std::string> name;
+        if (!ReadName(v, name)) return false;
+        if (!name) {
             out = {};
             return true;
         }
-        if (!v.is_string()) return false;
-        out = Asset(kind, v.get<std::string>()).template As<T>();
+        out = Asset(kind, *name).template As<T>();
         return static_cast<bool>(out);
     }
 
 private:
+    // A JSON string into `name`, null as no name; false (nothing written) for anything else.
+    static bool ReadName(const Json& v, std::optional<std::string>& name);
+
     Ref<GameObject> root_;
     AssetResolver assets_;
 };

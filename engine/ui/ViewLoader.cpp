@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Log.h"
+#include "engine/reflect/JsonValue.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/ViewOutlets.h"
 
@@ -231,6 +232,11 @@ Ref<GameObject> ViewLoader::Instantiate(const Json& view, const Ref<Transform>& 
     auto active = view.find("active");
     if (active == view.end() || !active->is_boolean() || active->get<bool>()) root->SetActive(true);
     return root;
+}
+
+Ref<GameObject> ViewLoader::Instantiate(const nlohmann::json& view, const Ref<Transform>& parent,
+                                        const ViewLoadOptions& options) {
+    return Instantiate(Json(view), parent, options);
 }
 
 Ref<GameObject> ViewLoader::InstantiateText(std::string_view json, const Ref<Transform>& parent,

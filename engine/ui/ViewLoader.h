@@ -50,6 +50,10 @@ public:
     // Empty (with a logged error) when `view` is not an object.
     static Ref<GameObject> Instantiate(const Json& view, const Ref<Transform>& parent,
                                        const ViewLoadOptions& options = {});
+    // The same for a view tree as a bundle's view asset holds it (nlohmann::json), so that a
+    // caller holding one needs no conversion of its own.
+    static Ref<GameObject> Instantiate(const nlohmann::json& view, const Ref<Transform>& parent,
+                                       const ViewLoadOptions& options = {});
     // The same from JSON text; malformed text logs an error and gives empty.
     static Ref<GameObject> InstantiateText(std::string_view json, const Ref<Transform>& parent,
                                            const ViewLoadOptions& options = {});

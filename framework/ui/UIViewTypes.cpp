@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/ViewBuilder.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/reflect/JsonValue.h"
 #include "engine/ui/ViewBindings.h"
 #include "engine/ui/ViewLoader.h"
 #include "framework/resources/assets/AtlasLoader.h"

@@ -1,4 +1,6 @@
 // A bundle file as the app opens it, and every asset in it loaded and built.
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/AssetDecoder.h"

@@ -1,6 +1,6 @@
 // The native layer's callback payloads as the bridge reads them, and their delivery.
 #include "engine/android/NativeMessages.h"
-#include "engine/reflect/Json.h"
+#include "engine/reflect/JsonValue.h"
 #include "fuzz/FuzzTarget.h"
 #include "sdk/bridge/Util.h"
 

@@ -1,4 +1,6 @@
 // Each asset decoder on bytes of its stored form; the first byte picks the asset type.
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/AudioClip.h"

@@ -1,5 +1,7 @@
 #include "sdk/bridge/PLXSDKManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

@@ -1,5 +1,7 @@
 #include "sdk/bridge/Util.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/cs/Format.h"
 #include "engine/platform/Log.h"
 

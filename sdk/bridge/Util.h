@@ -2,7 +2,7 @@
 // Util: readers of the native layer's callback payloads. A missing key, or a payload that
 // is not the expected JSON shape, reads as the empty text.
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "sdk/services/AdsManager.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/core/GameObject.h"

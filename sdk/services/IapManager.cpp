@@ -1,5 +1,7 @@
 #include "sdk/services/IapManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/StaticState.h"
 #include "engine/platform/Log.h"
 #include "sdk/bridge/BridgeCall.h"

@@ -1,6 +1,6 @@
 #include "sdk/services/NewReportJsonProperties.h"
 
-#include "engine/reflect/Json.h"
+#include "engine/reflect/JsonValue.h"
 
 namespace PLXSDK::NewReport::JsonProperties {
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/StaticState.h"
+#include "engine/reflect/JsonValue.h"
 #include "framework/kernel/log/CLog.h"
 
 namespace GameFrame {
@@ -33,8 +34,8 @@ std::optional<std::string> ConfigRead::LoadTableText(const std::string& tableNam
     return text;
 }
 
-bool ConfigRead::ParseArray(const std::string& tableName, std::string_view text, bool cutBeforeBracket,
-                            engine::Json& array) {
+bool ConfigRead::ReadRows(const std::string& tableName, std::string_view text, bool cutBeforeBracket,
+                          const engine::TypeInfo& type, const RowSink& sink) {
     if (cutBeforeBracket) {
         const size_t bracket = text.find('[');
         if (bracket == std::string_view::npos) {
@@ -43,9 +44,19 @@ bool ConfigRead::ParseArray(const std::string& tableName, std::string_view text,
         }
         text.remove_prefix(bracket);
     }
+    engine::Json array;
     if (!engine::ParseJson(text, array) || !array.is_array()) {
         CLog::Error("配置表[" + tableName + "]不是合法的JSON数组");
         return false;
+    }
+    sink.reserve(sink.rows, array.size());
+    for (size_t i = 0; i < array.size(); ++i) {
+        if (!array[i].is_object()) {
+            LogBadRow(tableName, i, {});
+            continue;
+        }
+        std::vector<std::string> failed;
+        if (!engine::FromJson(type, array[i], sink.add(sink.rows), &failed)) LogBadRow(tableName, i, failed);
     }
     return true;
 }

@@ -116,8 +116,16 @@ public:
 private:
     // The text of the table's asset; logs and gives nothing when there is no bundle or no asset.
     static std::optional<std::string> LoadTableText(const std::string& tableName);
-    static bool ParseArray(const std::string& tableName, std::string_view text, bool cutBeforeBracket,
-                           engine::Json& array);
+    // Where ReadRows puts the rows of one table: `reserve` is told the number of array
+    // elements once, `add` appends a default row and gives its address for reading into.
+    struct RowSink {
+        void* rows;
+        void (*reserve)(void* rows, size_t count);
+        void* (*add)(void* rows);
+    };
+    // The JSON side of ParseRows, shared by every row type.
+    static bool ReadRows(const std::string& tableName, std::string_view text, bool cutBeforeBracket,
+                         const engine::TypeInfo& type, const RowSink& sink);
     static void LogBadRow(const std::string& tableName, size_t index, const std::vector<std::string>& fields);
     static void LogDuplicateKey(const std::string& tableName, const ConfigKey& key);
     static void LogKeyMismatch(const std::string& tableName, const ConfigKey& key);
@@ -135,21 +143,15 @@ private:
 template <ConfigRow T>
 bool ConfigRead::ParseRows(const std::string& tableName, std::string_view text, bool cutBeforeBracket,
                            std::vector<T>& rows) {
-    engine::Json array;
-    if (!ParseArray(tableName, text, cutBeforeBracket, array)) return false;
-    rows.reserve(rows.size() + array.size());
-    const engine::TypeInfo& type = engine::TypeOf<T>();
-    for (size_t i = 0; i < array.size(); ++i) {
-        if (!array[i].is_object()) {
-            LogBadRow(tableName, i, {});
-            continue;
-        }
-        T row{};
-        std::vector<std::string> failed;
-        if (!engine::FromJson(type, array[i], &row, &failed)) LogBadRow(tableName, i, failed);
-        rows.push_back(std::move(row));
-    }
-    return true;
+    const RowSink sink{
+        &rows,
+        [](void* list, size_t count) {
+            auto& typed = *static_cast<std::vector<T>*>(list);
+            typed.reserve(typed.size() + count);
+        },
+        [](void* list) -> void* { return &static_cast<std::vector<T>*>(list)->emplace_back(); },
+    };
+    return ReadRows(tableName, text, cutBeforeBracket, engine::TypeOf<T>(), sink);
 }
 
 template <ConfigRow T, class Dict>

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/reflect/JsonValue.h"
 #include "framework/kernel/config/ConfigRead.h"
 #include "framework/kernel/log/CLog.h"
 #include "games/brov3d/board/GameEnums.h"

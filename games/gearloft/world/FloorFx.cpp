@@ -1,5 +1,6 @@
 #include "games/gearloft/world/FloorFx.h"
 
+#include "engine/reflect/JsonValue.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/SortingLayer.h"
 #include "framework/kernel/core/GameFrameEntry.h"
@@ -17,6 +18,18 @@ using GameFrame::GameFrameEntry;
 int64_t NowSeconds() {
     auto time = GameFrameEntry::HaveModule<GameFrame::TimeModule>();
     return time ? time->GetNowTimeInt() : 0;
+}
+
+bool LoadRecordValue(GameFrame::DataManagerBase& model, const engine::ValueInfo& info, void* out) {
+    const std::string text = model.ReadLocalData();
+    if (text.empty()) return false;
+    engine::Json json;
+    if (!engine::ParseJson(text, json) || !json.is_object()) {
+        GameFrame::DataManagerHelper::KeepCorruptLocalData(model.DataKey(), "does not parse");
+        return false;
+    }
+    engine::ValueFromJson(info, json, out);
+    return true;
 }
 
 int64_t SecondsSince(int64_t saved, const char* field) {

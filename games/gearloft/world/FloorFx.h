@@ -20,19 +20,13 @@ int64_t NowSeconds();
 // back), and 0 with an error line for a reading no clock can give (the difference overflows).
 int64_t SecondsSince(int64_t saved, const char* field);
 
+// LoadRecord over the record's reflected description, so the JSON work is compiled once.
+bool LoadRecordValue(GameFrame::DataManagerBase& model, const engine::ValueInfo& info, void* out);
 // Reads the model's saved record into `out`; false when there is none or it does not parse
 // (the unreadable text is then kept aside so the next save does not destroy it).
 template <class R>
 bool LoadRecord(GameFrame::DataManagerBase& model, R& out) {
-    const std::string text = model.ReadLocalData();
-    if (text.empty()) return false;
-    engine::Json json;
-    if (!engine::ParseJson(text, json) || !json.is_object()) {
-        GameFrame::DataManagerHelper::KeepCorruptLocalData(model.DataKey(), "does not parse");
-        return false;
-    }
-    engine::FromJson(json, out);
-    return true;
+    return LoadRecordValue(model, engine::ValueInfoOf<R>(), &out);
 }
 
 // The effect's id, or -1 when it could not be shown.

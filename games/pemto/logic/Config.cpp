@@ -12,19 +12,11 @@
 #include <utility>
 
 #include "engine/assets/TextAsset.h"
-#include "engine/reflect/Json.h"
+#include "engine/reflect/JsonValue.h"
 #include "framework/kernel/config/ConfigRead.h"
 #include "framework/kernel/log/CLog.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/widgets/VideoBtnManager.h"
-
-// Every table keyed by an int id.
-#define PEMTO_ROWS(X)                                                                                    \
-    X(BallTaskConfig) X(LevelConfig) X(LevelBConfig) X(LevelCConfig) X(IapConfig) X(RewardConfig)      \
-    X(BallSkinConfig) X(BallScaleConfig) X(TableLengthtConfig) X(ChannelProcedureConfig) X(ChannelConfig) \
-    X(BallPointConfig) X(BallPointBConfig)                                                             \
-    X(BallPointCConfig) X(EffectConfig) X(SkinConfig) X(SkinBConfig) X(VideoBtnConfig)                 \
-    X(ContinueHitConfig) X(ItemConfig) X(RestartRefreshPointConfig) X(AudioConfig)
 
 namespace Proj_pemto {
 
@@ -42,52 +34,6 @@ template <class T>
 const T* Find(const Dict<T>& dict, int id) {
     auto it = dict.find(id);
     return it == dict.end() ? nullptr : it->second.get();
-}
-
-// A whole number in the int range.
-bool IsIntKey(const engine::Json& v) {
-    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX);
-    if (v.is_number_integer()) {
-        const auto i = v.get<std::int64_t>();
-        return i >= INT32_MIN && i <= INT32_MAX;
-    }
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        return std::isfinite(d) && d == std::trunc(d) && d >= INT32_MIN && d <= INT32_MAX;
-    }
-    return false;
-}
-
-// Adds the rows of a table text to `dictionary` through the framework reader. A row whose int key
-// does not fit would otherwise be filed under id 0, a row that does not exist: it is logged and
-// left out first. False when the text holds no JSON array.
-template <class T, class D>
-bool ReadRows(std::string_view text, D& dictionary) {
-    const std::string name = ConfigRead::TableName<T>();
-    const size_t bracket = text.find('[');
-    engine::Json rows = bracket == std::string_view::npos
-                            ? engine::Json()
-                            : engine::Json::parse(text.substr(bracket), nullptr, false);
-    if (rows.is_discarded() || !rows.is_array()) {
-        CLog::Error("配置表[" + name + "]不是JSON数组");
-        return false;
-    }
-    if constexpr (std::is_integral_v<typename D::key_type>) {
-        engine::Json kept = engine::Json::array();
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const engine::Json& row = rows[i];
-            const auto id = row.is_object() ? row.find("id") : row.end();
-            if (row.is_object() && id != row.end() && !id->is_null() && !IsIntKey(*id)) {
-                CLog::Error("配置表[" + name + "]第" + std::to_string(i) + "行的键 " + id->dump() +
-                            " 不是int范围内的整数，该行已跳过");
-                continue;
-            }
-            kept.push_back(row);
-        }
-        rows = std::move(kept);
-    }
-    ConfigRead::AddRows<T>(name, rows.dump(), dictionary, false);
-    return true;
 }
 
 // The bundle handed to the framework reader; a missing table is logged and reads as none.
@@ -128,12 +74,6 @@ ConfigMgr& ConfigMgr::Instance() {
 
 void ConfigMgr::Reset() { Slot().reset(); }
 
-template <class T>
-bool ConfigMgr::LoadTable(std::string_view text, Dict<T>& dictionary) {
-    dictionary.clear();
-    return ReadRows<T>(text, dictionary);
-}
-
 bool ConfigMgr::LoadSetting(std::string_view text) {
     std::shared_ptr<SettingConfig> row = ConfigRead::FirstRow<SettingConfig>(ConfigRead::TableName<SettingConfig>(), text);
     if (!row) return false;
@@ -143,14 +83,13 @@ bool ConfigMgr::LoadSetting(std::string_view text) {
 
 // Reads every table in the holder's order, then the settings row; false when any is missing or
 // unreadable (what could be read is kept).
-template <class Source>
-bool ConfigMgr::ReadAll(Source& source) {
+bool ConfigMgr::ReadAll(const TableSource& source) {
     bool ok = true;
     auto read = [&](auto& dictionary, auto tag) {
         using T = typename decltype(tag)::type;
-        dictionary.clear();
         std::optional<std::string> text = source(ConfigRead::TableName<T>());
-        ok = text && ReadRows<T>(*text, dictionary) && ok;
+        if (!text) dictionary.clear();
+        ok = text && LoadTable(*text, dictionary) && ok;
     };
     read(dicBallTask, std::type_identity<BallTaskConfig>{});
     read(dicLevel, std::type_identity<LevelConfig>{});
@@ -205,14 +144,12 @@ void ConfigMgr::Initialize() {
         CLog::Error("ResourcesInfo为NULL");
         return;
     }
-    BundleSource source;
-    ReadAll(source);
+    ReadAll(BundleSource{});
     IsInitialize = true;
 }
 
 bool ConfigMgr::LoadFolder(const std::string& dir) {
-    FolderSource source{dir};
-    return ReadAll(source);
+    return ReadAll(FolderSource{dir});
 }
 
 void ConfigMgr::InitChanelData(int configMode, int collectionMode) {
@@ -242,24 +179,6 @@ void ConfigMgr::InitVideoBtn() {
     GameFrame::VideoBtnManager::SetVideoBtnData(table);
 }
 
-template <class T>
-void ConfigMgr::ReplaceNetConfig(Dict<T>& table, const std::string& key) {
-    std::optional<std::string> text = GameFrame::AppInfoManager::GetOnlineConfigParams(key);
-    if (!text || text->empty()) return;
-    Dict<T> rows;
-    if (!ReadRows<T>(*text, rows) || rows.empty()) {
-        CLog::Error("在线参数[" + key + "]没有可用的" + ConfigRead::TableName<T>() + "行，表保持不变");
-        return;
-    }
-    table.clear();
-    for (auto& [id, row] : rows) table.emplace(id, std::move(row));
-}
-
-#define PEMTO_INSTANTIATE(T)                                                        \
-    template bool ConfigMgr::LoadTable<T>(std::string_view, Dict<T>&);             \
-    template void ConfigMgr::ReplaceNetConfig<T>(Dict<T>&, const std::string&);
-PEMTO_ROWS(PEMTO_INSTANTIATE)
-#undef PEMTO_INSTANTIATE
 
 const LevelConfig* ConfigMgr::Level(int id) const { return Find(dicLevel, id); }
 const BallPointConfig* ConfigMgr::BallPoint(int id) const { return Find(dicBallPoint, id); }
@@ -293,10 +212,3 @@ std::vector<int> GameCollectionConst::GetIntListByStr(std::string_view text) {
 }
 
 }  // namespace Proj_pemto
-
-REFLECT_DEFINE(::Proj_pemto::Lang)
-#define PEMTO_DEFINE_ROW(T) REFLECT_DEFINE(::Proj_pemto::T)
-PEMTO_ROWS(PEMTO_DEFINE_ROW)
-PEMTO_DEFINE_ROW(LanguageConfig)
-PEMTO_DEFINE_ROW(SettingConfig)
-#undef PEMTO_DEFINE_ROW

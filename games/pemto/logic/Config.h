@@ -10,7 +10,9 @@
 //   const LevelConfig* level = cfg.Level(3);
 #include <tsl/ordered_map.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -415,6 +417,7 @@ public:
     // text is no array (the dictionary is then empty).
     template <class T>
     bool LoadTable(std::string_view text, Dict<T>& dictionary);
+    bool LoadTable(std::string_view text, tsl::ordered_map<std::string, std::shared_ptr<LanguageConfig>>& dictionary);
     // The settings row from a table text; false when it holds no row.
     bool LoadSetting(std::string_view text);
 
@@ -433,8 +436,9 @@ public:
     int LastBallPointId() const;
 
 private:
-    template <class Source>
-    bool ReadAll(Source& source);
+    // The text of a table by its name; none when it is missing (logged by the source).
+    using TableSource = std::function<std::optional<std::string>(const std::string&)>;
+    bool ReadAll(const TableSource& source);
     void CheckSoundTimes();
 };
 
@@ -514,3 +518,11 @@ std::vector<int> GetIntListByStr(std::string_view text);
 }  // namespace GameCollectionConst
 
 }  // namespace Proj_pemto
+
+// Every table keyed by an int id.
+#define PEMTO_ROWS(X)                                                                                    \
+    X(BallTaskConfig) X(LevelConfig) X(LevelBConfig) X(LevelCConfig) X(IapConfig) X(RewardConfig)      \
+    X(BallSkinConfig) X(BallScaleConfig) X(TableLengthtConfig) X(ChannelProcedureConfig) X(ChannelConfig) \
+    X(BallPointConfig) X(BallPointBConfig)                                                             \
+    X(BallPointCConfig) X(EffectConfig) X(SkinConfig) X(SkinBConfig) X(VideoBtnConfig)                 \
+    X(ContinueHitConfig) X(ItemConfig) X(RestartRefreshPointConfig) X(AudioConfig)

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/math/Quaternion.h"
+#include "engine/reflect/JsonValue.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ViewBindings.h"

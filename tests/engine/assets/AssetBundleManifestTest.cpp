@@ -1,6 +1,7 @@
 #include "engine/assets/AssetBundleManifest.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "tests/support/EngineTest.h"
 

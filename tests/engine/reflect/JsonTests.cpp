@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/Json.h"
+#include "engine/reflect/JsonValue.h"
 #include "tests/engine/reflect/ReflectTestTypes.h"
 
 namespace engine {

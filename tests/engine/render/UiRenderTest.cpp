@@ -83,6 +83,32 @@ TEST_F(UiRenderTest, ImagesLandWhereTheirRectsAre) {
     EXPECT_TRUE(Near(shot, 18, 29, 0x1A3366));
 }
 
+// Graphics reaching past the screen's edges, a little and by several screens, keep their edges on
+// the screen where their rects put them.
+TEST_F(UiRenderTest, ImagesPastTheEdgesKeepTheirVisibleEdges) {
+    MakeRenderer(200, 100);
+    auto canvas = ui::CreateCanvas("Canvas");
+    // Columns 180..219 and rows 0..29 of the screen (y up): 20 columns and 10 rows off the screen.
+    ImageAt(canvas, "Corner", {200, 10}, {40, 40}, Color::red());
+    // From far left of the screen to column 29, rows 60..69.
+    ImageAt(canvas, "Wide", {-985, 65}, {2030, 10}, Color::green());
+    // Columns 80..89, from far below the screen to row 49.
+    ImageAt(canvas, "Tall", {85, -2950}, {10, 6000}, Color::blue());
+    auto shot = Shoot();
+    // Screen pixels (y up) just inside and just outside each image's visible edges.
+    struct Probe {
+        int x, y;
+        uint32_t rgb;
+    };
+    const Probe probes[] = {{180, 0, 0xFF0000}, {199, 29, 0xFF0000}, {179, 10, 0x000000}, {190, 30, 0x000000},
+                            {0, 60, 0x00FF00},  {29, 69, 0x00FF00},  {30, 65, 0x000000},  {10, 70, 0x000000},
+                            {80, 0, 0x0000FF},  {89, 49, 0x0000FF},  {85, 50, 0x000000},  {90, 20, 0x000000}};
+    for (const Probe& p : probes) {
+        // Picture rows run down: screen row y is picture row 99 - y.
+        EXPECT_EQ(Rgb(shot, p.x, 99 - p.y), p.rgb) << "at " << p.x << ", " << p.y;
+    }
+}
+
 TEST_F(UiRenderTest, SortingOrderDecidesWhichCanvasIsOnTop) {
     MakeRenderer(100, 100);
     auto top = ui::CreateCanvas("Top", 5);

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/reflect/JsonValue.h"
 #include "engine/ui/ViewBindings.h"
 #include "games/gearloft/world/plane/PlaneManager.h"
 

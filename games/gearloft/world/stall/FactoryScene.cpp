@@ -7,7 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/reflect/Json.h"
+#include "engine/reflect/JsonValue.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SpriteRenderer.h"

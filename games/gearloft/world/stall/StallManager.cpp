@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/math/Color.h"
-#include "engine/reflect/Json.h"
+#include "engine/reflect/JsonValue.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "games/gearloft/world/FloorFx.h"

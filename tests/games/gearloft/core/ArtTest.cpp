@@ -2,7 +2,7 @@
 #include <set>
 #include <string>
 
-#include "engine/reflect/Json.h"
+#include "engine/reflect/JsonValue.h"
 #include "framework/kernel/config/ConfigRead.h"
 #include "games/gearloft/core/art/ColorArtControl.h"
 #include "games/gearloft/core/art/LangImgArtControl.h"

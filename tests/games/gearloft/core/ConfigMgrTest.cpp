@@ -1,6 +1,6 @@
 #include "games/gearloft/core/config/ConfigMgr.h"
 
-#include "engine/reflect/Json.h"
+#include "engine/reflect/JsonValue.h"
 #include "games/gearloft/core/GameCombineDefine.h"
 #include "games/gearloft/core/config/ConfigHelper.h"
 #include "tests/games/gearloft/core/GearloftCoreTest.h"
