@@ -3,9 +3,12 @@
 // control's per-frame work. Beside it, the engine's own step with the same bodies and no game
 // behaviours, and a bare Bullet world holding the same bodies stepped directly: the ceiling.
 // "asleep" counts the balls at rest after the run. A full table reaches into the launch area,
-// where the game pushes every ball forward each step, so the game's table never falls asleep
-// while the engine's settles; EngineSameBodiesAwakeStep keeps the engine's bodies awake as the
-// game's are, for the like-for-like figure.
+// where the game pushes every ball forward each step ("inLaunchArea" counts them at the end), so
+// the game's table never falls asleep while the engine's settles; EngineSameBodiesAwakeStep keeps
+// the engine's bodies awake as the game's are. The push also presses the whole table against
+// its far wall, which costs the solver more than bodies merely kept awake:
+// EngineSameBodiesPushedStep gives the engine's bodies the same push (and the table its
+// material), the engine's step under the game's physical load without any game behaviour.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -17,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -86,9 +90,14 @@ void GameTableStep(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) eng.Step(kStep);
     for (auto _ : state) eng.Step(kStep);
     state.counters["bodies"] = static_cast<double>(c.tableBalls().size());
-    int asleep = 0;
-    for (const auto& b : c.tableBalls()) asleep += b->ballRigidbody && b->ballRigidbody->IsSleeping() ? 1 : 0;
+    int asleep = 0, pushed = 0;
+    for (const auto& b : c.tableBalls()) {
+        asleep += b->ballRigidbody && b->ballRigidbody->IsSleeping() ? 1 : 0;
+        pushed += b->transform()->position().z < b->launchAreaPosZ ? 1 : 0;
+    }
     state.counters["asleep"] = asleep;
+    // Balls inside the launch area, which the game pushes forward each step.
+    state.counters["inLaunchArea"] = pushed;
     BallControl::DestroyInstance();
     Proj_pemto::LevelControl::I().OnDispose();
     Proj_pemto::Skin::SkinControl::I().OnDispose();
@@ -97,16 +106,29 @@ void GameTableStep(benchmark::State& state) {
     ConfigMgr::Reset();
 }
 
-void EngineBodies(benchmark::State& state, bool keepAwake) {
+// How the engine's bodies are kept from sleeping: not at all, woken each step, or pushed out
+// of the launch area each step as the game's ball views push theirs (with the game's table
+// material), which is the load the game's own step carries.
+enum class Peer { Own, Awake, Pushed };
+
+void EngineBodies(benchmark::State& state, Peer peer) {
     const int n = static_cast<int>(state.range(0));
     Engine eng(EngineOptions{.dataRoot = {}, .seed = 1u, .headless = true});
     if (!LoadTables()) state.SkipWithError("tables");
     const auto& s = ConfigMgr::Instance().settingConfig;
     std::vector<Ref<Rigidbody>> bodies;
+    auto tableMaterial = PhysicMaterial::Create("PlanePm");
+    tableMaterial->dynamicFriction = static_cast<float>(s.planePm_DynamicFIction);
+    tableMaterial->staticFriction = static_cast<float>(s.planePm_StaticFIction);
+    tableMaterial->bounciness = static_cast<float>(s.planePm_Boundless);
+    bool floor = true;
     for (const Box& b : Boxes()) {
         auto go = GameObject::Create("Table");
         go->transform()->SetPosition(b.center);
-        go->AddComponent<BoxCollider>()->size = b.size;
+        auto box = go->AddComponent<BoxCollider>();
+        box->size = b.size;
+        if (floor && peer == Peer::Pushed) box->sharedMaterial = tableMaterial;
+        floor = false;
     }
     for (const Spot& sp : Spots(n)) {
         auto go = GameObject::Create("Ball");
@@ -116,26 +138,41 @@ void EngineBodies(benchmark::State& state, bool keepAwake) {
         go->AddComponent<SphereCollider>()->radius = static_cast<float>(s.ball_R) * 0.5f;
         auto rb = go->AddComponent<Rigidbody>();
         bodies.push_back(rb);
-        rb->mass = 0.1f;
+        // The pushed peer has the ball views' masses, as the push's effect depends on them.
+        rb->mass = peer == Peer::Pushed && scale > 1 ? 0.075f * scale * scale : 0.1f;
         rb->drag = static_cast<float>(s.ballDrag);
         rb->angularDrag = static_cast<float>(s.ballAngleDrag);
     }
-    for (int i = 0; i < 200; ++i) Physics::Simulate(kStep);
-    for (auto _ : state) {
-        if (keepAwake) {
+    // The launch area as the ball view has it: up to two ball radii in front of the launcher.
+    const float launchAreaZ = BallControl::kLauncherZ + static_cast<float>(s.ball_R);
+    const Vector3 push(0, 0, static_cast<float>(s.launchAreaForce));
+    auto step = [&] {
+        if (peer == Peer::Awake) {
             for (const auto& rb : bodies) rb->WakeUp();
         }
+        if (peer == Peer::Pushed) {
+            for (const auto& rb : bodies) {
+                if (rb->position().z < launchAreaZ) rb->AddForce(push);
+            }
+        }
         Physics::Simulate(kStep);
-    }
+    };
+    for (int i = 0; i < 200; ++i) step();
+    for (auto _ : state) step();
     state.counters["bodies"] = n;
-    int asleep = 0;
-    for (const auto& rb : bodies) asleep += rb->IsSleeping() ? 1 : 0;
+    int asleep = 0, pushed = 0;
+    for (const auto& rb : bodies) {
+        asleep += rb->IsSleeping() ? 1 : 0;
+        pushed += rb->position().z < launchAreaZ ? 1 : 0;
+    }
     state.counters["asleep"] = asleep;
+    if (peer == Peer::Pushed) state.counters["inLaunchArea"] = pushed;
     ConfigMgr::Reset();
 }
 
-void EngineSameBodiesStep(benchmark::State& state) { EngineBodies(state, false); }
-void EngineSameBodiesAwakeStep(benchmark::State& state) { EngineBodies(state, true); }
+void EngineSameBodiesStep(benchmark::State& state) { EngineBodies(state, Peer::Own); }
+void EngineSameBodiesAwakeStep(benchmark::State& state) { EngineBodies(state, Peer::Awake); }
+void EngineSameBodiesPushedStep(benchmark::State& state) { EngineBodies(state, Peer::Pushed); }
 
 void BareBulletSameBodiesStep(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -182,4 +219,5 @@ void BareBulletSameBodiesStep(benchmark::State& state) {
 BENCHMARK(GameTableStep)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineSameBodiesStep)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineSameBodiesAwakeStep)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineSameBodiesPushedStep)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareBulletSameBodiesStep)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentChanges.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineScenes.h"
 #include "engine/core/RectTransform.h"
@@ -13,6 +14,12 @@ namespace engine {
 GameObject::GameObject(std::string name, PrivateTag) : Object(std::move(name)) {}
 
 GameObject::~GameObject() = default;
+
+namespace {
+uint64_t g_componentListChanges = 0;
+}  // namespace
+
+uint64_t ComponentListChangeCount() { return g_componentListChanges; }
 
 namespace {
 Scene* CreationScene() {
@@ -70,21 +77,27 @@ void GameObject::AttachComponent(const std::shared_ptr<Component>& component) {
             if (!tr->cloner_) tr->cloner_ = old->cloner_;
             tr->AdoptHierarchyOf(*old);
             components_.front() = tr;
+            ++g_componentListChanges;
             old->MarkDestroyed();
             return;
         }
         if (!tr->cloner_) tr->cloner_ = &GameObject::CloneAs<Transform>;
         components_.push_back(component);
+        ++g_componentListChanges;
         return;
     }
     components_.push_back(component);
+    ++g_componentListChanges;
     if (activeInHierarchy_ && !destroying_) component->InternalAwake();
 }
 
 void GameObject::RemoveComponent(Component* component) {
     auto it = std::find_if(components_.begin(), components_.end(),
                            [component](const auto& c) { return c.get() == component; });
-    if (it != components_.end()) components_.erase(it);
+    if (it != components_.end()) {
+        components_.erase(it);
+        ++g_componentListChanges;
+    }
 }
 
 int GameObject::ComponentIndex(const Component* c) const {
@@ -161,6 +174,7 @@ bool GameObject::OnObjectDestroy() {
     }
     // Components keep their owner readable; the owner lets go of them.
     components_.clear();
+    ++g_componentListChanges;
     return true;
 }
 
@@ -251,6 +265,7 @@ std::shared_ptr<GameObject> GameObject::CloneTree(const GameObject& src, CloneMa
         auto copy = c->cloner_(*c);
         copy->gameObject_ = go;
         go->components_.push_back(copy);
+        ++g_componentListChanges;
         map.Add(c.get(), copy);
     }
     auto srcTr = std::static_pointer_cast<Transform>(src.components_.front());

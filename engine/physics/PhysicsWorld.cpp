@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/ComponentChanges.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PointerEvents.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Renderer.h"
 
 namespace engine::physics {
 
@@ -59,11 +61,17 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
     return true;
 }
 
-// A behaviour other than the physics components themselves, which could receive contact callbacks.
+// The behaviour that could receive contact callbacks, or null: the physics components themselves
+// and the renderers (built-in parts that take none) are not receivers.
+Behaviour* AsReceiver(Component* c) {
+    auto* b = dynamic_cast<Behaviour*>(c);
+    if (!b || dynamic_cast<Collider*>(b) || dynamic_cast<Rigidbody*>(b)) return nullptr;
+    return dynamic_cast<Renderer*>(b) ? nullptr : b;
+}
+
 bool HasReceivers(const GameObject& go) {
     for (const auto& c : go.components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (b && !dynamic_cast<Collider*>(b) && !dynamic_cast<Rigidbody*>(b)) return true;
+        if (AsReceiver(c.get())) return true;
     }
     return false;
 }
@@ -113,6 +121,12 @@ struct PhysicsWorld::ContactEvent {
         float separation;
     };
     std::vector<Point> points;
+    // Enter and Stay: the pair, which holds the colliders (rawA and rawB name them in the order
+    // the points were taken). Exit: none; a and b hold the colliders.
+    PairState* pair = nullptr;
+    Collider* rawA = nullptr;
+    Collider* rawB = nullptr;
+    bool quietA = false, quietB = false;  // rawA's and rawB's sides listen to nothing (see Collect)
 };
 
 PhysicsWorld::PhysicsWorld() {
@@ -209,7 +223,11 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     PhysicsObject* o = c->object_;
     int32_t id = c->GetInstanceID();
     for (auto it = contacts_.begin(); it != contacts_.end();) {
-        it = (it->first.first == id || it->first.second == id) ? contacts_.erase(it) : std::next(it);
+        if (it->first.first == id || it->first.second == id) {
+            it = DropPair(it);
+        } else {
+            ++it;
+        }
     }
     ForgetIgnoredPairsOf(c);
     if (!o) return;
@@ -261,7 +279,11 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     for (Collider* c : colliders) {
         int32_t id = c->GetInstanceID();
         for (auto it = contacts_.begin(); it != contacts_.end();) {
-            it = (it->first.first == id || it->first.second == id) ? contacts_.erase(it) : std::next(it);
+            if (it->first.first == id || it->first.second == id) {
+                it = DropPair(it);
+            } else {
+                ++it;
+            }
         }
     }
     o->colliders.clear();
@@ -343,6 +365,7 @@ void PhysicsWorld::Rebuild(PhysicsObject& o) {
     }
     if (!o.transform) return;
     o.gameObject = o.transform->gameObject().get();
+    o.receiversCheckedAt = ~0ull;
     BuildShape(o);
     if (!o.object) {
         if (o.kind == PhysicsObject::Kind::Body) {
@@ -510,7 +533,7 @@ void PhysicsWorld::Wake(PhysicsObject& o) {
     }
 }
 
-void PhysicsWorld::PushPose(PhysicsObject& o) {
+void PhysicsWorld::PushPose(PhysicsObject& o, ParentMatrix& cache) {
     btCollisionObject* obj = o.object.get();
     if (o.hasPendingMove) {
         o.hasPendingMove = false;
@@ -523,7 +546,16 @@ void PhysicsWorld::PushPose(PhysicsObject& o) {
         world_->updateSingleAabb(obj);
         return;
     }
-    Vector3 p = o.transform->position();
+    // As Transform::position() works it out, with the parent's matrix made once per pass.
+    const Transform* parent = o.transform->parentRaw();
+    Vector3 p = o.transform->localPosition();
+    if (parent) {
+        if (parent != cache.parent) {
+            cache.localToWorld = parent->localToWorldMatrix();
+            cache.parent = parent;
+        }
+        p = cache.localToWorld.MultiplyPoint3x4(p);
+    }
     Quaternion q = o.transform->rotation();
     if (Same(p, o.lastPosition) && Same(q, o.lastRotation)) return;
     o.lastPosition = p;
@@ -536,6 +568,7 @@ void PhysicsWorld::PushPose(PhysicsObject& o) {
 }
 
 void PhysicsWorld::Sync(bool posesOnly) {
+    ParentMatrix parentMatrix;
     for (size_t i = 0; i < objects_.size(); ++i) {
         PhysicsObject& o = *objects_[i];
         if (!o.transform) continue;
@@ -546,7 +579,7 @@ void PhysicsWorld::Sync(bool posesOnly) {
                 rescaled = !Same(o.colliderTransforms[k]->lossyScale(), o.colliderScales[k]);
             }
             if (rescaled) Rebuild(o);
-            PushPose(o);
+            PushPose(o, parentMatrix);
             continue;
         }
         bool rebuild = o.needsRebuild;
@@ -580,7 +613,7 @@ void PhysicsWorld::Sync(bool posesOnly) {
             o.layer = layer;
             if (o.inWorld) world_->refreshBroadphaseProxy(o.object.get());
         }
-        PushPose(o);
+        PushPose(o, parentMatrix);
     }
     syncedAt_ = Transform::changeCount();
 }
@@ -653,15 +686,33 @@ void PhysicsWorld::Step(float dt) {
     WriteBack();
     // The transforms now hold what the world holds.
     syncedAt_ = Transform::changeCount();
-    // The event list keeps its storage between steps; a step asked for from a callback gets its own.
+    // The event list keeps its slots between steps; a step asked for from a callback gets its own.
     std::vector<ContactEvent> events;
     events.swap(events_);
-    events.clear();
-    CollectContacts(events);
+    const size_t count = CollectContacts(events);
     stepping_ = false;
-    Dispatch(events);
-    events.clear();
-    if (events.capacity() > events_.capacity()) events_.swap(events);
+    Dispatch(events, count);
+    // Exit events hold the parted colliders: let go of them now.
+    events.resize(count);
+    for (ContactEvent& e : events) {
+        if (e.type == ContactEvent::Type::Exit) {
+            e.a.Reset();
+            e.b.Reset();
+        }
+    }
+    if (events_.empty()) events_.swap(events);
+}
+
+PhysicsWorld::PairMap::iterator PhysicsWorld::DropPair(PairMap::iterator it) {
+    const int slot = it->second.manifoldSlot;
+    if (slot >= 0 && static_cast<size_t>(slot) < manifoldPairs_.size() &&
+        manifoldPairs_[static_cast<size_t>(slot)].pair == &it->second) {
+        manifoldPairs_[static_cast<size_t>(slot)] = ManifoldPair{};
+    }
+    if (dispatching_ == 0) return contacts_.erase(it);
+    auto next = std::next(it);
+    retired_.push_back(contacts_.extract(it));
+    return next;
 }
 
 void PhysicsWorld::FixedStep() {
@@ -681,9 +732,25 @@ size_t PhysicsWorld::PairKeyHash::operator()(const PairKey& k) const {
                                  static_cast<uint32_t>(k.second));
 }
 
-void PhysicsWorld::CollectContacts(std::vector<ContactEvent>& events) {
+size_t PhysicsWorld::CollectContacts(std::vector<ContactEvent>& events) {
     // Pairs seen in this pass are marked with it; the ones left unmarked have parted.
     const uint64_t pass = ++collectPass_;
+    size_t count = 0;
+    // The next slot, cleared of the last step's values (its references stay for reuse).
+    auto next = [&events, &count](ContactEvent::Type type, bool trigger,
+                                  const Vector3& rel) -> ContactEvent& {
+        if (count == events.size()) events.emplace_back();
+        ContactEvent& e = events[count++];
+        e.type = type;
+        e.trigger = trigger;
+        e.relativeVelocity = rel;
+        e.impulse = Vector3::zero();
+        e.points.clear();
+        e.pair = nullptr;
+        return e;
+    };
+    // No callback runs in this pass, so no component list changes during it.
+    const uint64_t listsAt = ComponentListChangeCount();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -703,56 +770,87 @@ void PhysicsWorld::CollectContacts(std::vector<ContactEvent>& events) {
         Collider* cb = ob->ColliderAt(first.m_index1);
         if (!ca || !cb) continue;
         // Only pairs somebody listens to are tracked: receivers may sit on either collider's object or body.
-        auto cached = [](PhysicsObject& o) {
+        auto cached = [listsAt](PhysicsObject& o) {
+            if (o.receiversCheckedAt == listsAt) return o.receivers;
             size_t n = o.gameObject->components().size();
             if (n != o.receiversSeenAt) {
                 o.receivers = HasReceivers(*o.gameObject);
                 o.receiversSeenAt = n;
             }
+            o.receiversCheckedAt = listsAt;
             return o.receivers;
         };
         auto listens = [&cached](PhysicsObject& o, Collider* c) {
-            GameObject* own = c->gameObject().get();
+            // The raw owner: taking a reference here would cost two atomic counts per pair and step.
+            GameObject* own = c->gameObject_.get();
             // The usual case, a collider on the object itself, is answered from the cache.
             if (own == o.gameObject) return cached(o);
             if (HasReceivers(*own)) return true;
             PhysicsObject* body = o.body ? o.body->physicsObject() : nullptr;
             return body && body->gameObject != own && cached(*body);
         };
-        if (!listens(*oa, ca) && !listens(*ob, cb)) continue;
+        const bool heardA = listens(*oa, ca);
+        const bool heardB = listens(*ob, cb);
+        if (!heardA && !heardB) continue;
+        // A static collider whose object has no receivers (the table, a wall): its side of the
+        // report is passed over at once unless its object has changed by then.
+        auto quiet = [](bool heard, const PhysicsObject& o, const Collider* c) {
+            return !heard && o.kind == PhysicsObject::Kind::Static && c->gameObject_.get() == o.gameObject;
+        };
         bool swap = ca->GetInstanceID() > cb->GetInstanceID();
         PairKey key = swap ? PairKey{cb->GetInstanceID(), ca->GetInstanceID()}
                            : PairKey{ca->GetInstanceID(), cb->GetInstanceID()};
         // As the bodies met: the velocities from before the solver separated them.
         auto velocityOf = [](PhysicsObject* o) {
-            PhysicsObject* body = o->body ? o->body->physicsObject() : nullptr;
+            // A body's entry is the one its Rigidbody names: the Rigidbody need not be read for it.
+            PhysicsObject* body = o->kind == PhysicsObject::Kind::Body ? o
+                                  : o->body                          ? o->body->physicsObject()
+                                                                     : nullptr;
             return body ? body->velocityBefore : Vector3::zero();
         };
         Vector3 rel = velocityOf(ob) - velocityOf(oa);
-        auto [found, added] = contacts_.try_emplace(key);
-        PairState& state = found->second;
+        const size_t slot = static_cast<size_t>(i);
+        if (manifoldPairs_.size() <= slot) manifoldPairs_.resize(static_cast<size_t>(manifolds));
+        ManifoldPair& known = manifoldPairs_[slot];
+        bool added = false;
+        if (known.manifold != m || !known.pair || !(known.pair->key == key)) {
+            auto found = contacts_.try_emplace(key);
+            added = found.second;
+            PairState* pair = &found.first->second;
+            // A pair keeps one entry, the one it was last found through (a pair of compound
+            // bodies may have several manifolds).
+            const int old = pair->manifoldSlot;
+            if (old >= 0 && static_cast<size_t>(old) < manifoldPairs_.size() &&
+                manifoldPairs_[static_cast<size_t>(old)].pair == pair) {
+                manifoldPairs_[static_cast<size_t>(old)] = ManifoldPair{};
+            }
+            known = {m, pair};
+            pair->manifoldSlot = i;
+        }
+        PairState& state = *known.pair;
         if (added || state.seenAt != pass) {
-            ContactEvent e;
-            e.type = added ? ContactEvent::Type::Enter : ContactEvent::Type::Stay;
-            e.trigger = trigger;
+            const auto type = added ? ContactEvent::Type::Enter : ContactEvent::Type::Stay;
+            ContactEvent& e = next(type, trigger, rel);
             // A pair seen again keeps its references (the same two colliders, in the same order).
             if (state.a.get() != ca || state.b.get() != cb) {
                 state.a = RefOf(ca);
                 state.b = RefOf(cb);
             }
-            e.a = state.a;
-            e.b = state.b;
-            e.relativeVelocity = rel;
-            events.push_back(std::move(e));
+            if (added) state.key = key;
+            e.pair = &state;
+            e.rawA = ca;
+            e.rawB = cb;
+            e.quietA = quiet(heardA, *oa, ca);
+            e.quietB = quiet(heardB, *ob, cb);
             state.relativeVelocity = rel;
             state.trigger = trigger;
             state.seenAt = pass;
-            state.event = events.size() - 1;
+            state.event = count - 1;
         }
         ContactEvent* ev = &events[state.event];
         if (trigger) continue;
         // Points are kept as seen from the event's first collider.
-        bool flip = ev->a.get() != ca;
+        bool flip = ev->rawA != ca;
         for (int k = 0; k < n; ++k) {
             const btManifoldPoint& p = m->getContactPoint(k);
             if (p.getDistance() > touch) continue;
@@ -763,22 +861,23 @@ void PhysicsWorld::CollectContacts(std::vector<ContactEvent>& events) {
             ev->impulse += normal * p.getAppliedImpulse();
         }
     }
+    // Every pair seen in this pass has one event so far: when they are all the pairs there are,
+    // none has parted and the table need not be walked.
     std::vector<PairKey> parted;
-    for (const auto& [key, state] : contacts_) {
-        if (state.seenAt != pass) parted.push_back(key);
+    if (count != contacts_.size()) {
+        for (const auto& [key, state] : contacts_) {
+            if (state.seenAt != pass) parted.push_back(key);
+        }
     }
     std::sort(parted.begin(), parted.end());
     for (const PairKey& key : parted) {
         auto it = contacts_.find(key);
-        ContactEvent e;
-        e.type = ContactEvent::Type::Exit;
-        e.trigger = it->second.trigger;
+        ContactEvent& e = next(ContactEvent::Type::Exit, it->second.trigger, it->second.relativeVelocity);
         e.a = std::move(it->second.a);
         e.b = std::move(it->second.b);
-        e.relativeVelocity = it->second.relativeVelocity;
-        events.push_back(std::move(e));
-        contacts_.erase(it);
+        DropPair(it);
     }
+    return count;
 }
 
 namespace {
@@ -786,34 +885,61 @@ namespace {
 bool Live(const Ref<Collider>& c) { return c && c->isActiveAndEnabled(); }
 
 // The behaviour that may take contact callbacks at index i of the object's components (null for
-// other components and for the physics components, which take none). `cache`, when it is the world's
+// other components, see AsReceiver). `cache`, when it is the world's
 // entry for this object, remembers the answer per slot while the same component sits there.
 Behaviour* ReceiverAt(PhysicsObject* cache, const GameObject& go, size_t i) {
-    Component* c = go.components()[i].get();
-    auto judge = [c]() -> Behaviour* {
-        auto* b = dynamic_cast<Behaviour*>(c);
-        return b && !dynamic_cast<Collider*>(b) && !dynamic_cast<Rigidbody*>(b) ? b : nullptr;
-    };
+    const std::shared_ptr<Component>& entry = go.components()[i];
+    Component* c = entry.get();
+    auto judge = [c]() { return AsReceiver(c); };
     if (!c) return nullptr;
     if (!cache || cache->gameObject != &go) return judge();
     if (cache->slots.size() <= i) cache->slots.resize(go.components().size());
     auto& slot = cache->slots[i];
-    if (slot.component != c || slot.id != c->GetInstanceID()) slot = {c, judge(), c->GetInstanceID()};
+    if (slot.component != c || slot.block.owner_before(entry) || entry.owner_before(slot.block)) {
+        slot = {c, entry, judge()};
+    }
     return slot.behaviour;
+}
+
+// The world's list of the object's receivers when `cache` is its entry, brought up to date if a
+// component list changed anywhere since it was made; null when `cache` is not the object's entry.
+const std::vector<PhysicsObject::ListedReceiver>* ListedReceivers(PhysicsObject* cache, const GameObject& go) {
+    if (!cache || cache->gameObject != &go) return nullptr;
+    const uint64_t now = ComponentListChangeCount();
+    if (cache->receiversListedAt != now) {
+        cache->receiverList.clear();
+        for (size_t i = 0; i < go.components().size(); ++i) {
+            if (Behaviour* b = ReceiverAt(cache, go, i)) cache->receiverList.push_back({i, b});
+        }
+        cache->receiversListedAt = now;
+    }
+    return &cache->receiverList;
 }
 
 // Calls `call` on every behaviour of the object, by index, so callbacks may add or destroy components.
 // `cacheOf` names the world's entry for the object as of now (a callback may take it out of the world).
+// The caller has just found `self` live; only a callback can change that, so it is looked at again
+// after each call. While no component list has changed, the listed receivers are the ones the walk
+// over all components would find, so it goes from one to the next.
 template <class CacheOf, class Call>
 void EachBehaviour(const Ref<GameObject>& go, const Ref<Collider>& self, CacheOf cacheOf, Call call) {
-    if (!go) return;
-    for (size_t i = 0; i < go->components().size(); ++i) {
-        if (!Live(self)) return;
-        Behaviour* b = ReceiverAt(cacheOf(), *go, i);
-        if (!b) continue;
+    if (!go || !Live(self)) return;
+    for (size_t i = 0;; ++i) {
+        Behaviour* b = nullptr;
+        if (const auto* listed = ListedReceivers(cacheOf(), *go)) {
+            auto next = std::find_if(listed->begin(), listed->end(), [i](const auto& r) { return r.index >= i; });
+            if (next == listed->end()) return;
+            i = next->index;
+            b = next->behaviour;
+        } else {
+            if (i >= go->components().size()) return;
+            b = ReceiverAt(cacheOf(), *go, i);
+            if (!b) continue;
+        }
         std::shared_ptr<Component> keep = go->components()[i];
         if (!b->IsAlive()) continue;
         call(*b);
+        if (!Live(self)) return;
     }
 }
 
@@ -826,6 +952,7 @@ bool AnyReceiver(const Ref<GameObject>& go, PhysicsObject* cache) {
         cache->receiversSeenAt == go->components().size()) {
         return true;
     }
+    if (const auto* listed = ListedReceivers(cache, *go)) return !listed->empty();
     for (size_t i = 0; i < go->components().size(); ++i) {
         if (ReceiverAt(cache, *go, i)) return true;
     }
@@ -834,20 +961,64 @@ bool AnyReceiver(const Ref<GameObject>& go, PhysicsObject* cache) {
 
 }  // namespace
 
-void PhysicsWorld::Dispatch(std::vector<ContactEvent>& events) {
+namespace {
+
+// Points `slot` at `raw` (made by `make` only when it names something else), or at nothing.
+template <class T, class U, class Make>
+void Keep(Ref<T>& slot, const U* raw, Make make) {
+    if (static_cast<const U*>(slot.get()) == raw) return;
+    slot = raw ? make() : Ref<T>();
+}
+
+}  // namespace
+
+void PhysicsWorld::Dispatch(std::vector<ContactEvent>& events, size_t count) {
     using Type = ContactEvent::Type;
-    // One report refilled for every receiving side, so its contact list keeps its storage.
-    Collision col;
-    for (ContactEvent& ev : events) {
+    // Pairs a callback takes out stay alive (in retired_) until this pass is over.
+    ++dispatching_;
+    Receiver parted[2];  // for Exit events, whose pair is gone
+    for (size_t i = 0; i < count; ++i) {
+        ContactEvent& ev = events[i];
+        const Ref<Collider>* first = &ev.a;
+        const Ref<Collider>* second = &ev.b;
+        bool quiet[2] = {false, false};
+        if (ev.pair) {
+            // A step run from a callback may have stored the pair's colliders the other way round.
+            bool same = ev.pair->a.get() == ev.rawA;
+            first = same ? &ev.pair->a : &ev.pair->b;
+            second = same ? &ev.pair->b : &ev.pair->a;
+            quiet[0] = same ? ev.quietA : ev.quietB;
+            quiet[1] = same ? ev.quietB : ev.quietA;
+        }
         for (int side = 0; side < 2; ++side) {
-            const Ref<Collider>& self = side == 0 ? ev.a : ev.b;
-            const Ref<Collider>& other = side == 0 ? ev.b : ev.a;
+            const Ref<Collider>& self = side == 0 ? *first : *second;
+            const Ref<Collider>& other = side == 0 ? *second : *first;
             // Enter and Stay need both sides live; Exit only needs the receiver.
             if (!Live(self) || (ev.type != Type::Exit && !Live(other))) continue;
-            Ref<GameObject> go = self->gameObject();
-            Ref<Rigidbody> selfBody = self->attachedRigidbody();
-            Ref<GameObject> bodyGo = selfBody && selfBody->gameObject().get() != go.get() ? selfBody->gameObject()
-                                                                                         : Ref<GameObject>();
+            Collider* sc = self.get();
+            if (quiet[side]) {
+                const PhysicsObject* o = sc->object_;
+                if (o && !o->receivers && o->gameObject == sc->gameObject_.get() &&
+                    o->receiversSeenAt == o->gameObject->components().size()) {
+                    continue;
+                }
+            }
+            // The receiving object and the body the collider moves with, as of now.
+            Receiver& r = ev.pair ? ev.pair->receivers[sc->GetInstanceID() == ev.pair->key.first ? 0 : 1]
+                                  : parted[side];
+            GameObject* goRaw = sc->gameObject_.get();
+            Keep(r.owner, goRaw, [sc] { return sc->gameObject(); });
+            Rigidbody* rb = sc->object_ ? sc->object_->body : nullptr;
+            Keep(r.body, rb, [sc] { return sc->attachedRigidbody(); });
+            const Ref<GameObject>& go = r.owner;
+            const Ref<Rigidbody>& selfBody = r.body;
+            // A body's own entry holds the body's object (read there rather than in the Rigidbody).
+            GameObject* rbGo = sc->object_ && sc->object_->kind == PhysicsObject::Kind::Body
+                                   ? sc->object_->gameObject
+                                   : rb ? rb->gameObject_.get() : nullptr;
+            GameObject* bodyGoRaw = selfBody && rbGo != goRaw ? rbGo : nullptr;
+            Keep(r.bodyOwner, bodyGoRaw, [rb] { return rb->gameObject(); });
+            const Ref<GameObject>& bodyGo = r.bodyOwner;
             auto goCache = [&self]() { return self->physicsObject(); };
             auto bodyCache = [&selfBody]() { return selfBody ? selfBody->physicsObject() : nullptr; };
             // A side nobody listens on (a wall, the table) needs no report built.
@@ -862,17 +1033,32 @@ void PhysicsWorld::Dispatch(std::vector<ContactEvent>& events) {
                 EachBehaviour(bodyGo, self, bodyCache, call);
                 continue;
             }
-            col.collider = other;
-            col.rigidbody = other ? other->attachedRigidbody() : Ref<Rigidbody>();
-            col.gameObject = other ? other->gameObject() : Ref<GameObject>();
-            col.transform = other ? other->transform() : Ref<Transform>();
+            Collision& col = r.report;
+            Collider* oc = other ? other.get() : nullptr;
+            Keep(col.collider, other.get(), [&other] { return other; });
+            Rigidbody* orb = oc && oc->object_ ? oc->object_->body : nullptr;
+            Keep(col.rigidbody, orb, [oc] { return oc->attachedRigidbody(); });
+            GameObject* ogo = oc ? oc->gameObject_.get() : nullptr;
+            const bool sameOwner = col.gameObject.get() == ogo;
+            Keep(col.gameObject, ogo, [oc] { return oc->gameObject(); });
+            if (const uint64_t listsAt = ComponentListChangeCount(); !sameOwner || r.transformAt != listsAt) {
+                const Component* otr =
+                    ogo && !ogo->components().empty() ? ogo->components().front().get() : nullptr;
+                Keep(col.transform, otr, [oc] { return oc->transform(); });
+                r.transformAt = listsAt;
+            }
             const float sign = side == 0 ? 1.0f : -1.0f;
             col.relativeVelocity = ev.relativeVelocity * sign;
             col.impulse = ev.impulse * sign;
-            col.contacts.clear();
-            col.contacts.reserve(ev.points.size());
-            for (const auto& p : ev.points) {
-                col.contacts.push_back({p.point, p.normalOnA * sign, self, other, p.separation});
+            col.contacts.resize(ev.points.size());
+            for (size_t k = 0; k < ev.points.size(); ++k) {
+                const auto& p = ev.points[k];
+                ContactPoint& cp = col.contacts[k];
+                cp.point = p.point;
+                cp.normal = p.normalOnA * sign;
+                if (cp.thisCollider.get() != self.get()) cp.thisCollider = self;
+                if (cp.otherCollider.get() != other.get()) cp.otherCollider = other;
+                cp.separation = p.separation;
             }
             auto call = [&](Behaviour& b) {
                 if (ev.type == Type::Enter) b.OnCollisionEnter(col);
@@ -882,6 +1068,11 @@ void PhysicsWorld::Dispatch(std::vector<ContactEvent>& events) {
             EachBehaviour(go, self, goCache, call);
             EachBehaviour(bodyGo, self, bodyCache, call);
         }
+    }
+    if (--dispatching_ == 0 && !retired_.empty()) {
+        // Letting go may destroy colliders, which take their pairs out again: not from this list.
+        std::vector<PairMap::node_type> done;
+        done.swap(retired_);
     }
 }
 

@@ -19,9 +19,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerContacts.h"
@@ -46,15 +48,28 @@ struct PhysicsObject {
     // Whether that object has behaviours that may take contact callbacks, as of its component count then.
     size_t receiversSeenAt = static_cast<size_t>(-1);
     bool receivers = false;
+    // ComponentListChangeCount() when `receivers` was last confirmed: while it is the same, no
+    // component count can have changed either, so the object need not be looked at.
+    uint64_t receiversCheckedAt = ~0ull;
     // The object's components as last looked at for contact callbacks, each with its behaviour
-    // (null when it is not one, or is a physics component); a slot is used only while the
-    // component at that index is still the one it names.
+    // (null when it is not one, or is a physics component or a renderer); a slot is used only while the
+    // component at that index is still the one it names. The slot's weak reference keeps the
+    // component's storage from being reused by a later one, so telling them apart needs no
+    // look at the component itself.
     struct ComponentSlot {
         const Component* component = nullptr;
+        std::weak_ptr<Component> block;
         Behaviour* behaviour = nullptr;
-        int32_t id = 0;
     };
     std::vector<ComponentSlot> slots;
+    // The receivers among the object's components, by index, as of ComponentListChangeCount() at
+    // receiversListedAt: while that count stays the same, every list is as it was.
+    struct ListedReceiver {
+        size_t index = 0;
+        Behaviour* behaviour = nullptr;
+    };
+    std::vector<ListedReceiver> receiverList;
+    uint64_t receiversListedAt = ~0ull;
     Vector3 lastPosition;               // the transform's pose as last pushed or written back
     Quaternion lastRotation;
     int layer = 0;
@@ -137,6 +152,17 @@ private:
     struct PairKeyHash {
         size_t operator()(const PairKey& k) const;
     };
+    // What one collider of a pair receives, kept with the pair: its references are replaced only
+    // when they name something else, so a pair touching step after step is reported without
+    // touching any reference count.
+    struct Receiver {
+        Collision report;
+        Ref<GameObject> owner, bodyOwner;
+        Ref<Rigidbody> body;
+        // ComponentListChangeCount() when report.transform was last taken from report.gameObject:
+        // an object's transform is replaced only by a component list change.
+        uint64_t transformAt = ~0ull;
+    };
     // A pair that touched, as of the last step that saw it.
     struct PairState {
         Ref<Collider> a, b;
@@ -144,7 +170,18 @@ private:
         bool trigger = false;
         uint64_t seenAt = 0;  // the collecting pass that last saw the pair
         size_t event = 0;     // its event in that pass
+        PairKey key;  // key.first: the collider whose side receivers[0] is
+        int manifoldSlot = -1;  // its entry in manifoldPairs_ (a pair has at most one)
+        Receiver receivers[2];
     };
+    // The pair each contact manifold led to in the last pass, by the manifold's place in Bullet's
+    // list: a manifold found there again reaches its pair without a lookup in contacts_. An entry
+    // is cleared when its pair is taken out (the pair names its entry).
+    struct ManifoldPair {
+        const btPersistentManifold* manifold = nullptr;
+        PairState* pair = nullptr;
+    };
+    using PairMap = std::unordered_map<PairKey, PairState, PairKeyHash>;
 
     PhysicsObject* NewObject(PhysicsObject::Kind kind);
     void DestroyObject(PhysicsObject* o);
@@ -152,10 +189,19 @@ private:
     void BuildShape(PhysicsObject& o);
     void InsertIntoWorld(PhysicsObject& o);
     void RemoveFromWorld(PhysicsObject& o);
-    void PushPose(PhysicsObject& o);
+    // The world matrix of the parent last asked for, kept through one sync pass (which moves no
+    // transform): bodies mostly share one holder object.
+    struct ParentMatrix {
+        const Transform* parent = nullptr;
+        Matrix4x4 localToWorld;
+    };
+    void PushPose(PhysicsObject& o, ParentMatrix& cache);
     void WriteBack();
-    void CollectContacts(std::vector<ContactEvent>& events);
-    void Dispatch(std::vector<ContactEvent>& events);
+    // Fills events[0, n) and returns n; slots beyond keep their storage for later steps.
+    size_t CollectContacts(std::vector<ContactEvent>& events);
+    void Dispatch(std::vector<ContactEvent>& events, size_t count);
+    // Takes a pair out of contacts_ (kept alive in retired_ while callbacks run); returns the next.
+    PairMap::iterator DropPair(PairMap::iterator it);
     Rigidbody* OwnerBodyOf(const Collider& c) const;
     PhysicsObject* ObjectOfBody(const Rigidbody* rb) const;
     void Reattach(const std::vector<Collider*>& colliders);
@@ -172,7 +218,11 @@ private:
     std::unique_ptr<btOverlapFilterCallback> filter_;
     std::vector<std::unique_ptr<PhysicsObject>> objects_;
     // The pairs touching after the last step (their Exit reports go out in key order).
-    std::unordered_map<PairKey, PairState, PairKeyHash> contacts_;
+    PairMap contacts_;
+    // Pairs taken out while contact callbacks run, kept until they are done (events point at them).
+    std::vector<PairMap::node_type> retired_;
+    int dispatching_ = 0;
+    std::vector<ManifoldPair> manifoldPairs_;
     uint64_t collectPass_ = 0;
     std::vector<ContactEvent> events_;  // reused between steps
     std::set<std::pair<const Collider*, const Collider*>> ignoredPairs_;

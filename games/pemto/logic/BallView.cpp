@@ -216,6 +216,9 @@ void BallView::LineTouch(const engine::Ref<engine::Collider>& other, bool touchi
 
 void BallView::OnContact(const engine::Collision& c, bool fresh) {
     if (!isInit || !BallControl::HasInstance() || !c.gameObject) return;
+    // A locked ball, and a numbered ball above 10, do nothing with any contact: answered before
+    // the other side is looked at, since resting contacts report every step.
+    if (ballType == BallType::Lock || (ballType == BallType::Normal && ballPointId > 10)) return;
     if (CllideTagExpand::GetTag(c.gameObject->tag()) != CollideTag::Player) return;
     auto other = ViewOn(*c.gameObject);
     if (!other || other.get() == this || !other->isInit) return;

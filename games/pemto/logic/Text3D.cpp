@@ -1,5 +1,7 @@
 #include "games/pemto/logic/Text3D.h"
 
+#include <cstring>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/scene/Camera.h"
@@ -64,11 +66,59 @@ void Text3D::SetColor(const engine::Color& value) {
 void Text3D::LateUpdate() {
     auto cam = engine::Camera::main();
     if (!cam) return;
-    if (!canvas_ || canvas_->parentRaw() != transform().get()) canvas_ = transform()->Find(kCanvasName);
+    // The object's transform is its first component (read raw: this runs for every label each frame).
+    const engine::Component* own = gameObject_->components().front().get();
+    if (!canvas_ || canvas_->parentRaw() != own) canvas_ = transform()->Find(kCanvasName);
     if (!canvas_) return;
+    const auto camT = cam->transform();
+    // World rotations follow from the local ones alone: with none of them changed since the last
+    // frame, turning the label again would give what it already holds.
+    size_t at = 0;
+    bool same = true;
+    const engine::Quaternion current = Trace(*canvas_, at, same);
+    const engine::Quaternion facing = Trace(*camT, at, same);
+    if (at != facedFrom_.size()) {
+        facedFrom_.resize(at);
+        same = false;
+    }
+    if (same) return;
     // Turned only when it no longer faces the camera: a still label leaves the transforms unchanged.
-    const engine::Quaternion facing = cam->transform()->rotation();
-    if (!(canvas_->rotation() == facing)) canvas_->SetRotation(facing);
+    if (!(current == facing)) {
+        canvas_->SetRotation(facing);
+        facedFrom_.front().local = canvas_->localRotation();
+    }
+}
+
+namespace {
+bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
+    return std::memcmp(&a, &b, sizeof(engine::Quaternion)) == 0;
+}
+}  // namespace
+
+engine::Quaternion Text3D::Trace(const engine::Transform& from, size_t& at, bool& same) {
+    // Multiplied in the order Transform::rotation() uses, so the result is the same to the bit.
+    engine::Quaternion q = from.localRotation();
+    for (const engine::Transform* t = &from; t; t = t->parentRaw(), ++at) {
+        const engine::Quaternion local = t->localRotation();
+        if (t != &from) q = local * q;
+        if (at == facedFrom_.size()) {
+            facedFrom_.push_back({t, local});
+            same = false;
+        } else if (facedFrom_[at].transform != t || !SameBits(facedFrom_[at].local, local)) {
+            facedFrom_[at] = {t, local};
+            same = false;
+        }
+    }
+    // An empty link ends the chain.
+    if (at == facedFrom_.size()) {
+        facedFrom_.push_back({});
+        same = false;
+    } else if (facedFrom_[at].transform) {
+        facedFrom_[at] = {};
+        same = false;
+    }
+    ++at;
+    return q;
 }
 
 }  // namespace Proj_pemto

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/MeshRenderer.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 #include "tests/support/EngineTest.h"
 
@@ -254,6 +255,115 @@ TEST_F(CollisionTest, ReceiversReplacedDuringAContactAreHeard) {
     Steps(1);
     EXPECT_EQ(second->Count("CollisionExit"), 1);
     EXPECT_EQ(groundRec->Count("CollisionExit"), 1);
+}
+
+// On its first report, adds a recorder to its own object and destroys the one named.
+class ReceiverShuffler : public Behaviour {
+public:
+    Ref<ContactRecorder> victim, added;
+    void OnCollisionEnter(const Collision&) override { Shuffle(); }
+    void OnCollisionStay(const Collision&) override { Shuffle(); }
+    void Shuffle() {
+        if (added) return;
+        added = gameObject()->AddComponent<ContactRecorder>();
+        if (victim) Object::DestroyImmediate(victim);
+    }
+};
+
+// The reports of one side go to the object's components as they stand while the side is being
+// served: a receiver added by an earlier one hears the same report, one destroyed before its turn
+// hears nothing, and the ones after it are still served; later steps follow the new list.
+TEST_F(CollisionTest, ReceiversChangedWhileASideIsServedFollowTheList) {
+    MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    auto ball = MakeBall("Ball", {0, 0.5f, 0});
+    Steps(5);
+    auto shuffler = ball->gameObject()->AddComponent<ReceiverShuffler>();
+    auto victim = ball->gameObject()->AddComponent<ContactRecorder>();
+    auto tail = ball->gameObject()->AddComponent<ContactRecorder>();
+    shuffler->victim = victim;
+    // The ball had nobody listening, so the resting pair begins for them with this step.
+    Steps(1);
+    ASSERT_TRUE(shuffler->added);
+    EXPECT_TRUE(victim->events.empty());
+    EXPECT_EQ(tail->events, std::vector<std::string>{"CollisionEnter Ground"});
+    EXPECT_EQ(shuffler->added->events, std::vector<std::string>{"CollisionEnter Ground"});
+    Steps(2);
+    EXPECT_EQ(tail->Count("CollisionStay"), 2);
+    EXPECT_EQ(shuffler->added->Count("CollisionStay"), 2);
+    Object::DestroyImmediate(tail);
+    Steps(1);
+    EXPECT_EQ(shuffler->added->Count("CollisionStay"), 3);
+}
+
+// Checks every resting report it gets against its own object, and can take the other ball off the
+// table from inside the report and read the report afterwards.
+class StayChecker : public Behaviour {
+public:
+    int stays = 0;
+    int wrong = 0;
+    std::string removedName;
+    bool removeOtherBall = false;
+    void OnCollisionStay(const Collision& c) override {
+        ++stays;
+        Ref<Collider> own = GetComponent<Collider>();
+        bool right = c.gameObject && c.collider && c.collider->gameObject().get() == c.gameObject.get() &&
+                     c.transform.get() == c.gameObject->transform().get() &&
+                     c.rigidbody.get() == c.collider->attachedRigidbody().get() && c.contactCount() > 0;
+        for (int k = 0; right && k < c.contactCount(); ++k) {
+            const ContactPoint p = c.GetContact(k);
+            right = p.thisCollider.get() == own.get() && p.otherCollider.get() == c.collider.get();
+            // The normal points from the other side towards this one.
+            Vector3 away = transform()->position() - p.point;
+            right = right && Vector3::Dot(away, p.normal) > 0;
+        }
+        wrong += right ? 0 : 1;
+        if (removeOtherBall && c.rigidbody) {
+            removeOtherBall = false;
+            c.gameObject->SetActive(false);  // takes the pair out while this report is being read
+            removedName = c.gameObject->name() + (c.contactCount() > 0 ? "" : "?");
+        }
+    }
+};
+
+// Resting reports are refilled step after step while other pairs part and begin around them
+// (which reorders the engine's contact list); each names its own other side and points its normals
+// the right way, and a report stays readable after its pair has been taken out from inside it.
+TEST_F(CollisionTest, RestingReportsStayRightWhilePairsComeAndGo) {
+    MakeBox("Ground", {0, -0.5f, 0}, {40, 1, 40});
+    // A row of balls pressed together between two walls: ball-ball, ball-wall and ball-ground pairs.
+    MakeBox("WallL", {-1.0f, 1, 0}, {1, 2, 4});
+    MakeBox("WallR", {5.9f, 1, 0}, {1, 2, 4});
+    std::vector<Ref<Rigidbody>> balls;
+    std::vector<Ref<StayChecker>> checks;
+    for (int i = 0; i < 6; ++i) {
+        auto b = MakeBall("Ball" + std::to_string(i), {static_cast<float>(i) * 0.98f, 0.5f, 0});
+        // A renderer takes no reports; the script beside it does.
+        b->gameObject()->AddComponent<MeshRenderer>();
+        checks.push_back(b->gameObject()->AddComponent<StayChecker>());
+        balls.push_back(b);
+    }
+    Steps(10);
+    for (int round = 0; round < 4; ++round) {
+        // One ball leaves (its pairs part) and comes back (they begin again) while the rest rest.
+        auto& mover = balls[static_cast<size_t>(round % 2 == 0 ? 1 : 4)];
+        mover->transform()->SetPosition(mover->transform()->position() + Vector3(0, 3, 0));
+        Steps(3);
+        mover->transform()->SetPosition(mover->transform()->position() - Vector3(0, 3, 0));
+        Steps(3);
+    }
+    int stays = 0;
+    for (const auto& c : checks) {
+        EXPECT_EQ(c->wrong, 0);
+        stays += c->stays;
+    }
+    EXPECT_GT(stays, 100);
+    const int bodies = Physics::bodyCount();
+    checks[2]->removeOtherBall = true;
+    Steps(2);
+    EXPECT_EQ(checks[2]->removedName.rfind("Ball", 0), 0u) << checks[2]->removedName;
+    EXPECT_EQ(checks[2]->wrong, 0);
+    Steps(2);
+    EXPECT_EQ(Physics::bodyCount(), bodies - 1);
 }
 
 TEST_F(CollisionTest, ContactBegunWhileDisabledEntersWhenEnabled) {

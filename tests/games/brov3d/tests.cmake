@@ -3,3 +3,4 @@
 # game's data and its windows.
 playbox_tests(games_brov3d_tests "games/brov3d/board;games/brov3d/launch;games/brov3d/game;games/brov3d/ui"
   app_launch engine_render games_brov3d tools_brov3d native test_support)
+playbox_lean_compile(games_brov3d_tests)
