@@ -28,6 +28,17 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return text.str();
 }
 
+// The C++ sources and headers under `root`, in name order.
+std::vector<fs::path> SourceFiles(const fs::path& root) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string ext = entry.path().extension().string();
+        if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -438,13 +449,7 @@ private:
                 report_.errors.push_back(game_ + ": no source folder " + root.generic_string());
                 continue;
             }
-            std::vector<fs::path> files;
-            for (const auto& entry : fs::recursive_directory_iterator(root)) {
-                const std::string ext = entry.path().extension().string();
-                if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(entry.path());
-            }
-            std::sort(files.begin(), files.end());
-            for (const fs::path& file : files) {
+            for (const fs::path& file : SourceFiles(root)) {
                 std::optional<std::string> text = ReadFile(file);
                 if (!text) continue;
                 std::istringstream lines(*text);
@@ -483,13 +488,7 @@ private:
             const fs::path root = options_.sourceRoot / dir.get<std::string>();
             if (!fs::is_directory(root)) continue;
             // In name order, so that of two files giving one name a text the first always wins.
-            std::vector<fs::path> files;
-            for (const auto& entry : fs::recursive_directory_iterator(root)) {
-                const std::string ext = entry.path().extension().string();
-                if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(entry.path());
-            }
-            std::sort(files.begin(), files.end());
-            for (const fs::path& file : files) {
+            for (const fs::path& file : SourceFiles(root)) {
                 std::optional<std::string> text = ReadFile(file);
                 if (!text) continue;
                 std::istringstream lines(*text);

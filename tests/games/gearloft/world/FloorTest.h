@@ -47,17 +47,23 @@ protected:
         ASSERT_TRUE(car);
         MsgDispatcher::SendMessage("ChooseCarType", engine::BoxArray{engine::Box(car)});
     }
+    // A finger pressed on a scene object through the main camera, held for `holdFrames` frames,
+    // lifted, then `settleFrames` frames for what the tap starts.
+    void TapScene(const engine::Ref<engine::GameObject>& target, int holdFrames, int settleFrames) {
+        ASSERT_TRUE(target);
+        auto camera = engine::Camera::main();
+        ASSERT_TRUE(camera);
+        const engine::Vector3 p = camera->WorldToScreenPoint(target->transform()->position());
+        engine::InputInjector::TouchBegin(0, {p.x, p.y});
+        StepFrames(holdFrames);
+        engine::InputInjector::TouchEnd(0, {p.x, p.y});
+        StepFrames(settleFrames);
+    }
     // A finger pressed on the stall's seat, held for `frames` frames and lifted.
     void TouchStall(int id, int frames = 2) {
         auto stall = StallObject(id);
         ASSERT_TRUE(stall);
-        auto camera = engine::Camera::main();
-        ASSERT_TRUE(camera);
-        const engine::Vector3 p = camera->WorldToScreenPoint(stall->transform()->position());
-        engine::InputInjector::TouchBegin(0, {p.x, p.y});
-        StepFrames(frames);
-        engine::InputInjector::TouchEnd(0, {p.x, p.y});
-        StepFrames(2);
+        TapScene(stall->gameObject(), frames, 2);
     }
 };
 

@@ -62,15 +62,7 @@ protected:
         return true;
     }
     // Taps a scene object through the main camera.
-    void TapWorld(const engine::Ref<engine::GameObject>& target) {
-        auto camera = engine::Camera::main();
-        ASSERT_TRUE(camera);
-        const engine::Vector3 p = camera->WorldToScreenPoint(target->transform()->position());
-        engine::InputInjector::TouchBegin(0, {p.x, p.y});
-        StepFrames(2);
-        engine::InputInjector::TouchEnd(0, {p.x, p.y});
-        StepFrames(10);
-    }
+    void TapWorld(const engine::Ref<engine::GameObject>& target) { TapScene(target, 2, 10); }
     BigInteger Gold() { return Player::PlayerControl::I().glods(); }
     // Waits for stall `id`'s batch and collects it with a finger; false when none came.
     bool CollectFrom(int id) {

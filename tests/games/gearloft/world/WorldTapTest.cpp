@@ -27,16 +27,8 @@ namespace {
 
 class WorldTapTest : public FloorTest {
 protected:
-    void Tap(const engine::Ref<engine::GameObject>& target) {
-        auto camera = engine::Camera::main();
-        ASSERT_TRUE(camera);
-        const engine::Vector3 p = camera->WorldToScreenPoint(target->transform()->position());
-        engine::InputInjector::TouchBegin(0, {p.x, p.y});
-        StepFrames(2);
-        engine::InputInjector::TouchEnd(0, {p.x, p.y});
-        // Some entries move the camera or load their window first.
-        StepFrames(90);
-    }
+    // Some entries move the camera or load their window first.
+    void Tap(const engine::Ref<engine::GameObject>& target) { TapScene(target, 2, 90); }
     static engine::Ref<engine::GameObject> FindBelow(const engine::Ref<engine::GameObject>& root, const std::string& name) {
         if (root->name() == name) return root;
         for (int i = 0; i < root->transform()->childCount(); ++i) {

@@ -161,20 +161,6 @@ protected:
         out[path] += state;
         for (int i = 0; i < go->transform()->childCount(); ++i) Walk(go->transform()->GetChild(i)->gameObject(), path, out);
     }
-    // A fresh start of the app on the same data folder.
-    void Relaunch() {
-        ResetGameState();
-        Reset();
-        RestartEngine();
-        GameFrame::FrameworkServices::Install();
-        GameFrame::GameFrameLoad::RegisterScene();
-        engine::SceneManager::RegisterScene("MineGameMain", [](engine::Scene&) {});
-        engine::SceneManager::RegisterScene("SampleScene", [this](engine::Scene&) { ++menuScenes; });
-        StartNative();
-        games::pemto::RegisterGame();
-        GameFrame::GameRootRegistry::RegisterScene([](engine::Scene&) {});
-        EnterGame();
-    }
     // Back to the play screen with no other window open.
     void BackToPlay() {
         if (!Windows() || !MineGameMain::EnterGame || !Open<MainFunUI>()) Relaunch();

@@ -101,6 +101,20 @@ protected:
         Player::PlayerControl::I().pendingCompoundRewards.clear();
         BallControl::I().ballMgr->ResetTableBall();
     }
+    // A fresh start of the app on the same data folder.
+    void Relaunch() {
+        ResetGameState();
+        Reset();
+        RestartEngine();
+        GameFrame::FrameworkServices::Install();
+        GameFrame::GameFrameLoad::RegisterScene();
+        engine::SceneManager::RegisterScene("MineGameMain", [](engine::Scene&) {});
+        engine::SceneManager::RegisterScene("SampleScene", [this](engine::Scene&) { ++menuScenes; });
+        StartNative();
+        games::pemto::RegisterGame();
+        GameFrame::GameRootRegistry::RegisterScene([](engine::Scene&) {});
+        EnterGame();
+    }
     static Player::PlayerUserData& Record() { return Player::PlayerControl::I().Data(); }
     // Two balls of a number touching on the table.
     void PlacePair(int number, float z = 8) {

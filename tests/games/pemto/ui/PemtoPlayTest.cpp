@@ -181,17 +181,7 @@ TEST_F(PemtoPlay, PlayerRecordSurvivesARestartOfTheApp) {
     // The app goes to the background (saves), then is closed and started again.
     ASSERT_TRUE(MineGameMain::EnterGame);
     engine().SendApplicationFocus(false);
-    ResetGameState();
-    Reset();
-    RestartEngine();
-    GameFrame::FrameworkServices::Install();
-    GameFrame::GameFrameLoad::RegisterScene();
-    engine::SceneManager::RegisterScene("MineGameMain", [](engine::Scene&) {});
-    engine::SceneManager::RegisterScene("SampleScene", [this](engine::Scene&) { ++menuScenes; });
-    StartNative();
-    games::pemto::RegisterGame();
-    GameFrame::GameRootRegistry::RegisterScene([](engine::Scene&) {});
-    EnterGame();
+    Relaunch();
     const auto& after = Record();
     EXPECT_EQ(after.gold, before.gold);
     EXPECT_EQ(after.score, before.score);
