@@ -47,13 +47,7 @@ ATLAS_KEY = re.compile(r"^(.*?)(Atals|AtalsRes|Atlas)$")
 
 
 def png(width, height, rows):
-    import struct
-    raw = b"".join(b"\x00" + bytes(row) for row in rows)
-
-    def chunk(tag, data):
-        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+    return _ui_art().png(width, height, rows)
 
 
 def colour(name):
