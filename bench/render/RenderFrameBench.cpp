@@ -1,10 +1,11 @@
 // One frame drawn offscreen at the phone's 720 x 1280: a screen of 2,000 UI
 // objects and a scene of 500 lit meshes, each beside the empty frame (clear
 // and read-back of nothing) measured in the same run. The GL work is waited
-// for (glFinish), so the figure is the whole frame on the software rasterizer.
-#include <GLES3/gl3.h>
+// for (Renderer::Finish), so the time is the whole frame on the software rasterizer; the CPU
+// figure is the caller's thread, and "gl_thread_ms" what the drawing thread spent per frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -48,11 +49,14 @@ void Run(benchmark::State& state, World& world) {
     }
     world.engine.Step(1.0f / 60);
     world.renderer->DrawFrame();
-    glFinish();
+    world.renderer->Finish();
+    const double glStart = world.renderer->drawingThreadMs();
     for (auto _ : state) {
         world.renderer->DrawFrame();
-        glFinish();
+        world.renderer->Finish();
     }
+    state.counters["gl_thread_ms"] =
+        (world.renderer->drawingThreadMs() - glStart) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     state.counters["draw_calls"] = world.renderer->stats().drawCalls;
     state.counters["ui_graphics"] = world.renderer->stats().uiGraphics;
     state.counters["scene_objects"] = world.renderer->stats().sceneObjects;

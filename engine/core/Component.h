@@ -40,6 +40,8 @@ public:
     const std::string& name() const;
     void SetName(std::string name) override;
     Ref<GameObject> gameObject() const { return Ref<GameObject>(gameObject_); }
+    // The owner without a new reference to it, for loops over many components a frame.
+    GameObject* gameObjectRaw() const { return gameObject_.get(); }
     Ref<Transform> transform() const;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;

@@ -59,6 +59,10 @@ Ref<Transform> GameObject::transform() const {
     return Ref<Transform>(std::static_pointer_cast<Transform>(components_.front()));
 }
 
+Transform* GameObject::transformRaw() const {
+    return components_.empty() ? nullptr : static_cast<Transform*>(components_.front().get());
+}
+
 Scene* GameObject::scene() const {
     const GameObject* top = this;
     for (Transform* t = top->components_.empty() ? nullptr : static_cast<Transform*>(components_.front().get());

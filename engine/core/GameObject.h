@@ -39,6 +39,8 @@ public:
     ~GameObject() override;
 
     Ref<Transform> transform() const;
+    // The same transform without a new reference to it, for loops over many objects a frame.
+    Transform* transformRaw() const;
     // The scene of the object's root.
     Scene* scene() const;
 

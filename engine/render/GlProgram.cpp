@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/render/GlCalls.h"
 
 namespace engine::Render {
 

@@ -15,6 +15,8 @@ class GpuContext {
 public:
     virtual ~GpuContext() = default;
     virtual bool MakeCurrent() = 0;
+    // Leaves the calling thread with no current context, so another thread can take this one.
+    virtual void Release() {}
     // Shows the window's back buffer; nothing offscreen.
     virtual void Present() {}
     virtual bool offscreen() const = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/render/GlCalls.h"
 #include "engine/scene/RenderTexture.h"
 
 namespace engine::Render {

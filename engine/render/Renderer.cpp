@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/platform/Log.h"
+#include "engine/render/GlCalls.h"
+#include "engine/render/GlThread.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/RenderTargets.h"
 #include "engine/render/ScenePass.h"
@@ -15,6 +17,9 @@ namespace engine::Render {
 
 struct Renderer::Impl {
     std::unique_ptr<GpuContext> context;
+    // Offscreen, the drawing runs on a thread of its own (declared before the caches, whose
+    // destructors still queue their deletions on it); a window's context draws on the caller's.
+    std::unique_ptr<GlThread> gl;
     TextureCache textures;
     GlyphCache glyphs;
     RenderTargets targets;
@@ -27,14 +32,25 @@ struct Renderer::Impl {
     int height = 0;
     FrameStats stats;
 
+    // Sends this renderer's GL calls to its context.
+    bool Bind() {
+        if (gl) {
+            gl->MakeCurrent();
+            return true;
+        }
+        GlThread::ClearCurrent();
+        return context && context->MakeCurrent();
+    }
+
     ~Impl() {
-        if (!context || !context->MakeCurrent()) return;
+        if (!Bind()) return;
         ui.reset();
         scene.reset();
         targets.Clear();
         if (fbo) glDeleteFramebuffers(1, &fbo);
         if (color) glDeleteRenderbuffers(1, &color);
         if (depthStencil) glDeleteRenderbuffers(1, &depthStencil);
+        // The caches below give their names back on the drawing thread too; it ends after them.
     }
 
     bool MakeTarget(int w, int h) {
@@ -65,14 +81,26 @@ Renderer::~Renderer() = default;
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
     auto context = GpuContext::CreateOffscreen();
     if (!context) return nullptr;
-    return Create(std::move(context), width, height);
+    // The context moves to the drawing thread: the caller's thread lets it go first.
+    context->Release();
+    auto gl = std::make_unique<GlThread>(*context);
+    if (!gl->ok()) {
+        Log::Error("render: the drawing thread could not take the context");
+        return nullptr;
+    }
+    return Build(std::move(context), std::move(gl), width, height);
 }
 
 std::unique_ptr<Renderer> Renderer::Create(std::unique_ptr<GpuContext> context, int width, int height) {
-    if (!context || !context->MakeCurrent()) {
+    if (!context) {
         Log::Error("render: no drawing context");
         return nullptr;
     }
+    return Build(std::move(context), nullptr, width, height);
+}
+
+std::unique_ptr<Renderer> Renderer::Build(std::unique_ptr<GpuContext> context, std::unique_ptr<GlThread> gl,
+                                          int width, int height) {
     if (width < 1 || height < 1) {
         Log::Error("render: frame size " + std::to_string(width) + "x" + std::to_string(height) + " refused");
         return nullptr;
@@ -80,6 +108,11 @@ std::unique_ptr<Renderer> Renderer::Create(std::unique_ptr<GpuContext> context, 
     std::unique_ptr<Renderer> r(new Renderer());
     Impl& impl = *r->impl_;
     impl.context = std::move(context);
+    impl.gl = std::move(gl);
+    if (!impl.Bind()) {
+        Log::Error("render: no drawing context");
+        return nullptr;
+    }
     impl.textures.Init();
     // Without a font the UI still draws; its text is left out.
     impl.glyphs.Init();
@@ -104,13 +137,13 @@ void Renderer::SetSize(int width, int height) {
         return;
     }
     if (width == impl_->width && height == impl_->height) return;
-    impl_->context->MakeCurrent();
+    impl_->Bind();
     impl_->MakeTarget(width, height);
 }
 
 void Renderer::DrawFrame() {
     Impl& impl = *impl_;
-    impl.context->MakeCurrent();
+    impl.Bind();
     impl.stats = {};
     glBindFramebuffer(GL_FRAMEBUFFER, impl.fbo);
     glViewport(0, 0, impl.width, impl.height);
@@ -130,11 +163,23 @@ void Renderer::DrawFrame() {
     impl.stats.uiGraphics = impl.ui->graphicsDrawn();
     impl.textures.Prune();
     impl.targets.Prune();
+    // The drawing thread starts on the frame while the caller goes on.
+    if (impl.gl) impl.gl->Flush();
+}
+
+void Renderer::Finish() {
+    Impl& impl = *impl_;
+    impl.Bind();
+    if (impl.gl) {
+        impl.gl->Finish();
+    } else {
+        glFinish();
+    }
 }
 
 PixelImage Renderer::ReadPixels() {
     Impl& impl = *impl_;
-    impl.context->MakeCurrent();
+    impl.Bind();
     PixelImage out;
     out.width = impl.width;
     out.height = impl.height;
@@ -155,7 +200,7 @@ PixelImage Renderer::ReadPixels() {
 
 void Renderer::Present(int width, int height) {
     Impl& impl = *impl_;
-    impl.context->MakeCurrent();
+    impl.Bind();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, impl.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -163,10 +208,17 @@ void Renderer::Present(int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT);
     glBlitFramebuffer(0, 0, impl.width, impl.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, impl.fbo);
-    impl.context->Present();
+    if (impl.gl) {
+        GpuContext* context = impl.context.get();
+        impl.gl->Post([context] { context->Present(); });
+        impl.gl->Flush();
+    } else {
+        impl.context->Present();
+    }
 }
 
 void Renderer::InvalidateTexture(const Texture2D* texture) {
+    impl_->Bind();
     impl_->textures.Invalidate(texture);
 }
 
@@ -178,8 +230,12 @@ const FrameStats& Renderer::stats() const {
     return impl_->stats;
 }
 
+double Renderer::drawingThreadMs() const {
+    return impl_->gl ? impl_->gl->cpuMs() : 0.0;
+}
+
 std::string Renderer::deviceName() {
-    impl_->context->MakeCurrent();
+    impl_->Bind();
     auto text = [](GLenum name) {
         const GLubyte* s = glGetString(name);
         return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("unknown");

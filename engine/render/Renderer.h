@@ -22,6 +22,8 @@ class Texture2D;
 
 namespace engine::Render {
 
+class GlThread;
+
 struct FrameStats {
     int drawCalls = 0;
     int uiGraphics = 0;
@@ -48,6 +50,9 @@ public:
     // render texture, each into that texture's framebuffer, then the others
     // and the canvases into the frame.
     void DrawFrame();
+    // Waits until the frames asked for are drawn. Offscreen, DrawFrame hands its frame to the
+    // drawing thread and returns; ReadPixels waits by itself.
+    void Finish();
     // The last frame, top row first, fully opaque as a screen shows it.
     PixelImage ReadPixels();
     // Copies the frame to the context's own framebuffer at `width` x `height`, then shows it.
@@ -56,6 +61,9 @@ public:
     void InvalidateTexture(const Texture2D* texture);
 
     const FrameStats& stats() const;
+    // CPU time the drawing thread has spent running GL calls so far, in milliseconds (0 when the
+    // renderer draws on the caller's thread).
+    double drawingThreadMs() const;
     // How many render textures hold a framebuffer of this renderer now.
     int renderTargetCount() const;
     // The GL renderer and version, e.g. "llvmpipe (LLVM 15.0.6, 256 bits) / OpenGL ES 3.2 Mesa 22.3.6":
@@ -65,6 +73,8 @@ public:
 
 private:
     Renderer();
+    static std::unique_ptr<Renderer> Build(std::unique_ptr<GpuContext> context, std::unique_ptr<GlThread> gl,
+                                           int width, int height);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Color32.h"
+#include "engine/render/GlCalls.h"
 #include "engine/render/RenderTargets.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Camera.h"

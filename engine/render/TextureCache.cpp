@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/render/GlCalls.h"
 #include "engine/ui/Texture2D.h"
 
 namespace engine::Render {

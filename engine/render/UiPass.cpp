@@ -13,6 +13,7 @@
 #include "engine/cs/Strings.h"
 #include "engine/math/Color32.h"
 #include "engine/platform/Log.h"
+#include "engine/render/GlCalls.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/RenderTargets.h"
 #include "engine/render/TextureCache.h"
@@ -86,24 +87,24 @@ void main() {
 }
 )";
 
-// uSampling 1 reads coverage from the red channel (the glyph atlas); white
-// vertices read nothing, as a white texture would give.
-// uEffect 1 greys the colour by uEffectValue (0..1) and tints the grey with
-// uMarkColor (disabled looks); 2 multiplies it by uEffectValue (highlights).
-// uEffect 3 blurs what lies behind (uBackdrop, a copy of the frame so far) over uEffectValue
-// and lays the colour over it by its alpha: a dimmed, blurred backdrop.
-// uAlphaClip drops clear pixels, so a mask's sprite shape reaches the stencil.
-const char* kFragment = R"(#version 300 es
+// One fragment program per effect and per alpha clip, so a plain batch runs none of the effect
+// code: the software rasterizer would run every branch for every pixel.
+// uSampling 1 reads coverage from the red channel (the glyph atlas); white vertices read nothing,
+// as a white texture would give.
+// EFFECT 1 greys the colour by uEffectValue (0..1) and tints the grey with uMarkColor (disabled
+// looks); 2 multiplies it by uEffectValue (highlights); 3 blurs what lies behind (uBackdrop, a copy
+// of the frame so far) over uEffectValue and lays the colour over it by its alpha: a dimmed,
+// blurred backdrop.
+// ALPHA_CLIP drops clear pixels, so a mask's sprite shape reaches the stencil.
+const char* kFragmentBody = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 flat in float vWhite;
 uniform sampler2D uTex;
 uniform int uSampling;
-uniform int uEffect;
 uniform float uEffectValue;
 uniform vec3 uMarkColor;
-uniform float uAlphaClip;
 uniform sampler2D uBackdrop;
 uniform highp vec2 uViewport;
 out vec4 outColor;
@@ -112,26 +113,28 @@ void main() {
     if (uSampling == 1) t = vec4(1.0, 1.0, 1.0, t.r);
     if (vWhite > 0.5) t = vec4(1.0);
     vec4 c = t * vColor;
-    if (uEffect == 1) {
-        float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));
-        c.rgb = mix(c.rgb, vec3(g) * uMarkColor, clamp(uEffectValue, 0.0, 1.0));
-    } else if (uEffect == 2) {
-        c.rgb = min(c.rgb * uEffectValue, vec3(1.0));
-    } else if (uEffect == 3) {
-        highp vec2 uv = gl_FragCoord.xy / uViewport;
-        highp vec2 step = vec2(uEffectValue * 1.5) / uViewport;
-        vec3 sum = vec3(0.0);
-        float weights = 0.0;
-        for (int x = -3; x <= 3; ++x) {
-            for (int y = -3; y <= 3; ++y) {
-                float w = exp(-float(x * x + y * y) / 8.0);
-                sum += texture(uBackdrop, uv + vec2(float(x), float(y)) * step).rgb * w;
-                weights += w;
-            }
+#if EFFECT == 1
+    float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    c.rgb = mix(c.rgb, vec3(g) * uMarkColor, clamp(uEffectValue, 0.0, 1.0));
+#elif EFFECT == 2
+    c.rgb = min(c.rgb * uEffectValue, vec3(1.0));
+#elif EFFECT == 3
+    highp vec2 uv = gl_FragCoord.xy / uViewport;
+    highp vec2 step = vec2(uEffectValue * 1.5) / uViewport;
+    vec3 sum = vec3(0.0);
+    float weights = 0.0;
+    for (int x = -3; x <= 3; ++x) {
+        for (int y = -3; y <= 3; ++y) {
+            float w = exp(-float(x * x + y * y) / 8.0);
+            sum += texture(uBackdrop, uv + vec2(float(x), float(y)) * step).rgb * w;
+            weights += w;
         }
-        c = vec4(mix(sum / weights, vColor.rgb, vColor.a), 1.0);
     }
-    if (c.a < uAlphaClip) discard;
+    c = vec4(mix(sum / weights, vColor.rgb, vColor.a), 1.0);
+#endif
+#if ALPHA_CLIP
+    if (c.a < 0.01) discard;
+#endif
     outColor = c;
 }
 )";
@@ -296,16 +299,55 @@ bool UiPass::Init() {
     GLint dims[2] = {0, 0};
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
     maxViewport_ = std::min(dims[0], dims[1]);
-    return program_.Build("UI", kVertex, kFragment);
+    return ProgramFor(0, false).valid();
+}
+
+GlProgram& UiPass::ProgramFor(int effect, bool alphaClip) {
+    const int index = std::clamp(effect, 0, kEffects - 1) * 2 + (alphaClip ? 1 : 0);
+    Variant& v = programs_[static_cast<size_t>(index)];
+    if (!v.built) {
+        v.built = true;
+        const std::string source = "#version 300 es\n#define EFFECT " + std::to_string(effect) +
+                                   "\n#define ALPHA_CLIP " + std::to_string(alphaClip ? 1 : 0) + "\n" +
+                                   kFragmentBody;
+        v.program.Build("UI", kVertex, source.c_str());
+    }
+    if (v.program.valid() && v.frame != frame_) {
+        // Each program keeps its own uniforms: the frame's own are set on its first use.
+        v.frame = frame_;
+        glUseProgram(v.program.id());
+        current_ = &v.program;
+        glUniform2f(v.program.Uniform("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
+        glUniform2f(v.program.Uniform("uClip"), guard_ ? 0.25f : 1.0f, guard_ ? -0.25f : 0.0f);
+        glUniform2f(v.program.Uniform("uViewport"), static_cast<float>(width_), static_cast<float>(height_));
+        glUniform1i(v.program.Uniform("uBackdrop"), 1);
+        glUniform1i(v.program.Uniform("uTex"), 0);
+    }
+    return v.program;
+}
+
+void UiPass::Activate(GlProgram& program) {
+    if (current_ == &program) return;
+    current_ = &program;
+    glUseProgram(program.id());
 }
 
 int UiPass::EffectOf(const Material* material) {
     if (!material) return 0;
     const std::string& shader = material->shader();
-    if (Contains(shader, "gray") || Contains(shader, "grey")) return 1;
-    if (Contains(shader, "light")) return 2;
-    if (Contains(shader, "Blur") || Contains(shader, "blur")) return 3;
-    return 0;
+    if (material == effectMaterial_ && shader == effectShader_) return effect_;
+    int effect = 0;
+    if (Contains(shader, "gray") || Contains(shader, "grey")) {
+        effect = 1;
+    } else if (Contains(shader, "light")) {
+        effect = 2;
+    } else if (Contains(shader, "Blur") || Contains(shader, "blur")) {
+        effect = 3;
+    }
+    effectMaterial_ = material;
+    effectShader_ = shader;
+    effect_ = effect;
+    return effect;
 }
 
 void UiPass::SetEffect(const Material* material, State& state) {
@@ -330,7 +372,7 @@ void UiPass::SetEffect(const Material* material, State& state) {
 void UiPass::Draw(int width, int height) {
     drawCalls_ = 0;
     graphics_ = 0;
-    if (!program_.valid()) return;
+    if (!ProgramFor(0, false).valid()) return;
     width_ = width;
     height_ = height;
     // The toolkit keeps the order between frames and collects it again only after a change. A
@@ -346,6 +388,7 @@ void UiPass::Draw(int width, int height) {
     // drops the pixels off the target. Window positions stay as they were (the scale and offset
     // below are powers of two).
     const bool guard = 4 * std::max(width, height) <= maxViewport_;
+    guard_ = guard;
     if (guard) {
         glViewport(-width, -height, 4 * width, 4 * height);
     } else {
@@ -359,25 +402,23 @@ void UiPass::Draw(int width, int height) {
     glClear(GL_STENCIL_BUFFER_BIT);
     glDisable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
-    glUseProgram(program_.id());
-    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
-    glUniform2f(program_.Uniform("uClip"), guard ? 0.25f : 1.0f, guard ? -0.25f : 0.0f);
-    glUniform2f(program_.Uniform("uViewport"), static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(program_.Uniform("uBackdrop"), 1);
-    glUniform1i(program_.Uniform("uTex"), 0);
-    glUniform1f(program_.Uniform("uAlphaClip"), -1.0f);
+    ++frame_;
+    current_ = nullptr;
+    Activate(ProgramFor(0, false));
     glActiveTexture(GL_TEXTURE0);
     haveState_ = false;
     batchWhite_ = true;
     batchIndex_ = 0;
-    ++frame_;
     chains_.clear();
     masks_.clear();
 
     const UI::Canvas* lastCanvas = nullptr;
     for (const auto& entry : order) {
         UI::Graphic* g = entry.graphic;
-        if (!g || !g->gameObject() || !g->rectTransform()) continue;
+        // A destroyed object or transform draws nothing.
+        const GameObject* go = g ? g->gameObjectRaw() : nullptr;
+        const Transform* transform = go && go->IsAlive() ? go->transformRaw() : nullptr;
+        if (!transform || !transform->IsAlive() || !dynamic_cast<const RectTransform*>(transform)) continue;
         // Each sorting canvas starts with no masks: its stencil levels are its own.
         const UI::Canvas* sorting = entry.canvas ? entry.canvas->sortingCanvas() : nullptr;
         if (sorting != lastCanvas && !masks_.empty()) {
@@ -397,7 +438,7 @@ void UiPass::Draw(int width, int height) {
                 worldCamera_ = cam.get();
             }
         }
-        const Chain& chain = LeafChain(g->transform().get());
+        const Chain& chain = LeafChain(transform);
         const float alpha = GroupAlpha(chain);
         State base;
         // The material the graphic asks for after its modifiers: an inverted mask
@@ -559,7 +600,6 @@ void UiPass::DrawMaskShape(const UI::Mask& mask, float alpha, const State& base,
     glStencilFunc(GL_EQUAL, level, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, increment ? GL_INCR : GL_DECR);
     glColorMask(showColor, showColor, showColor, showColor);
-    glUniform1f(program_.Uniform("uAlphaClip"), 0.01f);
     haveState_ = false;
     writingMask_ = true;
     auto graphic = mask.gameObject()->GetComponent<UI::Graphic>();
@@ -580,7 +620,6 @@ void UiPass::DrawMaskShape(const UI::Mask& mask, float alpha, const State& base,
     }
     Flush();
     writingMask_ = false;
-    glUniform1f(program_.Uniform("uAlphaClip"), -1.0f);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     haveState_ = false;
 }
@@ -596,7 +635,7 @@ void UiPass::Use(const State& state) {
         state_.texture = state.texture;
         state_.sampling = state.sampling;
         glBindTexture(GL_TEXTURE_2D, state_.texture);
-        glUniform1i(program_.Uniform("uSampling"), state_.sampling == Sampling::Alpha ? 1 : 0);
+        glUniform1i(current_->Uniform("uSampling"), state_.sampling == Sampling::Alpha ? 1 : 0);
         return;
     }
     Flush();
@@ -632,10 +671,12 @@ void UiPass::UseWhite(const State& state) {
 void UiPass::BindState() {
     const State& state = state_;
     glBindTexture(GL_TEXTURE_2D, state.texture);
-    glUniform1i(program_.Uniform("uSampling"), state.sampling == Sampling::Alpha ? 1 : 0);
-    glUniform1i(program_.Uniform("uEffect"), state.effect);
-    glUniform1f(program_.Uniform("uEffectValue"), state.effectValue);
-    glUniform3f(program_.Uniform("uMarkColor"), state.mark.r, state.mark.g, state.mark.b);
+    // Masks write their shape with the clear pixels dropped.
+    GlProgram& program = ProgramFor(state.effect, writingMask_);
+    Activate(program);
+    glUniform1i(program.Uniform("uSampling"), state.sampling == Sampling::Alpha ? 1 : 0);
+    glUniform1f(program.Uniform("uEffectValue"), state.effectValue);
+    glUniform3f(program.Uniform("uMarkColor"), state.mark.r, state.mark.g, state.mark.b);
     if (writingMask_) {
         // DrawMaskShape has set the stencil up for writing the shape.
     } else if (state.stencilLevel == 0 || state.stencilCompare == GL_ALWAYS) {
@@ -766,7 +807,8 @@ void UiPass::AppendGraphic(const UI::Graphic& g, float alpha, const State& base)
 }
 
 void UiPass::AppendMesh(const UI::Graphic& g, float alpha) {
-    const Matrix4x4 m = g.transform()->localToWorldMatrix();
+    const auto* rt = static_cast<const RectTransform*>(g.gameObjectRaw()->transformRaw());
+    const Matrix4x4 m = rt->localToWorldMatrix();
     // Only graphics whose mesh is known to come from the fields below are kept; subclasses
     // elsewhere may build theirs from anything. World-space canvases follow the camera.
     const std::type_info& type = typeid(g);
@@ -779,7 +821,7 @@ void UiPass::AppendMesh(const UI::Graphic& g, float alpha) {
     MeshKey key;
     std::memset(static_cast<void*>(&key), 0, sizeof key);
     key.matrix = m;
-    key.rect = g.rectTransform()->rect();
+    key.rect = rt->rect();
     key.color = g.color();
     key.alpha = alpha;
     key.white = appendWhite_;

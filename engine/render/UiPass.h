@@ -14,6 +14,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdint>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,7 +81,7 @@ public:
 
     // The shading a material asks for by its shader's name: 0 plain, 1 grey
     // ("UI/Gray", "UI/MarkGray"), 2 light ("UI/Light").
-    static int EffectOf(const Material* material);
+    int EffectOf(const Material* material);
 
 private:
     enum class Sampling { Rgba, Alpha };
@@ -103,7 +104,7 @@ private:
     };
 
     // The effect and its parameters ("_GrayAmount", "_MarkColor", "_Bright", a blur's "_Size") from the material.
-    static void SetEffect(const Material* material, State& state);
+    void SetEffect(const Material* material, State& state);
     void Use(const State& state);
     // For untextured graphics: keeps the current batch when only its texture differs.
     void UseWhite(const State& state);
@@ -134,7 +135,24 @@ private:
     // Destroyed render textures already warned about (by instance id), so a frame loop warns once.
     std::unordered_set<int32_t> warnedTargets_;
     std::map<std::string, std::unique_ptr<GlyphCache>> fonts_;
-    GlProgram program_;
+    // The fragment programs by effect (0 none, 1 grey, 2 bright, 3 blurred backdrop) and alpha
+    // clip, each built when first needed; `frame` is the frame whose uniforms it holds.
+    static constexpr int kEffects = 4;
+    struct Variant {
+        GlProgram program;
+        bool built = false;
+        uint64_t frame = 0;
+    };
+    std::array<Variant, kEffects * 2> programs_;
+    GlProgram* current_ = nullptr;
+    // The effect of the material last asked about, while its shader stays the same: neighbouring
+    // graphics mostly share one.
+    const Material* effectMaterial_ = nullptr;
+    std::string effectShader_;
+    int effect_ = 0;
+    bool guard_ = false;
+    GlProgram& ProgramFor(int effect, bool alphaClip);
+    void Activate(GlProgram& program);
     // A copy of what was drawn before a blurring graphic, which that graphic reads back blurred.
     GLuint backdrop_ = 0;
     // Copies the frame drawn so far into `backdrop_` (texture unit 1).

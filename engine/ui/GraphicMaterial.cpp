@@ -1,5 +1,8 @@
 // The material side of Graphic: modifiers, the maskable behaviour and its stencil variants.
 #include <algorithm>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -9,6 +12,23 @@
 
 namespace engine::UI {
 
+namespace {
+
+// Whether components of this dynamic type modify materials: found once per type and kept, as a
+// failed cross-cast walks the whole class tree and every graphic asks this of each component.
+bool IsMaterialModifier(const Component& c) {
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(c);
+    for (const auto& [t, modifies] : known) {
+        if (t == type) return modifies;
+    }
+    const bool modifies = dynamic_cast<const IMaterialModifier*>(&c) != nullptr;
+    known.emplace_back(type, modifies);
+    return modifies;
+}
+
+}  // namespace
+
 Ref<Material> Graphic::defaultGraphicMaterial() {
     static Ref<Material> shared = Material::Create("UI/Default");
     return shared;
@@ -17,9 +37,9 @@ Ref<Material> Graphic::defaultGraphicMaterial() {
 Ref<Material> Graphic::materialForRendering() {
     Ref<Material> current = material ? material : defaultGraphicMaterial();
     // Most graphics have no modifier: only then is the list copied, so a modifier may change it.
-    const auto& live = gameObject()->components();
+    const auto& live = gameObjectRaw()->components();
     const bool modified = std::any_of(live.begin(), live.end(), [](const auto& c) {
-        return c && c->IsAlive() && dynamic_cast<IMaterialModifier*>(c.get());
+        return c && c->IsAlive() && IsMaterialModifier(*c);
     });
     if (modified) {
         auto components = live;

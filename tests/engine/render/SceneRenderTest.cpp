@@ -90,6 +90,32 @@ TEST_F(SceneRenderTest, UnlitMeshShowsItsColourAndLitMeshFollowsTheLight) {
     EXPECT_GT(dim & 0xFF, 0x40u) << std::hex << dim;
 }
 
+// Each offscreen renderer draws on a thread of its own: frames asked of two in turn, each
+// mid-way through the other's, land in their own frame and read back complete.
+TEST_F(SceneRenderTest, TwoRenderersInTurnEachDrawTheirOwnFrame) {
+    MakeRenderer(100, 50);
+    auto other = Render::Renderer::CreateOffscreen(40, 20);
+    ASSERT_NE(other, nullptr);
+    auto cam = CameraAt({0, 0, -10}, Color::red());
+    StepFrames(1);
+    renderer_->DrawFrame();
+    cam->backgroundColor = Color::green();
+    other->DrawFrame();
+    cam->backgroundColor = Color::blue();
+    renderer_->DrawFrame();
+    const auto small = other->ReadPixels();
+    const auto large = renderer_->ReadPixels();
+    ASSERT_EQ(small.width, 40);
+    ASSERT_EQ(large.width, 100);
+    EXPECT_TRUE(Near(small, 20, 10, 0x00FF00)) << std::hex << Rgb(small, 20, 10);
+    EXPECT_TRUE(Near(large, 50, 25, 0x0000FF)) << std::hex << Rgb(large, 50, 25);
+    // Gone, the other renderer leaves this one drawing as before.
+    other.reset();
+    cam->backgroundColor = Color::white();
+    auto shot = Shoot();
+    EXPECT_TRUE(Near(shot, 50, 25, 0xFFFFFF)) << std::hex << Rgb(shot, 50, 25);
+}
+
 TEST_F(SceneRenderTest, CullingMaskHidesLayers) {
     MakeRenderer(50, 50);
     auto cam = CameraAt({0, 0, -10}, Color::black());
