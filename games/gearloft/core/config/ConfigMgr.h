@@ -15,11 +15,9 @@
 
 #include "framework/resources/assets/ResourcesInfo.h"
 #include "games/gearloft/core/config/ConfigRows.h"
+#include "games/gearloft/core/config/ConfigTable.h"
 
 namespace Proj_Gearloft {
-
-template <class K, class Row>
-using ConfigTable = tsl::ordered_map<K, std::shared_ptr<Row>>;
 
 class ConfigMgr {
 public:

@@ -2,171 +2,50 @@
 // Brov3DTest: a fresh engine with the window module started on the tile puzzle's own packed
 // assets, its tables loaded, its board controllers initialised in the game root's order and the
 // in-game window open. Frames also run the per-frame controllers, as the logic module does.
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "engine/ui/GraphicRaycaster.h"
-#include "framework/kernel/numbers/RandomHelper.h"
-#include "sdk/services/SdkServices.h"
-#include "sdk/widgets/VideoBtnViews.h"
-#include "framework/resources/files/GamePath.h"
-#include "games/brov3d/board/Block.h"
-#include "games/brov3d/board/BlockItemPoolMgr.h"
-#include "games/brov3d/board/GameSettingMgr.h"
-#include "games/brov3d/board/GameStarCtr.h"
-#include "games/brov3d/board/GameStateCtr.h"
-#include "games/brov3d/board/GuideCtr.h"
-#include "games/brov3d/board/IBlockFillStrategy.h"
-#include "games/brov3d/board/LevelMgr.h"
-#include "games/brov3d/board/PropsMgr.h"
-#include "games/brov3d/game/ADCtr.h"
-#include "games/brov3d/game/ConfigHelper.h"
-#include "games/brov3d/game/ChapterAndLevelCtr.h"
-#include "games/brov3d/game/ConfigMgr.h"
-#include "games/brov3d/game/GameModes.h"
-#include "games/brov3d/game/PlayerDataCtr.h"
-#include "games/brov3d/ui/BlockItem.h"
-#include "games/brov3d/ui/Brov3DHooks.h"
-#include "games/brov3d/ui/Brov3DViewTypes.h"
-#include "games/brov3d/ui/Brov3D_GameUI.h"
-#include "games/brov3d/ui/GameUIMgr.h"
-#include "framework/ui/UIViewTypes.h"
+#include "engine/core/Ref.h"
 #include "tests/framework/ui/UiTest.h"
-#include "tests/support/UiTestHelpers.h"
+
+namespace Proj_Brov3D {
+class Block;
+class Brov3D_GameUI;
+class IGamePlayState;
+}  // namespace Proj_Brov3D
 
 namespace Proj_Brov3D::testing {
 
-inline std::string SourceFile(const std::string& rel) {
-    std::ifstream in(std::string(PLAYBOX_SOURCE_DIR) + "/" + rel, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+// The text of a file of the source tree ("assets/Proj_Brov3D/Data/LevelMgr.txt"); empty when missing.
+std::string SourceFile(const std::string& rel);
 
-inline void ResetControllers() {
-    GameSettingMgr::ResetInstance();
-    GameStateCtr::ResetInstance();
-    PlayerDataCtr::ResetInstance();
-    GameUIMgr::ResetInstance();
-    PropsMgr::ResetInstance();
-    BlockItemPoolMgr::ResetInstance();
-    GuideCtr::ResetInstance();
-    ADCtr::ResetInstance();
-    LevelMgr::ResetInstance();
-    GameCombo::ResetInstance();
-    GameBattleMgr::ResetInstance();
-    GameStarCtr::ResetInstance();
-    QuickModeMgr::ResetInstance();
-    ChapterAndLevelCtr::ResetInstance();
-    ConfigMgr::ResetForTests();
-}
+// Puts the board controllers and the tables back to their first-run state.
+void ResetControllers();
 
 class Brov3DTest : public GameFrame::testing::UiTest {
 protected:
     static constexpr const char* kBrov = "Proj_Brov3D";
 
-    void SetUp() override {
-        UiTest::SetUp();
-        ResetControllers();
-        GameFrame::RandomHelper::Reset();
-    }
-    void TearDown() override {
-        ResetControllers();
-        UiTest::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
 public:
-    static void LoadTables() {
-        ConfigMgr::Instance().LoadAll([](const std::string& name) -> std::optional<std::string> {
-            std::string text = SourceFile("assets/Proj_Brov3D/Data/Config/" + name + ".json");
-            if (text.empty()) return std::nullopt;
-            return text;
-        });
-    }
+    static void LoadTables();
 
 protected:
     // The game's assets (level file replaced when given), packed; modules, tables, controllers
     // and the in-game window started.
-    void StartGame(const std::string& levelText = {}) {
-        namespace fs = std::filesystem;
-        fs::path src = fs::path(PLAYBOX_SOURCE_DIR) / "assets" / kBrov;
-        fs::create_directories(assets() / kBrov);
-        fs::copy(src, assets() / kBrov, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        if (!levelText.empty()) Write(std::string(kBrov) + "/Data/LevelMgr.txt", levelText);
-        std::string children;
-        for (const char* name :
-             {"UIMain", "UIWindow", "UIPopup", "UITip", "UIAlert", "UIStory", "UIMessage", "Loading"}) {
-            if (!children.empty()) children += ",";
-            children +=
-                std::string(R"({"name":")") + name + R"(","rect":{"anchorMin":[0,0],"anchorMax":[1,1]}})";
-        }
-        Write(std::string(kBrov) + "/" + GameFrame::UIModule::ViewAssetPath("UI/UIRoot") + ".prefab",
-              std::string(R"({"name":"UIRoot","rect":{"anchorMin":[0,0],"anchorMax":[1,1]},"children":[)") +
-                  children + "]}");
-        Pack();
-        RegisterViewTypes();
-        // The app's view builder: views find their sprites (button faces, icons) in the open bundles.
-        GameFrame::UIViewTypes::InstallViewBuilder();
-        InstallGameHooks();
-        // The services the app installs at start-up (adverts, purchases, analytics).
-        GameFrame::SdkServices::Install();
-        GameFrame::VideoBtnViews::Register();
-        canvas_ = CreateUICanvas();
-        canvas_->AddComponent<engine::UI::GraphicRaycaster>();
-        engine::testing::ui::EnsureEventSystem();
-        GameFrame::AppSetting::SetMineGameName(kBrov);
-        GameFrame::GamePath::Instance().InitPaths();
-        GameFrame::GamePath::Instance().FindMineGamePath();
-        ASSERT_TRUE(InitModule(GameFrame::GameFrameEntry::GetModule<GameFrame::VersionMondule>()));
-        ASSERT_TRUE(InitModule(GameFrame::GameFrameEntry::GetModule<GameFrame::AssetbundleModule>()));
-        ASSERT_TRUE(InitModule(GameFrame::GameFrameEntry::GetModule<GameFrame::ResourcesModule>()));
-        ASSERT_TRUE(InitModule(ui()));
-        LoadTables();
-        GameSettingMgr::I().OnInit();
-        PlayerDataCtr::I().OnInit();
-        ChapterAndLevelCtr::I().OnInit();
-        PropsMgr::I().OnInit();
-        BlockItemPoolMgr::I().OnInit();
-        GuideCtr::I().OnInit();
-        GameBattleMgr::I().OnInit();
-        GameCombo::I().OnInit();
-        GameStarCtr::I().OnInit();
-        LevelMgr::I().OnInit();
-        ASSERT_TRUE(RunUntil([] { return LevelMgr::I().LoadComplete; }));
-        window = ui()->Show<Brov3D_GameUI>();
-        ASSERT_TRUE(RunUntil([this] { return window && window->viewObject; }));
-        engine::UI::UIRuntime::UpdateNow();
-    }
+    void StartGame(const std::string& levelText = {});
 
     // A frame of the engine and of the per-frame controllers.
-    void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            Frame();
-            GameStarCtr::I().Updata(kFrame, kFrame);
-            QuickModeMgr::I().Updata(kFrame, kFrame);
-        }
-    }
-    bool TickUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            Tick();
-        }
-        return done();
-    }
+    void Tick(int frames = 1);
+    bool TickUntil(const std::function<bool()>& done, int maxFrames = 600);
     // Builds the classic level and waits for the fly-in to end.
-    bool Build(int level) {
-        GameUIMgr::I().TempLevel = level;
-        LevelMgr::I().CreateMap(engine::Action<bool>(), -1);
-        return TickUntil([] { return !LevelMgr::I().IsCreatingMap; });
-    }
-    IGamePlayState& Play() { return *GameStateCtr::I().PlayState(); }
-    std::vector<engine::Ref<Block>> Blocks() const {
-        std::vector<engine::Ref<Block>> out;
-        for (const auto& item : LevelMgr::I().BlockItems) out.push_back(item->GetBlock());
-        return out;
-    }
+    bool Build(int level);
+    IGamePlayState& Play();
+    std::vector<engine::Ref<Block>> Blocks() const;
 
     std::shared_ptr<Brov3D_GameUI> window;
 };

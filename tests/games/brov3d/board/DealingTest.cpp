@@ -5,6 +5,14 @@
 #include <map>
 
 #include "engine/core/GameObject.h"
+#include "framework/kernel/numbers/RandomHelper.h"
+#include "games/brov3d/board/Block.h"
+#include "games/brov3d/board/BoardGrid.h"
+#include "games/brov3d/board/IBlockFillStrategy.h"
+#include "games/brov3d/board/LevelMgr.h"
+#include "games/brov3d/board/LevelModels.h"
+#include "games/brov3d/game/ConfigMgr.h"
+#include "games/brov3d/game/PlayerDataCtr.h"
 #include "tests/games/brov3d/board/Brov3DTest.h"
 #include "tests/support/EngineTest.h"
 

@@ -4,155 +4,41 @@
 // without windows or board. Messages sent are counted by key.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
-#include "framework/kernel/config/ConfigRead.h"
-#include "framework/kernel/core/AppSetting.h"
-#include "framework/kernel/core/GameFrameEntry.h"
-#include "framework/kernel/core/MsgDispatcher.h"
-#include "framework/kernel/core/UpdateManager.h"
-#include "framework/kernel/data/DataManagerPool.h"
-#include "framework/kernel/data/GlobalData.h"
-#include "framework/kernel/log/CLog.h"
-#include "framework/kernel/numbers/RandomHelper.h"
-#include "framework/resources/files/GamePath.h"
-#include "games/brov3d/board/GameSettingMgr.h"
-#include "games/brov3d/board/PropsMgr.h"
-#include "games/brov3d/game/ADCtr.h"
-#include "games/brov3d/game/AchievementMgr.h"
-#include "games/brov3d/game/ChapterAndLevelCtr.h"
-#include "games/brov3d/game/ConfigHelper.h"
-#include "games/brov3d/game/ConfigMgr.h"
-#include "games/brov3d/game/GameAIMgr.h"
-#include "games/brov3d/game/GameActivityMgr.h"
-#include "games/brov3d/game/GameBattleMgr.h"
-#include "games/brov3d/game/GameChannelCtr.h"
-#include "games/brov3d/game/GameHooks.h"
-#include "games/brov3d/game/GameStoreMgr.h"
-#include "games/brov3d/game/PlayerDataCtr.h"
-#include "games/brov3d/game/QuickModeMgr.h"
-#include "games/brov3d/game/SkinMgr.h"
-#include "games/brov3d/game/TimeUtilities.h"
-#include "games/brov3d/ui/Brov3DHooks.h"
-#include "games/brov3d/ui/GameUIMgr.h"
 #include "tests/support/EngineTest.h"
 
 namespace Proj_Brov3D::testing {
 
-inline std::string ShippedTable(const std::string& name) {
-    std::ifstream in(std::string(PLAYBOX_SOURCE_DIR) + "/assets/Proj_Brov3D/Data/Config/" + name + ".json",
-                     std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+// The text of a shipped table ("PropsConfig"); empty when the game ships none of that name.
+std::string ShippedTable(const std::string& name);
 
-inline void ResetBrovControllers() {
-    ConfigMgr::ResetForTests();
-    GameSettingMgr::ResetInstance();
-    PlayerDataCtr::ResetInstance();
-    GameUIMgr::ResetInstance();
-    PropsMgr::ResetInstance();
-    ADCtr::ResetInstance();
-    SkinMgr::ResetInstance();
-    GameChannelCtr::ResetInstance();
-    ChapterAndLevelCtr::ResetInstance();
-    GameStoreMgr::ResetInstance();
-    GameActivityMgr::ResetInstance();
-    GameBattleMgr::ResetInstance();
-    QuickModeMgr::ResetInstance();
-    TimeUtilities::ResetInstance();
-    GameAIMgr::ResetInstance();
-    AchievementMgr::ResetInstance();
-    GameHooks::Clear();
-    GameFrame::DataManagerPool::ResetForTests();
-    GameFrame::ConfigRead::ResetForTests();
-    GameFrame::MsgDispatcher::ClearEvent();
-    GameFrame::UpdateManager::ResetForTests();
-    GameFrame::GlobalData::ResetForTests();
-    GameFrame::CLog::ResetForTests();
-}
+// Puts the controllers, hooks and framework tables this layer touches back to their first-run state.
+void ResetBrovControllers();
 
 class BrovGameTest : public engine::testing::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ResetBrovControllers();
-        // As the game's registration does; a test may replace an answer for its own run.
-        InstallGameHooks();
-        GameFrame::RandomHelper::Reset();
-        SetWallClock(2026, 12, 30, 10, 0, 0);
-        UseGamePaths();
-    }
-    void TearDown() override {
-        ResetBrovControllers();
-        EngineTest::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
-    static void UseGamePaths() {
-        GameFrame::AppSetting::SetMineGameName("Proj_Brov3D");
-        GameFrame::GamePath::Instance().InitPaths();
-        GameFrame::GamePath::Instance().FindMineGamePath();
-    }
+    static void UseGamePaths();
 
     // The shipped tables, with `replaced` (name -> text) standing in for some of them.
-    static void LoadTables(const std::map<std::string, std::string>& replaced = {}) {
-        ConfigMgr::Instance().LoadAll([&](const std::string& name) -> std::optional<std::string> {
-            if (auto it = replaced.find(name); it != replaced.end()) return it->second;
-            std::string text = ShippedTable(name);
-            if (text.empty()) return std::nullopt;
-            return text;
-        });
-    }
+    static void LoadTables(const std::map<std::string, std::string>& replaced = {});
 
     // The controllers of the root's list that this layer owns, in the root's order.
-    static void InitControllers() {
-        GameSettingMgr::I().OnInit();
-        PlayerDataCtr::I().OnInit();
-        PropsMgr::I().OnInit();
-        ADCtr::I().OnInit();
-        SkinMgr::I().OnInit();
-        GameChannelCtr::I().OnInit();
-        ChapterAndLevelCtr::I().OnInit();
-        GameStoreMgr::I().OnInit();
-        GameActivityMgr::I().OnInit();
-        GameBattleMgr::I().OnInit();
-        QuickModeMgr::I().OnInit();
-        TimeUtilities::I().OnInit();
-        GameAIMgr::I().OnInit();
-        AchievementMgr::I().OnInit();
-    }
+    static void InitControllers();
 
-    void Start(const std::map<std::string, std::string>& replaced = {}) {
-        LoadTables(replaced);
-        InitControllers();
-    }
+    void Start(const std::map<std::string, std::string>& replaced = {});
 
     // A restart of the app: a fresh engine over the same data folder, fresh controllers.
-    void Restart(const std::map<std::string, std::string>& replaced = {}) {
-        ResetBrovControllers();
-        RestartEngine();
-        UseGamePaths();
-        Start(replaced);
-    }
+    void Restart(const std::map<std::string, std::string>& replaced = {});
 
     // Counts messages of `key` from now on.
-    int& Count(const std::string& key) {
-        int& slot = counts_[key];
-        GameFrame::MsgDispatcher::AddEventListener(
-            key, GameFrame::MsgDispatcher::EventHandler([&slot](const engine::BoxArray*) { ++slot; }));
-        return slot;
-    }
+    int& Count(const std::string& key);
 
-    std::string SaveFileText() const {
-        std::ifstream in(GameFrame::GamePath::Instance().MineGameDataPath() + "PlayerDataMgr.txt", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string SaveFileText() const;
 
 private:
     std::map<std::string, int> counts_;

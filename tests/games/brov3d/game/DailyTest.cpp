@@ -1,6 +1,10 @@
 // Day-bound grants under a fixed clock moved back and forth: login days, daily quick-mode
 // tickets and battle tickets pay once per calendar day, never again after the clock goes back.
+#include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/GlobalData.h"
+#include "games/brov3d/game/AchievementMgr.h"
+#include "games/brov3d/game/PlayerDataCtr.h"
+#include "games/brov3d/game/TimeUtilities.h"
 #include "tests/games/brov3d/game/BrovGameTest.h"
 
 namespace Proj_Brov3D::testing {

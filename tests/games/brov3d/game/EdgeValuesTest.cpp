@@ -4,7 +4,21 @@
 #include <filesystem>
 #include <limits>
 
+#include "framework/resources/files/GamePath.h"
+#include "games/brov3d/board/GameEnums.h"
 #include "games/brov3d/board/LevelModels.h"
+#include "games/brov3d/board/PropsMgr.h"
+#include "games/brov3d/game/AchievementMgr.h"
+#include "games/brov3d/game/BrovConfigs.h"
+#include "games/brov3d/game/ChapterAndLevelCtr.h"
+#include "games/brov3d/game/ConfigHelper.h"
+#include "games/brov3d/game/ConfigMgr.h"
+#include "games/brov3d/game/GameBattleMgr.h"
+#include "games/brov3d/game/GameConstants.h"
+#include "games/brov3d/game/PlayerDataCtr.h"
+#include "games/brov3d/game/PlayerModel.h"
+#include "games/brov3d/game/SkinMgr.h"
+#include "games/brov3d/game/TimeUtilities.h"
 #include "tests/games/brov3d/game/BrovGameTest.h"
 
 namespace Proj_Brov3D::testing {

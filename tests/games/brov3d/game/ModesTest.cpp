@@ -2,12 +2,20 @@
 // run through its shuffled level queue, both on the real board.
 #include <set>
 
+#include "games/brov3d/board/LevelMgr.h"
+#include "games/brov3d/game/ADCtr.h"
+#include "games/brov3d/game/BrovConfigs.h"
 #include "games/brov3d/game/ChapterAndLevelCtr.h"
 #include "games/brov3d/game/GameAIMgr.h"
 #include "games/brov3d/game/GameActivityMgr.h"
+#include "games/brov3d/game/GameBattleMgr.h"
+#include "games/brov3d/game/GameConstants.h"
 #include "games/brov3d/game/GameHooks.h"
+#include "games/brov3d/game/PlayerDataCtr.h"
+#include "games/brov3d/game/QuickModeMgr.h"
 #include "games/brov3d/game/SkinMgr.h"
 #include "games/brov3d/game/TimeUtilities.h"
+#include "games/brov3d/ui/GameUIMgr.h"
 #include "tests/games/brov3d/board/Brov3DTest.h"
 
 namespace Proj_Brov3D::testing {

@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "framework/resources/files/GamePath.h"
+#include "games/brov3d/game/ChapterAndLevelCtr.h"
+#include "games/brov3d/game/PlayerDataCtr.h"
+#include "games/brov3d/game/PlayerModel.h"
 #include "tests/games/brov3d/game/BrovGameTest.h"
 
 namespace Proj_Brov3D::testing {

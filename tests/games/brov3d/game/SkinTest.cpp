@@ -1,5 +1,10 @@
 // Skins and themes: each unlock kind reaches its items, unlocking moves them to the owned list,
 // and paid unlocks are granted once and refused when the coins are short.
+#include "games/brov3d/game/ChapterAndLevelCtr.h"
+#include "games/brov3d/game/GameConstants.h"
+#include "games/brov3d/game/GameHooks.h"
+#include "games/brov3d/game/PlayerDataCtr.h"
+#include "games/brov3d/game/SkinMgr.h"
 #include "tests/games/brov3d/game/BrovGameTest.h"
 
 namespace Proj_Brov3D::testing {

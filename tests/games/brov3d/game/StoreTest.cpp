@@ -1,4 +1,9 @@
 // The store: goods for coins, refused when the coins are short, reported twice, once per claim.
+#include "games/brov3d/game/ADCtr.h"
+#include "games/brov3d/game/GameBattleMgr.h"
+#include "games/brov3d/game/GameStoreMgr.h"
+#include "games/brov3d/game/PlayerDataCtr.h"
+#include "games/brov3d/ui/GameUIMgr.h"
 #include "tests/games/brov3d/game/BrovGameTest.h"
 
 namespace Proj_Brov3D::testing {

@@ -4,6 +4,12 @@
 // that window's feed advert nor its interstitial.
 #include <gtest/gtest.h>
 
+#include "games/brov3d/board/LevelMgr.h"
+#include "games/brov3d/game/ADCtr.h"
+#include "games/brov3d/game/ConfigMgr.h"
+#include "games/brov3d/game/PlayerDataCtr.h"
+#include "games/brov3d/ui/Brov3D_Windows.h"
+#include "native/NativeLayer.h"
 #include "sdk/bridge/EvaluateUI.h"
 #include "tests/games/brov3d/ui/Brov3DFlowTest.h"
 

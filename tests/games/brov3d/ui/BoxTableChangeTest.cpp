@@ -6,7 +6,14 @@
 
 #include <algorithm>
 
+#include "games/brov3d/game/BrovConfigs.h"
+#include "games/brov3d/game/ChapterAndLevelCtr.h"
+#include "games/brov3d/game/ConfigMgr.h"
+#include "games/brov3d/game/GameConstants.h"
+#include "games/brov3d/game/PlayerDataCtr.h"
 #include "games/brov3d/ui/Brov3D_MapUI.h"
+#include "games/brov3d/ui/Brov3D_StartUI.h"
+#include "games/brov3d/ui/GameUIMgr.h"
 #include "tests/games/brov3d/ui/Brov3DFlowTest.h"
 
 namespace Proj_Brov3D::testing {

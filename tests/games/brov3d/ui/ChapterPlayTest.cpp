@@ -10,6 +10,16 @@
 
 #include "app/launch/FrameworkServices.h"
 #include "app/launch/GameFrameLoad.h"
+#include "framework/launch/GameRootRegistry.h"
+#include "games/brov3d/GameRegistration.h"
+#include "games/brov3d/board/Block.h"
+#include "games/brov3d/board/GameStateCtr.h"
+#include "games/brov3d/board/LevelMgr.h"
+#include "games/brov3d/game/PlayerDataCtr.h"
+#include "games/brov3d/ui/Brov3D_Windows.h"
+#include "games/brov3d/ui/GameUIMgr.h"
+#include "native/NativeLayer.h"
+#include "tests/games/brov3d/Brov3DReset.h"
 #include "tests/games/brov3d/ui/Brov3DFlowTest.h"
 
 namespace Proj_Brov3D::testing {

@@ -7,8 +7,20 @@
 #include <algorithm>
 #include <map>
 
+#include "games/brov3d/board/GameStateCtr.h"
 #include "games/brov3d/board/IBlockFillStrategy.h"
+#include "games/brov3d/board/LevelMgr.h"
+#include "games/brov3d/game/BrovConfigs.h"
 #include "games/brov3d/game/ConfigHelper.h"
+#include "games/brov3d/game/ConfigMgr.h"
+#include "games/brov3d/game/GameConstants.h"
+#include "games/brov3d/game/PlayerDataCtr.h"
+#include "games/brov3d/game/PlayerModel.h"
+#include "games/brov3d/ui/Brov3D_GameUI.h"
+#include "games/brov3d/ui/Brov3D_StartUI.h"
+#include "games/brov3d/ui/Brov3D_Windows.h"
+#include "games/brov3d/ui/GameUIMgr.h"
+#include "native/NativeLayer.h"
 #include "tests/games/brov3d/ui/Brov3DFlowTest.h"
 
 namespace Proj_Brov3D::testing {

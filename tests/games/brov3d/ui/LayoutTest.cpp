@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "games/brov3d/board/LevelMgr.h"
 #include "tests/games/brov3d/ui/Brov3DRouteTest.h"
 #include "tests/support/LayoutCheck.h"
 

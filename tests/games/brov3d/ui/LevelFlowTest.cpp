@@ -8,6 +8,17 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/audio/VoiceType.h"
+#include "games/brov3d/board/GameStarCtr.h"
+#include "games/brov3d/board/GameStateCtr.h"
+#include "games/brov3d/board/LevelMgr.h"
+#include "games/brov3d/game/GameConstants.h"
+#include "games/brov3d/game/PlayerDataCtr.h"
+#include "games/brov3d/ui/Brov3D_GameUI.h"
+#include "games/brov3d/ui/Brov3D_StartUI.h"
+#include "games/brov3d/ui/Brov3D_Windows.h"
+#include "games/brov3d/ui/GameUIMgr.h"
+#include "native/NativeLayer.h"
 #include "tests/games/brov3d/ui/Brov3DFlowTest.h"
 
 namespace Proj_Brov3D::testing {

@@ -6,10 +6,22 @@
 #include <algorithm>
 
 #include "engine/ui/Text.h"
+#include "games/brov3d/board/Block.h"
+#include "games/brov3d/board/GameEnums.h"
+#include "games/brov3d/board/LevelMgr.h"
+#include "games/brov3d/board/PropsMgr.h"
+#include "games/brov3d/game/BrovConfigs.h"
+#include "games/brov3d/game/GameActivityMgr.h"
 #include "games/brov3d/game/GameBattleMgr.h"
+#include "games/brov3d/game/GameConstants.h"
+#include "games/brov3d/game/PlayerDataCtr.h"
 #include "games/brov3d/game/QuickModeMgr.h"
 #include "games/brov3d/ui/Brov3D_BattleUI.h"
+#include "games/brov3d/ui/Brov3D_GameUI.h"
 #include "games/brov3d/ui/Brov3D_RewardUI.h"
+#include "games/brov3d/ui/Brov3D_StartUI.h"
+#include "games/brov3d/ui/GameUIMgr.h"
+#include "native/NativeLayer.h"
 #include "tests/games/brov3d/ui/Brov3DFlowTest.h"
 
 namespace Proj_Brov3D::testing {

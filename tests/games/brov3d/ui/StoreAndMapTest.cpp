@@ -7,7 +7,21 @@
 
 #include "engine/ui/Text.h"
 #include "framework/kernel/lang/LangModule.h"
+#include "games/brov3d/board/GameEnums.h"
+#include "games/brov3d/board/LevelMgr.h"
+#include "games/brov3d/board/PropsMgr.h"
+#include "games/brov3d/game/BrovConfigs.h"
+#include "games/brov3d/game/ChapterAndLevelCtr.h"
+#include "games/brov3d/game/ConfigMgr.h"
+#include "games/brov3d/game/GameConstants.h"
+#include "games/brov3d/game/GameStoreMgr.h"
+#include "games/brov3d/game/PlayerDataCtr.h"
+#include "games/brov3d/ui/Brov3D_GameUI.h"
 #include "games/brov3d/ui/Brov3D_MapUI.h"
+#include "games/brov3d/ui/Brov3D_StartUI.h"
+#include "games/brov3d/ui/Brov3D_Windows.h"
+#include "games/brov3d/ui/GameUIMgr.h"
+#include "native/NativeLayer.h"
 #include "tests/games/brov3d/ui/Brov3DFlowTest.h"
 
 namespace Proj_Brov3D::testing {

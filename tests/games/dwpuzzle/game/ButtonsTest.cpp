@@ -8,12 +8,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Screen.h"
+#include "framework/ui/UIModule.h"
+#include "games/dwpuzzle/ChallengeLevelControl.h"
+#include "games/dwpuzzle/ConfigMgr.h"
+#include "games/dwpuzzle/LevelControl.h"
+#include "games/dwpuzzle/MineGameMain.h"
+#include "games/dwpuzzle/SkinControl.h"
 #include "games/dwpuzzle/ui/ChallengeLevelUI.h"
 #include "games/dwpuzzle/ui/GameSettleUI.h"
+#include "games/dwpuzzle/ui/MainFun_2UI.h"
 #include "games/dwpuzzle/ui/SettingUI.h"
 #include "games/dwpuzzle/ui/SkinUI.h"
+#include "native/NativeLayer.h"
 #include "tests/games/dwpuzzle/game/DwPuzzleGameTest.h"
 #include "tests/support/UiTestHelpers.h"
+#include "tools/dwpuzzle/solver/WaterSortSolver.h"
 
 namespace DwPuzzle::testing {
 namespace {

@@ -6,195 +6,82 @@
 #include <string>
 #include <vector>
 
-#include "framework/kernel/config/ConfigRead.h"
-#include "framework/kernel/core/AppSetting.h"
-#include "framework/kernel/data/DataManagerHelper.h"
-#include "framework/kernel/data/DataManagerPool.h"
-#include "framework/resources/files/GamePath.h"
-#include "sdk/widgets/VideoBtnManager.h"
-#include "framework/launch/GameRootRegistry.h"
-#include "framework/ui/UIModule.h"
-#include "framework/ui/audio/AudioManager.h"
-#include "games/dwpuzzle/AdControl.h"
-#include "games/dwpuzzle/Adjustor.h"
-#include "games/dwpuzzle/ChallengeLevelControl.h"
-#include "games/dwpuzzle/ConfigMgr.h"
-#include "games/dwpuzzle/CupItem.h"
-#include "games/dwpuzzle/GameRegistration.h"
-#include "games/dwpuzzle/GuideControl.h"
-#include "games/dwpuzzle/LevelControl.h"
-#include "games/dwpuzzle/MineGameMain.h"
-#include "games/dwpuzzle/PreLoadControl.h"
-#include "games/dwpuzzle/ProcessControl.h"
-#include "games/dwpuzzle/SkinControl.h"
-#include "games/dwpuzzle/ui/MainFun_2UI.h"
-#include "native/NativeLayer.h"
-#include "sdk/bridge/DebugWindow.h"
-#include "sdk/services/AdsManager.h"
-#include "sdk/services/ReportManager.h"
 #include "tests/app/launch/LaunchTest.h"
-#include "engine/ui/Screen.h"
-#include "tests/support/UiTestHelpers.h"
-#include "tools/dwpuzzle/solver/WaterSortSolver.h"
+
+namespace GameFrame {
+class UIModule;
+class UIObject;
+}  // namespace GameFrame
+
+namespace native {
+class NativeLayer;
+}  // namespace native
+
+namespace dwpuzzle_tools {
+struct Board;
+}  // namespace dwpuzzle_tools
+
+namespace DwPuzzle {
+class MainFun_2UI;
+}  // namespace DwPuzzle
 
 namespace DwPuzzle::testing {
 
-inline void ResetGameState() {
-    ConfigMgr::ResetForTests();
-    LevelControl::ResetInstance();
-    SkinControl::ResetInstance();
-    SkinUIControl::ResetInstance();
-    GuideControl::ResetInstance();
-    ProcessControl::ResetInstance();
-    ChallengeLevelControl::ResetInstance();
-    ChallengeLevelUIControl::ResetInstance();
-    PreLoadControl::ResetInstance();
-    AdControl::ResetInstance();
-    MineGameMain::EnterGame = false;
-    GameFrame::DataManagerPool::ResetForTests();
-    GameFrame::ConfigRead::ResetForTests();
-    GameFrame::VideoBtnManager::ResetForTests();
-    GameFrame::AudioManager::ResetForTests();
-    GameFrame::UIModule::ResetForTests();
-    GameFrame::AdsManager::ResetForTests();
-    PLXSDK::ReportManager::ResetForTests();
-    GameFrame::DebugWindow::itemGrant = nullptr;
-    Adjustor::ResetForTests();
-}
+// Every singleton and static of the game and of the framework parts it uses back to its state
+// before the first start.
+void ResetGameState();
 
 class DwPuzzleGameTest : public GameFrame::testing::LaunchTest {
 protected:
-    void SetUp() override {
-        LaunchTest::SetUp();
-        ResetGameState();
-        SetWallClock(2026, 12, 30, 10, 0, 0);
-        native_ = native::NativeLayer::Install();
-        // A development build keeps the game's log lines on.
-        native_->SetAnswer("isDebugVersion", true);
-        games::dwpuzzle::RegisterGame();
-        GameFrame::GameRootRegistry::RegisterScene([](engine::Scene&) {});
-        PackRealAssets();
-    }
-    void TearDown() override {
-        ResetGameState();
-        LaunchTest::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // Taps the outlet of an open window at its centre on the screen, as a finger would; false when
     // it is not shown (or, failing the test, lies off the screen).
-    bool Press(const GameFrame::UIObject& window, const std::string& outlet) {
-        engine::Ref<engine::GameObject> go = window.Get(outlet);
-        if (!go || !go->activeInHierarchy()) return false;
-        // A finger reaches only what is on the screen.
-        const engine::Vector2 at = engine::testing::ui::ScreenCenterOf(go);
-        if (at.x < 0 || at.y < 0 || at.x > engine::Screen::width() || at.y > engine::Screen::height()) {
-            ADD_FAILURE() << outlet << " lies off the screen at " << at.x << "," << at.y;
-            return false;
-        }
-        engine::testing::ui::TapAt(at);
-        StepFrames(2);
-        return true;
-    }
+    bool Press(const GameFrame::UIObject& window, const std::string& outlet);
 
     // Writes `text` as the game writes the save of `model` (enciphered), before the game starts.
-    void PlantSave(const std::string& model, const std::string& text) {
-        GameFrame::AppSetting::SetMineGameName("DwPuzzle");
-        GameFrame::GamePath::Instance().FindMineGamePath();
-        ASSERT_TRUE(GameFrame::DataManagerHelper::WriteLocalData(model, text));
-    }
+    void PlantSave(const std::string& model, const std::string& text);
 
     // Packs a copy of the app's assets, changed by `edit(copyRoot)`, in place of the shipped ones:
     // a fixture for content that is damaged or at the edge of its values.
     template <class Edit>
     void PackEditedAssets(Edit edit) {
-        namespace fs = std::filesystem;
-        const fs::path copy = dataRoot().path() / "edited-assets";
-        fs::remove_all(copy);
-        fs::copy(fs::path(PLAYBOX_SOURCE_DIR) / "assets", copy, fs::copy_options::recursive);
+        const std::filesystem::path copy = FreshAssetsCopy();
         edit(copy);
-        // Nothing of the shipped pack may stay behind.
-        fs::remove_all(engine::Paths::streamingAssetsPath());
-        engine::PackOptions o;
-        o.assetsRoot = copy.string();
-        o.outputRoot = engine::Paths::streamingAssetsPath();
-        std::string key = GameFrame::GameConst::PLXKey();
-        o.encryptNameMap = [key](std::string_view plain) {
-            return GameFrame::XXTEAHelper::Encrypt(
-                std::span(reinterpret_cast<const uint8_t*>(plain.data()), plain.size()), key);
-        };
-        engine::PackReport report = engine::AssetPacker::Pack(o);
-        ASSERT_TRUE(report.ok) << (report.errors.empty() ? "" : report.errors.front());
+        PackAssetsFrom(copy);
     }
 
-    std::shared_ptr<GameFrame::UIModule> UI() { return GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>(); }
-    std::shared_ptr<MainFun_2UI> Main() { return UI() ? UI()->GetUI<MainFun_2UI>() : nullptr; }
+    std::shared_ptr<GameFrame::UIModule> UI();
+    std::shared_ptr<MainFun_2UI> Main();
 
     // True once a board is built and takes clicks.
-    bool BoardReady() {
-        auto main = Main();
-        return main && main->viewObject && !main->IsBuilding() && !LevelControl::I().cupItems.empty() &&
-               !LevelControl::I().lockInput;
-    }
+    bool BoardReady();
 
     // Starts the game through the loader and waits for the first board.
-    void StartGame() {
-        GameFrame::GlobalData::MineAppName = "DwPuzzle";
-        VisitLoader();
-        ASSERT_TRUE(StepUntil([&] { return BoardReady(); }, 3000)) << "the play screen never showed a board";
-    }
+    void StartGame();
 
-    bool AllPoursDone() {
-        auto& level = LevelControl::I();
-        if (!level.cubeAimaIsCom || !level.CheckPerPushAnimCom()) return false;
-        for (const auto& cup : level.cupItems) {
-            if (cup->isStartReceive || cup->prepareReveiveW || cup->operateNum != 0) return false;
-        }
-        return true;
-    }
+    bool AllPoursDone();
 
-    void Click(int cup) {
-        auto c = LevelControl::I().cupItems.at(static_cast<size_t>(cup));
-        c->onClick(c);
-    }
+    void Click(int cup);
 
     // One pour by two clicks, waiting for the lift and then for every animation to end.
-    void Pour(int from, int to) {
-        Click(from);
-        ASSERT_TRUE(StepUntil([&] { return LevelControl::I().cubeAimaIsCom; }, 120));
-        Click(to);
-        ASSERT_TRUE(StepUntil([&] { return AllPoursDone(); }, 600)) << "pour " << from << "->" << to;
-    }
+    void Pour(int from, int to);
 
-    dwpuzzle_tools::Board BoardNow() {
-        dwpuzzle_tools::Board b;
-        for (const auto& cup : LevelControl::I().cupItems) {
-            std::vector<int> layers;
-            for (int id : cup->LayerIds()) {
-                if (id != 0) layers.push_back(id);
-            }
-            b.cups.push_back(layers);
-        }
-        b.capacity = LevelControl::I().cupItems.empty() ? 4 : LevelControl::I().cupItems[0]->cupMaxWaterNum;
-        return b;
-    }
+    dwpuzzle_tools::Board BoardNow();
 
-    std::vector<std::vector<int>> Layers() {
-        std::vector<std::vector<int>> out;
-        for (const auto& cup : LevelControl::I().cupItems) out.push_back(cup->LayerIds());
-        return out;
-    }
+    std::vector<std::vector<int>> Layers();
 
     // Plays the current board to its end in the solver's order.
-    void PlayBoardBySolver() {
-        auto solved = dwpuzzle_tools::WaterSortSolver::Solve(BoardNow());
-        ASSERT_TRUE(solved.solved);
-        for (auto m : solved.moves) {
-            Pour(m.from, m.to);
-            if (HasFatalFailure()) return;
-        }
-    }
+    void PlayBoardBySolver();
 
     std::shared_ptr<native::NativeLayer> native_;
+
+private:
+    // A fresh copy of the app's assets under the data root, for PackEditedAssets to change.
+    std::filesystem::path FreshAssetsCopy();
+    // Packs the assets under `root` in place of the shipped ones (nothing of those stays behind).
+    void PackAssetsFrom(const std::filesystem::path& root);
 };
 
 }  // namespace DwPuzzle::testing

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Screen.h"
+#include "framework/ui/UIModule.h"
 #include "games/dwpuzzle/ui/ChallengeLevelUI.h"
 #include "games/dwpuzzle/ui/GameSettleUI.h"
 #include "games/dwpuzzle/ui/GuideUI.h"

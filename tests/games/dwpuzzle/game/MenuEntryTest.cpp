@@ -1,10 +1,11 @@
 // The menu's water-sort entry reaches the play screen of level 1.
 #include <gtest/gtest.h>
 
-#include "engine/ui/UIRuntime.h"
 #include "app/launch/GameCollectionMain.h"
 #include "app/launch/GameMenuScene.h"
 #include "app/launch/ProcessControl.h"
+#include "engine/ui/UIRuntime.h"
+#include "games/dwpuzzle/LevelControl.h"
 #include "tests/games/dwpuzzle/game/DwPuzzleGameTest.h"
 #include "tests/support/UiTestHelpers.h"
 

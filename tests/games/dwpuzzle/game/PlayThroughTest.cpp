@@ -2,10 +2,22 @@
 #include <gtest/gtest.h>
 
 #include "framework/resources/json/Json.h"
+#include "framework/ui/UIModule.h"
+#include "games/dwpuzzle/ChallengeLevelControl.h"
+#include "games/dwpuzzle/ConfigMgr.h"
+#include "games/dwpuzzle/Consts.h"
+#include "games/dwpuzzle/CupItem.h"
+#include "games/dwpuzzle/GuideControl.h"
+#include "games/dwpuzzle/LevelControl.h"
+#include "games/dwpuzzle/PreLoadControl.h"
+#include "games/dwpuzzle/Records.h"
+#include "games/dwpuzzle/SkinControl.h"
 #include "games/dwpuzzle/ui/ChallengeLevelUI.h"
 #include "games/dwpuzzle/ui/GameSettleUI.h"
+#include "games/dwpuzzle/ui/MainFun_2UI.h"
 #include "games/dwpuzzle/ui/SkinUI.h"
 #include "tests/games/dwpuzzle/game/DwPuzzleGameTest.h"
+#include "tools/dwpuzzle/solver/WaterSortSolver.h"
 
 namespace DwPuzzle::testing {
 namespace {

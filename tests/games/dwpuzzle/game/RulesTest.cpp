@@ -1,12 +1,17 @@
 // Level looping, utilities and file names of the water-sort game, on tables made in the test.
 #include <gtest/gtest.h>
 
-#include "games/dwpuzzle/ConfigHelper.h"
-#include "games/dwpuzzle/PreLoadControl.h"
-#include "games/dwpuzzle/UtilityHelper.h"
 #include "engine/core/Time.h"
 #include "engine/cs/DateTime.h"
 #include "framework/kernel/time/TimeHelper.h"
+#include "games/dwpuzzle/ConfigHelper.h"
+#include "games/dwpuzzle/ConfigMgr.h"
+#include "games/dwpuzzle/ConfigRows.h"
+#include "games/dwpuzzle/Consts.h"
+#include "games/dwpuzzle/LevelControl.h"
+#include "games/dwpuzzle/PreLoadControl.h"
+#include "games/dwpuzzle/SkinControl.h"
+#include "games/dwpuzzle/UtilityHelper.h"
 #include "tests/games/dwpuzzle/game/DwPuzzleGameTest.h"
 
 namespace DwPuzzle::testing {

@@ -5,6 +5,14 @@
 
 #include <filesystem>
 
+#include "framework/kernel/data/DataManagerHelper.h"
+#include "framework/kernel/data/DataManagerPool.h"
+#include "games/dwpuzzle/ChallengeLevelControl.h"
+#include "games/dwpuzzle/ConfigMgr.h"
+#include "games/dwpuzzle/Consts.h"
+#include "games/dwpuzzle/GuideControl.h"
+#include "games/dwpuzzle/LevelControl.h"
+#include "games/dwpuzzle/SkinControl.h"
 #include "tests/games/dwpuzzle/game/DwPuzzleGameTest.h"
 
 namespace DwPuzzle::testing {

@@ -13,12 +13,19 @@
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/resources/assets/LoadHelper.h"
 #include "framework/ui/ConfirmTips.h"
+#include "framework/ui/UIModule.h"
 #include "framework/ui/UIReportHooks.h"
-#include "sdk/bridge/AppUserManager.h"
-#include "sdk/bridge/EvaluateUI.h"
-#include "games/dwpuzzle/UtilityHelper.h"
+#include "games/dwpuzzle/ConfigMgr.h"
+#include "games/dwpuzzle/LevelControl.h"
+#include "games/dwpuzzle/Records.h"
+#include "games/dwpuzzle/SkinControl.h"
 #include "games/dwpuzzle/ui/SettingUI.h"
+#include "games/dwpuzzle/UtilityHelper.h"
+#include "sdk/bridge/AppUserManager.h"
+#include "sdk/bridge/DebugWindow.h"
+#include "sdk/bridge/EvaluateUI.h"
 #include "tests/games/dwpuzzle/game/DwPuzzleGameTest.h"
+#include "tools/dwpuzzle/solver/WaterSortSolver.h"
 
 namespace DwPuzzle::testing {
 namespace {

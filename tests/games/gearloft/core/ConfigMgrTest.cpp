@@ -1,7 +1,10 @@
 #include "games/gearloft/core/config/ConfigMgr.h"
 
 #include "engine/reflect/JsonValue.h"
+#include "framework/kernel/config/ConfigRead.h"
+#include "framework/kernel/data/UserDataPrefs.h"
 #include "games/gearloft/core/GameCombineDefine.h"
+#include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/config/ConfigHelper.h"
 #include "tests/games/gearloft/core/GearloftCoreTest.h"
 

@@ -1,5 +1,9 @@
 #include "games/gearloft/core/statistics/GameStatisticsControl.h"
 
+#include "framework/kernel/data/GlobalData.h"
+#include "framework/kernel/data/UserDataPrefs.h"
+#include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/report/ReportManager.h"
 #include "tests/games/gearloft/core/GearloftCoreTest.h"
 

@@ -1,6 +1,10 @@
 #include "games/gearloft/core/module/ModuleOpenControl.h"
 
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/lang/LangModule.h"
+#include "framework/resources/files/GamePath.h"
+#include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/GlobalEventType.h"
 #include "tests/games/gearloft/core/GearloftCoreTest.h"
 
@@ -66,7 +70,7 @@ TEST_F(ModuleOpenControlTest, StateRuleByStallCount) {
 TEST_F(ModuleOpenControlTest, RelocationDropsLockTypeTwoBackToLocked) {
     for (int lockType : {1, 2}) {
         SCOPED_TRACE(lockType);
-        ConfigMgr::ResetForTests();
+        ForgetTables();
         std::filesystem::remove(GameFrame::GamePath::Instance().MineGameDataPath() + "ModuleOpenManager.txt");
         LoadConfig({{"ModuleOpenConfig", Modules(lockType)}});
         StartCore();

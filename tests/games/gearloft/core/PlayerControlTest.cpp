@@ -3,6 +3,8 @@
 #include <climits>
 
 #include "engine/core/Time.h"
+#include "framework/kernel/data/UserDataPrefs.h"
+#include "framework/resources/files/GamePath.h"
 #include "games/gearloft/core/GameCombineDefine.h"
 #include "games/gearloft/core/GlobalEventType.h"
 #include "tests/games/gearloft/core/GearloftCoreTest.h"

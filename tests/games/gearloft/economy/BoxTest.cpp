@@ -4,8 +4,26 @@
 #include <string>
 #include <vector>
 
+#include "framework/kernel/config/ConfigRead.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
+#include "framework/kernel/time/TimeModule.h"
 #include "framework/resources/files/GamePath.h"
+#include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/core/player/VirtualCurrency.h"
+#include "games/gearloft/economy/BoxControl.h"
+#include "games/gearloft/economy/BuffControl.h"
+#include "games/gearloft/economy/CarTypeControl.h"
+#include "games/gearloft/economy/EconomyWorld.h"
+#include "games/gearloft/economy/ItemConst.h"
+#include "games/gearloft/economy/Items.h"
+#include "games/gearloft/economy/ItemsControl.h"
+#include "games/gearloft/economy/OfflineControl.h"
+#include "games/gearloft/economy/PlayFuncControl.h"
+#include "games/gearloft/economy/research/ResearchManager.h"
+#include "games/gearloft/economy/sell/SellManager.h"
 #include "games/gearloft/economy/supply/GoldSupplyManager.h"
 #include "tests/games/gearloft/economy/EconomyTest.h"
 
@@ -81,7 +99,7 @@ TEST_F(BoxTest, DiamondBoxPricesOfOneAndTen) {
         EXPECT_EQ(currency, VirtualCurrency::Diamond);
         EXPECT_EQ(whole, c.diamonds) << c.n1 << " x" << c.num;
         StopEconomy();
-        ConfigMgr::ResetForTests();
+        ForgetTables();
         GameFrame::ConfigRead::ResetForTests();
     }
 }

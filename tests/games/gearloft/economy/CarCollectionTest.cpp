@@ -1,8 +1,17 @@
 #include <string>
 #include <vector>
 
+#include "framework/kernel/config/ConfigRead.h"
+#include "framework/kernel/data/UserDataPrefs.h"
 #include "framework/resources/json/Json.h"
+#include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/core/config/ConfigMgr.h"
+#include "games/gearloft/economy/CarTypeControl.h"
+#include "games/gearloft/economy/CarTypeData.h"
+#include "games/gearloft/economy/CarTypeManager.h"
 #include "games/gearloft/economy/EconomyHooks.h"
+#include "games/gearloft/economy/ItemConst.h"
+#include "games/gearloft/economy/ItemsControl.h"
 #include "tests/games/gearloft/economy/EconomyTest.h"
 
 namespace Proj_Gearloft::testing {

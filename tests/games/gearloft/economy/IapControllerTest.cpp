@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/gearloft/economy/Items.h"
 #include "tests/games/gearloft/economy/EconomyTest.h"
 
 namespace Proj_Gearloft::testing {

@@ -2,6 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "games/gearloft/core/config/ConfigMgr.h"
+#include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/core/player/VirtualCurrency.h"
+#include "games/gearloft/economy/CarTypeControl.h"
+#include "games/gearloft/economy/ItemConst.h"
+#include "games/gearloft/economy/Items.h"
+#include "games/gearloft/economy/ItemsControl.h"
 #include "tests/games/gearloft/economy/EconomyTest.h"
 
 namespace Proj_Gearloft::testing {

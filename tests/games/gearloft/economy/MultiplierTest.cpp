@@ -3,6 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/core/player/VirtualCurrency.h"
+#include "games/gearloft/economy/BuffControl.h"
+#include "games/gearloft/economy/CarTypeControl.h"
+#include "games/gearloft/economy/EconomyWorld.h"
+#include "games/gearloft/economy/GlobaDataManager.h"
 #include "tests/games/gearloft/economy/EconomyTest.h"
 
 namespace Proj_Gearloft::testing {

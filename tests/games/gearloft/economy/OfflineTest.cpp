@@ -1,6 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/time/TimeModule.h"
+#include "games/gearloft/economy/EconomyWorld.h"
+#include "games/gearloft/economy/OfflineControl.h"
 #include "tests/games/gearloft/economy/EconomyTest.h"
 
 namespace Proj_Gearloft::testing {

@@ -5,6 +5,7 @@
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/effect/Cut.h"
 #include "games/gearloft/core/effect/ModleHint.h"
 #include "games/gearloft/core/effect/UIEffect.h"

@@ -4,6 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/core/player/VirtualCurrency.h"
+#include "games/gearloft/economy/EconomyWorld.h"
+#include "games/gearloft/economy/GlobaDataManager.h"
+#include "games/gearloft/economy/ItemConst.h"
+#include "games/gearloft/economy/ItemsControl.h"
+#include "games/gearloft/economy/ResearchControl.h"
+#include "games/gearloft/economy/research/ResearchManager.h"
 #include "tests/games/gearloft/economy/EconomyTest.h"
 
 namespace Proj_Gearloft::testing {

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/core/player/VirtualCurrency.h"
 #include "games/gearloft/economy/CarTypeControl.h"
 #include "games/gearloft/economy/EconomyWorld.h"
 #include "games/gearloft/economy/RewardHelpers.h"

@@ -1,6 +1,13 @@
 #include <string>
 #include <vector>
 
+#include "games/gearloft/core/config/ConfigMgr.h"
+#include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/core/player/VirtualCurrency.h"
+#include "games/gearloft/economy/EconomyWorld.h"
+#include "games/gearloft/economy/ItemConst.h"
+#include "games/gearloft/economy/ItemsControl.h"
+#include "games/gearloft/economy/PlayFuncControl.h"
 #include "tests/games/gearloft/economy/EconomyTest.h"
 
 namespace Proj_Gearloft::testing {

@@ -3,6 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/time/TimeModule.h"
+#include "games/gearloft/core/config/ConfigMgr.h"
+#include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/economy/BuffControl.h"
+#include "games/gearloft/economy/EconomyWorld.h"
+#include "games/gearloft/economy/SellControl.h"
+#include "games/gearloft/economy/sell/SellManager.h"
 #include "tests/games/gearloft/economy/EconomyTest.h"
 
 namespace Proj_Gearloft::testing {

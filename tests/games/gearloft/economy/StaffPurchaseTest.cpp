@@ -4,12 +4,21 @@
 
 #include <filesystem>
 
+#include "framework/kernel/config/ConfigRead.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/resources/files/GamePath.h"
+#include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
+#include "games/gearloft/core/module/ModuleOpenControl.h"
+#include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/core/statistics/GameStatisticsControl.h"
+#include "games/gearloft/economy/BuffControl.h"
 #include "games/gearloft/economy/EconomyHooks.h"
 #include "games/gearloft/economy/IapController.h"
 #include "games/gearloft/economy/Items.h"
+#include "games/gearloft/economy/ItemsControl.h"
+#include "games/gearloft/economy/SellControl.h"
+#include "games/gearloft/economy/sell/SellManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/games/gearloft/economy/EconomyTest.h"
 #include "tests/sdk/services/ServicesTest.h"

@@ -2,6 +2,17 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "games/gearloft/core/GlobalEventType.h"
+#include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/core/player/VirtualCurrency.h"
+#include "games/gearloft/economy/CarTypeControl.h"
+#include "games/gearloft/meta/AchievementCtrl.h"
+#include "games/gearloft/meta/DailyTaskControl.h"
+#include "games/gearloft/meta/task/AchievementData.h"
+#include "games/gearloft/meta/task/DailyTaskData.h"
+#include "games/gearloft/ui/guide/GuideRegistration.h"
 #include "tests/games/gearloft/meta/MetaTest.h"
 
 namespace Proj_Gearloft::testing {
@@ -177,7 +188,7 @@ TEST_F(DailyTaskTest, AchievementWithoutRowKeepsItsSavedCopy) {
     StopMeta();
     CarTypeControl::I().OnDispose();
     StopCore();
-    ConfigMgr::ResetForTests();
+    ForgetTables();
     LoadConfig({{"DailyTaskConfig", Rows(goals, true).dump()},
                 {"AchievementConfig", Rows({goals[0], goals[1]}, false).dump()},
                 {"RewardConfig", kRewards}});

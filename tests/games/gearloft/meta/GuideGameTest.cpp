@@ -1,7 +1,10 @@
 // The tutorial and tasks in the running game: started from the title panel's start, with the
 // design-mode switch open or closed.
+#include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/input/InputManager.h"
+#include "framework/ui/UIModule.h"
+#include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/meta/GuideSystem.h"
 #include "games/gearloft/meta/TaskSystemControl.h"
 #include "games/gearloft/ui/guide/GuideUI.h"

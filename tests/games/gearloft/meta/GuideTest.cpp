@@ -2,7 +2,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
+#include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/meta/GuideSystem.h"
+#include "games/gearloft/meta/guide/GuideData.h"
 #include "tests/games/gearloft/meta/MetaTest.h"
 
 namespace Proj_Gearloft::testing {

@@ -3,11 +3,16 @@
 // tapped where the target is drawn), on the game events it names, on the gold it asks for, or on
 // a touch.
 #include "engine/input/InputInjector.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/input/InputManager.h"
+#include "framework/ui/UIModule.h"
 #include "games/gearloft/economy/ItemsControl.h"
 #include "games/gearloft/meta/GuideSystem.h"
 #include "games/gearloft/ui/guide/GuideUI.h"
+#include "games/gearloft/world/stall/Stall.h"
+#include "games/gearloft/world/stall/StallManager.h"
 #include "sdk/bridge/PLXSDKManager.h"
 #include "tests/games/gearloft/world/FloorTest.h"
 #include "tests/support/UiTestHelpers.h"

@@ -2,7 +2,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "games/gearloft/core/GlobalEventType.h"
+#include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/core/player/VirtualCurrency.h"
 #include "games/gearloft/core/statistics/GameStatisticsControl.h"
+#include "games/gearloft/meta/TaskSystemControl.h"
+#include "games/gearloft/meta/task/TaskManager.h"
 #include "tests/games/gearloft/meta/MetaTest.h"
 
 namespace Proj_Gearloft::testing {

@@ -1,3 +1,18 @@
+#include <fstream>
+
+#include "framework/resources/files/GamePath.h"
+#include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/economy/CarTypeControl.h"
+#include "games/gearloft/economy/CarTypeData.h"
+#include "games/gearloft/meta/activity/AddupLoginControl.h"
+#include "games/gearloft/meta/activity/DayRewardControl.h"
+#include "games/gearloft/meta/activity/DayRewardManager.h"
+#include "games/gearloft/meta/activity/SevenDaysInControl.h"
+#include "games/gearloft/meta/activity/TreasureCtrl.h"
+#include "games/gearloft/meta/activity/TreasureData.h"
+#include "games/gearloft/world/travel/LocalClock.h"
+#include "games/gearloft/world/travel/TravelControl.h"
 #include "tests/games/gearloft/meta_activity/ActivityTest.h"
 
 namespace Proj_Gearloft::testing {

@@ -1,4 +1,14 @@
+#include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
+#include "framework/kernel/core/AppSetting.h"
+#include "games/gearloft/core/hint/HintPointExtend.h"
+#include "games/gearloft/core/module/ModuleOpenControl.h"
+#include "games/gearloft/economy/Items.h"
+#include "games/gearloft/meta/activity/SevenDaysInControl.h"
+#include "games/gearloft/meta/hint/BubbleControl.h"
+#include "games/gearloft/meta/hint/HintSources.h"
+#include "games/gearloft/meta/hint/HitPointControl.h"
+#include "games/gearloft/world/travel/TravelControl.h"
 #include "tests/games/gearloft/meta_activity/ActivityTest.h"
 
 namespace Proj_Gearloft::testing {

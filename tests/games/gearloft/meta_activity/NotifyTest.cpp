@@ -1,4 +1,11 @@
+#include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/time/TimeHelper.h"
+#include "games/gearloft/core/config/ConfigMgr.h"
+#include "games/gearloft/core/module/ModuleOpenControl.h"
+#include "games/gearloft/meta/activity/AddupLoginControl.h"
+#include "games/gearloft/meta/activity/AppNotifyControl.h"
+#include "games/gearloft/meta/hint/HintSources.h"
+#include "games/gearloft/world/travel/TravelControl.h"
 #include "tests/games/gearloft/meta_activity/ActivityTest.h"
 
 namespace Proj_Gearloft::testing {
@@ -74,7 +81,7 @@ TEST_F(NotifyTest, TravelNotificationWaitsForTheStartOfTheRefilledHour) {
 TEST_F(NotifyTest, LockedModulesAndUnknownClassesScheduleNothing) {
     StartActivities();
     Enter();
-    ConfigMgr::Instance().dicAppNotify.begin().value()->className = "NoSuchNotify";
+    ConfigMgr::Instance().dicAppNotify.begin()->second->className = "NoSuchNotify";
     GameFrame::DataManagerPool::Instance().SaveData();
     // Only the rows without a module: sign-in (1) and offline (6, no automatic stall: not due).
     EXPECT_EQ(ClassOf(1), "SevenDaysInNotify");

@@ -1,5 +1,9 @@
 #include <cmath>
 
+#include "games/gearloft/core/config/ConfigMgr.h"
+#include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/meta/rank/RankListControl.h"
+#include "games/gearloft/world/travel/LocalClock.h"
 #include "tests/games/gearloft/meta_activity/ActivityTest.h"
 
 namespace Proj_Gearloft::testing {

@@ -4,11 +4,14 @@
 #include <climits>
 
 #include "framework/resources/json/Json.h"
+#include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/core/player/PlayerManager.h"
 #include "games/gearloft/meta/activity/DayRewardManager.h"
 #include "games/gearloft/meta/activity/SevenDaysInManager.h"
 #include "games/gearloft/meta/activity/TreasureModel.h"
+#include "games/gearloft/meta/rank/RankListControl.h"
 #include "games/gearloft/meta/rank/RankListManager.h"
+#include "games/gearloft/world/travel/LocalClock.h"
 #include "tests/games/gearloft/meta_activity/ActivityTest.h"
 
 namespace Proj_Gearloft::testing {

@@ -1,3 +1,6 @@
+#include "engine/cs/DateTime.h"
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "games/gearloft/world/travel/TravelControl.h"
 #include "tests/games/gearloft/meta_activity/ActivityTest.h"
 
 namespace Proj_Gearloft::testing {

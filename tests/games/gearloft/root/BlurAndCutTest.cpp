@@ -3,9 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/ui/EffectModule.h"
+#include "framework/ui/UIModule.h"
 #include "games/gearloft/core/effect/Cut.h"
 #include "games/gearloft/core/effect/GaussPanelScript.h"
+#include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/economy/ItemsControl.h"
 #include "games/gearloft/ui/reward/PubRewardPopUI.h"
 #include "games/gearloft/ui/welfare/TaskWindows.h"

@@ -4,46 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <span>
+#include <string>
+#include <string_view>
 
-#include "engine/assets/AssetPacker.h"
-#include "engine/core/SceneManager.h"
-#include "engine/platform/Paths.h"
-#include "framework/kernel/config/ConfigRead.h"
-#include "framework/kernel/core/AppSetting.h"
-#include "framework/kernel/core/GameConst.h"
-#include "framework/kernel/core/GameFrameEntry.h"
-#include "framework/kernel/core/GameFrameHooks.h"
-#include "framework/kernel/core/MineGameLogicModule.h"
-#include "framework/kernel/core/MsgDispatcher.h"
-#include "framework/kernel/core/UpdateManager.h"
-#include "framework/kernel/data/DataManagerPool.h"
-#include "framework/kernel/data/GlobalData.h"
-#include "framework/kernel/data/UserDataPrefs.h"
-#include "engine/ui/Image.h"
-#include "framework/kernel/lang/LangModule.h"
-#include "app/launch/AppSortingLayers.h"
-#include "framework/kernel/log/CLog.h"
-#include "app/launch/FrameworkServices.h"
-#include "app/launch/GameFrameLoad.h"
-#include "framework/launch/GameRootRegistry.h"
-#include "framework/resources/files/GamePath.h"
-#include "framework/resources/files/XXTEAHelper.h"
-#include "framework/ui/TransitionAnima.h"
-#include "framework/ui/UIModule.h"
-#include "games/gearloft/GameRegistration.h"
-#include "games/gearloft/core/GameCombineDefine.h"
-#include "games/gearloft/core/GearloftHooks.h"
-#include "games/gearloft/core/config/ConfigMgr.h"
-#include "sdk/bridge/ReportExtensionGameCustom.h"
-#include "games/gearloft/core/player/PlayerControl.h"
-#include "games/gearloft/meta/GuideSystem.h"
-#include "games/gearloft/root/GearloftControllers.h"
-#include "games/gearloft/root/MineGameMain.h"
-#include "games/gearloft/ui/MainPanelUI.h"
-#include "sdk/bridge/PLXSDKManager.h"
+#include "engine/core/Ref.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/UiTestHelpers.h"
+
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
+// The framework's names, which the tests of this fixture use unqualified.
+namespace GameFrame {}
 
 namespace Proj_Gearloft::testing {
 
@@ -52,101 +24,25 @@ using engine::LogLevel;
 
 class GearloftGameTest : public engine::testing::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Reset();
-        FrameworkServices::Install();
-        // The drawing layers the launcher sets up: lifted elements draw above the windows.
-        AppSortingLayers::Register();
-        GlobalData::isDebugBuildSource = [] { return true; };
-        GameFrameLoad::RegisterScene();
-        GameRootRegistry::RegisterScene([](engine::Scene&) {});
-        engine::SceneManager::RegisterScene("SampleScene", [this](engine::Scene&) { ++menuScenes; });
-        games::gearloft::RegisterGame();
-        PackRealAssets();
-    }
-    void TearDown() override {
-        Reset();
-        EngineTest::TearDown();
-    }
-    static void Reset() {
-        GameFrameEntry::ResetForTests();
-        GameFrameHooks::ResetForTests();
-        MsgDispatcher::ClearEvent();
-        UpdateManager::ResetForTests();
-        AppSetting::ResetForTests();
-        CLog::ResetForTests();
-        GlobalData::ResetForTests();
-        UserDataPrefs::ResetForTests();
-        LangModule::ResetForTests();
-        GameFrameLoad::ResetForTests();
-        PLXSDKManager::ResetForTests();
-        TransitionAnima::ResetForTests();
-        GameRootRegistry::Clear();
-        DataManagerPool::ResetForTests();
-        ConfigMgr::ResetForTests();
-        ConfigRead::configRes = nullptr;
-        GearloftHooks::Reset();
-        ReportExtensionGameCustom::ResetForTests();
-        MineGameMain::EnterGame = false;
-    }
-    void PackRealAssets() {
-        engine::PackOptions o;
-        o.assetsRoot = std::string(PLAYBOX_SOURCE_DIR) + "/assets";
-        o.outputRoot = engine::Paths::streamingAssetsPath();
-        std::string key = GameConst::PLXKey();
-        o.encryptNameMap = [key](std::string_view plain) {
-            return XXTEAHelper::Encrypt(std::span(reinterpret_cast<const uint8_t*>(plain.data()), plain.size()), key);
-        };
-        engine::PackReport report = engine::AssetPacker::Pack(o);
-        ASSERT_TRUE(report.ok) << (report.errors.empty() ? "" : report.errors.front());
-    }
+    void SetUp() override;
+    void TearDown() override;
+    static void Reset();
+    void PackRealAssets();
     template <class Pred>
     bool StepUntil(Pred done, int maxFrames = 900) {
         for (int i = 0; i < maxFrames && !done(); ++i) StepFrames(1);
         return done();
     }
     // Starts Gearloft through the loader, as the launcher does, and waits until the player is in.
-    void EnterGearloft(bool firstStart = false) {
-        GlobalData::IsFirstStartGame = firstStart;
-        GameFrameEntry::StartGame("Proj_Gearloft", "SampleScene");
-        if (firstStart) return;
-        ASSERT_TRUE(StepUntil([] { return MineGameMain::EnterGame; }));
-        // The loading window closes itself after the last progress step.
-        ASSERT_TRUE(StepUntil([] {
-            auto ui = GameFrameEntry::HaveModule<UIModule>();
-            return ui && !ui->GetUI("LoadingUI");
-        }));
-        StepFrames(3);
-    }
+    void EnterGearloft(bool firstStart = false);
     // A player who has played the tutorial through: every step over, its overlay gone.
-    void FinishTutorial() {
-        auto& guide = GuideSystem::I();
-        if (guide.dataManager) {
-            for (auto& [sid, step] : guide.dataManager->dicGuides) step->state = EGuideState::Over;
-        }
-        guide.SendGuideOver();
-        if (auto ui = GameFrameEntry::HaveModule<UIModule>()) ui->CloseForName("GuideUI");
-        StepFrames(10);
-    }
+    void FinishTutorial();
     // Position of the first line after `from` containing `text`, or -1.
-    int LineOf(std::string_view text, int from) {
-        const auto& lines = log().lines();
-        for (size_t i = static_cast<size_t>(from + 1); i < lines.size(); ++i) {
-            if (lines[i].text.find(text) != std::string::npos) return static_cast<int>(i);
-        }
-        return -1;
-    }
+    int LineOf(std::string_view text, int from);
     // The name of the sprite the object's image shows ("" without an image or a sprite).
-    static std::string SpriteName(const engine::Ref<engine::GameObject>& go) {
-        auto image = go ? go->GetComponent<engine::UI::Image>() : engine::Ref<engine::UI::Image>();
-        auto sprite = image ? image->sprite() : nullptr;
-        return sprite ? sprite->name() : std::string();
-    }
-    static std::string SpriteName(const engine::Ref<engine::Component>& c) { return SpriteName(c ? c->gameObject() : nullptr); }
-    static std::filesystem::path DataFile(const std::string& model) {
-        return GamePath::Instance().MineGameDataPath() + model + ".txt";
-    }
+    static std::string SpriteName(const engine::Ref<engine::GameObject>& go);
+    static std::string SpriteName(const engine::Ref<engine::Component>& c);
+    static std::filesystem::path DataFile(const std::string& model);
 
     int menuScenes = 0;
 };

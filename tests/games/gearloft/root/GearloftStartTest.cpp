@@ -1,6 +1,20 @@
 #include "tests/games/gearloft/root/GearloftGameTest.h"
 
+#include "framework/kernel/config/ConfigRead.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/GameFrameHooks.h"
+#include "framework/kernel/core/MineGameLogicModule.h"
+#include "framework/kernel/data/GlobalData.h"
+#include "framework/kernel/data/UserDataPrefs.h"
+#include "framework/ui/UIModule.h"
+#include "games/gearloft/core/GameCombineDefine.h"
+#include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/core/player/VirtualCurrency.h"
+#include "games/gearloft/root/GearloftControllers.h"
+#include "games/gearloft/root/MineGameMain.h"
+#include "games/gearloft/ui/MainPanelUI.h"
 #include "sdk/bridge/DebugWindow.h"
+#include "sdk/bridge/ReportExtensionGameCustom.h"
 #include "tests/app/launch/MissingConfig.h"
 
 namespace Proj_Gearloft::testing {

@@ -1,10 +1,20 @@
 // The settings window and the purchase waiting windows, opened in the running game and
 // pressed through the event system.
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/GlobalData.h"
+#include "framework/kernel/lang/ELangType.h"
+#include "framework/kernel/lang/LangModule.h"
+#include "framework/ui/UIModule.h"
 #include "framework/ui/audio/VoiceType.h"
 #include "games/gearloft/economy/IapController.h"
+#include "games/gearloft/root/MineGameMain.h"
 #include "games/gearloft/ui/main/IapWindows.h"
 #include "games/gearloft/ui/main/SettingUI.h"
+#include "sdk/bridge/PLXSDKManager.h"
+#include "sdk/bridge/SDKOpenFunction.h"
 #include "tests/games/gearloft/root/GearloftGameTest.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace Proj_Gearloft::testing {
 namespace {

@@ -5,11 +5,20 @@
 #include <map>
 #include <set>
 
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
+#include "framework/ui/UIModule.h"
+#include "games/gearloft/core/config/ConfigMgr.h"
+#include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/economy/ItemsControl.h"
 #include "games/gearloft/ui/reward/PubRewardPopUI.h"
 #include "games/gearloft/world/PlaneControl.h"
+#include "sdk/bridge/PLXSDKManager.h"
+#include "sdk/bridge/SDKOpenFunction.h"
 #include "tests/games/gearloft/root/GearloftGameTest.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace Proj_Gearloft::testing {
 namespace {

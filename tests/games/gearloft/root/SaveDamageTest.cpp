@@ -9,11 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "framework/kernel/core/GameConst.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/GameFrameHooks.h"
 #include "framework/kernel/data/DataManagerHelper.h"
+#include "framework/kernel/data/DataManagerPool.h"
+#include "framework/resources/files/XXTEAHelper.h"
+#include "games/gearloft/core/config/ConfigMgr.h"
+#include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/economy/BoxControl.h"
 #include "games/gearloft/economy/OfflineControl.h"
 #include "games/gearloft/economy/ResearchControl.h"
 #include "games/gearloft/economy/research/ResearchManager.h"
+#include "games/gearloft/root/MineGameMain.h"
 #include "tests/games/gearloft/root/GearloftGameTest.h"
 
 namespace Proj_Gearloft::testing {

@@ -15,9 +15,14 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/UIModule.h"
+#include "games/gearloft/core/GearloftHooks.h"
+#include "games/gearloft/core/player/PlayerControl.h"
 #include "tests/games/gearloft/root/GearloftGameTest.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace Proj_Gearloft::testing {
 namespace {

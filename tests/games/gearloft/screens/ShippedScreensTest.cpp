@@ -14,7 +14,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIRuntime.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerPool.h"
+#include "framework/ui/UIModule.h"
 #include "games/gearloft/core/effect/GaussPanelScript.h"
+#include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/economy/CarTypeControl.h"
 #include "games/gearloft/economy/ItemsControl.h"
 #include "games/gearloft/ui/reward/PubRewardPopUI.h"
@@ -22,6 +27,7 @@
 #include "games/gearloft/ui/welfare/GoldSupplyUI.h"
 #include "games/gearloft/world/carshow/CarShowManager.h"
 #include "tests/games/gearloft/root/GearloftGameTest.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace Proj_Gearloft::testing {
 namespace {

@@ -3,11 +3,13 @@
 // the window closed), the blueprint pages with their cells and progress, the series tab.
 #include <cmath>
 
+#include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/ui/widgets/UILangText.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/economy/BoxControl.h"
+#include "games/gearloft/economy/CarTypeControl.h"
 #include "games/gearloft/economy/PlayFuncControl.h"
 #include "games/gearloft/ui/car/AutoTypeDrawQualityUI.h"
 #include "games/gearloft/ui/car/AutoTypeDrawUI.h"

@@ -2,7 +2,10 @@
 // chain quality-up -> reach popup -> next reach popup, each opening once whatever closes it,
 // and the series report.
 #include "games/gearloft/core/config/ConfigMgr.h"
+#include "games/gearloft/economy/CarTypeControl.h"
 #include "games/gearloft/ui/car/CarPopups.h"
+#include "sdk/bridge/PLXSDKManager.h"
+#include "sdk/bridge/SDKOpenFunction.h"
 #include "tests/games/gearloft/ui_car/CarWindowsTest.h"
 
 namespace Proj_Gearloft::testing {

@@ -1,6 +1,9 @@
 // The car-type quality list and the car-type selection window in the running game.
 #include "engine/core/RectTransform.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/numbers/BigNumExtension.h"
+#include "framework/ui/EffectModule.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"

@@ -1,30 +1,28 @@
 #pragma once
 // CarWindowsTest: Gearloft running on the packed real assets, with helpers to set car states,
 // open the car windows by class and count log lines and messages.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include "framework/kernel/input/InputManager.h"
-#include "framework/kernel/numbers/BigNumExtension.h"
-#include "framework/ui/EffectModule.h"
-#include "games/gearloft/economy/CarTypeControl.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/lang/LangModule.h"
+#include "framework/ui/UIModule.h"
 #include "tests/games/gearloft/root/GearloftGameTest.h"
+
+namespace Proj_Gearloft {
+struct CarTypeItemData;
+}
 
 namespace Proj_Gearloft::testing {
 
 class CarWindowsTest : public GearloftGameTest {
 protected:
-    static std::shared_ptr<UIModule> Ui() { return GameFrameEntry::GetModule<UIModule>(); }
+    static std::shared_ptr<UIModule> Ui();
     // The stored state of a car, set to `quality` with `chips` chips.
-    static std::shared_ptr<CarTypeItemData> Car(int32_t carId, int32_t quality, int chips = 0) {
-        auto car = CarTypeControl::I().GetCarTypeDataByConfigId(carId);
-        EXPECT_TRUE(car) << carId;
-        if (!car) return std::make_shared<CarTypeItemData>();
-        car->qualityId = quality;
-        car->chipList->assign(static_cast<size_t>(chips), 0);
-        return car;
-    }
+    static std::shared_ptr<CarTypeItemData> Car(int32_t carId, int32_t quality, int chips = 0);
     // Opens window T by class and waits until its view is bound.
     template <class T>
     std::shared_ptr<T> Open(engine::BoxArray args) {
@@ -40,21 +38,15 @@ protected:
     static std::shared_ptr<T> Window() {
         return Ui()->GetUI<T>();
     }
-    int Lines(std::string_view text) {
-        int n = 0;
-        for (const auto& line : log().lines()) n += line.text.find(text) != std::string::npos;
-        return n;
-    }
-    void Listen(const std::string& key) {
-        MsgDispatcher::AddEventListener(key, MsgDispatcher::EventHandler([this, key](const engine::BoxArray*) { ++sent[key]; }));
-    }
-    static std::string Text(const std::string& key) { return GameFrameEntry::GetModule<LangModule>()->Get(key); }
+    int Lines(std::string_view text);
+    void Listen(const std::string& key);
+    static std::string Text(const std::string& key);
     template <class... Args>
     static std::string Format(const std::string& key, const Args&... args) {
         return GameFrameEntry::GetModule<LangModule>()->GetFormat(key, args...);
     }
-    static void TouchBegin() { InputManager::Instance()->TouchBeginEvent.Invoke(10.0f, 10.0f); }
-    static void TouchEnd() { InputManager::Instance()->TouchEndEvent.Invoke(10.0f, 10.0f); }
+    static void TouchBegin();
+    static void TouchEnd();
 
     std::map<std::string, int> sent;
 };

@@ -2,14 +2,18 @@
 // their report lines for the video state, purchases reloading the list, and every grant made
 // once whatever the taps and answers.
 #include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/ui/widgets/TextVerticalGradientTwoColor.h"
+#include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/economy/CarTypeControl.h"
 #include "games/gearloft/economy/OfflineControl.h"
 #include "games/gearloft/economy/ResearchControl.h"
 #include "games/gearloft/economy/SellControl.h"
 #include "games/gearloft/meta/TaskSystemControl.h"
+#include "games/gearloft/ui/MainSceneFunUI.h"
 #include "games/gearloft/ui/main/HarborUI.h"
 #include "games/gearloft/ui/main/InvestUI.h"
 #include "games/gearloft/ui/main/OfflineEarnUI.h"
@@ -18,6 +22,7 @@
 #include "games/gearloft/world/PortControl.h"
 #include "games/gearloft/world/port/PortManager.h"
 #include "tests/games/gearloft/ui_main/UiMainTest.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace Proj_Gearloft::testing {
 namespace {

@@ -2,6 +2,9 @@
 // format and colour, the visibility flag, the audio toggles, the saved activity order, the task
 // click, the flash schedule and the treasure button.
 #include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/data/GlobalData.h"
+#include "framework/kernel/lang/LangModule.h"
+#include "games/gearloft/ui/MainSceneFunUI.h"
 #include "sdk/bridge/PLXSDKManager.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "engine/ui/Image.h"
@@ -13,6 +16,7 @@
 #include "games/gearloft/ui/main/InvestUI.h"
 #include "games/gearloft/world/StallGroup.h"
 #include "tests/games/gearloft/ui_main/UiMainTest.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace Proj_Gearloft::testing {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/ui/Toggle.h"
 #include "games/gearloft/ui/main/InvestUI.h"
 #include "tests/games/gearloft/ui_main/UiMainTest.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace Proj_Gearloft::testing {
 namespace {

@@ -10,11 +10,15 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/ui/BaseUI.h"
 #include "games/gearloft/economy/ItemsControl.h"
+#include "games/gearloft/ui/MainSceneFunUI.h"
 #include "games/gearloft/ui/reward/PubRewardPopUI.h"
+#include "sdk/bridge/PLXSDKManager.h"
 #include "tests/games/gearloft/ui_main/UiMainTest.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace Proj_Gearloft::testing {
 namespace {

@@ -3,6 +3,7 @@
 // hundredth place, and the help topic of each tab.
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "games/gearloft/core/player/PlayerControl.h"

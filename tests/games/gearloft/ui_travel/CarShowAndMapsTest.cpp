@@ -5,7 +5,12 @@
 #include <set>
 
 #include "engine/ui/Button.h"
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
+#include "games/gearloft/core/config/ConfigMgr.h"
+#include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/core/player/VirtualCurrency.h"
 #include "games/gearloft/economy/GlobaDataManager.h"
 #include "games/gearloft/root/GameSceneMono.h"
 #include "games/gearloft/ui/travel/AutoShowUI.h"
@@ -15,6 +20,7 @@
 #include "games/gearloft/world/carshow/CarShowControl.h"
 #include "games/gearloft/world/map/MapControl.h"
 #include "tests/games/gearloft/ui_travel/TravelWindowsTest.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace Proj_Gearloft::testing {
 namespace {

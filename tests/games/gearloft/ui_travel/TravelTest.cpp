@@ -4,7 +4,12 @@
 // and its captions, red packets opened in order once per video.
 #include <filesystem>
 
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
+#include "games/gearloft/core/config/ConfigMgr.h"
+#include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/economy/PlayFuncControl.h"
 #include "games/gearloft/ui/MainSceneTopUI.h"
 #include "games/gearloft/ui/reward/PubRewardPopUI.h"

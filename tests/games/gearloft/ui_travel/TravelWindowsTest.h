@@ -3,20 +3,21 @@
 // show, travel and map windows: open a window by class and wait for its view, read report
 // lines, script the video switches.
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
-#include "sdk/widgets/SDKExtension.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/ui/UIModule.h"
+#include "sdk/bridge/SDKOpenFunction.h"
 #include "tests/games/gearloft/root/GearloftGameTest.h"
 
 namespace Proj_Gearloft::testing {
 
 class TravelWindowsTest : public GearloftGameTest {
 protected:
-    void SetUp() override {
-        GearloftGameTest::SetUp();
-        PLXSDKManager::nativeSwitchQuery = [this](SDKOpenFunction f) { return open.contains(f); };
-    }
+    void SetUp() override;
     template <class W>
     std::shared_ptr<W> Open(engine::BoxArray args = {}) {
         auto ui = GameFrameEntry::GetModule<UIModule>();
@@ -35,29 +36,13 @@ protected:
     bool Closed() {
         return StepUntil([this] { return !Window<W>(); }, 300);
     }
-    int Lines(std::string_view text) {
-        int n = 0;
-        for (const auto& line : log().lines()) n += line.text.find(text) != std::string::npos;
-        return n;
-    }
+    int Lines(std::string_view text);
     // Reports reach the analytics service as "--label[<event>]" (the native layer logs the call
     // a second time, without the dashes).
-    int Reports(const std::string& event) { return Lines("--label[" + event + "]"); }
-    void Listen(const std::string& key) {
-        MsgDispatcher::AddEventListener(key, MsgDispatcher::EventHandler([this, key](const engine::BoxArray*) { ++sent[key]; }));
-    }
+    int Reports(const std::string& event);
+    void Listen(const std::string& key);
     // Script the video switches: videos on and (optionally) one ready.
-    void Videos(bool on, bool ready) {
-        open.clear();
-        if (on) open.insert(SDKOpenFunction::AdsVideo);
-        if (ready) open.insert(SDKOpenFunction::VideoIsReady);
-        PLXSDKManager::services.isVideoReady = [ready] { return ready; };
-        PLXSDKManager::services.isCanShowVideo = [on] { return on; };
-        if (auto sdk = PLXSDKManager::Instance()) {
-            sdk->SetSDKFunctionState(SDKOpenFunction::AdsVideo, on);
-            sdk->SetSDKFunctionState(SDKOpenFunction::VideoIsReady, ready);
-        }
-    }
+    void Videos(bool on, bool ready);
 
     std::set<SDKOpenFunction> open;
     std::map<std::string, int> sent;

@@ -1,10 +1,12 @@
 // The gold supply's buttons pressed on the drawn screen while no video can be shown: each of a
 // video entry's two buttons tells the player so, every time; an entry bought with diamonds shows
 // no video trigger.
+#include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/ui/UIModule.h"
 #include "games/gearloft/ui/welfare/GoldSupplyUI.h"
 #include "tests/games/gearloft/root/GearloftGameTest.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace Proj_Gearloft::testing {
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/UIModule.h"
 #include "games/gearloft/economy/BoxControl.h"

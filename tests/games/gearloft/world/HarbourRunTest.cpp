@@ -3,9 +3,12 @@
 // ends by its timer or by the early-end key, leaving the profit and the normal rate.
 #include <memory>
 
+#include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
+#include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/economy/BuffControl.h"
 #include "games/gearloft/world/port/PortControl.h"
+#include "games/gearloft/world/stall/StallManager.h"
 #include "tests/games/gearloft/world/FloorTest.h"
 
 namespace Proj_Gearloft::testing {

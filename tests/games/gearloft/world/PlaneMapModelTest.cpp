@@ -7,12 +7,16 @@
 #include "engine/input/InputInjector.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Camera.h"
+#include "framework/kernel/core/MsgDispatcher.h"
 #include "games/gearloft/core/GlobalEventType.h"
 #include "games/gearloft/core/module/ModuleOpenControl.h"
 #include "games/gearloft/meta/GuideSystem.h"
 #include "games/gearloft/world/PlaneControl.h"
 #include "games/gearloft/world/plane/PlaneStates.h"
 #include "games/gearloft/world/port/PortControl.h"
+#include "games/gearloft/world/stall/Stall.h"
+#include "sdk/bridge/PLXSDKManager.h"
+#include "sdk/bridge/SDKOpenFunction.h"
 #include "tests/games/gearloft/world/FloorTest.h"
 
 namespace Proj_Gearloft::testing {

@@ -1,6 +1,12 @@
 #include <cmath>
 
+#include "engine/reflect/Json.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
+#include "games/gearloft/core/config/ConfigMgr.h"
+#include "games/gearloft/core/player/PlayerControl.h"
+#include "games/gearloft/core/player/VirtualCurrency.h"
+#include "games/gearloft/world/stall/Stall.h"
+#include "games/gearloft/world/stall/StallManager.h"
 #include "tests/games/gearloft/world/FloorTest.h"
 
 namespace Proj_Gearloft::testing {

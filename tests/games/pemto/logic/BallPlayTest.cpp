@@ -3,9 +3,16 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
+#include "engine/reflect/Box.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"
+#include "engine/ui/Screen.h"
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/Config.h"
+#include "games/pemto/logic/PlayHost.h"
 #include "games/pemto/logic/Text3D.h"
 #include "tests/games/pemto/logic/PemtoTestScene.h"
 

@@ -1,6 +1,12 @@
 // Impact sounds, vibration, level rewards and the tool guide of the level controller.
 #include <cmath>
 
+#include "engine/reflect/Box.h"
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/Config.h"
+#include "games/pemto/logic/LevelControl.h"
+#include "games/pemto/logic/PlayHost.h"
 #include "games/pemto/logic/Text3D.h"
 #include "tests/games/pemto/logic/PemtoTestScene.h"
 

@@ -1,6 +1,9 @@
 // Which touching balls merge in a step, and when a ball on the line ends the game.
 #include <gtest/gtest.h>
 
+#include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/LevelControl.h"
+#include "games/pemto/logic/PlayHost.h"
 #include "tests/games/pemto/logic/PemtoTestScene.h"
 
 namespace Proj_pemto::testing {

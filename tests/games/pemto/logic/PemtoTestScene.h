@@ -9,21 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/ui/Screen.h"
-#include "framework/kernel/core/AppSetting.h"
-#include "framework/kernel/core/GameFrameEntry.h"
-#include "framework/kernel/core/MsgDispatcher.h"
-#include "framework/kernel/core/UpdateManager.h"
-#include "framework/kernel/data/DataManagerPool.h"
-#include "framework/kernel/data/GlobalData.h"
-#include "framework/kernel/data/UserDataPrefs.h"
-#include "framework/kernel/log/CLog.h"
-#include "framework/resources/files/GamePath.h"
-#include "games/pemto/logic/Ball.h"
-#include "games/pemto/logic/Skin.h"
+#include "engine/core/Ref.h"
 #include "tests/support/EngineTest.h"
+
+namespace engine {
+class Box;
+struct Vector3;
+}  // namespace engine
+
+namespace Proj_pemto {
+class LocalPlayHost;
+namespace Ball {
+enum class BallType;
+class BallControl;
+class BallView;
+}  // namespace Ball
+}  // namespace Proj_pemto
 
 namespace Proj_pemto::testing {
 
@@ -33,144 +34,42 @@ using Ball::BallView;
 using engine::Ref;
 using engine::Vector3;
 
-// Updates the controllers each frame in registration order, as the logic module does.
-class ControllerDriver : public engine::Behaviour {
-public:
-    void Update() override {
-        float dt = engine::Time::deltaTime(), real = engine::Time::unscaledDeltaTime();
-        if (BallControl::HasInstance()) BallControl::I().Updata(dt, real);
-        if (LevelControl::HasInstance()) LevelControl::I().Updata(dt, real);
-    }
-};
+// The stand-in for the logic module that updates the controllers each frame.
+class ControllerDriver;
 
 class PemtoTest : public engine::testing::EngineTest {
 protected:
     static constexpr float kStep = 0.02f;  // one fixed step per frame
 
-    void SetUp() override {
-        EngineTest::SetUp();
-        ResetAll();
-        SetUpFramework();
-    }
+    void SetUp() override;
     // The framework state, tables, saved models and controllers of a fresh visit.
-    void SetUpFramework() {
-        engine::Screen::SetResolution(720, 1280);
-        GameFrame::AppSetting::IsIgnoreSDK = true;
-        GameFrame::AppSetting::SetMineGameName("Proj_pemto");
-        GameFrame::GlobalData::MineAppName = "Proj_pemto";
-        GameFrame::UserDataPrefs::OnInit();
-        GameFrame::GamePath::Instance().FindMineGamePath();
-        ASSERT_TRUE(ConfigMgr::Instance().LoadFolder(PLAYBOX_SOURCE_DIR "/assets/Proj_pemto/Data/Config"));
-        InitControllers();
-    }
-    void TearDown() override {
-        Dispose();
-        ResetAll();
-        EngineTest::TearDown();
-    }
-    static void ResetAll() {
-        GameFrame::MsgDispatcher::ClearEvent();
-        GameFrame::DataManagerPool::ResetForTests();
-        GameFrame::GameFrameEntry::ResetForTests();
-        GameFrame::UpdateManager::ResetForTests();
-        GameFrame::UserDataPrefs::ResetForTests();
-        GameFrame::GamePath::ResetForTests();
-        GameFrame::GlobalData::ResetForTests();
-        GameFrame::AppSetting::ResetForTests();
-        GameFrame::CLog::ResetForTests();
-        BallControl::ResetInstance();
-        LevelControl::ResetInstance();
-        Skin::SkinControl::ResetInstance();
-        ConfigMgr::Reset();
-        PlayHost::Reset();
-        PlayFx::ClearRecord();
-    }
+    void SetUpFramework();
+    void TearDown() override;
+    static void ResetAll();
     // The saved models load and the controllers initialise in registration order.
-    void InitControllers() {
-        GameFrame::DataManagerPool::Instance().OnInit();
-        BallControl::I().OnInit();
-        LevelControl::I().OnInit();
-        Skin::SkinControl::I().OnInit();
-        if (!driver_) driver_ = engine::GameObject::Create("ControllerDriver")->AddComponent<ControllerDriver>();
-    }
+    void InitControllers();
     // Saves every model (unless told not to) and disposes the controllers, as the game's exit does.
-    void Dispose(bool save = true) {
-        if (save && GameFrame::DataManagerPool::Instance().Models()) GameFrame::DataManagerPool::Instance().SaveData(true);
-        if (BallControl::HasInstance()) BallControl::I().OnDispose();
-        if (LevelControl::HasInstance()) LevelControl::I().OnDispose();
-        if (Skin::SkinControl::HasInstance()) Skin::SkinControl::I().OnDispose();
-        BallControl::ResetInstance();
-        LevelControl::ResetInstance();
-        Skin::SkinControl::ResetInstance();
-        GameFrame::DataManagerPool::ResetForTests();
-    }
+    void Dispose(bool save = true);
     // The app started anew: everything saved and torn down, a new engine, the game brought up.
-    void RestartApp() {
-        Dispose();
-        ResetAll();
-        RestartEngine();
-        driver_.Reset();
-        SetUpFramework();
-    }
+    void RestartApp();
     // A later visit to the game: everything saved, torn down, and brought up again.
-    void Reopen(bool save = true) {
-        Dispose(save);
-        InitControllers();
-    }
-    static LocalPlayHost& H() { return *PlayHost::Local(); }
+    void Reopen(bool save = true);
+    static LocalPlayHost& H();
     // Builds the play scene with the given launch count and waits for the table to come up.
-    BallControl& Start(int launches = 30) {
-        H().launchCount = launches;
-        H().levelLaunchCount = launches;
-        Ball::BallScene::Build();
-        for (int i = 0; i < 30 && !BallControl::I().activeUpdate; ++i) Steps(1);
-        EXPECT_TRUE(BallControl::I().activeUpdate) << "the table never came up";
-        return BallControl::I();
-    }
+    BallControl& Start(int launches = 30);
     // A touch on the table in the middle of the screen, released at once; true when a ball left.
-    bool Shoot(float dragPixels = 0) {
-        auto& l = *BallControl::I().launcherView;
-        size_t before = BallControl::I().tableBalls().size();
-        float x = static_cast<float>(engine::Screen::width()) / 2, y = static_cast<float>(engine::Screen::height()) / 2;
-        l.BeginTouch(x, y);
-        if (!l.isTouch) return false;
-        if (dragPixels != 0) l.HoldTouch(x + dragPixels, y);
-        l.EndTouch(x + dragPixels, y);
-        return BallControl::I().tableBalls().size() > before;
-    }
+    bool Shoot(float dragPixels = 0);
     // A ball of `number` put on the table at `pos`.
-    Ref<BallView> Place(int number, const Vector3& pos) {
-        BallControl& c = BallControl::I();
-        auto v = c.GetBall();
-        v->Init(number, pos);
-        c.tableBalls().push_back(v);
-        return v;
-    }
-    // Listens to a message for the rest of the test.
-    void Listen(const std::string& key, std::function<void(const engine::BoxArray*)> f) {
-        GameFrame::MsgDispatcher::AddEventListener(key, GameFrame::MsgDispatcher::EventHandler(std::move(f)));
-    }
+    Ref<BallView> Place(int number, const Vector3& pos);
+    // Listens to a message for the rest of the test (the handler takes the message's BoxArray).
+    void Listen(const std::string& key, std::function<void(const std::vector<engine::Box>*)> f);
     // Radius of a resting ball of that number.
-    float Radius(int number) { return BallControl::I().GetBallScale(number) * 1.0f; }
+    float Radius(int number);
     void Steps(int n) { StepFrames(n, kStep); }
-    std::vector<int> Numbers() {
-        std::vector<int> out;
-        for (const auto& b : BallControl::I().tableBalls()) out.push_back(b->ballPointId);
-        return out;
-    }
-    int Count(int number) {
-        int n = 0;
-        for (int v : Numbers()) n += v == number ? 1 : 0;
-        return n;
-    }
-    static int Played(int audioId) {
-        const auto& s = PlayFx::Sounds();
-        return static_cast<int>(std::count(s.begin(), s.end(), audioId));
-    }
-    static int Shown(int effectId) {
-        const auto& s = PlayFx::Effects();
-        return static_cast<int>(std::count(s.begin(), s.end(), effectId));
-    }
+    std::vector<int> Numbers();
+    int Count(int number);
+    static int Played(int audioId);
+    static int Shown(int effectId);
 
     Ref<ControllerDriver> driver_;
 };

@@ -6,7 +6,11 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Screen.h"
+#include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/PlayHost.h"
 #include "tests/games/pemto/logic/PemtoTestScene.h"
 
 namespace Proj_pemto::testing {

@@ -4,8 +4,14 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/Random.h"
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/resources/json/Json.h"
+#include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/Config.h"
+#include "games/pemto/logic/LevelControl.h"
+#include "games/pemto/logic/PlayHost.h"
+#include "games/pemto/logic/Skin.h"
 #include "games/pemto/root/Player.h"
 #include "tests/support/LogCapture.h"
 

@@ -1,6 +1,12 @@
 // Skin art names, the saved skin record and the free unlock test.
 #include <fstream>
 
+#include "engine/scene/MeshRenderer.h"
+#include "framework/kernel/core/UpdateManager.h"
+#include "framework/kernel/data/DataManagerPool.h"
+#include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/Config.h"
+#include "games/pemto/logic/PlayHost.h"
 #include "games/pemto/logic/Skin.h"
 #include "tests/games/pemto/logic/PemtoTestScene.h"
 

@@ -5,6 +5,13 @@
 #include <string>
 
 #include "engine/ui/Screen.h"
+#include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/Config.h"
+#include "games/pemto/root/PemtoWindows.h"
+#include "games/pemto/ui/HomeWindows.h"
+#include "games/pemto/ui/MainFunUI.h"
+#include "games/pemto/ui/RewardWindows.h"
+#include "games/pemto/ui/RoundEndWindows.h"
 #include "games/pemto/ui/SkinUI.h"
 #include "games/pemto/ui/TaskWindows.h"
 #include "tests/games/pemto/ui/PemtoPlayFixture.h"

@@ -10,6 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/Config.h"
+#include "games/pemto/root/BallTask.h"
+#include "games/pemto/root/MineGameMain.h"
+#include "games/pemto/root/Player.h"
+#include "games/pemto/root/ProcessControl.h"
+#include "games/pemto/ui/HomeWindows.h"
+#include "games/pemto/ui/MainFunUI.h"
+#include "games/pemto/ui/RewardWindows.h"
+#include "games/pemto/ui/RoundEndWindows.h"
+
 namespace Proj_pemto::testing {
 namespace {
 

@@ -11,15 +11,25 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Texture2D.h"
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "framework/kernel/lang/LangModule.h"
+#include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/Config.h"
+#include "games/pemto/logic/LevelControl.h"
+#include "games/pemto/logic/Skin.h"
+#include "games/pemto/root/BallTask.h"
+#include "games/pemto/root/Player.h"
+#include "games/pemto/root/RedDotControl.h"
 #include "games/pemto/root/RedDotItemBase.h"
 #include "games/pemto/ui/BgPanelView.h"
+#include "games/pemto/ui/MainFunUI.h"
 #include "games/pemto/ui/SkinUI.h"
 #include "games/pemto/ui/TaskWindows.h"
 #include "games/pemto/ui/ToolVideoBtn.h"
 #include "games/pemto/ui/UIHelpers.h"
+#include "sdk/widgets/UIVideoBtn.h"
 
 namespace Proj_pemto::testing {
 namespace {

@@ -6,6 +6,7 @@
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/resources/assets/LoadHelper.h"
 #include "framework/ui/audio/AudioManager.h"
+#include "games/pemto/logic/Config.h"
 #include "games/pemto/ui/UIHelpers.h"
 #include "tests/games/pemto/ui/PemtoPlayFixture.h"
 

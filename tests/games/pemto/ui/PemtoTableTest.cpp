@@ -21,8 +21,16 @@
 #include "engine/ui/ViewBindings.h"
 #include "framework/kernel/core/UpdateManager.h"
 #include "framework/ui/EffectModule.h"
+#include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/Config.h"
+#include "games/pemto/logic/LevelControl.h"
+#include "games/pemto/logic/Skin.h"
 #include "games/pemto/logic/Text3D.h"
+#include "games/pemto/root/Player.h"
+#include "games/pemto/ui/RewardWindows.h"
+#include "games/pemto/ui/RoundEndWindows.h"
 #include "games/pemto/ui/SkinUI.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace Proj_pemto::testing {
 namespace {

@@ -1,0 +1,74 @@
+// ResetBrov3D: the game's controllers and hooks first, then the framework's and services' tables.
+#include "tests/games/brov3d/Brov3DReset.h"
+
+#include "framework/kernel/config/ConfigRead.h"
+#include "framework/kernel/data/DataManagerPool.h"
+#include "framework/ui/UIModule.h"
+#include "framework/ui/audio/AudioManager.h"
+#include "games/brov3d/board/BlockItemPoolMgr.h"
+#include "games/brov3d/board/GameSettingMgr.h"
+#include "games/brov3d/board/GameStarCtr.h"
+#include "games/brov3d/board/GameStateCtr.h"
+#include "games/brov3d/board/GuideCtr.h"
+#include "games/brov3d/board/LevelMgr.h"
+#include "games/brov3d/board/PropsMgr.h"
+#include "games/brov3d/game/ADCtr.h"
+#include "games/brov3d/game/AchievementMgr.h"
+#include "games/brov3d/game/ChapterAndLevelCtr.h"
+#include "games/brov3d/game/ConfigMgr.h"
+#include "games/brov3d/game/GameAIMgr.h"
+#include "games/brov3d/game/GameActivityMgr.h"
+#include "games/brov3d/game/GameBattleMgr.h"
+#include "games/brov3d/game/GameChannelCtr.h"
+#include "games/brov3d/game/GameHooks.h"
+#include "games/brov3d/game/GameStoreMgr.h"
+#include "games/brov3d/game/MineGameMain.h"
+#include "games/brov3d/game/PlayerDataCtr.h"
+#include "games/brov3d/game/QuickModeMgr.h"
+#include "games/brov3d/game/ResCtr.h"
+#include "games/brov3d/game/SkinMgr.h"
+#include "games/brov3d/game/TimeUtilities.h"
+#include "games/brov3d/ui/GameUIMgr.h"
+#include "sdk/services/AdsManager.h"
+#include "sdk/services/ReportManager.h"
+#include "sdk/widgets/VideoBtnManager.h"
+
+namespace Proj_Brov3D::testing {
+
+void ResetBrov3D() {
+    ConfigMgr::ResetForTests();
+    GameSettingMgr::ResetInstance();
+    GameStateCtr::ResetInstance();
+    ResCtr::ResetInstance();
+    PlayerDataCtr::ResetInstance();
+    GameUIMgr::ResetInstance();
+    PropsMgr::ResetInstance();
+    BlockItemPoolMgr::ResetInstance();
+    MyPoolManager::ResetInstance();
+    GuideCtr::ResetInstance();
+    ADCtr::ResetInstance();
+    SkinMgr::ResetInstance();
+    LevelMgr::ResetInstance();
+    GameChannelCtr::ResetInstance();
+    ChapterAndLevelCtr::ResetInstance();
+    GameCombo::ResetInstance();
+    GameStoreMgr::ResetInstance();
+    GameActivityMgr::ResetInstance();
+    GameBattleMgr::ResetInstance();
+    GameStarCtr::ResetInstance();
+    QuickModeMgr::ResetInstance();
+    TimeUtilities::ResetInstance();
+    GameAIMgr::ResetInstance();
+    AchievementMgr::ResetInstance();
+    MineGameMain::EnterGame = false;
+    GameHooks::Clear();
+    GameFrame::DataManagerPool::ResetForTests();
+    GameFrame::ConfigRead::ResetForTests();
+    GameFrame::VideoBtnManager::ResetForTests();
+    GameFrame::AudioManager::ResetForTests();
+    GameFrame::UIModule::ResetForTests();
+    GameFrame::AdsManager::ResetForTests();
+    PLXSDK::ReportManager::ResetForTests();
+}
+
+}  // namespace Proj_Brov3D::testing
