@@ -65,8 +65,7 @@ Transform* GameObject::transformRaw() const {
 
 Scene* GameObject::scene() const {
     const GameObject* top = this;
-    for (Transform* t = top->components_.empty() ? nullptr : static_cast<Transform*>(components_.front().get());
-         t && t->parentRaw(); t = t->parentRaw()) {
+    for (Transform* t = top->transformRaw(); t && t->parentRaw(); t = t->parentRaw()) {
         top = t->parentRaw()->gameObject_.get();
     }
     return top->scene_;
@@ -118,7 +117,7 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::RefreshActiveInHierarchy() {
-    Transform* parent = components_.empty() ? nullptr : static_cast<Transform*>(components_.front().get())->parentRaw();
+    Transform* parent = transformRaw() ? transformRaw()->parentRaw() : nullptr;
     bool parentActive = parent ? parent->gameObject_->activeInHierarchy_ : true;
     if (!parent && scene_) {
         Engine* e = Engine::Current();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/render/GlThread.h"
@@ -59,60 +61,72 @@ std::vector<uint8_t> CopyPixels(const void* pixels, GLsizei width, GLsizei heigh
     return std::vector<uint8_t>(from, from + bytes);
 }
 
+
+// Queues `call` for the drawing thread current on this thread, or makes it here when there is none.
+template <class Call>
+void Send(Call&& call) {
+    if (GlThread* t = GlThread::Current()) {
+        t->Post(std::forward<Call>(call));
+    } else {
+        call();
+    }
+}
+
+// Makes `call` on the drawing thread current on this thread and waits for its answer, or makes it
+// here when there is none.
+template <class Call>
+auto Ask(Call&& call) {
+    GlThread* t = GlThread::Current();
+    if constexpr (std::is_void_v<decltype(call())>) {
+        if (t) {
+            t->Run(call);
+        } else {
+            call();
+        }
+    } else {
+        if (!t) return call();
+        decltype(call()) result{};
+        t->Run([&] { result = call(); });
+        return result;
+    }
+}
+
 }  // namespace
 
 void glActiveTexture(GLenum texture) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glActiveTexture(texture);
-    t->Post([=] { ::glActiveTexture(texture); });
+    Send([=] { ::glActiveTexture(texture); });
 }
 
 void glAttachShader(GLuint program, GLuint shader) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glAttachShader(program, shader);
-    t->Post([=] { ::glAttachShader(program, shader); });
+    Send([=] { ::glAttachShader(program, shader); });
 }
 
 void glBindBuffer(GLenum target, GLuint buffer) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glBindBuffer(target, buffer);
-    t->Post([=] { ::glBindBuffer(target, buffer); });
+    Send([=] { ::glBindBuffer(target, buffer); });
 }
 
 void glBindFramebuffer(GLenum target, GLuint framebuffer) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glBindFramebuffer(target, framebuffer);
-    t->Post([=] { ::glBindFramebuffer(target, framebuffer); });
+    Send([=] { ::glBindFramebuffer(target, framebuffer); });
 }
 
 void glBindRenderbuffer(GLenum target, GLuint renderbuffer) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glBindRenderbuffer(target, renderbuffer);
-    t->Post([=] { ::glBindRenderbuffer(target, renderbuffer); });
+    Send([=] { ::glBindRenderbuffer(target, renderbuffer); });
 }
 
 void glBindTexture(GLenum target, GLuint texture) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glBindTexture(target, texture);
-    t->Post([=] { ::glBindTexture(target, texture); });
+    Send([=] { ::glBindTexture(target, texture); });
 }
 
 void glBindVertexArray(GLuint array) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glBindVertexArray(array);
-    t->Post([=] { ::glBindVertexArray(array); });
+    Send([=] { ::glBindVertexArray(array); });
 }
 
 void glBlendFuncSeparate(GLenum sfactorRGB, GLenum dfactorRGB, GLenum sfactorAlpha, GLenum dfactorAlpha) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glBlendFuncSeparate(sfactorRGB, dfactorRGB, sfactorAlpha, dfactorAlpha);
-    t->Post([=] { ::glBlendFuncSeparate(sfactorRGB, dfactorRGB, sfactorAlpha, dfactorAlpha); });
+    Send([=] { ::glBlendFuncSeparate(sfactorRGB, dfactorRGB, sfactorAlpha, dfactorAlpha); });
 }
 
 void glBlitFramebuffer(GLint srcX0, GLint srcY0, GLint srcX1, GLint srcY1, GLint dstX0, GLint dstY0, GLint dstX1, GLint dstY1, GLbitfield mask, GLenum filter) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glBlitFramebuffer(srcX0, srcY0, srcX1, srcY1, dstX0, dstY0, dstX1, dstY1, mask, filter);
-    t->Post([=] { ::glBlitFramebuffer(srcX0, srcY0, srcX1, srcY1, dstX0, dstY0, dstX1, dstY1, mask, filter); });
+    Send([=] { ::glBlitFramebuffer(srcX0, srcY0, srcX1, srcY1, dstX0, dstY0, dstX1, dstY1, mask, filter); });
 }
 
 void glBufferData(GLenum target, GLsizeiptr size, const void *data, GLenum usage) {
@@ -124,75 +138,47 @@ void glBufferData(GLenum target, GLsizeiptr size, const void *data, GLenum usage
 }
 
 GLenum glCheckFramebufferStatus(GLenum target) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glCheckFramebufferStatus(target);
-    GLenum result{};
-    t->Run([&] { result = ::glCheckFramebufferStatus(target); });
-    return result;
+    return Ask([&] { return ::glCheckFramebufferStatus(target); });
 }
 
 void glClear(GLbitfield mask) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glClear(mask);
-    t->Post([=] { ::glClear(mask); });
+    Send([=] { ::glClear(mask); });
 }
 
 void glClearColor(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glClearColor(red, green, blue, alpha);
-    t->Post([=] { ::glClearColor(red, green, blue, alpha); });
+    Send([=] { ::glClearColor(red, green, blue, alpha); });
 }
 
 void glClearDepthf(GLfloat d) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glClearDepthf(d);
-    t->Post([=] { ::glClearDepthf(d); });
+    Send([=] { ::glClearDepthf(d); });
 }
 
 void glClearStencil(GLint s) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glClearStencil(s);
-    t->Post([=] { ::glClearStencil(s); });
+    Send([=] { ::glClearStencil(s); });
 }
 
 void glColorMask(GLboolean red, GLboolean green, GLboolean blue, GLboolean alpha) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glColorMask(red, green, blue, alpha);
-    t->Post([=] { ::glColorMask(red, green, blue, alpha); });
+    Send([=] { ::glColorMask(red, green, blue, alpha); });
 }
 
 void glCompileShader(GLuint shader) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glCompileShader(shader);
-    t->Post([=] { ::glCompileShader(shader); });
+    Send([=] { ::glCompileShader(shader); });
 }
 
 void glCopyTexImage2D(GLenum target, GLint level, GLenum internalformat, GLint x, GLint y, GLsizei width, GLsizei height, GLint border) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glCopyTexImage2D(target, level, internalformat, x, y, width, height, border);
-    t->Post([=] { ::glCopyTexImage2D(target, level, internalformat, x, y, width, height, border); });
+    Send([=] { ::glCopyTexImage2D(target, level, internalformat, x, y, width, height, border); });
 }
 
 GLuint glCreateProgram() {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glCreateProgram();
-    GLuint result{};
-    t->Run([&] { result = ::glCreateProgram(); });
-    return result;
+    return Ask([&] { return ::glCreateProgram(); });
 }
 
 GLuint glCreateShader(GLenum type) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glCreateShader(type);
-    GLuint result{};
-    t->Run([&] { result = ::glCreateShader(type); });
-    return result;
+    return Ask([&] { return ::glCreateShader(type); });
 }
 
 void glCullFace(GLenum mode) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glCullFace(mode);
-    t->Post([=] { ::glCullFace(mode); });
+    Send([=] { ::glCullFace(mode); });
 }
 
 void glDeleteBuffers(GLsizei n, const GLuint *buffers) {
@@ -210,9 +196,7 @@ void glDeleteFramebuffers(GLsizei n, const GLuint *framebuffers) {
 }
 
 void glDeleteProgram(GLuint program) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glDeleteProgram(program);
-    t->Post([=] { ::glDeleteProgram(program); });
+    Send([=] { ::glDeleteProgram(program); });
 }
 
 void glDeleteRenderbuffers(GLsizei n, const GLuint *renderbuffers) {
@@ -223,9 +207,7 @@ void glDeleteRenderbuffers(GLsizei n, const GLuint *renderbuffers) {
 }
 
 void glDeleteShader(GLuint shader) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glDeleteShader(shader);
-    t->Post([=] { ::glDeleteShader(shader); });
+    Send([=] { ::glDeleteShader(shader); });
 }
 
 void glDeleteTextures(GLsizei n, const GLuint *textures) {
@@ -243,214 +225,140 @@ void glDeleteVertexArrays(GLsizei n, const GLuint *arrays) {
 }
 
 void glDepthFunc(GLenum func) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glDepthFunc(func);
-    t->Post([=] { ::glDepthFunc(func); });
+    Send([=] { ::glDepthFunc(func); });
 }
 
 void glDepthMask(GLboolean flag) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glDepthMask(flag);
-    t->Post([=] { ::glDepthMask(flag); });
+    Send([=] { ::glDepthMask(flag); });
 }
 
 void glDisable(GLenum cap) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glDisable(cap);
-    t->Post([=] { ::glDisable(cap); });
+    Send([=] { ::glDisable(cap); });
 }
 
 void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glDrawArrays(mode, first, count);
-    t->Post([=] { ::glDrawArrays(mode, first, count); });
+    Send([=] { ::glDrawArrays(mode, first, count); });
 }
 
 void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void *indices) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glDrawElements(mode, count, type, indices);
-    t->Post([=] { ::glDrawElements(mode, count, type, indices); });
+    Send([=] { ::glDrawElements(mode, count, type, indices); });
 }
 
 void glDrawElementsInstanced(GLenum mode, GLsizei count, GLenum type, const void *indices, GLsizei instancecount) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glDrawElementsInstanced(mode, count, type, indices, instancecount);
-    t->Post([=] { ::glDrawElementsInstanced(mode, count, type, indices, instancecount); });
+    Send([=] { ::glDrawElementsInstanced(mode, count, type, indices, instancecount); });
 }
 
 void glEnable(GLenum cap) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glEnable(cap);
-    t->Post([=] { ::glEnable(cap); });
+    Send([=] { ::glEnable(cap); });
 }
 
 void glEnableVertexAttribArray(GLuint index) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glEnableVertexAttribArray(index);
-    t->Post([=] { ::glEnableVertexAttribArray(index); });
+    Send([=] { ::glEnableVertexAttribArray(index); });
 }
 
 void glFramebufferRenderbuffer(GLenum target, GLenum attachment, GLenum renderbuffertarget, GLuint renderbuffer) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glFramebufferRenderbuffer(target, attachment, renderbuffertarget, renderbuffer);
-    t->Post([=] { ::glFramebufferRenderbuffer(target, attachment, renderbuffertarget, renderbuffer); });
+    Send([=] { ::glFramebufferRenderbuffer(target, attachment, renderbuffertarget, renderbuffer); });
 }
 
 void glFramebufferTexture2D(GLenum target, GLenum attachment, GLenum textarget, GLuint texture, GLint level) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glFramebufferTexture2D(target, attachment, textarget, texture, level);
-    t->Post([=] { ::glFramebufferTexture2D(target, attachment, textarget, texture, level); });
+    Send([=] { ::glFramebufferTexture2D(target, attachment, textarget, texture, level); });
 }
 
 void glFrontFace(GLenum mode) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glFrontFace(mode);
-    t->Post([=] { ::glFrontFace(mode); });
+    Send([=] { ::glFrontFace(mode); });
 }
 
 void glGenBuffers(GLsizei n, GLuint *buffers) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glGenBuffers(n, buffers);
-    t->Run([&] { ::glGenBuffers(n, buffers); });
+    Ask([&] { ::glGenBuffers(n, buffers); });
 }
 
 void glGenFramebuffers(GLsizei n, GLuint *framebuffers) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glGenFramebuffers(n, framebuffers);
-    t->Run([&] { ::glGenFramebuffers(n, framebuffers); });
+    Ask([&] { ::glGenFramebuffers(n, framebuffers); });
 }
 
 void glGenRenderbuffers(GLsizei n, GLuint *renderbuffers) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glGenRenderbuffers(n, renderbuffers);
-    t->Run([&] { ::glGenRenderbuffers(n, renderbuffers); });
+    Ask([&] { ::glGenRenderbuffers(n, renderbuffers); });
 }
 
 void glGenTextures(GLsizei n, GLuint *textures) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glGenTextures(n, textures);
-    t->Run([&] { ::glGenTextures(n, textures); });
+    Ask([&] { ::glGenTextures(n, textures); });
 }
 
 void glGenVertexArrays(GLsizei n, GLuint *arrays) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glGenVertexArrays(n, arrays);
-    t->Run([&] { ::glGenVertexArrays(n, arrays); });
+    Ask([&] { ::glGenVertexArrays(n, arrays); });
 }
 
 void glGetBooleanv(GLenum pname, GLboolean *data) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glGetBooleanv(pname, data);
-    t->Run([&] { ::glGetBooleanv(pname, data); });
+    Ask([&] { ::glGetBooleanv(pname, data); });
 }
 
 void glGetIntegerv(GLenum pname, GLint *data) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glGetIntegerv(pname, data);
-    t->Run([&] { ::glGetIntegerv(pname, data); });
+    Ask([&] { ::glGetIntegerv(pname, data); });
 }
 
 void glGetProgramInfoLog(GLuint program, GLsizei bufSize, GLsizei *length, GLchar *infoLog) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glGetProgramInfoLog(program, bufSize, length, infoLog);
-    t->Run([&] { ::glGetProgramInfoLog(program, bufSize, length, infoLog); });
+    Ask([&] { ::glGetProgramInfoLog(program, bufSize, length, infoLog); });
 }
 
 void glGetProgramiv(GLuint program, GLenum pname, GLint *params) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glGetProgramiv(program, pname, params);
-    t->Run([&] { ::glGetProgramiv(program, pname, params); });
+    Ask([&] { ::glGetProgramiv(program, pname, params); });
 }
 
 void glGetShaderInfoLog(GLuint shader, GLsizei bufSize, GLsizei *length, GLchar *infoLog) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glGetShaderInfoLog(shader, bufSize, length, infoLog);
-    t->Run([&] { ::glGetShaderInfoLog(shader, bufSize, length, infoLog); });
+    Ask([&] { ::glGetShaderInfoLog(shader, bufSize, length, infoLog); });
 }
 
 void glGetShaderiv(GLuint shader, GLenum pname, GLint *params) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glGetShaderiv(shader, pname, params);
-    t->Run([&] { ::glGetShaderiv(shader, pname, params); });
+    Ask([&] { ::glGetShaderiv(shader, pname, params); });
 }
 
 const GLubyte * glGetString(GLenum name) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glGetString(name);
-    const GLubyte * result{};
-    t->Run([&] { result = ::glGetString(name); });
-    return result;
+    return Ask([&] { return ::glGetString(name); });
 }
 
 GLint glGetUniformLocation(GLuint program, const GLchar *name) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glGetUniformLocation(program, name);
-    GLint result{};
-    t->Run([&] { result = ::glGetUniformLocation(program, name); });
-    return result;
+    return Ask([&] { return ::glGetUniformLocation(program, name); });
 }
 
 GLboolean glIsEnabled(GLenum cap) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glIsEnabled(cap);
-    GLboolean result{};
-    t->Run([&] { result = ::glIsEnabled(cap); });
-    return result;
+    return Ask([&] { return ::glIsEnabled(cap); });
 }
 
 void glLinkProgram(GLuint program) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glLinkProgram(program);
-    t->Post([=] { ::glLinkProgram(program); });
+    Send([=] { ::glLinkProgram(program); });
 }
 
 void glPixelStorei(GLenum pname, GLint param) {
     if (pname == GL_UNPACK_ALIGNMENT) unpackAlignment = param;
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glPixelStorei(pname, param);
-    t->Post([=] { ::glPixelStorei(pname, param); });
+    Send([=] { ::glPixelStorei(pname, param); });
 }
 
 void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, void *pixels) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glReadPixels(x, y, width, height, format, type, pixels);
-    t->Run([&] { ::glReadPixels(x, y, width, height, format, type, pixels); });
+    Ask([&] { ::glReadPixels(x, y, width, height, format, type, pixels); });
 }
 
 void glRenderbufferStorage(GLenum target, GLenum internalformat, GLsizei width, GLsizei height) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glRenderbufferStorage(target, internalformat, width, height);
-    t->Post([=] { ::glRenderbufferStorage(target, internalformat, width, height); });
+    Send([=] { ::glRenderbufferStorage(target, internalformat, width, height); });
 }
 
 void glScissor(GLint x, GLint y, GLsizei width, GLsizei height) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glScissor(x, y, width, height);
-    t->Post([=] { ::glScissor(x, y, width, height); });
+    Send([=] { ::glScissor(x, y, width, height); });
 }
 
 void glShaderSource(GLuint shader, GLsizei count, const GLchar *const*string, const GLint *length) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glShaderSource(shader, count, string, length);
-    t->Run([&] { ::glShaderSource(shader, count, string, length); });
+    Ask([&] { ::glShaderSource(shader, count, string, length); });
 }
 
 void glStencilFunc(GLenum func, GLint ref, GLuint mask) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glStencilFunc(func, ref, mask);
-    t->Post([=] { ::glStencilFunc(func, ref, mask); });
+    Send([=] { ::glStencilFunc(func, ref, mask); });
 }
 
 void glStencilMask(GLuint mask) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glStencilMask(mask);
-    t->Post([=] { ::glStencilMask(mask); });
+    Send([=] { ::glStencilMask(mask); });
 }
 
 void glStencilOp(GLenum fail, GLenum zfail, GLenum zpass) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glStencilOp(fail, zfail, zpass);
-    t->Post([=] { ::glStencilOp(fail, zfail, zpass); });
+    Send([=] { ::glStencilOp(fail, zfail, zpass); });
 }
 
 void glTexImage2D(GLenum target, GLint level, GLint internalformat, GLsizei width, GLsizei height, GLint border, GLenum format, GLenum type, const void *pixels) {
@@ -461,9 +369,7 @@ void glTexImage2D(GLenum target, GLint level, GLint internalformat, GLsizei widt
 }
 
 void glTexParameteri(GLenum target, GLenum pname, GLint param) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glTexParameteri(target, pname, param);
-    t->Post([=] { ::glTexParameteri(target, pname, param); });
+    Send([=] { ::glTexParameteri(target, pname, param); });
 }
 
 void glTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint yoffset, GLsizei width, GLsizei height, GLenum format, GLenum type, const void *pixels) {
@@ -474,33 +380,23 @@ void glTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint yoffset, G
 }
 
 void glUniform1f(GLint location, GLfloat v0) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glUniform1f(location, v0);
-    t->Post([=] { ::glUniform1f(location, v0); });
+    Send([=] { ::glUniform1f(location, v0); });
 }
 
 void glUniform1i(GLint location, GLint v0) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glUniform1i(location, v0);
-    t->Post([=] { ::glUniform1i(location, v0); });
+    Send([=] { ::glUniform1i(location, v0); });
 }
 
 void glUniform2f(GLint location, GLfloat v0, GLfloat v1) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glUniform2f(location, v0, v1);
-    t->Post([=] { ::glUniform2f(location, v0, v1); });
+    Send([=] { ::glUniform2f(location, v0, v1); });
 }
 
 void glUniform3f(GLint location, GLfloat v0, GLfloat v1, GLfloat v2) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glUniform3f(location, v0, v1, v2);
-    t->Post([=] { ::glUniform3f(location, v0, v1, v2); });
+    Send([=] { ::glUniform3f(location, v0, v1, v2); });
 }
 
 void glUniform4f(GLint location, GLfloat v0, GLfloat v1, GLfloat v2, GLfloat v3) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glUniform4f(location, v0, v1, v2, v3);
-    t->Post([=] { ::glUniform4f(location, v0, v1, v2, v3); });
+    Send([=] { ::glUniform4f(location, v0, v1, v2, v3); });
 }
 
 void glUniformMatrix4fv(GLint location, GLsizei count, GLboolean transpose, const GLfloat *value) {
@@ -511,27 +407,19 @@ void glUniformMatrix4fv(GLint location, GLsizei count, GLboolean transpose, cons
 }
 
 void glUseProgram(GLuint program) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glUseProgram(program);
-    t->Post([=] { ::glUseProgram(program); });
+    Send([=] { ::glUseProgram(program); });
 }
 
 void glVertexAttribDivisor(GLuint index, GLuint divisor) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glVertexAttribDivisor(index, divisor);
-    t->Post([=] { ::glVertexAttribDivisor(index, divisor); });
+    Send([=] { ::glVertexAttribDivisor(index, divisor); });
 }
 
 void glVertexAttribPointer(GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride, const void *pointer) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glVertexAttribPointer(index, size, type, normalized, stride, pointer);
-    t->Post([=] { ::glVertexAttribPointer(index, size, type, normalized, stride, pointer); });
+    Send([=] { ::glVertexAttribPointer(index, size, type, normalized, stride, pointer); });
 }
 
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
-    GlThread* t = GlThread::Current();
-    if (!t) return ::glViewport(x, y, width, height);
-    t->Post([=] { ::glViewport(x, y, width, height); });
+    Send([=] { ::glViewport(x, y, width, height); });
 }
 
 }  // namespace engine::Render

@@ -387,9 +387,8 @@ void UiPass::Draw(int width, int height) {
     // whatever lies within one target's size of the edge inside the clip volume; the rasterizer
     // drops the pixels off the target. Window positions stay as they were (the scale and offset
     // below are powers of two).
-    const bool guard = 4 * std::max(width, height) <= maxViewport_;
-    guard_ = guard;
-    if (guard) {
+    guard_ = 4 * std::max(width, height) <= maxViewport_;
+    if (guard_) {
         glViewport(-width, -height, 4 * width, 4 * height);
     } else {
         glViewport(0, 0, width, height);
