@@ -65,14 +65,13 @@ std::vector<ObjectPoolManager::PoolPtr> ObjectPoolManager::GetAllObjectPools(boo
     return pools;
 }
 
-ObjectPoolManager::PoolPtr ObjectPoolManager::Create(const engine::TypeInfo* type, const std::string& name,
-                                                     bool multi, int32_t capacity, float expireTime,
-                                                     int32_t priority) {
+ObjectPoolManager::PoolPtr ObjectPoolManager::Create(const engine::TypeInfo* type, bool multi,
+                                                     const PoolArguments& args) {
     const Factory& factory = CheckType(type);
-    const std::string key = Utility::Text::GetFullName(*type, name);
+    const std::string key = Utility::Text::GetFullName(*type, args.name);
     if (pools_.find(key) != pools_.end())
         throw GameFrameException("Already exist object pool '" + key + "'.");
-    PoolPtr pool = factory(name, multi, capacity, expireTime, priority);
+    PoolPtr pool = factory(args.name, multi, args.capacity, args.expireTime, args.priority);
     pools_.emplace(key, pool);
     return pool;
 }

@@ -22,6 +22,7 @@
 #include "framework/kernel/core/UtilityText.h"
 #include "framework/resources/pool/IObjectPool.h"
 #include "framework/resources/pool/ObjectPoolCore.h"
+#include "framework/resources/pool/PoolArguments.h"
 
 namespace GameFrame {
 
@@ -59,223 +60,25 @@ public:
     // In the map's order, or by ascending pool priority.
     std::vector<PoolPtr> GetAllObjectPools(bool sort = false) const;
 
-    // Every parameter list: name "", capacity DefaultCapacity, expire time DefaultExpireTime,
+    // Every factory takes (name, capacity, expire time, priority), each optional, in that order
+    // (see PoolArguments): name "", capacity DefaultCapacity, expire time DefaultExpireTime,
     // priority 0 when left out. A new pool's auto-release interval is its expire time.
-    template <class T>
-    TypedPoolPtr<T> CreateSingleSpawnObjectPool() {
-        return Create<T>("", false, DefaultCapacity, DefaultExpireTime, DefaultPriority);
+    template <class T, class... P>
+    TypedPoolPtr<T> CreateSingleSpawnObjectPool(const P&... args) {
+        return Create<T>(false, PoolArguments::Read(args...));
     }
-    template <class T>
-    TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name) {
-        return Create<T>(name, false, DefaultCapacity, DefaultExpireTime, DefaultPriority);
+    template <class T, class... P>
+    TypedPoolPtr<T> CreateMultiSpawnObjectPool(const P&... args) {
+        return Create<T>(true, PoolArguments::Read(args...));
     }
-    template <class T>
-    TypedPoolPtr<T> CreateSingleSpawnObjectPool(int32_t capacity) {
-        return Create<T>("", false, capacity, DefaultExpireTime, DefaultPriority);
+    // The same with the wrapper type given at run time.
+    template <class... P>
+    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const P&... args) {
+        return Create(type, false, PoolArguments::Read(args...));
     }
-    template <class T>
-    TypedPoolPtr<T> CreateSingleSpawnObjectPool(float expireTime) {
-        return Create<T>("", false, DefaultCapacity, expireTime, DefaultPriority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name, int32_t capacity) {
-        return Create<T>(name, false, capacity, DefaultExpireTime, DefaultPriority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name, float expireTime) {
-        return Create<T>(name, false, DefaultCapacity, expireTime, DefaultPriority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateSingleSpawnObjectPool(int32_t capacity, float expireTime) {
-        return Create<T>("", false, capacity, expireTime, DefaultPriority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateSingleSpawnObjectPool(int32_t capacity, int32_t priority) {
-        return Create<T>("", false, capacity, DefaultExpireTime, priority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateSingleSpawnObjectPool(float expireTime, int32_t priority) {
-        return Create<T>("", false, DefaultCapacity, expireTime, priority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name, int32_t capacity, float expireTime) {
-        return Create<T>(name, false, capacity, expireTime, DefaultPriority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name, int32_t capacity, int32_t priority) {
-        return Create<T>(name, false, capacity, DefaultExpireTime, priority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name, float expireTime, int32_t priority) {
-        return Create<T>(name, false, DefaultCapacity, expireTime, priority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateSingleSpawnObjectPool(int32_t capacity, float expireTime, int32_t priority) {
-        return Create<T>("", false, capacity, expireTime, priority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateSingleSpawnObjectPool(const std::string& name, int32_t capacity, float expireTime,
-                                                int32_t priority) {
-        return Create<T>(name, false, capacity, expireTime, priority);
-    }
-
-    template <class T>
-    TypedPoolPtr<T> CreateMultiSpawnObjectPool() {
-        return Create<T>("", true, DefaultCapacity, DefaultExpireTime, DefaultPriority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name) {
-        return Create<T>(name, true, DefaultCapacity, DefaultExpireTime, DefaultPriority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateMultiSpawnObjectPool(int32_t capacity) {
-        return Create<T>("", true, capacity, DefaultExpireTime, DefaultPriority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateMultiSpawnObjectPool(float expireTime) {
-        return Create<T>("", true, DefaultCapacity, expireTime, DefaultPriority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name, int32_t capacity) {
-        return Create<T>(name, true, capacity, DefaultExpireTime, DefaultPriority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name, float expireTime) {
-        return Create<T>(name, true, DefaultCapacity, expireTime, DefaultPriority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateMultiSpawnObjectPool(int32_t capacity, float expireTime) {
-        return Create<T>("", true, capacity, expireTime, DefaultPriority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateMultiSpawnObjectPool(int32_t capacity, int32_t priority) {
-        return Create<T>("", true, capacity, DefaultExpireTime, priority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateMultiSpawnObjectPool(float expireTime, int32_t priority) {
-        return Create<T>("", true, DefaultCapacity, expireTime, priority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name, int32_t capacity, float expireTime) {
-        return Create<T>(name, true, capacity, expireTime, DefaultPriority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name, int32_t capacity, int32_t priority) {
-        return Create<T>(name, true, capacity, DefaultExpireTime, priority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name, float expireTime, int32_t priority) {
-        return Create<T>(name, true, DefaultCapacity, expireTime, priority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateMultiSpawnObjectPool(int32_t capacity, float expireTime, int32_t priority) {
-        return Create<T>("", true, capacity, expireTime, priority);
-    }
-    template <class T>
-    TypedPoolPtr<T> CreateMultiSpawnObjectPool(const std::string& name, int32_t capacity, float expireTime,
-                                               int32_t priority) {
-        return Create<T>(name, true, capacity, expireTime, priority);
-    }
-
-    // The same parameter lists with the wrapper type given at run time.
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type) {
-        return Create(type, "", false, DefaultCapacity, DefaultExpireTime, DefaultPriority);
-    }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name) {
-        return Create(type, name, false, DefaultCapacity, DefaultExpireTime, DefaultPriority);
-    }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity) {
-        return Create(type, "", false, capacity, DefaultExpireTime, DefaultPriority);
-    }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, float expireTime) {
-        return Create(type, "", false, DefaultCapacity, expireTime, DefaultPriority);
-    }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
-                                        int32_t capacity) {
-        return Create(type, name, false, capacity, DefaultExpireTime, DefaultPriority);
-    }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
-                                        float expireTime) {
-        return Create(type, name, false, DefaultCapacity, expireTime, DefaultPriority);
-    }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity, float expireTime) {
-        return Create(type, "", false, capacity, expireTime, DefaultPriority);
-    }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity, int32_t priority) {
-        return Create(type, "", false, capacity, DefaultExpireTime, priority);
-    }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, float expireTime, int32_t priority) {
-        return Create(type, "", false, DefaultCapacity, expireTime, priority);
-    }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
-                                        int32_t capacity, float expireTime) {
-        return Create(type, name, false, capacity, expireTime, DefaultPriority);
-    }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
-                                        int32_t capacity, int32_t priority) {
-        return Create(type, name, false, capacity, DefaultExpireTime, priority);
-    }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
-                                        float expireTime, int32_t priority) {
-        return Create(type, name, false, DefaultCapacity, expireTime, priority);
-    }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity, float expireTime,
-                                        int32_t priority) {
-        return Create(type, "", false, capacity, expireTime, priority);
-    }
-    PoolPtr CreateSingleSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
-                                        int32_t capacity, float expireTime, int32_t priority) {
-        return Create(type, name, false, capacity, expireTime, priority);
-    }
-
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type) {
-        return Create(type, "", true, DefaultCapacity, DefaultExpireTime, DefaultPriority);
-    }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name) {
-        return Create(type, name, true, DefaultCapacity, DefaultExpireTime, DefaultPriority);
-    }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity) {
-        return Create(type, "", true, capacity, DefaultExpireTime, DefaultPriority);
-    }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, float expireTime) {
-        return Create(type, "", true, DefaultCapacity, expireTime, DefaultPriority);
-    }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
-                                       int32_t capacity) {
-        return Create(type, name, true, capacity, DefaultExpireTime, DefaultPriority);
-    }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
-                                       float expireTime) {
-        return Create(type, name, true, DefaultCapacity, expireTime, DefaultPriority);
-    }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity, float expireTime) {
-        return Create(type, "", true, capacity, expireTime, DefaultPriority);
-    }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity, int32_t priority) {
-        return Create(type, "", true, capacity, DefaultExpireTime, priority);
-    }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, float expireTime, int32_t priority) {
-        return Create(type, "", true, DefaultCapacity, expireTime, priority);
-    }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
-                                       int32_t capacity, float expireTime) {
-        return Create(type, name, true, capacity, expireTime, DefaultPriority);
-    }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
-                                       int32_t capacity, int32_t priority) {
-        return Create(type, name, true, capacity, DefaultExpireTime, priority);
-    }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
-                                       float expireTime, int32_t priority) {
-        return Create(type, name, true, DefaultCapacity, expireTime, priority);
-    }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, int32_t capacity, float expireTime,
-                                       int32_t priority) {
-        return Create(type, "", true, capacity, expireTime, priority);
-    }
-    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const std::string& name,
-                                       int32_t capacity, float expireTime, int32_t priority) {
-        return Create(type, name, true, capacity, expireTime, priority);
+    template <class... P>
+    PoolPtr CreateMultiSpawnObjectPool(const engine::TypeInfo* type, const P&... args) {
+        return Create(type, true, PoolArguments::Read(args...));
     }
 
     // True when a pool was found; its objects are all released first, in use or not.
@@ -389,14 +192,11 @@ private:
         return Utility::Text::GetFullName(engine::TypeOf<T>(), name);
     }
     template <class T>
-    TypedPoolPtr<T> Create(const std::string& name, bool multi, int32_t capacity, float expireTime,
-                           int32_t priority) {
+    TypedPoolPtr<T> Create(bool multi, const PoolArguments& args) {
         RegisterObjectType<T>();
-        return std::dynamic_pointer_cast<IObjectPool<T>>(
-            Create(&engine::TypeOf<T>(), name, multi, capacity, expireTime, priority));
+        return std::dynamic_pointer_cast<IObjectPool<T>>(Create(&engine::TypeOf<T>(), multi, args));
     }
-    PoolPtr Create(const engine::TypeInfo* type, const std::string& name, bool multi, int32_t capacity,
-                   float expireTime, int32_t priority);
+    PoolPtr Create(const engine::TypeInfo* type, bool multi, const PoolArguments& args);
     // Throws for a null type or one that is not a registered wrapper type.
     static const Factory& CheckType(const engine::TypeInfo* type);
     static void AddFactory(const engine::TypeInfo& type, Factory factory);
