@@ -14,6 +14,7 @@
 #include "framework/kernel/core/ProcedureManager.h"
 #include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/data/SaveOrder.h"
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "framework/kernel/log/CLog.h"
@@ -306,10 +307,7 @@ void GameRootBase::StartGame() {
     StartFirstProcedure();
 }
 
-void GameRootBase::SaveAll() {
-    UserDataPrefs::OnSave();
-    if (DataManagerPool::Instance().Models()) DataManagerPool::Instance().SaveData(true);
-}
+void GameRootBase::SaveAll() { SaveModelsThenStore(); }
 
 void GameRootBase::OnApplicationFocus(bool focus) {
     CLog::Log(std::string("OnApplicationFocus：") + (focus ? "True" : "False"));

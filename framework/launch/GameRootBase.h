@@ -146,7 +146,8 @@ protected:
     void SetConfigTables(const Config& config);
 
     // Builders over a configuration dictionary (id -> row, the row held by value or pointer).
-    // Language rows give id, zh_cn, zh_tw, en, ja, ko; audio rows the volume in percent.
+    // Language rows give id, zh_cn, zh_tw, en, ja, ko, and ru, sp, fr, po, ge where they have
+    // them; audio rows the volume in percent.
     template <class Dict>
     static LangModule::LangTable BuildLangTable(const Dict& rows);
     template <class Dict>
@@ -155,7 +156,7 @@ protected:
     static std::shared_ptr<EffectTable> BuildEffectTable(const Dict& rows);
     // What the game reports on a focus change, before saving; nothing by default.
     virtual void ReportFocus(bool focus) { (void)focus; }
-    // The player store, then every saved model.
+    // Every saved model, then the player store (SaveModelsThenStore).
     virtual void SaveAll();
     // Whatever the game undoes on exit, right after per-frame work stops.
     virtual void OnExitGame() {}
@@ -221,6 +222,12 @@ LangModule::LangTable GameRootBase::BuildLangTable(const Dict& rows) {
         data.en = row->en;
         data.ja = row->ja;
         data.ko = row->ko;
+        // The further languages, where the game's rows carry them.
+        if constexpr (requires { row->ru; }) data.ru = row->ru;
+        if constexpr (requires { row->sp; }) data.sp = row->sp;
+        if constexpr (requires { row->fr; }) data.fr = row->fr;
+        if constexpr (requires { row->po; }) data.po = row->po;
+        if constexpr (requires { row->ge; }) data.ge = row->ge;
         table.emplace(row->id, std::move(data));
     }
     return table;

@@ -6,30 +6,25 @@
 #include <string>
 
 #include "games/dwpuzzle/ConfigMgr.h"
-#include "sdk/services/SdkGameRoot.h"
+#include "games/dwpuzzle/Procedures.h"
+#include "sdk/services/StandardGameRoot.h"
 
 namespace DwPuzzle {
 
-class MineGameMain : public GameFrame::SdkConfigGameRoot<ConfigMgr> {
+class MineGameMain
+    : public GameFrame::StandardGameRoot<ConfigMgr, ProcedurePreLoad, ProcedureStarGame, ProcedureExitGame> {
 public:
-    static inline bool EnterGame = false;
-
     // Played without the launcher, the game offers its Chinese and English texts.
-    MineGameMain() { langLibrary = GameFrame::LocalELangLibrary::ZH_CN | GameFrame::LocalELangLibrary::EN; }
+    MineGameMain() : StandardGameRoot("DwPuzzle") {
+        langLibrary = GameFrame::LocalELangLibrary::ZH_CN | GameFrame::LocalELangLibrary::EN;
+    }
 
     REFLECT(MineGameMain, "DwPuzzle.MineGameMain", void, FIELD(gameId))
 
 protected:
-    std::string DefaultAppName() const override { return "DwPuzzle"; }
-    bool& EnterGameFlag() override { return EnterGame; }
     std::string ConfigBundleName() const override { return "Data/Config"; }
     void MnieGameProjectSetting() override;
-    void RegisterProcedure() override;
-    void AddOtherLangData(GameFrame::LangModule::LangTable& table) override;
     void RegisterLogicCtr() override;
-    void StartFirstProcedure() override;
-    void ReportStartMineGame() override;
-    void CloseIapProcedure() override;
 };
 
 }  // namespace DwPuzzle

@@ -22,13 +22,8 @@ namespace DwPuzzle {
 using GameFrame::CLog;
 using GameFrame::GameFrameEntry;
 
-void ProcedurePreLoad::OnInit(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnInit(fsm);
-    m_ProcedureOwner = fsm;
-}
-
 void ProcedurePreLoad::OnEnter(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnEnter(fsm);
+    StandardPreLoadProcedure::OnEnter(fsm);
     AnalyticsBridge::SetFirstInterstTimes(static_cast<float>(ConfigMgr::Instance().Setting().InsertAdShowSpanTime));
     PreLoad();
 }
@@ -39,18 +34,8 @@ void ProcedurePreLoad::PreLoad() {
     ChangeState<ProcedureStarGame>(m_ProcedureOwner);
 }
 
-void ProcedureStarGame::OnInit(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnInit(fsm);
-    m_ProcedureOwner = fsm;
-}
-
 void ProcedureStarGame::OnEnter(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnEnter(fsm);
-    GameFrame::MsgDispatcher::AddEventListener(
-        "ReadyExitGame", GameFrame::MsgDispatcher::EventHandler(this, &ProcedureStarGame::ReadyExitGame));
-    if (auto timers = GameFrameEntry::HaveModule<GameFrame::TimeModule>()) {
-        GameTimer = timers->AddLoopTimer(30, true, [this](int step) { ReportGameTimes(step); }, true, false);
-    }
+    StandardStartProcedure::OnEnter(fsm);
     AnalyticsBridge::StartGameModel("None");
     MineGameMain::EnterGame = true;
     GameFrame::GlobalData::CheckNewDay();
@@ -71,38 +56,7 @@ engine::Routine ProcedureStarGame::StarGame() {
     if (auto ui = GameFrameEntry::HaveModule<GameFrame::UIModule>()) ui->Show<MainFun_2UI>();
 }
 
-void ProcedureStarGame::ReportGameTimes(int times) { AnalyticsBridge::ReportGamePlayTime(times); }
-
-void ProcedureStarGame::ReadyExitGame(const engine::BoxArray*) {
-    GameFrame::MsgDispatcher::SendMessage("MineGameExitLogic");
-    ChangeState<ProcedureExitGame>(m_ProcedureOwner);
-}
-
-void ProcedureStarGame::OnLeave(GameFrame::ProcedureOwner* fsm, bool isShutdown) {
-    if (auto timers = GameFrameEntry::HaveModule<GameFrame::TimeModule>(); timers && GameTimer >= 0)
-        timers->RemoveLoopTimer(GameTimer);
-    GameTimer = -1;
-    GameFrame::MsgDispatcher::RemoveEventListener(
-        "ReadyExitGame", GameFrame::MsgDispatcher::EventHandler(this, &ProcedureStarGame::ReadyExitGame));
-    ProcedureBase::OnLeave(fsm, isShutdown);
-}
-
 void ProcedureStarGame::GotoTestScene() { engine::SceneManager::LoadScene("MineGameTest"); }
-
-void ProcedureExitGame::OnInit(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnInit(fsm);
-    m_ProcedureOwner = fsm;
-}
-
-void ProcedureExitGame::OnEnter(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnEnter(fsm);
-    ExitGame();
-}
-
-void ProcedureExitGame::ExitGame() {
-    GameFrame::UserDataPrefs::OnSave();
-    GameFrame::MsgDispatcher::SendMessage("ExitGame");
-}
 
 }  // namespace DwPuzzle
 

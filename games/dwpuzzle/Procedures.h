@@ -2,41 +2,31 @@
 // The water-sort game's procedures: preload, play and exit.
 #include "engine/core/Routine.h"
 #include "framework/kernel/core/Fsm.h"
-#include "framework/kernel/core/ProcedureBase.h"
+#include "sdk/services/StandardProcedures.h"
 
 namespace DwPuzzle {
 
-class ProcedurePreLoad : public GameFrame::ProcedureBase {
+class ProcedurePreLoad : public GameFrame::StandardPreLoadProcedure {
 public:
-    void OnInit(GameFrame::ProcedureOwner* fsm) override;
     void OnEnter(GameFrame::ProcedureOwner* fsm) override;
     void PreLoad();
-    GameFrame::ProcedureOwner* m_ProcedureOwner = nullptr;
     REFLECT(ProcedurePreLoad, "DwPuzzle.Procedure.ProcedurePreLoad", void)
 };
 
-class ProcedureStarGame : public GameFrame::ProcedureBase {
+class ProcedureExitGame;
+
+class ProcedureStarGame : public GameFrame::StandardStartProcedure<ProcedureExitGame> {
 public:
-    void OnInit(GameFrame::ProcedureOwner* fsm) override;
     void OnEnter(GameFrame::ProcedureOwner* fsm) override;
-    void OnLeave(GameFrame::ProcedureOwner* fsm, bool isShutdown) override;
-    void ReportGameTimes(int times);
-    void ReadyExitGame(const engine::BoxArray* args);
     void GotoTestScene();
-    GameFrame::ProcedureOwner* m_ProcedureOwner = nullptr;
-    int GameTimer = -1;
     REFLECT(ProcedureStarGame, "DwPuzzle.Procedure.ProcedureStarGame", void)
 
 private:
     static engine::Routine StarGame();
 };
 
-class ProcedureExitGame : public GameFrame::ProcedureBase {
+class ProcedureExitGame : public GameFrame::StandardExitProcedure {
 public:
-    void OnInit(GameFrame::ProcedureOwner* fsm) override;
-    void OnEnter(GameFrame::ProcedureOwner* fsm) override;
-    void ExitGame();
-    GameFrame::ProcedureOwner* m_ProcedureOwner = nullptr;
     REFLECT(ProcedureExitGame, "DwPuzzle.Procedure.ProcedureExitGame", void)
 };
 

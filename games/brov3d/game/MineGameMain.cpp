@@ -53,11 +53,6 @@ engine::Routine MineGameMain::OpenLoadingUI(std::function<void()> loadOver) {
 
 void MineGameMain::MnieGameProjectSetting() { UseAllReports(); }
 
-void MineGameMain::RegisterProcedure() {
-    RegisterProcedures({std::make_shared<Procedure::ProcedurePreLoad>(), std::make_shared<Procedure::ProcedureStarGame>(),
-                        std::make_shared<Procedure::ProcedureExitGame>()});
-}
-
 void MineGameMain::RegisterLogicCtr() {
     auto logic = GameFrameEntry::GetModule<GameFrame::MineGameLogicModule>();
     logic->RegisterLogicCtr(GameSettingMgr::Shared());
@@ -82,10 +77,6 @@ void MineGameMain::RegisterLogicCtr() {
     logic->RegisterLogicCtr(TimeUtilities::Shared());
     logic->RegisterLogicCtr(GameAIMgr::Shared());
     logic->RegisterLogicCtr(AchievementMgr::Shared());
-}
-
-void MineGameMain::StartFirstProcedure() {
-    GameFrameEntry::GetModule<GameFrame::ProcedureManager>()->StartProcedure<Procedure::ProcedurePreLoad>();
 }
 
 void MineGameMain::ReportFocus(bool hasFocus) {

@@ -8,25 +8,23 @@
 
 #include "engine/core/Routine.h"
 #include "games/brov3d/game/ConfigMgr.h"
-#include "sdk/services/SdkGameRoot.h"
+#include "games/brov3d/game/Procedures.h"
+#include "sdk/services/StandardGameRoot.h"
 
 namespace Proj_Brov3D {
 
-class MineGameMain : public GameFrame::SdkConfigGameRoot<ConfigMgr> {
+class MineGameMain : public GameFrame::StandardGameRoot<ConfigMgr, Procedure::ProcedurePreLoad,
+                                                        Procedure::ProcedureStarGame, Procedure::ProcedureExitGame> {
 public:
-    static inline bool EnterGame = false;
+    MineGameMain() : StandardGameRoot("Proj_Brov3D") {}
 
     REFLECT(MineGameMain, "Proj_Brov3D.MineGameMain", void, FIELD(gameId))
 
 protected:
     void Awake() override;
-    std::string DefaultAppName() const override { return "Proj_Brov3D"; }
-    bool& EnterGameFlag() override { return EnterGame; }
     engine::Routine OpenLoadingUI(std::function<void()> loadOver) override;
     void MnieGameProjectSetting() override;
-    void RegisterProcedure() override;
     void RegisterLogicCtr() override;
-    void StartFirstProcedure() override;
     void ReportFocus(bool hasFocus) override;
 };
 

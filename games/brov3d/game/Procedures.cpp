@@ -37,13 +37,8 @@ namespace Proj_Brov3D::Procedure {
 using GameFrame::CLog;
 using GameFrame::GameFrameEntry;
 
-void ProcedurePreLoad::OnInit(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnInit(fsm);
-    m_ProcedureOwner = fsm;
-}
-
 void ProcedurePreLoad::OnEnter(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnEnter(fsm);
+    StandardPreLoadProcedure::OnEnter(fsm);
     GameFrame::UpdateManager::Instance()->StartCoroutine(PreLoad());
 }
 
@@ -56,18 +51,8 @@ engine::Routine ProcedurePreLoad::PreLoad() {
     ChangeState<ProcedureStarGame>(m_ProcedureOwner);
 }
 
-void ProcedureStarGame::OnInit(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnInit(fsm);
-    m_ProcedureOwner = fsm;
-}
-
 void ProcedureStarGame::OnEnter(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnEnter(fsm);
-    GameFrame::MsgDispatcher::AddEventListener(
-        "ReadyExitGame", GameFrame::MsgDispatcher::EventHandler(this, &ProcedureStarGame::ReadyExitGame));
-    if (auto timers = GameFrameEntry::HaveModule<GameFrame::TimeModule>()) {
-        GameTimer = timers->AddLoopTimer(30, true, [this](int step) { ReportGameTimes(step); }, true, false);
-    }
+    StandardStartProcedure::OnEnter(fsm);
     StarGame();
 }
 
@@ -110,24 +95,6 @@ engine::Routine ProcedureStarGame::LoadGameUI() {
         co_await std::move(opened);
     }
     if (BrovWindows::IsOpen("Brov3D_LoadUI")) GameHooks::Call(GameHooks::loadUIFillFullProgress, 0.3f);
-}
-
-void ProcedureStarGame::ReportGameTimes(int times) {
-    if (auto reports = PLXSDK::ReportManager::Instance()) reports->ReportGamePlayTime(times);
-}
-
-void ProcedureStarGame::ReadyExitGame(const engine::BoxArray*) {
-    GameFrame::MsgDispatcher::SendMessage("MineGameExitLogic");
-    ChangeState<ProcedureExitGame>(m_ProcedureOwner);
-}
-
-void ProcedureStarGame::OnLeave(GameFrame::ProcedureOwner* fsm, bool isShutdown) {
-    ProcedureBase::OnLeave(fsm, isShutdown);
-    if (auto timers = GameFrameEntry::HaveModule<GameFrame::TimeModule>(); timers && GameTimer >= 0)
-        timers->RemoveLoopTimer(GameTimer);
-    GameTimer = -1;
-    GameFrame::MsgDispatcher::RemoveEventListener(
-        "ReadyExitGame", GameFrame::MsgDispatcher::EventHandler(this, &ProcedureStarGame::ReadyExitGame));
 }
 
 void ProcedureStarGame::AddItem(std::string text) {
@@ -228,21 +195,6 @@ void ProcedureStarGame::LevelInfoCheck(std::string) {
 }
 
 void ProcedureStarGame::EnableLogger(std::string) { CLog::SetIsShowLog(!CLog::IsShowLog()); }
-
-void ProcedureExitGame::OnInit(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnInit(fsm);
-    m_ProcedureOwner = fsm;
-}
-
-void ProcedureExitGame::OnEnter(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnEnter(fsm);
-    ExitGame();
-}
-
-void ProcedureExitGame::ExitGame() {
-    GameFrame::UserDataPrefs::OnSave();
-    GameFrame::MsgDispatcher::SendMessage("ExitGame");
-}
 
 }  // namespace Proj_Brov3D::Procedure
 

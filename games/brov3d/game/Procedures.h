@@ -7,34 +7,28 @@
 
 #include "engine/core/Routine.h"
 #include "framework/kernel/core/Fsm.h"
-#include "framework/kernel/core/ProcedureBase.h"
+#include "sdk/services/StandardProcedures.h"
 
 namespace Proj_Brov3D::Procedure {
 
-class ProcedurePreLoad : public GameFrame::ProcedureBase {
+class ProcedurePreLoad : public GameFrame::StandardPreLoadProcedure {
 public:
-    void OnInit(GameFrame::ProcedureOwner* fsm) override;
     void OnEnter(GameFrame::ProcedureOwner* fsm) override;
-    GameFrame::ProcedureOwner* m_ProcedureOwner = nullptr;
     REFLECT(ProcedurePreLoad, "Proj_Brov3D.Procedure.ProcedurePreLoad", void)
 
 private:
     engine::Routine PreLoad();
 };
 
-class ProcedureStarGame : public GameFrame::ProcedureBase {
+class ProcedureExitGame;
+
+class ProcedureStarGame : public GameFrame::StandardStartProcedure<ProcedureExitGame> {
 public:
-    void OnInit(GameFrame::ProcedureOwner* fsm) override;
     void OnEnter(GameFrame::ProcedureOwner* fsm) override;
-    void OnLeave(GameFrame::ProcedureOwner* fsm, bool isShutdown) override;
-    void ReadyExitGame(const engine::BoxArray* args);
-    void ReportGameTimes(int times);
     // Developer commands of the debug panel.
     void AddItem(std::string text);
     void LevelInfoCheck(std::string text);
     void EnableLogger(std::string text);
-    GameFrame::ProcedureOwner* m_ProcedureOwner = nullptr;
-    int GameTimer = -1;
     REFLECT(ProcedureStarGame, "Proj_Brov3D.Procedure.ProcedureStarGame", void)
 
 private:
@@ -45,12 +39,8 @@ private:
     static void CheckTypeConfig(const char* letter, const tsl::ordered_map<int, Row>& table);
 };
 
-class ProcedureExitGame : public GameFrame::ProcedureBase {
+class ProcedureExitGame : public GameFrame::StandardExitProcedure {
 public:
-    void OnInit(GameFrame::ProcedureOwner* fsm) override;
-    void OnEnter(GameFrame::ProcedureOwner* fsm) override;
-    void ExitGame();
-    GameFrame::ProcedureOwner* m_ProcedureOwner = nullptr;
     REFLECT(ProcedureExitGame, "Proj_Brov3D.Procedure.ProcedureExitGame", void)
 };
 

@@ -41,11 +41,6 @@ void MineGameMain::MnieGameProjectSetting() {
     if (GlobalData::IsReleaseVersion()) CLog::SetIsShowLog(false);
 }
 
-void MineGameMain::RegisterProcedure() {
-    RegisterProcedures({std::make_shared<Procedure::ProcedurePreLoad>(), std::make_shared<Procedure::ProcedureStarGame>(),
-                        std::make_shared<Procedure::ProcedureExitGame>()});
-}
-
 void MineGameMain::RegisterLogicCtr() {
     RegisterGearloftControllers(*GameFrameEntry::GetModule<MineGameLogicModule>());
     ConfigMgr::Instance().InitProcedure();
@@ -56,15 +51,6 @@ void MineGameMain::SetBigNumSymbol() {
     BigNumExtension::SetBigNumSymbol(ConfigMgr::Instance().bigNumber);
 }
 
-void MineGameMain::StartFirstProcedure() {
-    GameFrameEntry::GetModule<ProcedureManager>()->StartProcedure<Procedure::ProcedurePreLoad>();
-}
-
 void MineGameMain::OnExitGame() { engine::PointerEvents::SetIgnoreWhenOverUI(false); }
-
-void MineGameMain::SaveAll() {
-    if (DataManagerPool::Instance().Models()) DataManagerPool::Instance().SaveData(true);
-    UserDataPrefs::OnSave();
-}
 
 }  // namespace Proj_Gearloft

@@ -2,34 +2,31 @@
 // MineGameMain: the root object of Gearloft in the scene "MineGameMain". The shared game-root
 // sequence (GameRootBase) starts it; what is Gearloft's own is here: its loading window and
 // tables, the procedures and the thirty feature controllers in their fixed order, the
-// big-number units, and the models saved before the player store.
+// big-number units.
 #include <memory>
 #include <string>
 
 #include "engine/core/Routine.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
-#include "sdk/services/SdkGameRoot.h"
+#include "games/gearloft/root/procedure/ProcedureExitGame.h"
+#include "games/gearloft/root/procedure/ProcedurePreLoad.h"
+#include "games/gearloft/root/procedure/ProcedureStarGame.h"
+#include "sdk/services/StandardGameRoot.h"
 
 namespace Proj_Gearloft {
 
-class MineGameMain : public GameFrame::SdkConfigGameRoot<ConfigMgr> {
+class MineGameMain : public GameFrame::StandardGameRoot<ConfigMgr, Procedure::ProcedurePreLoad,
+                                                        Procedure::ProcedureStarGame, Procedure::ProcedureExitGame> {
 public:
-    static inline bool EnterGame = false;
+    MineGameMain() : StandardGameRoot("Proj_Gearloft") {}
 
 protected:
     void Awake() override;
-    std::string DefaultAppName() const override { return "Proj_Gearloft"; }
-    bool& EnterGameFlag() override { return EnterGame; }
     engine::Routine OpenLoadingUI(std::function<void()> loadOver) override;
     void MnieGameProjectSetting() override;
-    void RegisterProcedure() override;
     void RegisterLogicCtr() override;
     void SetBigNumSymbol() override;
-    void StartFirstProcedure() override;
     void OnExitGame() override;
-    // Every saved model first, then the player store: the store is written last so that it
-    // never holds a newer state than the models it summarises.
-    void SaveAll() override;
 };
 
 }  // namespace Proj_Gearloft

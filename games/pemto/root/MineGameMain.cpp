@@ -3,7 +3,6 @@
 #include "engine/math/Vector3.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/MineGameLogicModule.h"
-#include "framework/kernel/core/ProcedureManager.h"
 #include "framework/ui/UIModule.h"
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/logic/Config.h"
@@ -13,21 +12,12 @@
 #include "games/pemto/root/PemtoWindows.h"
 #include "games/pemto/root/Player.h"
 #include "games/pemto/root/ProcessControl.h"
-#include "games/pemto/root/Procedures.h"
 #include "games/pemto/root/RedDotControl.h"
 #include "games/pemto/root/RootPlayHost.h"
 
 namespace Proj_pemto {
 
 using GameFrame::GameFrameEntry;
-
-void MineGameMain::InstallConfig(std::shared_ptr<GameFrame::ResourcesInfo> bundle) {
-    auto& cfg = ConfigMgr::Instance();
-    if (cfg.IsInitialize) return;
-    cfg.SetConfigABRes(bundle);
-    cfg.Initialize();
-    ConfigLoaded = cfg.IsInitialize;
-}
 
 engine::Routine MineGameMain::OpenLoadingUI(std::function<void()> loadOver) {
     ShowLoadingCurtain();
@@ -54,25 +44,6 @@ void MineGameMain::MnieGameProjectSetting() {
     if (auto ui = GameFrameEntry::HaveModule<GameFrame::UIModule>()) ui->UIWindowSortingOrderBy300 = true;
 }
 
-void MineGameMain::RegisterProcedure() {
-    RegisterProcedures({std::make_shared<Procedure::ProcedurePreLoad>(), std::make_shared<Procedure::ProcedureStarGame>(),
-                        std::make_shared<Procedure::ProcedureExitGame>()});
-}
-
-void MineGameMain::SetTableData() { SetConfigTables(ConfigMgr::Instance()); }
-
-void MineGameMain::AddOtherLangData(GameFrame::LangModule::LangTable& table) {
-    for (const auto& [id, row] : ConfigMgr::Instance().dicLanguage) {
-        auto it = table.find(row->id);
-        if (it == table.end()) continue;
-        it->second.ru = row->ru;
-        it->second.sp = row->sp;
-        it->second.fr = row->fr;
-        it->second.po = row->po;
-        it->second.ge = row->ge;
-    }
-}
-
 void MineGameMain::RegisterLogicCtr() {
     PlayHost::Install(std::make_shared<RootPlayHost>());
     auto logic = GameFrameEntry::GetModule<GameFrame::MineGameLogicModule>();
@@ -86,10 +57,6 @@ void MineGameMain::RegisterLogicCtr() {
     auto& process = Process::ProcessControl::I();
     process.InitProcedure();
     ConfigMgr::Instance().InitChanelData(process.procedureConfig.configMode, process.procedureConfig.CollectionMode);
-}
-
-void MineGameMain::StartFirstProcedure() {
-    GameFrameEntry::GetModule<GameFrame::ProcedureManager>()->StartProcedure<Procedure::ProcedurePreLoad>();
 }
 
 }  // namespace Proj_pemto

@@ -18,13 +18,8 @@ namespace Proj_pemto::Procedure {
 using GameFrame::CLog;
 using GameFrame::GameFrameEntry;
 
-void ProcedurePreLoad::OnInit(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnInit(fsm);
-    m_ProcedureOwner = fsm;
-}
-
 void ProcedurePreLoad::OnEnter(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnEnter(fsm);
+    StandardPreLoadProcedure::OnEnter(fsm);
     PreLoad();
 }
 
@@ -33,17 +28,8 @@ void ProcedurePreLoad::PreLoad() {
     ChangeState<ProcedureStarGame>(m_ProcedureOwner);
 }
 
-void ProcedureStarGame::OnInit(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnInit(fsm);
-    m_ProcedureOwner = fsm;
-}
-
 void ProcedureStarGame::OnEnter(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnEnter(fsm);
-    GameFrame::MsgDispatcher::AddEventListener(
-        "ReadyExitGame", GameFrame::MsgDispatcher::EventHandler(this, &ProcedureStarGame::ReadyExitGame));
-    if (auto timers = GameFrameEntry::HaveModule<GameFrame::TimeModule>())
-        GameTimer = timers->AddLoopTimer(30, true, [this](int step) { ReportGameTimes(step); }, true, false);
+    StandardStartProcedure::OnEnter(fsm);
     if (auto reports = PLXSDK::ReportManager::Instance()) reports->StartGameModel(GameFrame::MineGameModel::LevelModel);
     StarGame();
 }
@@ -59,42 +45,16 @@ void ProcedureStarGame::StarGame() {
     IapControl::Instance().InitIap(true, false);
 }
 
-void ProcedureStarGame::ReportGameTimes(int times) {
+void ProcedureStarGame::ReportGameTimes(int32_t times) {
     playTimeReports = times;
-    if (auto reports = PLXSDK::ReportManager::Instance()) reports->ReportGamePlayTime(times);
+    StandardStartProcedure::ReportGameTimes(times);
 }
 
 // The play scene's launcher sets the table up; the procedure does not wait for the load.
 void ProcedureStarGame::GotoTestScene() { [[maybe_unused]] auto load = GameFrame::LoadHelper::LoadScene("Ball", false); }
 
-void ProcedureStarGame::ReadyExitGame(const engine::BoxArray*) {
-    GameFrame::MsgDispatcher::SendMessage("MineGameExitLogic");
-    ChangeState<ProcedureExitGame>(m_ProcedureOwner);
-}
-
-void ProcedureStarGame::OnLeave(GameFrame::ProcedureOwner* fsm, bool isShutdown) {
-    if (auto timers = GameFrameEntry::HaveModule<GameFrame::TimeModule>(); timers && GameTimer >= 0)
-        timers->RemoveLoopTimer(GameTimer);
-    GameTimer = -1;
-    GameFrame::MsgDispatcher::RemoveEventListener(
-        "ReadyExitGame", GameFrame::MsgDispatcher::EventHandler(this, &ProcedureStarGame::ReadyExitGame));
-    ProcedureBase::OnLeave(fsm, isShutdown);
-}
-
-void ProcedureExitGame::OnInit(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnInit(fsm);
-    m_ProcedureOwner = fsm;
-}
-
-void ProcedureExitGame::OnEnter(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnEnter(fsm);
-    ExitGame();
-}
-
-void ProcedureExitGame::ExitGame() {
+void ProcedureExitGame::BeforeExitSave() {
     if (auto reports = PLXSDK::ReportManager::Instance()) reports->StartGameModel(GameFrame::MineGameModel::None);
-    GameFrame::UserDataPrefs::OnSave();
-    GameFrame::MsgDispatcher::SendMessage("ExitGame");
 }
 
 }  // namespace Proj_pemto::Procedure

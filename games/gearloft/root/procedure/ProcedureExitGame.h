@@ -1,17 +1,12 @@
 #pragma once
-// ProcedureExitGame: saves the player store and announces "ExitGame", which the root handles.
-#include "framework/kernel/core/ProcedureBase.h"
+// ProcedureExitGame: saves the models and the player store and announces "ExitGame", which the
+// root handles.
+#include "sdk/services/StandardProcedures.h"
 
 namespace Proj_Gearloft::Procedure {
 
-class ProcedureExitGame : public GameFrame::ProcedureBase {
+class ProcedureExitGame : public GameFrame::StandardExitProcedure {
 public:
-    void OnInit(GameFrame::ProcedureOwner* fsm) override;
-    void OnEnter(GameFrame::ProcedureOwner* fsm) override;
-    void ExitGame();
-
-    GameFrame::ProcedureOwner* m_ProcedureOwner = nullptr;
-
     REFLECT_ROOT(ProcedureExitGame, "Proj_Gearloft.Procedure.ProcedureExitGame")
 };
 

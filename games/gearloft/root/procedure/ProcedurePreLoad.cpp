@@ -12,13 +12,8 @@ namespace Proj_Gearloft::Procedure {
 
 using GameFrame::CLog;
 
-void ProcedurePreLoad::OnInit(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnInit(fsm);
-    m_ProcedureOwner = fsm;
-}
-
 void ProcedurePreLoad::OnEnter(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnEnter(fsm);
+    StandardPreLoadProcedure::OnEnter(fsm);
     PreLoad();
     ChangeState<ProcedureStarGame>(fsm);
 }
@@ -26,23 +21,6 @@ void ProcedurePreLoad::OnEnter(GameFrame::ProcedureOwner* fsm) {
 void ProcedurePreLoad::PreLoad() {
     GlobaDataManager::InitGlobaDataManager();
     CLog::Log("预加载完成");
-}
-
-void ProcedureExitGame::OnInit(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnInit(fsm);
-    m_ProcedureOwner = fsm;
-}
-
-void ProcedureExitGame::OnEnter(GameFrame::ProcedureOwner* fsm) {
-    ProcedureBase::OnEnter(fsm);
-    ExitGame();
-}
-
-void ProcedureExitGame::ExitGame() {
-    // The models are written before the store, as on focus loss.
-    GameFrame::DataManagerPool::Instance().SaveData(true);
-    GameFrame::UserDataPrefs::OnSave();
-    GameFrame::MsgDispatcher::SendMessage("ExitGame");
 }
 
 }  // namespace Proj_Gearloft::Procedure

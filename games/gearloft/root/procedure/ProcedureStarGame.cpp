@@ -48,25 +48,13 @@ namespace Proj_Gearloft::Procedure {
 
 using namespace GameFrame;
 
-void ProcedureStarGame::OnInit(ProcedureOwner* fsm) {
-    ProcedureBase::OnInit(fsm);
-    m_ProcedureOwner = fsm;
-}
-
 void ProcedureStarGame::OnEnter(ProcedureOwner* fsm) {
-    ProcedureBase::OnEnter(fsm);
+    StandardStartProcedure::OnEnter(fsm);
     alive_ = std::make_shared<bool>(true);
-    MsgDispatcher::AddEventListener("ReadyExitGame", MsgDispatcher::EventHandler(this, &ProcedureStarGame::ReadyExitGame));
     MsgDispatcher::AddEventListener(GlobalEventType::MainPanel_StartGame,
                                     MsgDispatcher::EventHandler(this, &ProcedureStarGame::MainPanel_StartGame));
-    GameTimer = GameFrameEntry::GetModule<TimeModule>()->AddLoopTimer(
-        30, true, LoopTimer::Callback(this, &ProcedureStarGame::ReportGameTimes), true, false);
     if (auto report = PLXSDK::ReportManager::Instance()) report->StartGameModel(MineGameModel::None);
     StarGame();
-}
-
-void ProcedureStarGame::ReportGameTimes(int32_t times) {
-    if (auto report = PLXSDK::ReportManager::Instance()) report->ReportGamePlayTime(times);
 }
 
 void ProcedureStarGame::StarGame() {
@@ -184,20 +172,13 @@ void ProcedureStarGame::MainPanel_StartGame(const engine::BoxArray* arg) {
     Player::PlayerControl::I().SetActiveUpdate(true);
 }
 
-void ProcedureStarGame::ReadyExitGame(const engine::BoxArray*) {
-    MsgDispatcher::SendMessage("MineGameExitLogic");
-    ChangeState<ProcedureExitGame>(m_ProcedureOwner);
-}
-
 void ProcedureStarGame::OnLeave(ProcedureOwner* fsm, bool isShutdown) {
-    ProcedureBase::OnLeave(fsm, isShutdown);
     if (alive_) *alive_ = false;
-    if (auto time = GameFrameEntry::HaveModule<TimeModule>()) time->RemoveLoopTimer(GameTimer);
     if (mouseTrajectory) mouseTrajectory->ShoutDown();
     mouseTrajectory.reset();
-    MsgDispatcher::RemoveEventListener("ReadyExitGame", MsgDispatcher::EventHandler(this, &ProcedureStarGame::ReadyExitGame));
     MsgDispatcher::RemoveEventListener(GlobalEventType::MainPanel_StartGame,
                                        MsgDispatcher::EventHandler(this, &ProcedureStarGame::MainPanel_StartGame));
+    StandardStartProcedure::OnLeave(fsm, isShutdown);
 }
 
 void ProcedureStarGame::HideAD(const std::string&) { GlobalData::SetHideVideo(true); }

@@ -8,27 +8,24 @@
 
 #include "engine/core/Task.h"
 #include "engine/reflect/Box.h"
-#include "framework/kernel/core/ProcedureBase.h"
+#include "sdk/services/StandardProcedures.h"
 #include "games/gearloft/core/effect/MouseTrajectory.h"
 
 namespace Proj_Gearloft::Procedure {
 
-class ProcedureStarGame : public GameFrame::ProcedureBase {
+class ProcedureExitGame;
+
+class ProcedureStarGame : public GameFrame::StandardStartProcedure<ProcedureExitGame> {
 public:
-    GameFrame::ProcedureOwner* m_ProcedureOwner = nullptr;
     std::shared_ptr<MouseTrajectory> mouseTrajectory;
-    int32_t GameTimer = -1;
     float progressLength = 0;
     float preLength = 5;
     std::vector<int32_t> idList;
 
-    void OnInit(GameFrame::ProcedureOwner* fsm) override;
     void OnEnter(GameFrame::ProcedureOwner* fsm) override;
     void OnLeave(GameFrame::ProcedureOwner* fsm, bool isShutdown) override;
 
-    void ReadyExitGame(const engine::BoxArray* args);
     void MainPanel_StartGame(const engine::BoxArray* arg);
-    void ReportGameTimes(int32_t times);
     void StarGame();
     void ShowMainPanelOrStarGame();
     engine::Task<> GotoTestScene();

@@ -34,7 +34,6 @@ void ResetGameState() {
     ConfigMgr::Reset();
     ProcessControl::ResetInstance();
     MineGameMain::EnterGame = false;
-    MineGameMain::ConfigLoaded = false;
     GameFrame::DataManagerPool::ResetForTests();
 }
 

@@ -44,7 +44,6 @@ void ResetGameState() {
     RedDot::RedDotControl::ResetInstance();
     PlayHost::Reset();
     MineGameMain::EnterGame = false;
-    MineGameMain::ConfigLoaded = false;
     NewReportManager::isreportstartlevel = false;
     GameFrame::DataManagerPool::ResetForTests();
 }
