@@ -4,7 +4,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/GlCalls.h"
-#include "engine/scene/RenderTexture.h"
+#include "engine/ui/RenderTexture.h"
 
 namespace engine::Render {
 

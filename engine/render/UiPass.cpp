@@ -27,7 +27,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/RawImage.h"
-#include "engine/scene/RenderTexture.h"
+#include "engine/ui/RenderTexture.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/StencilMaterial.h"

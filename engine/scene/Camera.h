@@ -22,7 +22,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Ray.h"
-#include "engine/scene/RenderTexture.h"
+#include "engine/ui/RenderTexture.h"
 
 namespace engine {
 

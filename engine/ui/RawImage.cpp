@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "engine/math/Color32.h"
-// Only its inline accessors are used: the UI library does not link the scene's.
-#include "engine/scene/RenderTexture.h"
+#include "engine/ui/RenderTexture.h"
 
 namespace engine::UI {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Camera.h"
-#include "engine/scene/RenderTexture.h"
+#include "engine/ui/RenderTexture.h"
 
 namespace Proj_Gearloft {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Camera.h"
-#include "engine/scene/RenderTexture.h"
+#include "engine/ui/RenderTexture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/kernel/core/MsgDispatcher.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/Mesh.h"
 #include "engine/scene/MeshFilter.h"
 #include "engine/scene/MeshRenderer.h"
-#include "engine/scene/RenderTexture.h"
+#include "engine/ui/RenderTexture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/RawImage.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "engine/scene/RenderTexture.h"
+#include "engine/ui/RenderTexture.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
 #include "games/gearloft/world/map/MapData.h"

@@ -1,4 +1,4 @@
-#include "engine/scene/RenderTexture.h"
+#include "engine/ui/RenderTexture.h"
 
 #include <string>
 
