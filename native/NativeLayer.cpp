@@ -248,20 +248,21 @@ std::string NativeLayer::OrderList(bool (*keep)(const StandInOrder&)) const {
 int32_t NativeLayer::DaysByFirstLaunch() {
     constexpr int64_t ticksPerDay = engine::Time::TicksPerSecond * 86400;
     const int64_t today = engine::Time::NowTicks() / ticksPerDay;
-    int64_t firstDay = today;
-    bool stored = false;
-    std::optional<std::string> text;
-    if (engine::File::Exists(stateFile_)) text = engine::File::ReadAllText(stateFile_);
-    if (text) {
-        nlohmann::json state = nlohmann::json::parse(*text, nullptr, false);
-        if (state.is_object() && state.contains("firstLaunchDay") && state["firstLaunchDay"].is_number_integer()) {
-            firstDay = state["firstLaunchDay"].get<int64_t>();
-            stored = true;
+    if (!firstLaunchDay_) {
+        std::optional<std::string> text;
+        if (engine::File::Exists(stateFile_)) text = engine::File::ReadAllText(stateFile_);
+        if (text) {
+            nlohmann::json state = nlohmann::json::parse(*text, nullptr, false);
+            if (state.is_object() && state.contains("firstLaunchDay") && state["firstLaunchDay"].is_number_integer())
+                firstLaunchDay_ = state["firstLaunchDay"].get<int64_t>();
+        }
+        if (!firstLaunchDay_) {
+            firstLaunchDay_ = today;
+            engine::File::WriteAllText(stateFile_, Json(nlohmann::ordered_json{{"firstLaunchDay", today}}));
         }
     }
-    if (!stored) engine::File::WriteAllText(stateFile_, Json(nlohmann::ordered_json{{"firstLaunchDay", firstDay}}));
     // A clock set back before the first launch counts as day 0.
-    const int64_t days = today - firstDay;
+    const int64_t days = today - *firstLaunchDay_;
     return days < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(days, std::numeric_limits<int32_t>::max()));
 }
 

@@ -152,6 +152,8 @@ private:
     int32_t nextSoundId_ = 1;
     StandInDefaults defaults_;
     std::filesystem::path stateFile_;
+    // The day of the first launch, read from (or first written to) the state file once.
+    std::optional<int64_t> firstLaunchDay_;
     std::vector<StandInOrder> orders_;
     std::string orderPrefix_;
     int32_t nextOrder_ = 1;
