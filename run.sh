@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the app with the given options.
+# Installs what is missing, builds, and runs the app with the given options. With none, the menu
+# opens in a window when there is a display, and the app runs headless when there is not.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
@@ -10,4 +11,12 @@ JOBS=$(( MEM_KB / 1400000 ))
 [ "$JOBS" -lt 2 ] && JOBS=2
 [ "$JOBS" -gt "$(nproc)" ] && JOBS=$(nproc)
 cmake --build build --target app -j "$JOBS"
+if [ "$#" -eq 0 ]; then
+  if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec ./build/app/app --window
+  fi
+  ./build/app/app
+  echo "run.sh: no display, so the app ran headless; to play, run ./run.sh --window where there is a display"
+  exit 0
+fi
 exec ./build/app/app "$@"

@@ -54,7 +54,8 @@ sys.stdout.write(text)' "$@"
 cut_half() { python3 -c 'import sys; t = sys.stdin.read(); sys.stdout.write(t[: len(t) // 2])'; }
 
 # case NAME GAME MODEL KIND LOG_TEXT KEPT_REGEX... -- EDIT_ARGS...
-#   KIND "value": the EDIT_ARGS pairs (pattern, text) are applied to the save;
+#   KIND "value": the EDIT_ARGS pairs (pattern, text) are applied to the save (a bare word, NaN,
+#   null, an id no table has, a value past play's bounds, a cut time; '^.*$' '{}' for no fields);
 #   KIND "cut": they are applied, then the plain text is cut in half;
 #   KIND "garbage": the file is enciphered text that is no JSON; KIND "bytes": the file itself is
 #   cut in half (it no longer deciphers).
@@ -235,6 +236,15 @@ if wanted Proj_Gearloft; then
   # The task list cut short: the tasks before the cut keep their states.
   run_case gearloft-task-cut Proj_Gearloft TaskManager cut "TaskManager.txt is cut short" \
     '"id":1,"taskState":\{"value__":2\}' -- '^' ''
+  # An exit time cut in half (a day in 1970): counted from now, no offline earnings.
+  run_case gearloft-offline-cut Proj_Gearloft OfflineManager value "exit time 17987 is out of range" '^[1-9][0-9]{9,}$' -- \
+    '^[0-9]+' '17987'
+  # Diamonds as NaN: the record does not parse and is kept aside; the other saves stay.
+  run_case gearloft-player-nan Proj_Gearloft PlayerManager value "PlayerManager.txt does not parse" -- \
+    '"Diamond":[0-9]+' '"Diamond":NaN'
+  # A task the table does not have: dropped, and the file kept aside before the fresh tasks replace it.
+  run_case gearloft-task-unknown Proj_Gearloft TaskManager value "TaskManager.txt holds 1 tasks" '"datas":\[' -- \
+    '"datas":\[' '"datas":[{"id":999999,"taskState":{"value__":1}},'
 fi
 if wanted Proj_Brov3D; then
   # A last login at the 64-bit minimum and a level below the first: both refused, coins kept.
@@ -244,6 +254,11 @@ if wanted Proj_Brov3D; then
   # The record cut short: the level and coins before the cut stay.
   run_case brov3d-cut Proj_Brov3D PlayerDataMgr cut "PlayerDataMgr.txt is cut short" \
     '"LevelId":3,' '"CoinNum":4321' -- '"LevelId":1' '"LevelId":3' '"CoinNum":0' '"CoinNum":4321'
+  # Tickets past what play reaches: read as the most a player holds, the coins kept.
+  run_case brov3d-tickets Proj_Brov3D PlayerDataMgr value "BattleModeTicket" '"BattleModeTicket":1000000' '"CoinNum":4321' -- \
+    '"CoinNum":0' '"CoinNum":4321' '"BattleModeTicket":[0-9]+' '"BattleModeTicket":2147483647'
+  # A record holding none of its fields: kept aside, the game starts afresh.
+  run_case brov3d-nofields Proj_Brov3D PlayerDataMgr value "PlayerDataMgr.txt holds none of the record's fields" -- '^.*$' '{}'
 fi
 if wanted Proj_pemto; then
   # Gold beyond the 32-bit range: refused as none, the best score kept.
@@ -252,6 +267,9 @@ if wanted Proj_pemto; then
   # A level past the table's last: read as the last level, the best score kept.
   run_case pemto-level Proj_pemto PlayerManager value "levelId 2147483647 is no level of the table" \
     '"highestScore":777' -- '"levelId":[0-9]+' '"levelId":2147483647' '"highestScore":0' '"highestScore":777'
+  # Gold as null: that field reads as none, the best score kept.
+  run_case pemto-gold-null Proj_pemto PlayerManager value "PlayerManager.txt holds values that do not fit" \
+    '"highestScore":777' -- '"gold":[0-9]+' '"gold":null' '"highestScore":0' '"highestScore":777'
   # The table's balls that are no JSON: kept aside, the game starts on an empty table.
   run_case pemto-balls-garbage Proj_pemto BallManager garbage "BallManager.txt does not parse" --
   # The skins cut short: the skins unlocked before the cut stay unlocked.
@@ -262,6 +280,11 @@ if wanted DwPuzzle; then
   # A level index at the 32-bit minimum: refused as the first level, the coins kept.
   run_case dwpuzzle-level DwPuzzle LevelManager value "CurLevelIndex" '"CurLevelIndex":1,' '"coinNum":555' -- \
     '"CurLevelIndex":1' '"CurLevelIndex":-2147483648' '"coinNum":100' '"coinNum":555'
+  # A level and coins past what play reaches: read at the game's bounds, the file kept aside.
+  run_case dwpuzzle-level-past DwPuzzle LevelManager value "CurLevelIndex" '"CurLevelIndex":999999,' '"coinNum":999999999' -- \
+    '"CurLevelIndex":1' '"CurLevelIndex":2147483647' '"coinNum":[0-9]+' '"coinNum":2147483647'
+  # Coins as a bare word: the record does not parse and is kept aside.
+  run_case dwpuzzle-level-word DwPuzzle LevelManager value "LevelManager.txt does not parse" -- '"coinNum":[0-9]+' '"coinNum":lots'
   # The level record cut short: the level reached stays.
   run_case dwpuzzle-level-cut DwPuzzle LevelManager cut "LevelManager.txt is cut short" '"CurLevelIndex":5,' -- \
     '"CurLevelIndex":1' '"CurLevelIndex":5'

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Writes the main screen of each game, and the game menu, to PNG through the app's --screenshot,
-# at the two screen sizes the games ship for: for the README's pictures and for review.
+# at the two screen sizes the games ship for, on a Chinese device (the stand-in's default) and on an
+# English one: for the README's pictures and for review.
 #
 #   tools/screens.sh OUT_DIR [APP] [FRAMES]
 #
-# APP defaults to build/app/app; FRAMES (the frame shown, 240 unless given) leaves time for each
-# game's loading screen to finish. Every shot starts from an empty data folder, so no save from an
-# earlier run (such as a remembered last game) changes what is shown.
+# Shots are named NAME-SIZE.png (Chinese) and NAME-SIZE-en.png (English). APP defaults to
+# build/app/app; FRAMES (the frame shown, 240 unless given) leaves time for each game's loading
+# screen to finish. Every shot starts from an empty data folder, so no save from an earlier run
+# (such as a remembered last game) changes what is shown; the English shots' folder holds only the
+# stand-in's device language, `{"getSystemLanguage": 0}`.
 set -euo pipefail
 
 if [[ $# -lt 1 ]]; then
@@ -26,11 +29,14 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
 failed=0
-shoot() {  # NAME SIZE [--game GAME]
-    local name=$1 size=$2
-    shift 2
-    local png="$out/$name-$size.png" dir="$data/$name-$size"
-    mkdir -p "$dir"
+shoot() {  # NAME SIZE LANG [--game GAME]   (LANG: zh or en)
+    local name=$1 size=$2 lang=$3
+    shift 3
+    local suffix=""
+    [[ $lang == en ]] && suffix="-en"
+    local png="$out/$name-$size$suffix.png" dir="$data/$name-$size$suffix"
+    mkdir -p "$dir/persistent"
+    [[ $lang == en ]] && echo '{"getSystemLanguage": 0}' >"$dir/persistent/NativeSettings.json"
     if "$app" --frames "$frames" --size "$size" --data-dir "$dir" --screenshot "$png" "$@" >"$dir/log.txt" 2>&1 &&
         [[ -s $png ]]; then
         echo "$png"
@@ -41,10 +47,12 @@ shoot() {  # NAME SIZE [--game GAME]
     fi
 }
 
-for size in 720x1280 1080x2160; do
-    shoot menu "$size"
-    for game in Proj_Gearloft Proj_Brov3D Proj_pemto DwPuzzle; do
-        shoot "$game" "$size" --game "$game"
+for lang in zh en; do
+    for size in 720x1280 1080x2160; do
+        shoot menu "$size" "$lang"
+        for game in Proj_Gearloft Proj_Brov3D Proj_pemto DwPuzzle; do
+            shoot "$game" "$size" "$lang" --game "$game"
+        done
     done
 done
 exit $failed

@@ -5,8 +5,8 @@ write_button_art(folder, palette) writes, into one folder the game packs as one 
   - "face_<colour>": a rounded button face per palette colour (a lighter top, a darker lip at the
     bottom, a thin dark edge), 96x96 with a 32-pixel nine-slice border, so a button of any size
     keeps its corners;
-  - "icon_<name>": a 64x64 white glyph with a soft dark shadow (the coin is gold), drawn to sit on
-    any face.
+  - "icon_<name>": a 64x64 white glyph with a soft dark shadow (the coin is gold, the guide's
+    pointing hand skin-coloured with a dark outline), drawn to sit on any face.
 Each sprite is a PNG and a ".sprite" file naming it with its border, so a view names it as
 "sprite": "face_green".
 
@@ -250,11 +250,27 @@ def coin():
     return disc(32, 32, 27)
 
 
+def hand():
+    """A hand pointing up with its index finger, the fingertip at the top middle: the finger,
+    three folded fingers, the palm and the thumb across it."""
+    finger = rrect(27, 3, 38, 36, 5.5)
+    folded = union(rrect(37, 24, 46, 38, 4.5), rrect(45, 27, 54, 40, 4.5), rrect(52, 31, 60, 42, 4))
+    palm = rrect(23, 30, 59, 60, 9)
+    thumb = bar(29, 44, 16, 32, 9)
+    return union(finger, folded, palm, thumb)
+
+
+def grown(shape, d):
+    """The shape grown by about d pixels in every direction."""
+    steps = [(d * math.cos(math.radians(a)), d * math.sin(math.radians(a))) for a in range(0, 360, 45)]
+    return union(shape, *(shifted(shape, dx, dy) for dx, dy in steps))
+
+
 ICONS = {
     "gear": gear, "cart": cart, "gift": gift, "trophy": trophy, "home": home, "list": list_icon,
     "brush": brush, "undo": undo, "restart": lambda: circular_arrow(True),
     "plus": plus, "cup_plus": cup_plus, "menu": menu, "pause": pause, "close": close, "play": play,
-    "back": back, "video": video, "coin": coin,
+    "back": back, "video": video, "coin": coin, "hand": hand,
 }
 
 
@@ -302,6 +318,11 @@ def icon_layers(name):
         gold, deep = (255, 193, 7), (196, 128, 0)
         return [(disc(32, 33, 28), (120, 80, 0, 120)), (shape, deep + (255,)), (disc(32, 32, 22), gold + (255,)),
                 (minus(disc(32, 32, 15), disc(32, 32, 11)), deep + (255,)), (rrect(29, 22, 35, 42, 2), deep + (255,))]
+    if name == "hand":
+        # The guide's finger: a warm skin tone with a dark outline, seen on any backdrop.
+        skin, nail, edge = (255, 213, 170), (255, 236, 214), (92, 52, 30)
+        return [(shifted(grown(shape, 2.5), 0, 3), (0, 0, 0, 80)), (grown(shape, 2.5), edge + (255,)),
+                (shape, skin + (255,)), (rrect(29, 5, 36, 13, 3), nail + (255,))]
     return [(shifted(shape, 0, 2.5), (0, 0, 0, 90)), (shape, (255, 255, 255, 255))]
 
 

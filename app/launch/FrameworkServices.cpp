@@ -5,6 +5,7 @@
 #include "framework/kernel/core/GameFrameHooks.h"
 #include "framework/kernel/data/DataHooks.h"
 #include "framework/kernel/data/GlobalData.h"
+#include "framework/kernel/input/InputManager.h"
 #include "framework/kernel/lang/GameFrameWorkLang.h"
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/time/TimeModule.h"
@@ -37,10 +38,7 @@ void FrameworkServices::Install() {
     UIViewTypes::InstallViewBuilder();
     BridgeViewTypes::Register();
     // The rating gate shows the rating window, whose showings and answers are counter events.
-    AppUserManager::showEvaluateWindow = [] { return EvaluateUI::ShowEvaluateUI(); };
-    EvaluateUI::reportEvent = [](const std::string& key, const std::string& label) {
-        if (auto report = PLXSDK::ReportManager::Instance()) report->ReportEvent(key, label, 0);
-    };
+    EvaluateUI::InstallRatingWindow();
     GameFrameHooks& hooks = GameFrameHooks::Current();
     hooks.hideTransition = [](engine::Action<> onDone) { TransitionAnima::I()->Hide(onDone); };
     hooks.hideBanner = [] {
@@ -50,15 +48,11 @@ void FrameworkServices::Install() {
     hooks.tryRequestPermissions = [](int times, float seconds) { PermissionMgr::TryRequestPermissions(times, seconds); };
     hooks.clearPermissions = [] { PermissionMgr::ClearPermissions(); };
     hooks.showUpdateDialog = [] { AppUserManager::ShowUpdateDalogStatic(); };
+    // Leaving a game drops the input manager's listeners (when it was made).
+    hooks.clearInputCallbacks = [] { InputManager::ShutdownIfMade(); };
     LangModule::systemLanguageProvider = [] { return AppInfoManager::GetSystemLanguage(); };
-    hooks.isPointerOverUI = [](float x, float y) {
-        return ClickIsOverUI::Instance().IsPointerOverUIObject(engine::Vector2(x, y));
-    };
-    ConfirmTips::frameworkText = [](GameFrameWorkLangKey key) { return GameFrameWorkLang::Get(key); };
-    ConfirmTips::langText = [](const std::string& key) {
-        auto lang = GameFrameEntry::HaveModule<LangModule>();
-        return lang ? lang->Get(key) : key;
-    };
+    ClickIsOverUI::InstallHook();
+    ConfirmTips::InstallTexts();
     // One-shot sounds play through the native sound player.
     AudioHooks& audio = AudioHooks::Get();
     audio.preloadEffect = [](const std::string& paths) { SDKToolManager::PreloadEffect(paths); };
@@ -91,10 +85,6 @@ void FrameworkServices::Install() {
     SdkServices::Install();
     VideoBtnViews::Register();
     GlobalData::isVideoSwitchOpenSource = [] { return SDKExtension::IsOpen(SDKOpenFunction::AdsVideo); };
-    // A logged-in real account's saves go to the server copy through the registered procedure.
-    DataManagerBase::loginProcedureSource = []() -> LoginDataLink* {
-        return dynamic_cast<LoginDataLink*>(AppUserManager::LoginProcedure());
-    };
 }
 
 }  // namespace GameFrame

@@ -9,9 +9,17 @@
 // its far wall, which costs the solver more than bodies merely kept awake:
 // EngineSameBodiesPushedStep gives the engine's bodies the same push (and the table its
 // material), the engine's step under the game's physical load without any game behaviour.
+//
+// Every row replays the same scene: each repetition builds it anew from the same seed, settles
+// it for the same 200 steps and times the same kMeasuredSteps steps after them (a fixed
+// iteration count), so repetitions time the same work and end in the same state ("state" is
+// the low bits of the world's state hash, equal in every repetition). Run with
+//   bench_pemto --benchmark_enable_random_interleaving=true
+// so the repetitions of the rows alternate and a change of the machine's load hits them alike.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -34,6 +42,13 @@ using Proj_pemto::Ball::BallControl;
 namespace {
 
 constexpr float kStep = 0.02f;
+// Steps settled before timing, and steps timed, in every repetition.
+constexpr int kSettleSteps = 200;
+constexpr int kMeasuredSteps = 250;
+constexpr int kRepetitions = 7;
+
+// The world's state hash, as a counter: the low 32 bits, which a double holds exactly.
+double StateCounter() { return static_cast<double>(Physics::StateHash() & 0xFFFFFFFFull); }
 
 struct Spot {
     Vector3 position;
@@ -87,8 +102,9 @@ void GameTableStep(benchmark::State& state) {
         v->Init(s.number, s.position);
         c.tableBalls().push_back(v);
     }
-    for (int i = 0; i < 200; ++i) eng.Step(kStep);
+    for (int i = 0; i < kSettleSteps; ++i) eng.Step(kStep);
     for (auto _ : state) eng.Step(kStep);
+    state.counters["state"] = StateCounter();
     state.counters["bodies"] = static_cast<double>(c.tableBalls().size());
     int asleep = 0, pushed = 0;
     for (const auto& b : c.tableBalls()) {
@@ -157,8 +173,9 @@ void EngineBodies(benchmark::State& state, Peer peer) {
         }
         Physics::Simulate(kStep);
     };
-    for (int i = 0; i < 200; ++i) step();
+    for (int i = 0; i < kSettleSteps; ++i) step();
     for (auto _ : state) step();
+    state.counters["state"] = StateCounter();
     state.counters["bodies"] = n;
     int asleep = 0, pushed = 0;
     for (const auto& rb : bodies) {
@@ -207,7 +224,7 @@ void BareBulletSameBodiesStep(benchmark::State& state) {
         world.addRigidBody(body.get());
         objects.push_back(std::move(body));
     }
-    for (int i = 0; i < 200; ++i) world.stepSimulation(kStep, 0, kStep);
+    for (int i = 0; i < kSettleSteps; ++i) world.stepSimulation(kStep, 0, kStep);
     for (auto _ : state) world.stepSimulation(kStep, 0, kStep);
     state.counters["bodies"] = n;
     for (auto& o : objects) world.removeCollisionObject(o.get());
@@ -216,8 +233,15 @@ void BareBulletSameBodiesStep(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(GameTableStep)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
-BENCHMARK(EngineSameBodiesStep)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
-BENCHMARK(EngineSameBodiesAwakeStep)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
-BENCHMARK(EngineSameBodiesPushedStep)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BareBulletSameBodiesStep)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
+// The same steps in every repetition (see the top of the file). Beside the mean and median, the
+// fastest repetition: the one the machine's other load disturbed least.
+void Replayed(benchmark::internal::Benchmark* b) {
+    b->Arg(100)->Arg(150)->Iterations(kMeasuredSteps)->Repetitions(kRepetitions)->Unit(benchmark::kMicrosecond);
+    b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
+
+BENCHMARK(GameTableStep)->Apply(Replayed);
+BENCHMARK(EngineSameBodiesStep)->Apply(Replayed);
+BENCHMARK(EngineSameBodiesAwakeStep)->Apply(Replayed);
+BENCHMARK(EngineSameBodiesPushedStep)->Apply(Replayed);
+BENCHMARK(BareBulletSameBodiesStep)->Apply(Replayed);

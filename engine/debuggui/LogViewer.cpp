@@ -55,12 +55,16 @@ void LogViewer::OnGUI() {
     bar.alignment = UI::TextAnchor::MiddleCenter;
     bar.fontSize = static_cast<int>(size.y);
     if (!show) {
+        // A button as wide as its word, in the top left corner.
+        GUI::BeginHorizontal();
         if (GUI::Button("Log", bar)) show = true;
+        GUI::EndHorizontal();
         return;
     }
     if (customPageListener && currentPage == Page::Custom) customPageListener(true);
     const float w = static_cast<float>(Screen::width());
     GUI::BeginArea(Rect(0, 0, w, size.y * 2), bar);
+    GUI::BeginHorizontal();
     if (GUI::Button("Logs", bar)) currentPage = Page::Logs;
     if (GUI::Button("Custom", bar)) currentPage = Page::Custom;
     if (GUI::Button("Clear", bar)) {
@@ -68,6 +72,7 @@ void LogViewer::OnGUI() {
         logPage = 0;
     }
     if (GUI::Button("Close", bar)) show = false;
+    GUI::EndHorizontal();
     GUI::EndArea();
     if (currentPage != Page::Logs || !show) return;
     logPage = std::clamp(logPage, 0, pageCount() - 1);
@@ -86,9 +91,11 @@ void LogViewer::OnGUI() {
                                                             : Color::black();
         GUI::Label(line.text, style);
     }
+    GUI::BeginHorizontal();
     if (GUI::Button("<", bar) && logPage > 0) --logPage;
     GUI::Label(std::to_string(logPage + 1) + "/" + std::to_string(pageCount()), row);
     if (GUI::Button(">", bar) && logPage + 1 < pageCount()) ++logPage;
+    GUI::EndHorizontal();
     GUI::EndArea();
 }
 

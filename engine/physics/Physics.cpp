@@ -50,7 +50,10 @@ void Physics::SetBounceThreshold(float value) {
 }
 
 float Physics::sleepThreshold() { return Settings().sleepThreshold; }
-void Physics::SetSleepThreshold(float value) { Settings().sleepThreshold = value < 0 ? 0.0f : value; }
+void Physics::SetSleepThreshold(float value) {
+    Settings().sleepThreshold = value < 0 ? 0.0f : value;
+    if (auto* w = PhysicsWorld::Get(false)) w->FollowSleepThreshold();
+}
 
 bool Physics::autoSimulation() { return Settings().autoSimulation; }
 void Physics::SetAutoSimulation(bool value) { Settings().autoSimulation = value; }

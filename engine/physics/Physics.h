@@ -40,8 +40,9 @@ public:
     // Speeds below this do not bounce.
     static float bounceThreshold();
     static void SetBounceThreshold(float value);
-    // The engine-wide sleep threshold (mass-normalised energy) a game asks for; a body keeps
-    // its own (Rigidbody::sleepThreshold). Negative values clamp to 0.
+    // The engine-wide sleep threshold (mass-normalised kinetic energy): every body takes it when
+    // made and follows a change of it, unless it was given a threshold of its own
+    // (Rigidbody::sleepThreshold). Negative values clamp to 0.
     static float sleepThreshold();
     static void SetSleepThreshold(float value);
     // Whether the engine steps the world itself on the fixed step (on by default).

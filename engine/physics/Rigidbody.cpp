@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ btRigidBody* Current(physics::PhysicsObject* o) {
 }
 }  // namespace
 
+Rigidbody::Rigidbody()
+    : sleepThreshold(physics::Settings().sleepThreshold), engineSleepThreshold_(physics::Settings().sleepThreshold) {}
+
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Behaviour(other),
       mass(other.mass),
@@ -32,6 +36,7 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       interpolation(other.interpolation),
       sleepThreshold(other.sleepThreshold),
       maxAngularVelocity(other.maxAngularVelocity),
+      engineSleepThreshold_(other.engineSleepThreshold_),
       velocity_(other.velocity()),
       angularVelocity_(other.angularVelocity()) {}
 

@@ -46,7 +46,8 @@ enum RigidbodyConstraints : int {
 
 class Rigidbody : public Behaviour {
 public:
-    Rigidbody() = default;
+    // Takes the engine's sleep threshold (Physics::sleepThreshold) as it is now.
+    Rigidbody();
     // A copy gets its own body when enabled; velocities start from the original's.
     Rigidbody(const Rigidbody& other);
     ~Rigidbody() override;
@@ -61,7 +62,8 @@ public:
     CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
     // Kept for the drawing side; the simulation itself always steps whole fixed steps.
     RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
-    // Mass-normalised kinetic energy below which a body may fall asleep.
+    // Mass-normalised kinetic energy below which a body may fall asleep. It starts as the
+    // engine's value and follows it (Physics::SetSleepThreshold) until it is given one of its own.
     float sleepThreshold = 0.005f;
     float maxAngularVelocity = 7.0f;
 
@@ -107,6 +109,9 @@ protected:
 private:
     friend class physics::PhysicsWorld;
     physics::PhysicsObject* object_ = nullptr;
+    // The engine's sleep threshold this body last took: while sleepThreshold still equals it,
+    // the body follows the engine's value.
+    float engineSleepThreshold_ = 0.005f;
     // Velocities set before the body exists (or while disabled) wait here.
     Vector3 velocity_ = Vector3::zero();
     Vector3 angularVelocity_ = Vector3::zero();

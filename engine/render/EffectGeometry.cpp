@@ -29,12 +29,12 @@ SceneVertex Make(const Vector3& p, float u, float v, const Color& c) {
 }
 
 // A ribbon through `points` that faces the camera, `style` giving width and colour along it.
-void Ribbon(std::vector<Vector3> points, bool loop, const LineStyle& style, const Camera& camera,
+void Ribbon(std::vector<Vector3> points, bool loop, const LineStyle& style, const EffectView& camera,
             std::vector<SceneVertex>& out) {
     if (points.size() < 2) return;
     if (loop) points.push_back(points.front());
-    const Vector3 eye = camera.transform()->position();
-    const Vector3 forward = camera.transform()->forward();
+    const Vector3 eye = camera.eye;
+    const Vector3 forward = camera.forward;
     std::vector<float> along(points.size(), 0.0f);
     for (size_t i = 1; i < points.size(); ++i) {
         Vector3 d = points[i] - points[i - 1];
@@ -61,7 +61,32 @@ void Ribbon(std::vector<Vector3> points, bool loop, const LineStyle& style, cons
 
 }  // namespace
 
+EffectView EffectView::Of(const Camera& camera) {
+    const Quaternion q = camera.transform()->rotation();
+    EffectView view;
+    view.eye = camera.transform()->position();
+    view.forward = camera.transform()->forward();
+    view.right = q * Vector3::right();
+    view.up = q * Vector3::up();
+    view.orthographic = camera.orthographic;
+    return view;
+}
+
+EffectView EffectView::Screen() {
+    EffectView view;
+    view.eye = Vector3(0, 0, -1e6f);
+    view.forward = Vector3(0, 0, 1);
+    view.right = Vector3::right();
+    view.up = Vector3::up();
+    view.orthographic = true;
+    return view;
+}
+
 bool BuildEffectGeometry(const engine::Renderer& renderer, const Camera& camera, std::vector<SceneVertex>& out) {
+    return BuildEffectGeometry(renderer, EffectView::Of(camera), out);
+}
+
+bool BuildEffectGeometry(const engine::Renderer& renderer, const EffectView& camera, std::vector<SceneVertex>& out) {
     if (auto* line = dynamic_cast<const LineRenderer*>(&renderer)) {
         Ribbon(line->WorldPositions(), line->loop, line->style, camera, out);
         return true;
@@ -72,9 +97,8 @@ bool BuildEffectGeometry(const engine::Renderer& renderer, const Camera& camera,
     }
     auto* ps = dynamic_cast<const ParticleSystem*>(&renderer);
     if (!ps) return false;
-    const Quaternion q = camera.transform()->rotation();
-    const Vector3 camRight = q * Vector3::right();
-    const Vector3 camUp = q * Vector3::up();
+    const Vector3 camRight = camera.right;
+    const Vector3 camUp = camera.up;
     const bool local = ps->main.simulationSpace == ParticleSystemSimulationSpace::Local;
     const Matrix4x4 toWorld = ps->transform()->localToWorldMatrix();
     for (const Particle& p : ps->GetParticles()) {

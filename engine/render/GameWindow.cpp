@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/debuggui/GUI.h"
 #include "engine/input/InputInjector.h"
 #include "engine/platform/Log.h"
 
@@ -84,6 +85,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(int screenWidth, int screenHeight, 
     context->MakeCurrent();
     // Frames follow the display.
     SDL_GL_SetSwapInterval(1);
+    // Typed text for the debug GUI's text fields.
+    SDL_StartTextInput();
     w->renderer_ = Renderer::Create(std::move(context), screenWidth, screenHeight);
     if (!w->renderer_) return nullptr;
     Log::Info("render: window " + std::to_string(ww) + "x" + std::to_string(wh) + " shows the screen of " +
@@ -137,6 +140,11 @@ bool GameWindow::PumpEvents() {
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) InputInjector::KeyDown(KeyCode::Escape);
+                // Typing edits the debug GUI's focused text field (when one is).
+                if (e.key.keysym.sym == SDLK_BACKSPACE) DebugGUI::GUI::Backspace();
+                break;
+            case SDL_TEXTINPUT:
+                DebugGUI::GUI::TypeText(e.text.text);
                 break;
             case SDL_KEYUP:
                 if (e.key.keysym.sym == SDLK_ESCAPE) InputInjector::KeyUp(KeyCode::Escape);

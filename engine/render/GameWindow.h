@@ -3,7 +3,8 @@
 // its size in pixels (portrait 720 x 1280 by default); the window shows it
 // scaled to fit the desktop. The mouse is finger 0 (press, drag, release),
 // the wheel scrolls, Escape is the phone's back key; all of it goes through
-// the engine's injectable input, as a touch screen's events would.
+// the engine's injectable input, as a touch screen's events would. Typed text and
+// backspace go to the debug GUI's focused text field.
 //
 //   auto window = GameWindow::Open(720, 1280, "Playbox");
 //   while (window && window->PumpEvents()) {

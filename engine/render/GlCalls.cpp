@@ -341,6 +341,10 @@ void glRenderbufferStorage(GLenum target, GLenum internalformat, GLsizei width, 
     Send([=] { ::glRenderbufferStorage(target, internalformat, width, height); });
 }
 
+void glRenderbufferStorageMultisample(GLenum target, GLsizei samples, GLenum internalformat, GLsizei width, GLsizei height) {
+    Send([=] { ::glRenderbufferStorageMultisample(target, samples, internalformat, width, height); });
+}
+
 void glScissor(GLint x, GLint y, GLsizei width, GLsizei height) {
     Send([=] { ::glScissor(x, y, width, height); });
 }

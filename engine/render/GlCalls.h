@@ -65,6 +65,7 @@ void glLinkProgram(GLuint program);
 void glPixelStorei(GLenum pname, GLint param);
 void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, void *pixels);
 void glRenderbufferStorage(GLenum target, GLenum internalformat, GLsizei width, GLsizei height);
+void glRenderbufferStorageMultisample(GLenum target, GLsizei samples, GLenum internalformat, GLsizei width, GLsizei height);
 void glScissor(GLint x, GLint y, GLsizei width, GLsizei height);
 void glShaderSource(GLuint shader, GLsizei count, const GLchar *const*string, const GLint *length);
 void glStencilFunc(GLenum func, GLint ref, GLuint mask);

@@ -54,14 +54,22 @@ GlThread* GlThread::Current() {
 }
 
 void GlThread::Post(std::function<void()> job) {
+    if (recording_) recording_->push_back(job);
     pending_.push_back(std::move(job));
     if (pending_.size() >= kHandOver) Flush();
 }
 
 void GlThread::Run(const std::function<void()>& job) {
+    // An answering call reads the caller's own memory: it cannot be run again later.
+    if (recording_) recordedAnswers_ = true;
     pending_.emplace_back([&job] { job(); });
     Flush();
     WaitIdle();
+}
+
+void GlThread::Record(std::vector<std::function<void()>>* into) {
+    recording_ = into;
+    recordedAnswers_ = false;
 }
 
 void GlThread::Flush() {

@@ -44,6 +44,11 @@ public:
     void Run(const std::function<void()>& job);
     // Hands the queued jobs to the thread.
     void Flush();
+    // From now on keeps a copy of every job posted in `into` (null: stops keeping them), so that
+    // they can be posted again. recordedAnswers() tells whether an answering call (Run) was made
+    // meanwhile, which cannot be kept.
+    void Record(std::vector<std::function<void()>>* into);
+    bool recordedAnswers() const { return recordedAnswers_; }
     // Waits until every queued job has run and the context has drawn them (glFinish).
     void Finish();
     // CPU time the thread has spent running jobs, in milliseconds.
@@ -64,6 +69,8 @@ private:
     uint64_t handed_ = 0;
     uint64_t done_ = 0;
     double cpuMs_ = 0;
+    std::vector<std::function<void()>>* recording_ = nullptr;
+    bool recordedAnswers_ = false;
     bool stop_ = false;
     bool ok_ = false;
 };

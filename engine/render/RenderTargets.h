@@ -8,6 +8,10 @@
 //
 // Colour rows run from the bottom, as in every GL texture: a raw image samples
 // it with its UV rect as it is, upright.
+//
+// A texture with more than one sample a pixel (RenderTexture::antiAliasing) is
+// drawn into multisampled buffers (fbo), which each Acquire resolves into its
+// colour texture; where GL offers no such buffers it is drawn with one sample.
 #include <GLES3/gl3.h>
 
 #include <memory>
@@ -24,12 +28,16 @@ class RenderTargets {
 public:
     struct Target {
         std::weak_ptr<const Object> owner;
-        GLuint fbo = 0;
-        GLuint color = 0;
+        GLuint fbo = 0;         // drawn into
+        GLuint color = 0;       // the colour texture that is sampled
         GLuint depth = 0;
+        GLuint drawColor = 0;   // multisampled: the colour buffer drawn into
+        GLuint resolveFbo = 0;  // multisampled: the framebuffer of `color`
         int width = 0;
         int height = 0;
         int depthBits = 0;
+        int wantedSamples = 1;  // as the texture asks
+        int samples = 1;        // as made
     };
 
     RenderTargets() = default;
@@ -50,6 +58,8 @@ public:
 
 private:
     static void Delete(Target& target);
+    // Copies what was drawn into a multisampled target into its colour texture.
+    static void Resolve(const Target& target);
 
     std::unordered_map<const RenderTexture*, Target> targets_;
 };

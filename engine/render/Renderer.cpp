@@ -3,9 +3,13 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/render/GlCalls.h"
+#include "engine/ui/WhiteDraws.h"
 #include "engine/render/GlThread.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/RenderTargets.h"
@@ -25,6 +29,8 @@ struct Renderer::Impl {
     RenderTargets targets;
     std::unique_ptr<ScenePass> scene;
     std::unique_ptr<UiPass> ui;
+    // The GL calls of the frame RecordFrame kept.
+    std::shared_ptr<const std::vector<std::function<void()>>> recorded;
     GLuint fbo = 0;
     GLuint color = 0;
     GLuint depthStencil = 0;
@@ -119,6 +125,7 @@ std::unique_ptr<Renderer> Renderer::Build(std::unique_ptr<GpuContext> context, s
     impl.ui = std::make_unique<UiPass>(impl.textures, impl.glyphs);
     impl.scene = std::make_unique<ScenePass>(impl.textures);
     impl.ui->SetRenderTargets(&impl.targets);
+    impl.ui->SetCanvasEffects(&impl.scene->overlayEffects());
     if (!impl.ui->Init() || !impl.scene->Init() || !impl.MakeTarget(width, height)) return nullptr;
     return r;
 }
@@ -145,6 +152,7 @@ void Renderer::DrawFrame() {
     Impl& impl = *impl_;
     impl.Bind();
     impl.stats = {};
+    UI::WhiteDraws::BeginFrame();
     glBindFramebuffer(GL_FRAMEBUFFER, impl.fbo);
     glViewport(0, 0, impl.width, impl.height);
     glDisable(GL_SCISSOR_TEST);
@@ -161,10 +169,33 @@ void Renderer::DrawFrame() {
     impl.ui->Draw(impl.width, impl.height);
     impl.stats.drawCalls += impl.ui->drawCalls();
     impl.stats.uiGraphics = impl.ui->graphicsDrawn();
+    UI::WhiteDraws::EndFrame();
     impl.textures.Prune();
     impl.targets.Prune();
     // The drawing thread starts on the frame while the caller goes on.
     if (impl.gl) impl.gl->Flush();
+}
+
+bool Renderer::RecordFrame() {
+    Impl& impl = *impl_;
+    impl.recorded.reset();
+    if (!impl.gl) return false;
+    auto frame = std::make_shared<std::vector<std::function<void()>>>();
+    impl.gl->Record(frame.get());
+    DrawFrame();
+    impl.gl->Record(nullptr);
+    if (impl.gl->recordedAnswers()) return false;
+    impl.recorded = std::move(frame);
+    return true;
+}
+
+void Renderer::ReplayFrame() {
+    Impl& impl = *impl_;
+    if (!impl.gl || !impl.recorded) return;
+    impl.gl->Post([frame = impl.recorded] {
+        for (const auto& call : *frame) call();
+    });
+    impl.gl->Flush();
 }
 
 void Renderer::Finish() {

@@ -50,6 +50,12 @@ public:
     // render texture, each into that texture's framebuffer, then the others
     // and the canvases into the frame.
     void DrawFrame();
+    // Draws a frame as DrawFrame does and keeps the GL calls it made; ReplayFrame then runs those
+    // calls again, straight on the drawing thread with nothing of the engine: the same batches,
+    // the rasterizer's own cost. False (nothing kept) when the renderer draws on the caller's
+    // thread or the frame asked GL for an answer, which cannot be replayed.
+    bool RecordFrame();
+    void ReplayFrame();
     // Waits until the frames asked for are drawn. Offscreen, DrawFrame hands its frame to the
     // drawing thread and returns; ReadPixels waits by itself.
     void Finish();

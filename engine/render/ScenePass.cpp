@@ -14,14 +14,19 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
+#include "engine/scene/LineRenderer.h"
 #include "engine/scene/Mesh.h"
 #include "engine/scene/MeshFilter.h"
 #include "engine/scene/MeshRenderer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/TrailRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/WhiteDraws.h"
 
 namespace engine::Render {
 
@@ -107,17 +112,30 @@ void SetAttributes() {
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(32));
 }
 
-// Every active-and-enabled scene renderer and the lights, in hierarchy order.
-void Collect(const Transform* t, std::vector<engine::Renderer*>& renderers, std::vector<const Light*>& lights) {
+// Every active-and-enabled scene renderer and the lights, in hierarchy order. Effects under a
+// screen-space overlay canvas go to `overlay` instead: they lie in the canvas's pixels.
+void Collect(const Transform* t, std::vector<engine::Renderer*>& renderers, std::vector<const Light*>& lights,
+             std::vector<engine::Renderer*>& overlay, bool inOverlay) {
     const GameObject* go = t->gameObject().get();
     if (!go || !go->activeInHierarchy()) return;
     for (const auto& comp : go->components()) {
         if (!comp->IsAlive()) continue;
-        if (auto* r = dynamic_cast<engine::Renderer*>(comp.get()); r && r->isVisible()) renderers.push_back(r);
+        if (auto* canvas = dynamic_cast<const UI::Canvas*>(comp.get()); canvas && canvas->isActiveAndEnabled()) {
+            const auto root = canvas->rootCanvas();
+            inOverlay = root && root->renderMode == UI::RenderMode::ScreenSpaceOverlay;
+        }
+    }
+    for (const auto& comp : go->components()) {
+        if (!comp->IsAlive()) continue;
+        if (auto* r = dynamic_cast<engine::Renderer*>(comp.get()); r && r->isVisible()) {
+            const bool effect = dynamic_cast<ParticleSystem*>(r) || dynamic_cast<LineRenderer*>(r) ||
+                                dynamic_cast<TrailRenderer*>(r);
+            (inOverlay && effect ? overlay : renderers).push_back(r);
+        }
         if (auto* l = dynamic_cast<const Light*>(comp.get()); l && l->isActiveAndEnabled()) lights.push_back(l);
     }
     for (int i = 0; i < t->childCount(); ++i) {
-        if (auto child = t->GetChild(i)) Collect(child.get(), renderers, lights);
+        if (auto child = t->GetChild(i)) Collect(child.get(), renderers, lights, overlay, inOverlay);
     }
 }
 
@@ -278,21 +296,22 @@ ScenePass::GpuMesh* ScenePass::Upload(const Mesh& mesh) {
 void ScenePass::Draw(int width, int height, RenderTargets* targets, GLuint screenFbo) {
     drawCalls_ = 0;
     objects_ = 0;
+    overlayEffects_.clear();
     if (!program_.valid()) return;
-    auto cameras = Camera::allCameras();
-    if (cameras.empty()) return;
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
-        return a->depth < b->depth;
-    });
     std::vector<engine::Renderer*> renderers;
     std::vector<const Light*> lights;
     if (Engine* engine = Engine::Current()) {
         for (Scene* scene : engine->scenes().AllScenes()) {
             for (const auto& root : scene->roots()) {
-                if (root && root->IsAlive()) Collect(root->transform().get(), renderers, lights);
+                if (root && root->IsAlive()) Collect(root->transform().get(), renderers, lights, overlayEffects_, false);
             }
         }
     }
+    auto cameras = Camera::allCameras();
+    if (cameras.empty()) return;
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
+        return a->depth < b->depth;
+    });
     const Light* sun = nullptr;
     for (const Light* l : lights) {
         if (l->type == LightType::Directional && (!sun || l->intensity > sun->intensity)) sun = l;
@@ -527,7 +546,9 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height,
             glUniform4f(program_.Uniform("uColor"), tint.r, tint.g, tint.b, tint.a);
             glUniform1i(program_.Uniform("uLit"), 0);
             const Texture2D* tex = item.material ? item.material->GetTexture("_MainTex").get() : nullptr;
-            glBindTexture(GL_TEXTURE_2D, textures_.Get(tex));
+            const GLuint effectTexture = textures_.Get(tex);
+            if (effectTexture == textures_.white() && UI::WhiteDraws::recording()) UI::WhiteDraws::Note(*item.r, "scene");
+            glBindTexture(GL_TEXTURE_2D, effectTexture);
             glBindVertexArray(quadVao_);
             glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(effect.size() * sizeof(Vertex)), effect.data(),

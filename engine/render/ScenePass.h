@@ -21,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "engine/render/GlProgram.h"
 
 namespace engine {
@@ -46,7 +47,21 @@ struct SceneVertex {
 // World-space triangles (three vertices each) of a line, trail or particle
 // system as `camera` sees it: lines and trails as ribbons facing the camera,
 // particles as camera-facing quads. False when `renderer` is none of these.
+// How an effect is seen: billboards face along `forward` with `right` and `up` as their axes;
+// ribbons turn to the eye (or to `forward` when the view is orthographic).
+struct EffectView {
+    Vector3 eye;
+    Vector3 forward;
+    Vector3 right;
+    Vector3 up;
+    bool orthographic = false;
+    static EffectView Of(const Camera& camera);
+    // Looking into a screen-space canvas: x right, y up, in its pixels.
+    static EffectView Screen();
+};
+
 bool BuildEffectGeometry(const engine::Renderer& renderer, const Camera& camera, std::vector<SceneVertex>& out);
+bool BuildEffectGeometry(const engine::Renderer& renderer, const EffectView& view, std::vector<SceneVertex>& out);
 
 class ScenePass {
 public:
@@ -61,6 +76,9 @@ public:
     void Draw(int width, int height, RenderTargets* targets = nullptr, GLuint screenFbo = 0);
     int drawCalls() const { return drawCalls_; }
     int objectsDrawn() const { return objects_; }
+    // The effects (particles, lines, trails) found by the last Draw under a screen-space overlay
+    // canvas: they lie in the canvas's pixels, so the UI pass draws them with the UI around them.
+    const std::vector<engine::Renderer*>& overlayEffects() const { return overlayEffects_; }
 
     // Whether the shader of `material` takes the main light.
     static bool IsLit(const Material* material);
@@ -100,6 +118,7 @@ private:
     std::vector<InstanceGroup> groups_;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     GLuint quadVao_ = 0, quadVbo_ = 0;
+    std::vector<engine::Renderer*> overlayEffects_;
     int drawCalls_ = 0;
     int objects_ = 0;
 };

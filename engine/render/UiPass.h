@@ -6,11 +6,22 @@
 // batch around them uses. Each batch keeps its own vertex buffer from frame to
 // frame and uploads it again only when its vertices changed.
 //
-// Clipping: rect masks (RectMask2D) clip with the scissor box; masks (Mask)
-// write their shape into the stencil buffer, one level per nested mask, and
-// what lies below draws where the stencil holds that level. A canvas group's
-// alpha multiplies into every vertex colour below it. World-space canvases
-// are placed on the screen through the main camera.
+// Clipping: rect masks (RectMask2D) clip with the scissor box, and so does a material's
+// "_Area" (left, bottom, right, top in the canvas's world units; a left past its right sets no
+// side limit): a list's cut-out band. Masks (Mask) write their shape into the stencil buffer, one
+// level per nested mask, and what lies below draws where the stencil holds that level. A canvas
+// group's alpha multiplies into every vertex colour below it. World-space canvases are placed on
+// the screen through the main camera. Effects (particles, trails) inside screen-space canvases
+// draw after the graphic they sit on; the debug tools' immediate-mode GUI (DebugGUI::GUI) draws
+// last, over everything.
+//
+// The pass's sources, one concern each: UiPass.cpp (set-up, programs, the frame's walk),
+// UiShaders (GLSL sources), UiComponentRole (what a component is to the pass), UiPassEffects
+// (grey, light and blur materials), UiPassMasks (groups, rect masks, stencil masks),
+// UiPassBatches (draw state, queued vertices, draw calls), UiPassMeshes (images, raw images,
+// kept meshes), UiPassText (glyph quads placed by UI::Text's layout), UiPassCanvasEffects
+// (effects in canvases, "_Area"), UiPassDebugGui (the debug GUI); UiPassParts.h holds what they
+// share.
 #include <GLES3/gl3.h>
 
 #include <cstdint>
@@ -31,6 +42,7 @@
 #include "engine/render/GlProgram.h"
 
 namespace engine {
+class Renderer;
 class Camera;
 class Material;
 class GameObject;
@@ -41,6 +53,7 @@ class Transform;
 }  // namespace engine
 
 namespace engine::UI {
+struct TextLayout;
 class Graphic;
 class Image;
 class Text;
@@ -78,6 +91,10 @@ public:
     int graphicsDrawn() const { return graphics_; }
     // Where raw images showing a render texture find its colour; without it they draw nothing.
     void SetRenderTargets(RenderTargets* targets) { targets_ = targets; }
+    // The effects (particles, lines, trails) lying in screen-space canvases, found by the scene
+    // pass each frame. Each draws right after the nearest graphic on or above its object, with
+    // that graphic's clipping and masks (those with none, after every canvas).
+    void SetCanvasEffects(const std::vector<engine::Renderer*>* effects) { canvasEffects_ = effects; }
 
     // The shading a material asks for by its shader's name: 0 plain, 1 grey
     // ("UI/Gray", "UI/MarkGray"), 2 light ("UI/Light").
@@ -115,12 +132,28 @@ private:
     void AppendMesh(const UI::Graphic& g, float alpha);
     void AppendTiled(const UI::Image& image, float alpha);
     void AppendText(const UI::Text& text, float alpha, const State& base);
-    // The glyph quads of `text` in its local space; false when it shows no character.
-    bool LayOutText(const UI::Text& text, GlyphCache& face, const Rect& r, int size, Color32 color,
+    // The glyph quads of `text` in its local space, placed where the text's own layout
+    // (UI::Text::Layout) puts its characters; false when it shows no character.
+    bool LayOutText(const UI::Text& text, GlyphCache& face, UI::VertexHelper& vh);
+    // The quads of the glyphs `layout` shows (with shadow and outline copies under them, in black
+    // at half of `alpha`) into `vh`.
+    void GlyphQuads(const UI::TextLayout& layout, GlyphCache& face, bool shadow, bool outline, float alpha,
                     UI::VertexHelper& vh);
     void AppendQuad(const float (&pos)[8], const float (&uv)[8], Color32 c);
     // The triangles of `vh`, placed by `m` and tinted by `alpha`.
     void AppendVertices(const UI::VertexHelper& vh, const Matrix4x4& m, float alpha);
+
+    // The canvas effects of this frame by the graphic they draw after, and those with none.
+    void AnchorCanvasEffects();
+    void AppendCanvasEffect(const engine::Renderer& effect, float alpha, const State& base);
+    // Narrows the clip of `state` to the band of the material's "_Area", when it has one.
+    static void ClipToArea(const Material* material, State& state);
+    const std::vector<engine::Renderer*>* canvasEffects_ = nullptr;
+    std::unordered_map<const UI::Graphic*, std::vector<const engine::Renderer*>> anchoredEffects_;
+    std::vector<const engine::Renderer*> looseEffects_;
+
+    // The debug GUI's last pass (DebugGUI::GUI::Drawn), over everything the canvases drew.
+    void DrawDebugGui();
 
     // World position to screen pixels: as is on screen canvases, through the camera on world-space ones.
     Vector3 ToScreen(const Vector3& world) const;
@@ -191,8 +224,8 @@ private:
     static float GroupAlpha(const Chain& chain);
     static bool ClipRect(const Chain& chain, Rect& out);
     // Laid-out glyph quads of texts, kept while the text and its settings stay the same.
-    struct TextLayout;
-    std::unordered_map<const UI::Text*, std::unique_ptr<TextLayout>> layouts_;
+    struct KeptText;
+    std::unordered_map<const UI::Text*, std::unique_ptr<KeptText>> layouts_;
     // The placed vertices of images, raw images and plain graphics, kept while everything their
     // mesh is made from stays the same; those with mesh modifiers are built every frame.
     struct MeshKey;

@@ -10,6 +10,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TrailRenderer.h"
+#include "engine/ui/UnresolvedPictures.h"
 #include "engine/ui/ViewBindings.h"
 
 namespace engine {
@@ -25,6 +26,12 @@ void ColorProperty(const char* name, Color T::*field) {
         name, [field](T& c, const Json& v, const ViewContext&) { return ViewContext::ReadColor(v, c.*field); });
 }
 
+// A picture named by the view that is not there: noted, and still a failed field.
+bool NotePicture(Component& c, const Json& v) {
+    if (v.is_string()) UI::UnresolvedPictures::Note(c, v.get<std::string>());
+    return false;
+}
+
 // Accessor-backed values a view may set beyond the reflected fields.
 void RegisterProperties() {
     ColorProperty<Camera>("backgroundColor", &Camera::backgroundColor);
@@ -33,7 +40,7 @@ void RegisterProperties() {
     ColorProperty<Light>("color", &Light::color);
     ColorProperty<SpriteRenderer>("color", &SpriteRenderer::color);
     ViewBindings::RegisterProperty<SpriteRenderer>("sprite", [](SpriteRenderer& r, const Json& v, const ViewContext& ctx) {
-        return ctx.ReadAsset(v, "Sprite", r.sprite);
+        return ctx.ReadAsset(v, "Sprite", r.sprite) || NotePicture(r, v);
     });
     ViewBindings::RegisterProperty<SpriteRenderer>("size", [](SpriteRenderer& r, const Json& v, const ViewContext&) {
         return ViewContext::ReadVector2(v, r.size);
@@ -46,7 +53,7 @@ void RegisterProperties() {
     });
     ViewBindings::RegisterProperty<MeshRenderer>("material", [](MeshRenderer& r, const Json& v, const ViewContext& ctx) {
         Ref<Material> m;
-        if (!ctx.ReadAsset(v, "Material", m)) return false;
+        if (!ctx.ReadAsset(v, "Material", m)) return NotePicture(r, v);
         r.SetSharedMaterial(m);
         return true;
     });

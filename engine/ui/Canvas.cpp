@@ -115,6 +115,17 @@ void Canvas::ApplyScreenPlacement() {
     if (renderMode == RenderMode::WorldSpace) return;
     auto rt = rectTransform();
     if (!rt) return;
+    if (!ownPlacement_.kept) {
+        ownPlacement_.kept = true;
+        ownPlacement_.anchorMin = rt->anchorMin();
+        ownPlacement_.anchorMax = rt->anchorMax();
+        ownPlacement_.pivot = rt->pivot();
+        ownPlacement_.sizeDelta = rt->sizeDelta();
+        ownPlacement_.anchoredPosition = rt->anchoredPosition();
+        ownPlacement_.localScale = rt->localScale();
+        ownPlacement_.localRotation = rt->localRotation();
+        ownPlacement_.depth = rt->localPosition().z;
+    }
     float w = static_cast<float>(Screen::width());
     float h = static_cast<float>(Screen::height());
     rt->SetAnchorMin(Vector2(0, 0));
@@ -126,10 +137,31 @@ void Canvas::ApplyScreenPlacement() {
     rt->SetPosition(Vector3(w / 2, h / 2, 0));
 }
 
+void Canvas::RestoreOwnPlacement() {
+    if (!ownPlacement_.kept) return;
+    ownPlacement_.kept = false;
+    auto rt = rectTransform();
+    if (!rt) return;
+    rt->SetAnchorMin(ownPlacement_.anchorMin);
+    rt->SetAnchorMax(ownPlacement_.anchorMax);
+    rt->SetPivot(ownPlacement_.pivot);
+    rt->SetSizeDelta(ownPlacement_.sizeDelta);
+    rt->SetLocalScale(ownPlacement_.localScale);
+    rt->SetLocalRotation(ownPlacement_.localRotation);
+    rt->SetAnchoredPosition(ownPlacement_.anchoredPosition);
+    Vector3 local = rt->localPosition();
+    local.z = ownPlacement_.depth;
+    rt->SetLocalPosition(local);
+}
+
 void Canvas::UpdateRootCanvases() {
     auto list = Enabled();
     for (Canvas* c : list) {
-        if (c->isRootCanvas()) c->ApplyScreenPlacement();
+        if (c->isRootCanvas()) {
+            c->ApplyScreenPlacement();
+        } else {
+            c->RestoreOwnPlacement();
+        }
     }
 }
 
@@ -138,7 +170,11 @@ void Canvas::OnEnable() {
     UIDrawOrder::MarkChanged();
     Enabled().push_back(this);
     UIRuntime::Ensure();
-    if (isRootCanvas()) ApplyScreenPlacement();
+    if (isRootCanvas()) {
+        ApplyScreenPlacement();
+    } else {
+        RestoreOwnPlacement();
+    }
 }
 
 void Canvas::OnDisable() {

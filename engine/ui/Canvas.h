@@ -66,7 +66,9 @@ public:
     // Places root overlay canvases over the screen now (also done every frame).
     static void UpdateRootCanvases();
 
-    // Places this root canvas over the screen at the current scale factor.
+    // Places this root canvas over the screen at the current scale factor. The placement its
+    // view gave it is kept, and comes back once the canvas lies under another one (a view's own
+    // canvas, built at the scene root and then put under its window).
     void ApplyScreenPlacement();
 
     REFLECT(Canvas, "engine.Canvas", void, FIELD(renderMode), FIELD(overrideSorting), FIELD(sortingOrder),
@@ -89,7 +91,18 @@ private:
         Canvas* parent = nullptr;
     };
     Canvas* ParentCanvas() const;
+    // Gives the rect transform back the placement it had before the screen's, when kept.
+    void RestoreOwnPlacement();
 
+    // The rect transform's own placement from before the screen placement, while that holds.
+    struct OwnPlacement {
+        bool kept = false;
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+        Vector3 localScale;
+        Quaternion localRotation;
+        float depth = 0;
+    };
+    OwnPlacement ownPlacement_;
     float scaleFactor_ = 1.0f;
     mutable ParentCache parentCache_;
 };

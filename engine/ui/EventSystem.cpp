@@ -150,7 +150,24 @@ std::shared_ptr<PointerEventData> EventSystem::PointerFor(int id, bool& created)
     return slot;
 }
 
+namespace {
+
+std::function<bool(const Vector2&)>& Overlay() {
+    static std::function<bool(const Vector2&)> covers;
+    return covers;
+}
+
+}  // namespace
+
+void EventSystem::SetOverlay(std::function<bool(const Vector2& screenPoint)> covers) {
+    Overlay() = std::move(covers);
+}
+
 Ref<GameObject> EventSystem::HitAt(PointerEventData& data) const {
+    if (Overlay() && Overlay()(data.position)) {
+        data.pointerCurrentRaycast = RaycastResult{};
+        return {};
+    }
     std::vector<RaycastResult> hits;
     RaycastAll(data.position, hits);
     data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();

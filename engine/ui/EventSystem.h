@@ -22,6 +22,7 @@
 // then click (when released over the same click target and still eligible)
 // or else drop (when dragging), then end-drag. A finger that lifts then exits
 // every object it had entered.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,6 +46,10 @@ public:
     // Distance in screen pixels a pointer moves from its press before a drag begins.
     int pixelDragThreshold = 10;
     bool sendNavigationEvents = true;
+
+    // What something drawn over every canvas (the debug tools' GUI) covers, by screen point:
+    // pointers there hit no UI object. Empty: nothing covers the canvases.
+    static void SetOverlay(std::function<bool(const Vector2& screenPoint)> covers);
 
     // Every hit at the point, topmost first.
     void RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>& out) const;

@@ -2,31 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/math/Color32.h"
-#include "engine/math/Mathf.h"
 
 namespace engine::UI {
 
 namespace {
-
-std::u32string DecodeUtf8(std::string_view s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > s.size()) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-        for (int k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(c);
-        i += len;
-    }
-    return out;
-}
 
 bool StartsWithTag(std::string_view s, size_t at, std::string_view prefix) {
     if (s.size() - at < prefix.size()) return false;
@@ -36,12 +18,6 @@ bool StartsWithTag(std::string_view s, size_t at, std::string_view prefix) {
         if (c != prefix[k]) return false;
     }
     return true;
-}
-
-float LineWidth(const std::u32string& line, int size) {
-    float w = 0;
-    for (char32_t c : line) w += Text::CharacterWidth(c, size);
-    return w;
 }
 
 }  // namespace
@@ -122,45 +98,46 @@ std::string Text::visibleText() const {
     return supportRichText ? StripRichText(text_) : text_;
 }
 
-std::vector<std::u32string> Text::LayoutLines(int size) const {
-    std::u32string all = DecodeUtf8(visibleText());
-    std::vector<std::u32string> lines(1);
+TextLayout Text::Layout() const {
+    return Layout(resolvedFontSize());
+}
+
+TextLayout Text::Layout(int size) const {
+    return LayOut(size, horizontalOverflow == HorizontalWrapMode::Wrap);
+}
+
+TextLayout Text::LayOut(int size, bool wrap) const {
+    TextLayoutSettings settings;
     auto rt = rectTransform();
-    float maxWidth = rt && horizontalOverflow == HorizontalWrapMode::Wrap ? rt->rect().width : Mathf::Infinity;
-    for (char32_t c : all) {
-        if (c == U'\r') continue;
-        if (c == U'\n') {
-            lines.emplace_back();
-            continue;
-        }
-        std::u32string& line = lines.back();
-        if (!line.empty() && c != U' ' && LineWidth(line, size) + CharacterWidth(c, size) > maxWidth + 1e-3f) {
-            size_t space = line.find_last_of(U' ');
-            std::u32string carry;
-            if (space != std::u32string::npos && space + 1 < line.size()) {
-                carry = line.substr(space + 1);
-                line.erase(space);
-            }
-            lines.push_back(std::move(carry));
-        }
-        lines.back().push_back(c);
+    settings.rect = rt ? rt->rect() : Rect();
+    settings.bounded = rt != nullptr;
+    settings.size = size;
+    settings.lineSpacing = lineSpacing;
+    settings.rich = supportRichText;
+    settings.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
+    settings.alignment = alignment;
+    settings.wrap = wrap;
+    settings.truncate = verticalOverflow == VerticalWrapMode::Truncate;
+    settings.color = ToColor32(color_);
+    return LayOutText(text_, settings);
+}
+
+std::vector<std::u32string> Text::LayoutLines(int size) const {
+    const TextLayout layout = Layout(size);
+    std::vector<std::u32string> lines;
+    for (const TextLayoutLine& line : layout.lines) {
+        std::u32string& chars = lines.emplace_back();
+        for (size_t k = line.begin; k < line.end; ++k) chars.push_back(layout.glyphs[k].ch);
     }
     return lines;
 }
 
 float Text::preferredWidth() const {
-    float widest = 0;
-    float w = 0;
-    for (char32_t c : DecodeUtf8(visibleText())) {
-        if (c == U'\n') w = 0;
-        w += CharacterWidth(c, fontSize);
-        widest = std::max(widest, w);
-    }
-    return widest;
+    return LayOut(fontSize, false).width;
 }
 
 float Text::preferredHeight() const {
-    return static_cast<float>(LayoutLines(fontSize).size()) * fontSize * lineSpacing;
+    return Layout(fontSize).height;
 }
 
 int Text::resolvedFontSize() const {
@@ -169,49 +146,25 @@ int Text::resolvedFontSize() const {
     Rect r = rt->rect();
     int lo = std::min(resizeTextMinSize, resizeTextMaxSize);
     for (int size = resizeTextMaxSize; size > lo; --size) {
-        auto lines = LayoutLines(size);
-        bool fits = lines.size() * size * lineSpacing <= r.height + 1e-3f;
-        for (const auto& line : lines) fits = fits && LineWidth(line, size) <= r.width + 1e-3f;
-        if (fits) return size;
+        const TextLayout layout = Layout(size);
+        if (layout.height <= r.height + 1e-3f && layout.width <= r.width + 1e-3f) return size;
     }
     return lo;
 }
 
 void Text::OnPopulateMesh(VertexHelper& vh) const {
-    Rect r = rectTransform()->rect();
-    int size = resolvedFontSize();
-    float lineHeight = size * lineSpacing;
-    auto lines = LayoutLines(size);
-    if (verticalOverflow == VerticalWrapMode::Truncate && lineHeight > 0) {
-        size_t fit = static_cast<size_t>(std::floor((r.height + 1e-3f) / lineHeight));
-        if (lines.size() > fit) lines.resize(fit);
-    }
-    float total = lines.size() * lineHeight;
-    int row = AnchorRow(alignment);
-    int column = AnchorColumn(alignment);
-    float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + total / 2 : r.yMin() + total;
-    struct Placed {
-        char32_t ch;
-        float x, top, advance;
-    };
-    std::vector<Placed> placed;
-    for (const auto& line : lines) {
-        float width = LineWidth(line, size);
-        float x = column == 0 ? r.xMin() : column == 1 ? r.center().x - width / 2 : r.xMax() - width;
-        for (char32_t ch : line) {
-            float adv = CharacterWidth(ch, size);
-            placed.push_back({ch, x, top, adv});
-            x += adv;
-        }
-        top -= lineHeight;
-    }
+    const TextLayout layout = Layout();
     // One quad per character of the string, in string order: laid-out characters get their
     // glyph quad; markup, line breaks and characters the layout dropped get an empty quad at
     // the pen, so mesh effects can find a character's quad by its index in the string.
-    Color32 c = ToColor32(color_);
-    size_t next = 0;
-    Vector2 pen = placed.empty() ? Vector2(r.xMin(), top) : Vector2(placed.front().x, placed.front().top);
-    auto quad = [&](float x, float y, float adv, float height) {
+    std::vector<const TextLayoutLine*> lineOf(layout.glyphs.size(), nullptr);
+    for (size_t l = 0; l < layout.shownLines; ++l) {
+        const TextLayoutLine& line = layout.lines[l];
+        for (size_t k = line.begin; k < line.end; ++k) lineOf[k] = &line;
+    }
+    const Rect r = rectTransform()->rect();
+    Vector2 pen = layout.shownLines > 0 ? Vector2(layout.lines[0].x, layout.lines[0].top) : Vector2(r.xMin(), r.yMax());
+    auto quad = [&](float x, float y, float adv, float height, Color32 c) {
         UIVertex q[4];
         q[0].position = Vector3(x, y, 0);
         q[0].uv0 = Vector2(0, 1);
@@ -224,14 +177,19 @@ void Text::OnPopulateMesh(VertexHelper& vh) const {
         for (auto& v : q) v.color = c;
         vh.AddUIVertexQuad(q);
     };
+    const Color32 base = ToColor32(color_);
+    size_t next = 0;
     for (const StringCharacter& sc : StringCharacters()) {
-        if (!sc.markup && next < placed.size() && placed[next].ch == sc.ch) {
-            const Placed& p = placed[next++];
-            quad(p.x, p.top, p.advance, static_cast<float>(size));
-            pen = Vector2(p.x + p.advance, p.top);
-            continue;
+        if (!sc.markup && next < layout.glyphs.size() && layout.glyphs[next].ch == sc.ch) {
+            const TextLayoutGlyph& g = layout.glyphs[next];
+            const TextLayoutLine* line = lineOf[next++];
+            if (line) {
+                quad(g.x, line->top, g.advance, static_cast<float>(g.size), g.color);
+                pen = Vector2(g.x + g.advance, line->top);
+                continue;
+            }
         }
-        quad(pen.x, pen.y, 0, 0);
+        quad(pen.x, pen.y, 0, 0, base);
     }
 }
 

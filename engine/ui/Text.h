@@ -7,9 +7,10 @@
 //   label->fontSize = 36;
 //   float w = label->preferredWidth();
 //
-// Headless glyph metric: every character is fontSize wide for wide scripts
-// (CJK, kana, hangul, full-width forms) and half of fontSize otherwise; a line
-// is fontSize * lineSpacing high. The mesh has one quad per character of the string
+// Glyph metric: every character is its size wide for wide scripts (CJK, kana,
+// hangul, full-width forms) and half of its size otherwise; a line is its largest
+// size * lineSpacing high. Layout() places the characters by it; the drawing back end
+// draws each glyph in the place the layout gives it, so what is measured is what is drawn. The mesh has one quad per character of the string
 // (top-left, top-right, bottom-right, bottom-left; triangles 0,1,2 and 2,3,0); markup,
 // line breaks and characters the layout drops have empty quads.
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine::UI {
 
@@ -79,6 +81,9 @@ public:
     // The visible text broken into lines at `size`: at newlines, and at the rect's
     // width when horizontalOverflow is Wrap (after the last space when the line has one).
     std::vector<std::u32string> LayoutLines(int size) const;
+    // Where every character goes, at resolvedFontSize() (or at `size`) in the current rect.
+    TextLayout Layout() const;
+    TextLayout Layout(int size) const;
 
     REFLECT(Text, "engine.UI.Text", Graphic, FIELD(font), FIELD(fontSize), FIELD(fontStyle), FIELD(lineSpacing),
             FIELD(supportRichText), FIELD(alignment), FIELD(horizontalOverflow), FIELD(verticalOverflow),
@@ -89,6 +94,8 @@ protected:
     void OnPopulateMesh(VertexHelper& vh) const override;
 
 private:
+    TextLayout LayOut(int size, bool wrap) const;
+
     std::string text_;
 };
 

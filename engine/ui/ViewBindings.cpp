@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UnresolvedPictures.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine::UI {
@@ -94,6 +95,12 @@ void Vec2(const char* name, Vector2 T::*field) {
     });
 }
 
+// A picture named by the view that is not there: noted, and still a failed field.
+bool NotePicture(Component& c, const Json& v) {
+    if (v.is_string()) UnresolvedPictures::Note(c, v.get<std::string>());
+    return false;
+}
+
 void RegisterProperties() {
     ViewBindings::RegisterProperty<Graphic>("color", [](Graphic& g, const Json& v, const ViewContext&) {
         Color c;
@@ -109,7 +116,7 @@ void RegisterProperties() {
     });
     ViewBindings::RegisterProperty<Image>("sprite", [](Image& img, const Json& v, const ViewContext& ctx) {
         Ref<Sprite> s;
-        if (!ctx.ReadAsset(v, "Sprite", s)) return false;
+        if (!ctx.ReadAsset(v, "Sprite", s)) return NotePicture(img, v);
         img.SetSprite(s);
         return true;
     });
@@ -118,7 +125,7 @@ void RegisterProperties() {
     });
     Float<Image>("fillAmount", &Image::SetFillAmount);
     ViewBindings::RegisterProperty<RawImage>("texture", [](RawImage& r, const Json& v, const ViewContext& ctx) {
-        return ctx.ReadAsset(v, "Texture2D", r.texture);
+        return ctx.ReadAsset(v, "Texture2D", r.texture) || NotePicture(r, v);
     });
     ViewBindings::RegisterProperty<RawImage>("uvRect", [](RawImage& r, const Json& v, const ViewContext&) {
         return ViewContext::ReadRect(v, r.uvRect);

@@ -17,6 +17,7 @@
 #include "framework/kernel/data/SaveOrder.h"
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/data/UserDataPrefs.h"
+#include "framework/kernel/hook/Hook.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/kernel/reddot/RedDotModule.h"
 #include "framework/kernel/time/TimeModule.h"
@@ -334,6 +335,10 @@ void GameRootBase::ExitGame(const engine::BoxArray*) {
     UserDataPrefs::OnSave();
     MsgDispatcher::ClearEvent();
     EnterGameFlag() = false;
+    // Nothing of this game is called inside the next one: its registration installs its hooks
+    // anew when its root is built again.
+    HookRegistry::ClearOwner(DefaultAppName());
+    HookRegistry::ClearOwner(HookOwner::RunningGame);
 }
 
 }  // namespace GameFrame

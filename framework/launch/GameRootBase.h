@@ -5,7 +5,8 @@
 // then applies the language choice and the layer-collision matrix, opens the loading window,
 // loads the configuration bundle and, on the next frame, starts the game: procedures, tables,
 // controllers, the first procedure. It then drives the framework each frame, saves on focus
-// loss and quit, and tears itself down on "ExitGame".
+// loss and quit, and tears itself down on "ExitGame", clearing the hooks its game owns (the
+// owner named by DefaultAppName) and those of HookOwner::RunningGame.
 //
 // A game's root derives from this (through SdkGameRoot, which answers the native calls, or
 // SdkConfigGameRoot<ConfigMgr>, which also reads the game's configuration set) and overrides

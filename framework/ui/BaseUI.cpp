@@ -171,7 +171,7 @@ void BaseUI::VisibleBefore(bool visible) {
         OpenTime = engine::Time::unscaledTime();
         std::string lastName = prev ? prev->UIPath() : std::string();
         std::string lastMode = prev ? ModeOrEmpty(prev->UIMode) : std::string();
-        if (UIReportHooks::openUI) UIReportHooks::openUI(UIPath(), ModeOrEmpty(UIMode), lastName, lastMode);
+        UIReportHooks::openUI(UIPath(), ModeOrEmpty(UIMode), lastName, lastMode);
         if (auto self = weak_from_this().lock()) reported.push_back(self);
         return;
     }
@@ -183,7 +183,7 @@ void BaseUI::VisibleBefore(bool visible) {
     IsReportedOpen = false;
     double ms = (static_cast<double>(engine::Time::unscaledTime()) - OpenTime) * 1000.0;
     int duration = static_cast<int>(engine::cs::Round(ms));
-    if (UIReportHooks::closeUI) UIReportHooks::closeUI(UIPath(), duration, ModeOrEmpty(UIMode));
+    UIReportHooks::closeUI(UIPath(), duration, ModeOrEmpty(UIMode));
     auto& reported = UIModule::ReportedUIList();
     auto it = std::find_if(reported.begin(), reported.end(), [this](const auto& ui) { return ui.get() == this; });
     if (it != reported.end()) reported.erase(it);

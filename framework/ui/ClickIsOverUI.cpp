@@ -2,11 +2,19 @@
 
 #include <vector>
 
+#include "engine/debuggui/GUI.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RaycastResult.h"
+#include "framework/kernel/core/GameFrameHooks.h"
 
 namespace GameFrame {
+
+void ClickIsOverUI::InstallHook() {
+    GameFrameHooks::Current().isPointerOverUI = [](float x, float y) {
+        return Instance().IsPointerOverUIObject(engine::Vector2(x, y));
+    };
+}
 
 ClickIsOverUI& ClickIsOverUI::Instance() {
     static ClickIsOverUI instance;
@@ -14,6 +22,8 @@ ClickIsOverUI& ClickIsOverUI::Instance() {
 }
 
 bool ClickIsOverUI::IsPointerOverUIObject(const engine::Vector2& screenPosition) const {
+    // The debug tools' GUI lies over every canvas: a touch on it is not the game's.
+    if (engine::DebugGUI::GUI::Covers(engine::DebugGUI::GUI::FromScreen(screenPosition))) return true;
     engine::UI::EventSystem* events = engine::UI::EventSystem::current();
     if (!events) return false;
     std::vector<engine::UI::RaycastResult> results;

@@ -12,6 +12,8 @@ namespace GameFrame {
 class ClickIsOverUI {
 public:
     static ClickIsOverUI& Instance();
+    // Installs the kernel's GameFrameHooks::isPointerOverUI on this raycast (the app at start-up).
+    static void InstallHook();
 
     // Through every pointer raycaster; false without an event system.
     bool IsPointerOverUIObject(const engine::Vector2& screenPosition) const;

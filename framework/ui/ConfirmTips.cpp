@@ -7,6 +7,8 @@
 #include "engine/core/StaticState.h"
 #include "engine/ui/ViewOutlets.h"
 #include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/lang/GameFrameWorkLang.h"
+#include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/ui/UIModule.h"
 
@@ -35,10 +37,24 @@ engine::Ref<T> GetComponentByName(const OutletMap& outlets, const std::string& n
     return it->second ? it->second->GetComponent<T>() : engine::Ref<T>();
 }
 
-std::string LangText(const std::string& key) { return ConfirmTips::langText ? ConfirmTips::langText(key) : key; }
+}  // namespace
+
+void ConfirmTips::InstallTexts() {
+    frameworkText = [](GameFrameWorkLangKey key) { return GameFrameWorkLang::Get(key); };
+    langText = [](const std::string& key) {
+        auto lang = GameFrameEntry::HaveModule<LangModule>();
+        return lang ? lang->Get(key) : key;
+    };
+}
+
+namespace {
+
+std::string LangText(const std::string& key) {
+    return ConfirmTips::langText.CallOr([](const std::string& k) { return k; }, key);
+}
 
 std::string FrameworkText(GameFrameWorkLangKey key) {
-    return ConfirmTips::frameworkText ? ConfirmTips::frameworkText(key) : engine::Box(key).ToString();
+    return ConfirmTips::frameworkText.CallOr([](GameFrameWorkLangKey k) { return engine::Box(k).ToString(); }, key);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/signal/Action.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/kernel/hook/Hook.h"
 #include "framework/kernel/lang/GameFrameWorkLangKey.h"
 
 namespace GameFrame {
@@ -36,10 +37,13 @@ public:
     static void CloseLoadingUI();
 
     // Where the button labels come from: the framework's texts and the game's language table.
-    // Installed by the launcher's FrameworkServices::Install (app/launch); empty, a label is its
-    // key's name.
-    static inline std::function<std::string(GameFrameWorkLangKey)> frameworkText;
-    static inline std::function<std::string(const std::string&)> langText;
+    // Installed by the launcher's FrameworkServices::Install (app/launch); empty (named once in
+    // the log), a label is its key's name.
+    static inline Hook<std::string(GameFrameWorkLangKey)> frameworkText{"ConfirmTips::frameworkText", HookOwner::App};
+    static inline Hook<std::string(const std::string&)> langText{"ConfirmTips::langText", HookOwner::App};
+    // Installs both: the framework's own texts, and the running game's language module (a key
+    // reads as itself while there is none). The app calls it at start-up.
+    static void InstallTexts();
 
     // The instance, or null before the first show.
     static ConfirmTips* Instance() { return instance_.get(); }

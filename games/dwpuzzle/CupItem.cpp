@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/cs/Parse.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/log/CLog.h"
@@ -375,6 +376,9 @@ void CupItem::SetSortLayer(bool on) {
         canvas->overrideSorting = true;
         canvas->SetSortingLayerName("UIWindow");
         canvas->sortingOrder = 10;
+        // A canvas of its own takes the cup's pictures out of the board canvas's raycaster: the
+        // cup answers taps only through a raycaster of its own, during and after the pour.
+        viewObject->GetOrAddComponent<engine::UI::GraphicRaycaster>();
     } else if (auto canvas = viewObject->GetComponent<engine::UI::Canvas>()) {
         canvas->overrideSorting = false;
         canvas->sortingOrder = 0;

@@ -30,8 +30,10 @@ namespace {
 // values of the wrong type) gives what it holds and is kept aside before it is next saved.
 template <class R>
 std::optional<R> ReadRecord(GameFrame::DataManagerBase& model, std::string* textOut = nullptr) {
-    if (textOut) *textOut = model.ReadLocalData();
-    return model.ReadLocalRecord<R>();
+    if (!textOut) return model.ReadLocalRecord<R>();
+    // The file is read once: the caller keeps the text it was read from.
+    *textOut = model.ReadLocalData();
+    return model.ReadLocalRecord<R>(*textOut);
 }
 
 // A saved value outside what the game can use: logged with its field and file, replaced by
@@ -59,7 +61,9 @@ void LevelManager::OnInit() {
         saveData = *record;
         CLog::LogByColor(engine::Color::green(), "关卡数据类不为null:", saveData.CurLevelIndex);
         if (saveData.CurLevelIndex < 1) Refuse(*this, "CurLevelIndex", saveData.CurLevelIndex, 1);
+        if (saveData.CurLevelIndex > MaxLevelIndex) Refuse(*this, "CurLevelIndex", saveData.CurLevelIndex, MaxLevelIndex);
         if (saveData.coinNum < 0) Refuse(*this, "coinNum", saveData.coinNum, 0);
+        if (saveData.coinNum > MaxCoinNum) Refuse(*this, "coinNum", saveData.coinNum, MaxCoinNum);
     }
     RefreshChallengeLevels();
 }
@@ -172,16 +176,10 @@ void SkinUIManager::OnInit() {
 void SkinUIManager::OnSave() { SaveLocalData(Json::ToJson(data)); }
 
 void GuideManager::OnInit() {
-    std::string text;
-    std::optional<GuideData> record = ReadRecord<GuideData>(*this, &text);
+    // A flag that is neither true nor false is a field that did not fit: the reader keeps the
+    // file aside before the next save.
+    std::optional<GuideData> record = ReadRecord<GuideData>(*this);
     guideData = record ? *record : GuideData{};
-    if (!record) return;
-    // The JSON mapper reads anything but "true" as false; a flag that is neither is refused.
-    std::unique_ptr<GameFrame::JsonData> tree = Json::ToObject(text);
-    const GameFrame::JsonData* flag = tree ? tree->Get(std::string_view("guideIsCom")) : nullptr;
-    if (!flag || flag->type() == "bool") return;
-    const std::string word = engine::cs::ToLower(flag->type() == "string" ? std::get<std::string>(flag->value()) : "");
-    if (word != "true" && word != "false") Refuse(*this, "guideIsCom", guideData.guideIsCom, false);
 }
 
 void GuideManager::OnSave() { SaveLocalData(Json::ToJson(guideData)); }

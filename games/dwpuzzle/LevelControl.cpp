@@ -46,7 +46,8 @@ int LevelControl::CurLevelIndex() const { return Record().CurLevelIndex; }
 
 void LevelControl::SetCurLevelIndex(int value) {
     CLog::LogByColor(kGreen, "设置关卡序号为：", value);
-    Record().CurLevelIndex = value;
+    // Levels repeat past the table's end; the count stops at the last one a save keeps.
+    Record().CurLevelIndex = std::min(value, LevelManager::MaxLevelIndex);
 }
 
 int LevelControl::CoinNum() const { return Record().coinNum; }
@@ -54,7 +55,7 @@ void LevelControl::SetCoinNum(int value) { Record().coinNum = value; }
 
 int LevelControl::AddCoinNum(int64_t delta) {
     const int64_t sum = static_cast<int64_t>(CoinNum()) + delta;
-    const int64_t capped = std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max());
+    const int64_t capped = std::clamp<int64_t>(sum, 0, LevelManager::MaxCoinNum);
     if (capped != sum) CLog::Error("DwPuzzle: 金币超出范围，已限制：", std::to_string(sum));
     SetCoinNum(static_cast<int>(capped));
     return CoinNum();

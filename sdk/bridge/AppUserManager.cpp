@@ -237,12 +237,8 @@ bool AppUserManager::ShowEvaluate_M() {
         return false;
     }
     if (!AppSetting::IsVersionPackage) {
-        if (!showEvaluateWindow) {
-            // No window was shown: reporting success would use up the day's prompt.
-            CLog::Error("评价窗口未安装");
-            BridgeLog::MissingHook("AppUserManager.showEvaluateWindow");
-            return false;
-        }
+        // An empty hook shows no window (and is named in the log): reporting success would use
+        // up the day's prompt.
         if (!showEvaluateWindow()) {
             CLog::Error("评价窗口未能显示");
             return false;
@@ -303,7 +299,7 @@ std::string AppUserManager::LogValue(const std::string& valueInfo) {
 void AppUserManager::ResetForTests() {
     instance_ = nullptr;
     loginProcedure_ = nullptr;
-    showEvaluateWindow = nullptr;
+    showEvaluateWindow.Clear();
     FirstEvaluateTimes = 0.0f;
 }
 

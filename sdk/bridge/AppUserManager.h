@@ -20,6 +20,7 @@
 #include "engine/math/Rect.h"
 #include "sdk/bridge/IAntiAddiction.h"
 #include "sdk/bridge/ILoginProcedure.h"
+#include "framework/kernel/hook/Hook.h"
 
 namespace GameFrame {
 
@@ -80,7 +81,7 @@ public:
     static inline float FirstEvaluateTimes = 0.0f;
     // Shows the rating window; false when no window could be shown. Installed by the launcher's
     // FrameworkServices::Install (app/launch); tests put their own window in its place.
-    static inline std::function<bool()> showEvaluateWindow;
+    static inline Hook<bool()> showEvaluateWindow{"AppUserManager::showEvaluateWindow", HookOwner::App};
 
     void ShowAntiAddiction(bool IsTop, float OffsetY, const std::string& ContentCorlor,
                            const std::string& txtContent);

@@ -1,8 +1,5 @@
 #include "sdk/bridge/BridgeLog.h"
 
-#include <set>
-
-#include "engine/core/StaticState.h"
 #include "engine/cs/Format.h"
 #include "framework/kernel/log/CLog.h"
 
@@ -28,20 +25,4 @@ void BridgeLog::WriteJavaResult(const std::string& text) {
     CLog::LogFrame("返回值为：[" + text + "]");
 }
 
-namespace {
-std::set<std::string>& ReportedHooks() {
-    static std::set<std::string> names;
-    return names;
-}
-}  // namespace
-
-void BridgeLog::MissingHook(std::string_view hookName) {
-    if (!ReportedHooks().insert(std::string(hookName)).second) return;
-    CLog::Error(std::string(hookName) + " is not installed");
-}
-
-void BridgeLog::ResetForTests() { ReportedHooks().clear(); }
-
 }  // namespace GameFrame
-
-ENGINE_RESET_WITH_ENGINE(GameFrame::BridgeLog::ResetForTests)

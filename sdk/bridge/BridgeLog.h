@@ -45,10 +45,6 @@ public:
         WriteJavaResult(Text(value));
     }
 
-    // One error line naming a hook that its installer left empty, the first time it is needed
-    // (per engine run: a hook asked every frame does not flood the log).
-    static void MissingHook(std::string_view hookName);
-    static void ResetForTests();
 
 private:
     static void WriteFacadeResult(const std::string& text);

@@ -2,7 +2,6 @@
 
 #include "engine/cs/Parse.h"
 #include "engine/cs/Strings.h"
-#include "framework/kernel/log/CLog.h"
 
 namespace GameFrame {
 
@@ -11,10 +10,6 @@ void DebugWindow::AddItem(const std::string& text) {
     if (parts.size() < 2) return;
     int32_t id = 0;
     if (!engine::cs::TryParseInt(parts[0], id)) return;
-    if (!itemGrant) {
-        CLog::Error("DebugWindow.itemGrant is not installed; item " + std::to_string(id) + " not granted");
-        return;
-    }
     itemGrant(id, parts[1]);
 }
 

@@ -229,6 +229,10 @@ void EvaluateUI::ClickWait() {
     CloseUI();
 }
 
+void EvaluateUI::InstallRatingWindow() {
+    AppUserManager::showEvaluateWindow = [] { return ShowEvaluateUI(); };
+}
+
 void EvaluateUI::ClickGoEvaluate() {
     Report("like");
     AppUserManager::ShowEvaluate();
@@ -238,19 +242,11 @@ void EvaluateUI::ClickGoEvaluate() {
 
 void EvaluateUI::Report(const std::string& Lable) const {
     if (evaluateType != EvaluateType::old) return;
-    if (!reportEvent) {
-        BridgeLog::MissingHook("EvaluateUI.reportEvent");
-        return;
-    }
     reportEvent("pingjia", Lable);
 }
 
 void EvaluateUI::ReportNewEvaluate(const std::string& Lable) const {
     if (evaluateType != EvaluateType::new2Point4 && evaluateType != EvaluateType::new2Point5) return;
-    if (!reportEvent) {
-        BridgeLog::MissingHook("EvaluateUI.reportEvent");
-        return;
-    }
     reportEvent("xingpinjia", Lable);
 }
 

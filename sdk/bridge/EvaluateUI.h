@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "sdk/bridge/EvaluateType.h"
+#include "framework/kernel/hook/Hook.h"
 
 namespace GameFrame {
 
@@ -24,11 +25,15 @@ public:
     // Shows the window and records the showing; false (nothing recorded) when the window
     // cannot be built.
     static bool ShowEvaluateUI();
+    // Installs the rating gate's window (AppUserManager::showEvaluateWindow) on this one; the app
+    // calls it at start-up.
+    static void InstallRatingWindow();
     static EvaluateUI* I() { return instance_.get(); }
 
     // Sends a counter event (key, label); installed by the launcher's FrameworkServices::Install
     // (app/launch) with the analytics service.
-    static inline std::function<void(const std::string& key, const std::string& label)> reportEvent;
+    static inline Hook<void(const std::string& key, const std::string& label)> reportEvent{"EvaluateUI::reportEvent",
+                                                                                         HookOwner::App};
 
     bool LoadUI();
     void CloseUI();

@@ -72,10 +72,6 @@ void IDFAHelper::OnOpenClicked() {
 }
 
 void IDFAHelper::ReportEntryEvent(const std::string& action) {
-    if (!reportEventOnlyOnce) {
-        BridgeLog::MissingHook("IDFAHelper.reportEventOnlyOnce");
-        return;
-    }
     reportEventOnlyOnce(EventName, action + "_" + AppSetting::MineGameName());
 }
 
@@ -92,7 +88,7 @@ void IDFAHelper::ReceiveAward() {
 void IDFAHelper::ResetForTests() {
     awardState_ = IdfaAwardState::NoIDFA;
     entryShown_ = false;
-    reportEventOnlyOnce = nullptr;
+    reportEventOnlyOnce.Clear();
 }
 
 }  // namespace GameFrame

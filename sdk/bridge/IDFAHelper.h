@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "framework/kernel/hook/Hook.h"
 
 namespace GameFrame {
 
@@ -13,7 +14,8 @@ public:
     static constexpr const char* EventName = "IDFAreward";
 
     // Sends a counter event once per install; installed by SdkServices::Install (sdk/services).
-    static inline std::function<void(const std::string& event, const std::string& label)> reportEventOnlyOnce;
+    static inline Hook<void(const std::string& event, const std::string& label)> reportEventOnlyOnce{
+        "IDFAHelper::reportEventOnlyOnce", HookOwner::App};
 
     static IdfaAwardState RefreshState();
     // Whether the entry is to be shown for the running game.

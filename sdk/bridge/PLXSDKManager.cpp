@@ -19,21 +19,6 @@
 namespace GameFrame {
 namespace {
 
-// The services above the bridge install these (SdkServices::Install); an empty one answers
-// neutrally and is named in the log.
-bool Ask(const std::function<bool()>& hook, std::string_view name) {
-    if (hook) return hook();
-    BridgeLog::MissingHook(std::string("PLXSDKManager.services.") + std::string(name));
-    return false;
-}
-void Run(const std::function<void()>& hook, std::string_view name) {
-    if (hook) {
-        hook();
-    } else {
-        BridgeLog::MissingHook(std::string("PLXSDKManager.services.") + std::string(name));
-    }
-}
-
 IPLXVideoBtn* VideoButtonOf(const engine::Ref<engine::UI::Button>& button) {
     if (auto* self = dynamic_cast<IPLXVideoBtn*>(button.get())) return self;
     for (const auto& component : button->gameObject()->components()) {
@@ -66,12 +51,8 @@ void PLXSDKManager::InitSDK() {
     CloseAdsTips = false;
     engine::Ref<PLXSDKManager> manager = Instance();
     if (manager->isInstance_) {
-        Run(services.initReportManager, "initReportManager");
-        if (services.setOpenAdsReport) {
-            services.setOpenAdsReport(false);
-        } else {
-            BridgeLog::MissingHook("PLXSDKManager.services.setOpenAdsReport");
-        }
+        services.initReportManager();
+        services.setOpenAdsReport(false);
         return;
     }
     // The crash-report agent's exception handling is the native layer's own: nothing to
@@ -81,21 +62,9 @@ void PLXSDKManager::InitSDK() {
 }
 
 void PLXSDKManager::InitPLXSDK() {
-    if (services.addAdsManager) {
-        services.addAdsManager(*this);
-    } else {
-        BridgeLog::MissingHook("PLXSDKManager.services.addAdsManager");
-    }
-    if (services.addIapManager) {
-        services.addIapManager(*this);
-    } else {
-        BridgeLog::MissingHook("PLXSDKManager.services.addIapManager");
-    }
-    if (services.addReportManager) {
-        services.addReportManager(*this);
-    } else {
-        BridgeLog::MissingHook("PLXSDKManager.services.addReportManager");
-    }
+    services.addAdsManager(*this);
+    services.addIapManager(*this);
+    services.addReportManager(*this);
     AddSdkComponent<AppInfoManager>();
     AddSdkComponent<AppUserManager>();
     AddSdkComponent<SDKToolManager>();
@@ -142,7 +111,7 @@ bool PLXSDKManager::GetState(SDKOpenFunction function) {
         case SDKOpenFunction::ShowMoreGameStatic:
             return AppInfoManager::ShowMoreGameStatic();
         case SDKOpenFunction::AdsVideo:
-            return Ask(services.isCanShowVideo, "isCanShowVideo");
+            return services.isCanShowVideo();
         case SDKOpenFunction::DesignMode:
             return AppInfoManager::GetDesignModeStatic() == 0;
         case SDKOpenFunction::ShowShare:
@@ -161,15 +130,15 @@ bool PLXSDKManager::GetState(SDKOpenFunction function) {
         case SDKOpenFunction::ShowContactInfo:
             return SDKToolManager::IsShowContactInformation();
         case SDKOpenFunction::VideoIsReady:
-            return Ask(services.isVideoReady, "isVideoReady");
+            return services.isVideoReady();
         case SDKOpenFunction::ShowEvaluate:
             return AppUserManager::IsShowEvaluate();
         case SDKOpenFunction::ShowGameBanHao:
             return SDKToolManager::GetGameBanHaoType() == 0;
         case SDKOpenFunction::isSupportIap:
-            return Ask(services.isSupportPay, "isSupportPay");
+            return services.isSupportPay();
         case SDKOpenFunction::isNeedResotre:
-            return Ask(services.isNeedRestore, "isNeedRestore");
+            return services.isNeedRestore();
         case SDKOpenFunction::ShowOppoGameCenter:
             return SDKToolManager::CanShowOppoGameCenterStatic();
     }
@@ -218,7 +187,7 @@ void PLXSDKManager::RegisterFunctionAction(SDKOpenFunction function, FunctionAct
 
 void PLXSDKManager::CheckVideoIsReady() {
     if (GetSDKOpenFunctionState(SDKOpenFunction::AdsVideo, false))
-        ChangeVideoBtnState(Ask(services.isVideoReady, "isVideoReady"));
+        ChangeVideoBtnState(services.isVideoReady());
 }
 
 void PLXSDKManager::ChangeVideoBtnState(bool IsReady) {
@@ -260,7 +229,7 @@ void PLXSDKManager::ShowGameBanHaoFunction() {
     SDKToolManager::ShowGameBanHao();
 }
 void PLXSDKManager::StartRestore() {
-    Run(services.startRestore, "startRestore");
+    services.startRestore();
 }
 void PLXSDKManager::ShowOppoGameCenter() {
     SDKToolManager::OpenOppoGameCenterStatic();
@@ -301,7 +270,7 @@ void PLXSDKManager::startGameCallback(const std::string& data) {
 
 void PLXSDKManager::notifyScreenSizeChanged(const std::string& data) {
     engine::Log::Info("notifyScreenSizeChanged:" + data);
-    Run(services.notifyScreenSizeChanged, "notifyScreenSizeChanged");
+    services.notifyScreenSizeChanged();
 }
 
 void PLXSDKManager::Update() {

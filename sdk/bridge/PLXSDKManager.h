@@ -20,11 +20,31 @@
 #include "engine/signal/Event.h"
 #include "engine/ui/Button.h"
 #include "framework/kernel/core/AppSetting.h"
+#include "framework/kernel/hook/Hook.h"
 #include "framework/kernel/log/CLog.h"
 #include "sdk/bridge/SDKOpenFunction.h"
 #include "sdk/bridge/Util.h"
 
 namespace GameFrame {
+
+class PLXSDKManager;
+
+// What the services above the bridge (ads, purchases, reports) lend it; each empty hook is
+// named once in the log and reads as closed or does nothing. The services set them when they
+// install (SdkServices::Install).
+struct PLXSDKServiceHooks {
+    Hook<void(PLXSDKManager&)> addAdsManager{"PLXSDKManager::services.addAdsManager", HookOwner::App};
+    Hook<void(PLXSDKManager&)> addIapManager{"PLXSDKManager::services.addIapManager", HookOwner::App};
+    Hook<void(PLXSDKManager&)> addReportManager{"PLXSDKManager::services.addReportManager", HookOwner::App};
+    Hook<bool()> isCanShowVideo{"PLXSDKManager::services.isCanShowVideo", HookOwner::App};
+    Hook<bool()> isVideoReady{"PLXSDKManager::services.isVideoReady", HookOwner::App};
+    Hook<bool()> isSupportPay{"PLXSDKManager::services.isSupportPay", HookOwner::App};
+    Hook<bool()> isNeedRestore{"PLXSDKManager::services.isNeedRestore", HookOwner::App};
+    Hook<void()> startRestore{"PLXSDKManager::services.startRestore", HookOwner::App};
+    Hook<void()> initReportManager{"PLXSDKManager::services.initReportManager", HookOwner::App};
+    Hook<void()> notifyScreenSizeChanged{"PLXSDKManager::services.notifyScreenSizeChanged", HookOwner::App};
+    Hook<void(bool)> setOpenAdsReport{"PLXSDKManager::services.setOpenAdsReport", HookOwner::App};
+};
 
 class PLXSDKManager : public engine::Behaviour, public engine::MessageReceiver {
 public:
@@ -32,14 +52,7 @@ public:
     using SwitchQuery = std::function<bool(SDKOpenFunction)>;
     using FunctionAction = std::function<void(const engine::BoxArray& args)>;
 
-    // What the services above the bridge (ads, purchases, reports) lend it; each empty hook
-    // reads as closed or does nothing. The services set them when they install.
-    struct ServiceHooks {
-        std::function<void(PLXSDKManager&)> addAdsManager, addIapManager, addReportManager;
-        std::function<bool()> isCanShowVideo, isVideoReady, isSupportPay, isNeedRestore;
-        std::function<void()> startRestore, initReportManager, notifyScreenSizeChanged;
-        std::function<void(bool)> setOpenAdsReport;
-    };
+    using ServiceHooks = PLXSDKServiceHooks;
 
     static constexpr const char* adsObjName = "PLXSDKManager";
     static constexpr const char* VideoCallBackCode = "code";
@@ -132,7 +145,7 @@ public:
     static void ResetForTests() {
         instance_ = nullptr;
         nativeSwitchQuery = nullptr;
-        services = {};
+        services = ServiceHooks{};
         CloseAdsTips = false;
     }
 

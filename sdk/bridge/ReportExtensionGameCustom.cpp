@@ -133,7 +133,8 @@ void ReportExtensionGameCustom::OnDestroy() {
 void ReportExtensionGameCustom::OnGUI() {
     PanelState& p = P();
     if (!p.logViewer) return;
-    if (!p.logViewer->show) isUse = false;
+    // A viewer switched off (pemto's "log" button) draws nothing, so neither does its page.
+    if (!p.logViewer->show || !p.logViewer->isActiveAndEnabled()) isUse = false;
     if (!isUse) return;
     const engine::Vector2 s = p.logViewer->size;
     const float w = static_cast<float>(engine::Screen::width());

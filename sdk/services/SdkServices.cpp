@@ -1,6 +1,9 @@
 #include "sdk/services/SdkServices.h"
 
+#include "framework/kernel/data/DataManagerBase.h"
 #include "framework/ui/UIReportHooks.h"
+#include "sdk/bridge/AppUserManager.h"
+#include "sdk/bridge/EvaluateUI.h"
 #include "sdk/bridge/IDFAHelper.h"
 #include "sdk/bridge/PLXSDKManager.h"
 #include "sdk/services/AdsManager.h"
@@ -35,6 +38,14 @@ void SdkServices::Install() {
     };
     hooks.setOpenAdsReport = [](bool open) {
         if (auto ads = AdsManager::Instance()) ads->IsOpenAdsRepory = open;
+    };
+    // The rating window's showings and answers are counter events.
+    EvaluateUI::reportEvent = [](const std::string& key, const std::string& label) {
+        if (auto report = PLXSDK::ReportManager::Instance()) report->ReportEvent(key, label, 0);
+    };
+    // A logged-in real account's saves go to the server copy through the registered procedure.
+    DataManagerBase::loginProcedureSource = []() -> LoginDataLink* {
+        return dynamic_cast<LoginDataLink*>(AppUserManager::LoginProcedure());
     };
     // The tracking entry's reports go out once per install.
     IDFAHelper::reportEventOnlyOnce = [](const std::string& event, const std::string& label) {

@@ -1,23 +1,29 @@
 #include "tests/support/LayoutCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/MeshRenderer.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/UIDrawOrder.h"
+#include "engine/ui/UnresolvedPictures.h"
 
 namespace engine::testing {
 namespace {
@@ -129,18 +135,35 @@ bool TapArea(const GameObject& go) {
 struct TextExtent {
     float width, height;
     int size;
+    std::string brokenWord;  // a word the wrap splits across two lines, if any
 };
 
-TextExtent Measure(const UI::Text& text) {
-    const int size = text.resolvedFontSize();
-    const auto lines = text.LayoutLines(size);
-    float widest = 0;
-    for (const auto& line : lines) {
-        float w = 0;
-        for (char32_t c : line) w += UI::Text::CharacterWidth(c, size);
-        widest = std::max(widest, w);
+bool IsWordChar(char32_t c) { return c < 0x80 && (std::isalnum(static_cast<int>(c)) != 0 || c == '\''); }
+
+// A Latin word the wrap cut in two: a line ending in a letter whose next line starts with one,
+// where the two pieces stand together in the words themselves ("Level" / "s").
+std::string BrokenWord(const UI::TextLayout& layout, const std::string& words) {
+    for (size_t l = 0; l + 1 < layout.lines.size(); ++l) {
+        const UI::TextLayoutLine& a = layout.lines[l];
+        const UI::TextLayoutLine& b = layout.lines[l + 1];
+        if (a.end <= a.begin || b.end <= b.begin || b.begin >= layout.glyphs.size()) continue;
+        if (!IsWordChar(layout.glyphs[a.end - 1].ch) || !IsWordChar(layout.glyphs[b.begin].ch)) continue;
+        size_t from = a.end;
+        while (from > a.begin && IsWordChar(layout.glyphs[from - 1].ch)) --from;
+        size_t to = b.begin;
+        while (to < b.end && IsWordChar(layout.glyphs[to].ch)) ++to;
+        std::string joined;
+        for (size_t k = from; k < a.end; ++k) joined.push_back(static_cast<char>(layout.glyphs[k].ch));
+        for (size_t k = b.begin; k < to; ++k) joined.push_back(static_cast<char>(layout.glyphs[k].ch));
+        if (words.find(joined) != std::string::npos) return joined;
     }
-    return {widest, static_cast<float>(lines.size()) * size * text.lineSpacing, size};
+    return "";
+}
+
+// The text's own layout, the one the UI pass draws: every line, shown or cut, at its sizes.
+TextExtent Measure(const UI::Text& text) {
+    const UI::TextLayout layout = text.Layout();
+    return {layout.width, layout.height, layout.size, BrokenWord(layout, text.visibleText())};
 }
 
 // Where the glyphs are drawn: the lines' box placed in the rect by the text's alignment.
@@ -152,6 +175,41 @@ Box GlyphBox(const UI::Text& text, const Rect& local, const Box& rectOnScreen, c
     const float x0 = col == 0 ? rectOnScreen.x0 : col == 1 ? (rectOnScreen.x0 + rectOnScreen.x1 - w) / 2 : rectOnScreen.x1 - w;
     const float y1 = row == 0 ? rectOnScreen.y1 : row == 1 ? (rectOnScreen.y0 + rectOnScreen.y1 + h) / 2 : rectOnScreen.y0 + h;
     return {x0, y1 - h, x0 + w, y1};
+}
+
+// A component whose view named a picture that was not found, shown and still without one: it
+// draws the plain white picture. An empty string when it draws what it should.
+std::string WhitePicture(const Component& c) {
+    auto* behaviour = dynamic_cast<const Behaviour*>(&c);
+    if (!behaviour || !behaviour->isActiveAndEnabled()) return "";
+    if (auto* g = dynamic_cast<const UI::Graphic*>(&c)) {
+        if (!Visible(*g)) return "";
+        if (auto* image = dynamic_cast<const UI::Image*>(g)) return image->activeSprite() ? "" : "image";
+        if (auto* raw = dynamic_cast<const UI::RawImage*>(g)) return raw->HasTexture() ? "" : "raw image";
+        return "";
+    }
+    if (auto* sprite = dynamic_cast<const SpriteRenderer*>(&c)) return sprite->sprite ? "" : "sprite renderer";
+    if (auto* renderer = dynamic_cast<const Renderer*>(&c)) return renderer->sharedMaterial() ? "" : "renderer";
+    return "";
+}
+
+// Whether UTF-8 text holds a character of the Chinese, Japanese or Korean scripts (kana, the
+// ideographs, hangul, full-width forms).
+bool HasCjk(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        if (n == 3 && i + 2 < text.size()) {
+            const char32_t c = ((b & 0x0F) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3F) << 6) |
+                               (static_cast<unsigned char>(text[i + 2]) & 0x3F);
+            if ((c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+                (c >= 0xFF00 && c <= 0xFFEF)) {
+                return true;
+            }
+        }
+        i += n;
+    }
+    return false;
 }
 
 std::string BoxText(const Box& b) {
@@ -196,7 +254,7 @@ std::vector<LayoutCheck::Offence> LayoutCheck::Run(const Options& options) {
         // Hidden graphics show nothing; one that takes taps is still there to be tapped.
         if (!Visible(*g) && !isInteractive) continue;
         // A text alone is where its glyphs are; a text that takes taps is its whole rect.
-        const TextExtent extent = isText ? Measure(*text) : TextExtent{0, 0, 0};
+        const TextExtent extent = isText ? Measure(*text) : TextExtent{0, 0, 0, {}};
         const Box box = Clipped(*go, isText && !isInteractive ? GlyphBox(*text, rt->rect(), raw, extent) : raw);
         if (box.Empty(0)) continue;  // wholly clipped away by a mask
         elements.push_back({go.get(), go->transform().get(), PathOf(*go), box, isText, isInteractive, layer,
@@ -210,10 +268,29 @@ std::vector<LayoutCheck::Offence> LayoutCheck::Run(const Options& options) {
                                "lies outside the screen or safe area " + BoxText(safe) + ": " + BoxText(box)});
             }
         }
+        if (isText && !isInteractive) {
+            const bool onScreen = box.x0 >= screen.x0 - tol && box.y0 >= screen.y0 - tol &&
+                                  box.x1 <= screen.x1 + tol && box.y1 <= screen.y1 + tol;
+            if (!onScreen) {
+                out.push_back({Offence::Kind::OffScreen, elements.back().path, "",
+                               "text \"" + text->visibleText() + "\" lies outside the screen " + BoxText(screen) +
+                                   ": " + BoxText(box)});
+            }
+        }
+        if (isText && options.latinOnly && HasCjk(text->visibleText())) {
+            out.push_back({Offence::Kind::Language, elements.back().path, "",
+                           "text \"" + text->visibleText() + "\" is not in the device's language"});
+        }
         if (isText) {
             const float widest = extent.width, height = extent.height;
             const int size = extent.size;
             const Rect r = rt->rect();
+            if (!extent.brokenWord.empty()) {
+                out.push_back({Offence::Kind::Overflow, elements.back().path, "",
+                               "text \"" + text->visibleText() + "\" at size " + std::to_string(size) +
+                                   " breaks the word \"" + extent.brokenWord + "\" across lines in its rect " +
+                                   std::to_string(static_cast<int>(r.width)) + " wide"});
+            }
             if (widest > r.width + tol || height > r.height + tol) {
                 std::ostringstream s;
                 s << "text \"" << text->visibleText() << "\" at size " << size << " needs " << widest << "x" << height
@@ -221,6 +298,16 @@ std::vector<LayoutCheck::Offence> LayoutCheck::Run(const Options& options) {
                 out.push_back({Offence::Kind::Overflow, elements.back().path, "", s.str()});
             }
         }
+    }
+
+    for (const auto& noted : UI::UnresolvedPictures::Live()) {
+        auto go = noted.component->gameObject();
+        if (!go || NamedIn(*go, options.ignored)) continue;
+        const std::string what = WhitePicture(*noted.component);
+        if (what.empty()) continue;
+        out.push_back({Offence::Kind::NoPicture, PathOf(*go), "",
+                       "the " + what + " draws the plain white picture: its view names \"" + noted.name +
+                           "\", which was not found"});
     }
 
     for (size_t i = 0; i < elements.size(); ++i) {
@@ -244,6 +331,8 @@ std::string LayoutCheck::Describe(const std::vector<Offence>& offences) {
             case Offence::Kind::Overlap: s << "overlap: " << o.path << " <-> " << o.other; break;
             case Offence::Kind::OffScreen: s << "off screen: " << o.path; break;
             case Offence::Kind::Overflow: s << "overflow: " << o.path; break;
+            case Offence::Kind::NoPicture: s << "no picture: " << o.path; break;
+            case Offence::Kind::Language: s << "language: " << o.path; break;
         }
         s << " (" << o.detail << ")\n";
     }

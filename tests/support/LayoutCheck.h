@@ -9,7 +9,12 @@
 // Interactive: an interactable control or a click/press handler with a graphic that takes rays,
 // or, when the handler's own graphic takes none, the graphics below it that do (a cup tapped on
 // its glass). A text counts where its glyphs are drawn, placed in its rect by its alignment.
-//   - a text that does not fit its rect at the font size the view sets (or best fit resolves).
+//   - a text that does not fit its rect at the font size the view sets (or best fit resolves),
+//     or that its wrap can only fit by cutting a word in two;
+//   - a visible text whose glyphs lie, wholly or partly, outside the screen;
+//   - a shown graphic or renderer drawn with the default white picture because the picture its
+//     view or effect names was not found (and no code gave it one since);
+//   - with `latinOnly` (an English device), a visible text in Chinese, Japanese or Korean script.
 // Each offence names the objects by their paths from the scene root.
 //
 //   auto offences = engine::testing::LayoutCheck::Run();
@@ -32,9 +37,11 @@ public:
         Rect safeArea;
         // Overlaps and overflows up to this many pixels are rounding, not offences.
         float tolerance = 1.0f;
+        // The screen is shown on an English device: every visible text is in Latin script.
+        bool latinOnly = false;
     };
     struct Offence {
-        enum class Kind { Overlap, OffScreen, Overflow };
+        enum class Kind { Overlap, OffScreen, Overflow, NoPicture, Language };
         Kind kind;
         std::string path;
         std::string other;  // the second object of an overlap

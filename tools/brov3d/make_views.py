@@ -7,6 +7,8 @@ import os
 import sys
 
 from make_tables import VIEW_TEXTS
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from view_lang import localise  # noqa: E402
 from make_ui_art import dress_view
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else "assets/Proj_Brov3D/Prefabs/UI"
@@ -123,24 +125,13 @@ def outlets_of(root, names):
     return out
 
 
-# A fixed caption is shown through its language key, so the label follows the device language.
-CAPTION_KEYS = {texts[0]: key for key, texts in VIEW_TEXTS.items()}
-
-
-def localise(n):
-    comps = n.get("components", [])
-    kinds = [c["type"] for c in comps]
-    for c in comps:
-        if c["type"] == "Text" and "GameFrame.UILangText" not in kinds and c["fields"]["text"] in CAPTION_KEYS:
-            comps.append({"type": "GameFrame.UILangText", "fields": {"key": CAPTION_KEYS[c["fields"]["text"]]}})
-            break
-    for child in n.get("children", []):
-        localise(child)
+# Labels the windows' code fills: the level line, the battle's player names, the play-time notice.
+FILLED = {"Txt_Level", "Txt_NameMe", "Txt_NameEnemy", "AntiAddictionTxt"}
 
 
 def write(folder, root, names):
     root["outlets"] = outlets_of(root, names)
-    localise(root)
+    localise(root, VIEW_TEXTS, FILLED)
     path = os.path.join(ROOT, folder)
     os.makedirs(path, exist_ok=True)
     dress_view(root, os.path.join(path, root["name"] + ".prefab"))
@@ -223,11 +214,12 @@ def game_ui():
         node("Node_BottomPos1", at((0, 0), (-180, 0)), active=True),
         node("Node_EliminateEffect", at((0, 0), (0, 100))),
         node("Node_Effect_combo", at((0, 0), (0, 420))),
+        # The prop buttons sit high enough that their names below them clear the screen's bottom edge.
         node("Node_NormalMode_Bottom", STRETCH, None, [
-            prop_button("Btn_BackStep", (-200, -560), "撤销", "Undo"),
-            prop_button("Btn_Answer", (0, -560), "提示", "Answer"),
-            prop_button("Btn_Refresh", (200, -560), "刷新", "Refresh"),
-            button("Btn_Box", (80, 80), (-310, -560), "#8D6E63", "礼盒", 24),
+            prop_button("Btn_BackStep", (-200, -530), "撤销", "Undo"),
+            prop_button("Btn_Answer", (0, -530), "提示", "Answer"),
+            prop_button("Btn_Refresh", (200, -530), "刷新", "Refresh"),
+            button("Btn_Box", (80, 80), (-310, -530), "#8D6E63", "礼盒", 24),
         ]),
         node("Node_QuickMode", STRETCH, None, [
             box("Img_QuickBack", (420, 30), (0, 560), "#444444", [
@@ -420,8 +412,9 @@ def start_ui():
         node("Txt_ChapterName", at((400, 50), (0, 0)), [text("", 34), {"type": "GameFrame.UILangText", "fields": {}}]),
         label("Txt_Level", "", (400, 50), (0, -60), 32),
         button("Btn_Start", (340, 110), (0, -200), "#43A047", "开始游戏", 44),
-        button("Btn_Chapter", (150, 80), (-200, -340), "#FB8C00", "关卡", 30),
-        button("Btn_Skin", (150, 80), (200, -340), "#6A1B9A", "皮肤", 30, [box("Img_redPoitn", (24, 24), (65, 30), "#FF1744")]),
+        # Wide enough for the English captions beside their icons.
+        button("Btn_Chapter", (190, 80), (-200, -340), "#FB8C00", "关卡", 30),
+        button("Btn_Skin", (190, 80), (200, -340), "#6A1B9A", "皮肤", 30, [box("Img_redPoitn", (24, 24), (85, 30), "#FF1744")]),
         button("Btn_Share", (120, 60), (-260, 520), "#8E24AA", "分享", 24),
         button("Btn_EU", (120, 60), (-260, 440), "#546E7A", "GDPR", 24),
         button("Btn_FeedBack", (120, 60), (260, 440), "#546E7A", "反馈", 24),

@@ -25,22 +25,74 @@ def mix(a, b, t):
     return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3))
 
 
+def cup_frame(k, c):
+    """Cup frame k (40 x 100, y up): 6 transparent rows at the bottom and 10 at the top, a solid
+    3-row base and side walls in the skin's colour around clear glass. Each skin is its own cup:
+    1 a plain tube, 2 a beaker with measuring marks, 3 a test tube with a flared silver lip and a
+    rounded base, 4 a glass with dots, 5 a glass with slanted stripes and a double wall, 6 a glass
+    with stars and a flared lip. The glass keeps its middle column clear above the base, where the
+    game measures the picture's margins."""
+    import math
+    dark = mix(c, (0, 0, 0), 0.35)
+
+    def star(x, y, cx, cy, r):
+        a = math.atan2(y - cy, x - cx)
+        d = math.hypot(x - cx, y - cy)
+        return d < r * (0.55 + 0.45 * abs(math.cos(2.5 * a)))
+
+    def pixel(x, y):
+        if y < 6 or y >= 90:
+            return (0, 0, 0, 0)
+        # A rounded base (test tube): the bottom corners are cut away.
+        if k == 3 and y < 14 and math.hypot(max(0, abs(x - 19.5) - 13), max(0, 14 - y)) > 7:
+            return (0, 0, 0, 0)
+        # A flared lip at the top of the walls.
+        if k in (3, 6) and y >= 84 and (x < 5 or x >= 35):
+            return ((230, 230, 235) if k == 3 else dark) + (255,)
+        wall = x < 3 or x >= 37 or y < 9
+        if wall:
+            return c + (255,)
+        if k == 5 and (x < 6 or x >= 34):
+            return (c + (255,)) if x in (5, 34) else (255, 255, 255, 60)
+        # The middle column stays clear glass.
+        if 17 <= x <= 22:
+            return (255, 255, 255, 40)
+        if k == 2 and x >= 29 and (y - 9) % 12 == 0:
+            return dark + (230,)
+        if k == 2 and x >= 32 and (y - 9) % 6 == 0:
+            return dark + (200,)
+        if k == 4 and (math.hypot((x % 12) - 6, (y % 14) - 7) < 2.6):
+            return c + (150,)
+        if k == 5 and ((x + y) % 10) < 2:
+            return c + (110,)
+        if k == 6 and any(star(x, y, sx, sy, 4.5) for sx, sy in ((9, 70), (30, 52), (9, 34), (30, 18))):
+            return c + (190,)
+        return (255, 255, 255, 40)
+    return pixel
+
+
+def cup_icon(frame):
+    """The skin's cup drawn small for its skin cell: the frame scaled into a 24 x 24 square, its
+    glass a little more opaque so the pattern shows."""
+    def pixel(x, y):
+        if not 5 <= x < 19:
+            return (0, 0, 0, 0)
+        fx, fy = int((x - 5 + 0.5) * 40 / 14), int(6 + (y + 0.5) * 84 / 24)
+        r, g, b, a = frame(fx, fy)
+        return (r, g, b, min(255, a * 3) if a < 255 else 255)
+    return pixel
+
+
 for k in range(1, 7):
     top = BG[k - 1]
     bottom = mix(top, (255, 255, 255), 0.35)
     png(f"SkinImgs/bg_{k:02d}.png", 36, 64, lambda x, y, t=top, b=bottom: mix(b, t, y / 63) + (255,))
     png(f"SkinImgs/iconBg_{k:02d}.png", 24, 24, lambda x, y, t=top: t + (255,))
     c = CUP[k - 1]
-    # Frame: 40 x 100, 6 transparent rows at the bottom and 10 at the top; a 3-pixel outline.
-    def frame(x, y, c=c):
-        if y < 6 or y >= 90:
-            return (0, 0, 0, 0)
-        edge = x < 3 or x >= 37 or y < 9
-        return c + (255,) if edge else (255, 255, 255, 40)
+    frame = cup_frame(k, c)
     png(f"SkinImgs/CupFrame_{k:02d}.png", 40, 100, frame)
     png(f"SkinImgs/Cupinside_{k:02d}.png", 34, 80, lambda x, y, c=c: mix(c, (255, 255, 255), 0.7) + (90,))
-    png(f"SkinImgs/iconCup_{k:02d}.png", 24, 24,
-        lambda x, y, c=c: (c + (255,)) if 4 <= x < 20 and y < 20 else (0, 0, 0, 0))
+    png(f"SkinImgs/iconCup_{k:02d}.png", 24, 24, cup_icon(frame))
 
 # Gift boxes: baoxiang0..2 closed, baoxiang0_1..2_1 open, each 32 x 32 in a 192 x 32 strip.
 BOX = [(0x8D, 0x6E, 0x63), (0xB0, 0xBE, 0xC5), (0xFF, 0xC1, 0x07)]

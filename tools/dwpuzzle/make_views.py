@@ -7,6 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import ui_art  # noqa: E402
+from view_lang import LANGUAGES, lang_rows, localise  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else "assets/DwPuzzle/Prefabs/UI/MainMenu"
 # The icon each button wears beside or above its caption (make_pictures.py draws them).
@@ -17,6 +18,68 @@ BUTTON_ICONS = {
     "btnRandomUnlock": "gift", "btnAddIconAD": "video", "btnGet": "gift",
 }
 BUTTON_PALETTE = ui_art.PALETTES["DwPuzzle"]
+# The fixed captions of the views, each shown through its language key: zh_cn, zh_tw, en, ja, ko.
+# The rows go into the game's language table (LanguageConfig.json) when the views are written.
+CAPTIONS = {
+    "View.GameName": ("水排序", "水排序", "Water Sort", "ウォーターソート", "워터 소트"),
+    "View.StartGame": ("开始游戏", "開始遊戲", "Play", "スタート", "시작"),
+    "Common_Continue": ("继续", "繼續", "Continue", "続ける", "계속"),
+    "Common_Back": ("返回", "返回", "Back", "戻る", "뒤로"),
+    "Common_Ok": ("确定", "確定", "OK", "OK", "확인"),
+    "Common_Cancel": ("取消", "取消", "Cancel", "キャンセル", "취소"),
+    "View.Share": ("分享", "分享", "Share", "シェア", "공유"),
+    "View.Feedback": ("反馈", "回饋", "Feedback", "意見", "의견"),
+    "View.License": ("版号", "版號", "License", "許可番号", "허가 번호"),
+    "View.Privacy": ("隐私政策", "隱私政策", "Privacy", "プライバシー", "개인정보"),
+    "View.And": ("和", "和", "and", "と", "및"),
+    "View.UserDeal": ("用户协议", "用戶協議", "Terms", "利用規約", "이용약관"),
+    "View.Menu": ("菜单", "選單", "Menu", "メニュー", "메뉴"),
+    "SettingUI_Title": ("设置", "設定", "Settings", "設定", "설정"),
+    "SkinUI_Title": ("皮肤", "皮膚", "Skins", "スキン", "스킨"),
+    "View.Restart": ("重来", "重來", "Restart", "やり直す", "재시작"),
+    "View.Undo": ("撤销", "撤銷", "Undo", "戻す", "되돌리기"),
+    "View.VideoUndo": ("视频撤销", "影片撤銷", "Video undo", "動画で戻す", "영상 되돌리기"),
+    "View.AddCup": ("加杯子", "加杯子", "Add cup", "カップ追加", "컵 추가"),
+    "View.DailyChallenge": ("每日挑战", "每日挑戰", "Daily", "デイリー", "일일 도전"),
+    "View.ExitChallenge": ("退出挑战", "退出挑戰", "Leave", "やめる", "나가기"),
+    "View.StartChallenge": ("开始挑战", "開始挑戰", "Start", "開始", "도전 시작"),
+    "View.SkipLevel": ("跳关", "跳關", "Skip", "スキップ", "건너뛰기"),
+    "View.AddCoins": ("+金币", "+金幣", "+Coins", "+コイン", "+코인"),
+    "View.AllSkins": ("全皮肤", "全皮膚", "All skins", "全スキン", "모든 스킨"),
+    "ChallengeTip_Exit": ("确定退出挑战吗？", "確定退出挑戰嗎？", "Leave the challenge?", "チャレンジをやめますか？", "도전을 그만둘까요?"),
+    "SettingUI_Sound": ("声音", "聲音", "Sound", "サウンド", "소리"),
+    "SettingUI_Vibra": ("震动", "震動", "Vibration", "振動", "진동"),
+    "SettingUI_Home": ("返回菜单", "返回選單", "Menu", "メニューへ", "메뉴로"),
+    "SkinUI_Cup": ("杯子", "杯子", "Cups", "カップ", "컵"),
+    "SkinUI_Bg": ("背景", "背景", "Backgrounds", "背景", "배경"),
+    "View.Lock": ("锁", "鎖", "Locked", "ロック", "잠김"),
+    "SkinUI_RandomUnlock": ("随机解锁", "隨機解鎖", "Random unlock", "ランダム解放", "랜덤 해제"),
+    "View.WatchVideo": ("看视频", "看影片", "Watch video", "動画を見る", "영상 보기"),
+    "GameSettleUI_Title": ("过关！", "過關！", "Level complete!", "クリア！", "클리어!"),
+    "GameSettleUI_Continue": ("点击继续", "點擊繼續", "Tap to continue", "タップして続ける", "눌러서 계속"),
+    "ChallengeSucceedUI_Title": ("挑战成功", "挑戰成功", "Challenge won", "チャレンジ成功", "도전 성공"),
+    "UnlockUI_Title": ("解锁新皮肤", "解鎖新皮膚", "New skin unlocked", "新スキン解放", "새 스킨 해제"),
+    "UnlockUI_Get": ("收下", "收下", "Take it", "受け取る", "받기"),
+}
+# Texts the windows' code writes (the level, the reward's multiple, the battle notice).
+FILLED = {"texLevel", "texRatio"}
+LANG_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "DwPuzzle", "Data", "Config",
+                          "LanguageConfig.json")
+
+
+def write_captions():
+    """The captions' rows into the language table, in place of their old rows; the rest stays."""
+    with open(LANG_TABLE, encoding="utf-8") as f:
+        rows = json.load(f)
+    columns = [c for c in rows[0] if c != "id"] if rows else list(LANGUAGES)
+    extra = [c for c in columns if c not in LANGUAGES]
+    new = {r["id"]: r for r in lang_rows(CAPTIONS, extra)}
+    out = [new.pop(r["id"], r) for r in rows] + list(new.values())
+    with open(LANG_TABLE, "w", encoding="utf-8") as f:
+        json.dump(out, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
 # Coin pictures shown as the coin icon.
 COINS = {"imgTopCoinIcon", "imgCoinIcon "} | {f"coin{i}" for i in range(6)}
 
@@ -114,6 +177,7 @@ def coins(n):
 
 
 def write(name, root, outlets):
+    localise(root, CAPTIONS, FILLED)
     ui_art.dress(root, BUTTON_PALETTE, BUTTON_ICONS)
     coins(root)
     root["outlets"] = [{"name": o, "type": t, "object": p} for o, t, p in outlets]
@@ -169,7 +233,11 @@ def main_fun():
                                                          "childForceExpandWidth": False, "childForceExpandHeight": False,
                                                          "childControlWidth": False, "childControlHeight": False}}],
             active=False))
-    middle = node("objMiddle", rect([1000, 1100], [0, 40]), None, rows)
+    # The board fills the play area between the bars: its rows (up to six cups with the added one)
+    # drawn at 1.4 times the grid, a board of two rows reaching from just above the bottom buttons
+    # to below the top bar, with room for a lifted cup of the upper row under the bar.
+    middle = node("objMiddle", rect([1000, 1100], [0, -70]), None, rows)
+    middle["rect"]["scale"] = [1.4, 1.4, 1]
     bottom = node("objBottom", rect([0, 260], [0, 0], [0, 0], [1, 0], [0.5, 0]), None, [
         button("btnRevocation", [200, 140], [-300, 130], "#1565C0", "撤销", 40,
                extra=[node("textRevoNum", rect([60, 60], [80, 50]), [text("3", 36)])]),
@@ -311,7 +379,8 @@ def skin():
         node("imgLockBg", STRETCH, [image("#616161", False)]),
         node("imgUnlocktBg", STRETCH, [image("#FFFFFF", False)]),
         node("imgSkinIcon", rect([160, 160], [0, 0]), [image("#FFFFFF", False)]),
-        node("imgLockFlag", rect([80, 80], [0, 0]), [image("#212121", False)], [label("锁", 40)]),
+        # The caption is small enough that the longest language's word for it fits the flag.
+        node("imgLockFlag", rect([80, 80], [0, 0]), [image("#212121", False)], [label("锁", 22)]),
         node("imgUseFlag", rect([60, 60], [70, -70]), [image("#43A047", False)], [label("✓", 36)]),
     ], active=False)
     cell["outlets"] = [{"name": n, "type": "Image", "object": n} for n in
@@ -421,13 +490,16 @@ def challenge():
 
 
 def guide():
+    # The drawn pointing hand (ui_art's icon_hand); its pivot is the fingertip, which the guide
+    # sets just below the cup it points at.
     root = node("GuideUI", STRETCH, None, [
-        node("imgHand", rect([120, 120], [0, 0]), [image("#FFCC80", False)], [label("☝", 72, "#5D4037")])])
+        node("imgHand", rect([120, 120], [0, 0], pivot=[0.5, 0.95]), [image("#FFFFFF", False, sprite="icon_hand")])])
     write("GuideUI", root, [("imgHand", "Image", "imgHand")])
 
 
 for make in (main_fun, game_settle, setting, home, skin, unlock, challenge, guide):
     make()
+write_captions()
 # The button faces and icons are one bundle that every view loads with it.
 ui_art.add_bundle_rules(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "DwPuzzle"),
                         "UIAtlas/Buttons")

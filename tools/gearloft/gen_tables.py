@@ -12,6 +12,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import schema  # noqa: E402
+import view_texts  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from view_lang import lang_rows  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Data", "Config")
 LANG = {}  # key -> (zh, en)
@@ -142,7 +146,9 @@ def tables():
     t["ColorArtConfig"] = [dict(id="white", cValue="FFFFFF", cR=0, cG=0, cB=0, cA=0),
                            dict(id="red", cValue="FF0000", cR=0, cG=0, cB=0, cA=0),
                            dict(id="gray", cValue="", cR=128, cG=128, cB=128, cA=255),
-                           dict(id="title", cValue="FFD54AFF", cR=0, cG=0, cB=0, cA=0)]
+                           dict(id="title", cValue="FFD54AFF", cR=0, cG=0, cB=0, cA=0),
+                           # The captions of the buttons that grey out while they cannot be used.
+                           dict(id="btn_caption", cValue="FFF3C4", cR=0, cG=0, cB=0, cA=0)]
     # Key -> the stem of its sprites ("PublicLangS_<stem>_<language>", all in the "PublicLangS" atlas).
     lang_images = {"title": "title", "banner_daily": "banner_daily", "banner_achieve": "banner_achieve",
                    "LangImg.GetReward": "GetReward"}
@@ -279,7 +285,10 @@ def main():
     for name, *_ in schema.PLAIN:
         if name not in ("LanguageConfig",):
             write(name, t[name])
-    write("LanguageConfig", [dict(id=k, zh_cn=zh, zh_tw=zh, en=en, ja=en, ko=en) for k, (zh, en) in LANG.items()])
+    # The tables' own texts in Chinese and English (the other languages show English), then the
+    # views' fixed captions in all five languages.
+    write("LanguageConfig", [dict(id=k, zh_cn=zh, zh_tw=zh, en=en, ja=en, ko=en) for k, (zh, en) in LANG.items()]
+          + lang_rows(view_texts.CAPTIONS))
     s = settings()
     for m in area_modules():
         if hasattr(m, "settings"):

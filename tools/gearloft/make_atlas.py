@@ -8,8 +8,11 @@ each), one 64x64 placeholder icon per sprite name:
 - "QualityIcon": "quality_<id>" for every quality row;
 - "Guide": the guide's frame and the sales window's staff and manager pictures, one per slot of the
   settings ("iconSell_Staff_1".., "iconSell_Manager_1"..);
-- "PublicScene": the stall seats of the factory floor ("seat1" open, "seat2" locked);
-- the soft round glow "glow_soft" beside the button faces (UIAtlas/MainButtons);
+- "PublicScene": the stall seats of the factory floor seen from above ("seat1" open: a striped
+  awning over a parking bay, with the floor's road along its front; "seat2" locked: the same in
+  grey with a padlock), so the seats of a row join into a street of stalls;
+- the soft round glow "glow_soft" and the logo of each language ("logo_<language>") beside the
+  button faces (UIAtlas/MainButtons);
 - "PublicLangS": every sprite of the language-image table, one per language column, each drawn in
   its own colour with a bar per language so the languages can be told apart.
 Run it again after adding icons to a table or to code."""
@@ -159,6 +162,85 @@ def write_atlas(atlas, sprites, marks=None):
         f.write(png(width, height, rows))
     with open(os.path.join(OUT, atlas + ".spriteatlas"), "w", encoding="utf-8") as f:
         json.dump({"texture": atlas + ".png", "sprites": out}, f, indent=1)
+        f.write("\n")
+
+
+# ---- the factory floor's stall seats ----
+
+# A seat's picture in pixels: the 3.0 x 2.2 of the stall on the floor.
+SEAT_W, SEAT_H = 150, 110
+
+
+def paint_seat(locked):
+    """RGBA rows of one stall seen from above: an awning of red and white stripes with a scalloped
+    edge at the back, a concrete bay marked by white lines, and a strip of road with a dashed
+    centre line along the front. A locked seat is the same in greys with a padlock on the bay."""
+    import math
+    awning_end, road_start = 0.27, 0.80
+    rows = []
+    for py in range(SEAT_H):
+        row = []
+        for px in range(SEAT_W):
+            acc = [0, 0, 0]
+            for sx, sy in ((0.25, 0.25), (0.75, 0.25), (0.25, 0.75), (0.75, 0.75)):
+                x, y = (px + sx) / SEAT_W, (py + sy) / SEAT_H
+                stripe = int(x * 10) % 2 == 0
+                # The awning's edge hangs in one scallop per stripe.
+                scallop = awning_end + 0.035 * math.sin(math.pi * ((x * 10) % 1.0))
+                if y < 0.03:
+                    c = (60, 40, 40)
+                elif y < scallop:
+                    c = (214, 48, 49) if stripe else (245, 240, 232)
+                    if y > scallop - 0.03:
+                        c = tuple(int(v * 0.8) for v in c)
+                elif y < road_start:
+                    c = (178, 176, 170)
+                    # The bay's lines: both sides and a stop line at the back.
+                    if x < 0.06 or x > 0.94 or (scallop + 0.02 < y < scallop + 0.05 and 0.06 < x < 0.94):
+                        c = (250, 250, 250)
+                    # Its shadow under the awning.
+                    if y < scallop + 0.06:
+                        c = tuple(int(v * 0.8) for v in c)
+                else:
+                    c = (66, 70, 76)
+                    if abs(y - (road_start + 1.0) / 2) < 0.018 and int(x * 8) % 2 == 0:
+                        c = (255, 213, 79)
+                    if y < road_start + 0.02:
+                        c = (120, 120, 120)
+                if locked:
+                    grey = int(0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2])
+                    c = (grey * 3 // 4 + 30,) * 3
+                    # A padlock on the bay: its shackle and its body.
+                    u, v = (x - 0.5) * SEAT_W / SEAT_H, y - 0.53
+                    shackle = 0.045 < math.hypot(u, v + 0.02) < 0.075 and v < -0.02
+                    body = abs(u) < 0.1 and -0.03 < v < 0.13
+                    hole = math.hypot(u, v - 0.04) < 0.022 or (abs(u) < 0.008 and 0.04 < v < 0.09)
+                    if body and not hole:
+                        c = (255, 193, 7)
+                    elif body and hole:
+                        c = (90, 60, 0)
+                    elif shackle:
+                        c = (200, 200, 200)
+                acc = [acc[0] + c[0], acc[1] + c[1], acc[2] + c[2]]
+            row += [a // 4 for a in acc] + [255]
+        rows.append(row)
+    return rows
+
+
+def write_scene_atlas():
+    """"PublicScene": the open and the locked seat side by side."""
+    width = SEAT_W * len(SCENE_SPRITES)
+    rows = [[] for _ in range(SEAT_H)]
+    sprites = []
+    for i, name in enumerate(SCENE_SPRITES):
+        picture = paint_seat(name in LOCKED)
+        for y in range(SEAT_H):
+            rows[y] += picture[y]
+        sprites.append({"name": name, "rect": [i * SEAT_W, 0, SEAT_W, SEAT_H]})
+    with open(os.path.join(OUT, "PublicScene.png"), "wb") as f:
+        f.write(png(width, SEAT_H, rows))
+    with open(os.path.join(OUT, "PublicScene.spriteatlas"), "w", encoding="utf-8") as f:
+        json.dump({"texture": "PublicScene.png", "sprites": sprites}, f, indent=1)
         f.write("\n")
 
 
@@ -387,8 +469,14 @@ def write_buttons():
 # colour tints it (the reward popup's backdrop light and its reward glow effect).
 GLOW = "glow_soft"
 GLOW_SIZE = 128
-# The effect prefabs drawn with the glow (they load the button faces' bundle with them).
-GLOW_EFFECTS = ["car/reward_glow"]
+# The effect prefabs drawn with the glow (they load the button faces' bundle with them): the
+# reward glow, the attention glows behind the main screen's buttons and its task bar, and the
+# floor's lights behind the top bar's figures and on the stalls.
+GLOW_EFFECTS = ["car/reward_glow"] + [f"main/{n}" for n in (
+    "task_flash", "task_running", "glow_day_reward", "glow_travel", "glow_gold_supply", "glow_treasure",
+    "glow_addup_login", "button_burst", "staff_working", "staff_waiting")] + [f"floor/{n}" for n in (
+    "stall_levelup", "stall_open", "bar_light", "tier_up", "tier_down", "rebuild_done", "car_out", "icon_gold",
+    "icon_stock", "icon_diamond", "quality_2", "quality_3", "quality_4", "quality_5", "quality_6")]
 
 
 def soft_glow(fields):
@@ -414,6 +502,44 @@ def write_glow():
     with open(os.path.join(BUTTON_DIR, GLOW + ".sprite"), "w", encoding="utf-8") as f:
         json.dump({"texture": GLOW + "_face.png"}, f)
         f.write("\n")
+
+# The game's logo, one picture per language of the language table (LangImgLogo on the title and
+# loading windows picks the device's): a blue plate with a gold rule under it and, so each
+# language's picture can be told apart, as many gold studs as the language's place in the list.
+LOGO = "logo"
+LOGO_W, LOGO_H = 256, 96
+
+
+def logo_names():
+    return [f"{LOGO}_{lang}" for lang in LANGUAGES]
+
+
+def write_logos():
+    os.makedirs(BUTTON_DIR, exist_ok=True)
+    plate, gold, rim = (58, 110, 165), (255, 213, 74), (24, 46, 74)
+    for i, name in enumerate(logo_names()):
+        rows = []
+        for y in range(LOGO_H):
+            row = []
+            for x in range(LOGO_W):
+                edge = min(x, y, LOGO_W - 1 - x, LOGO_H - 1 - y)
+                if edge < 3:
+                    px = rim + (255,)
+                elif LOGO_H - 22 <= y < LOGO_H - 16 and 20 <= x < LOGO_W - 20:
+                    px = gold + (255,)
+                elif 8 <= y < 18 and any(14 + k * 16 <= x < 24 + k * 16 for k in range(i + 1)):
+                    px = gold + (255,)
+                else:
+                    shade = 1.15 if y < LOGO_H // 2 else 1.0
+                    px = tuple(min(255, int(c * shade)) for c in plate) + (255,)
+                row += px
+            rows.append(row)
+        with open(os.path.join(BUTTON_DIR, name + "_face.png"), "wb") as f:
+            f.write(png(LOGO_W, LOGO_H, rows))
+        with open(os.path.join(BUTTON_DIR, name + ".sprite"), "w", encoding="utf-8") as f:
+            json.dump({"texture": name + "_face.png"}, f)
+            f.write("\n")
+
 
 # Car families, one per stall: each stall's cars share a silhouette and differ in colour.
 CAR_SHAPES = ["sedan", "van", "sports", "truck", "bus", "pickup", "jeep", "sedan", "sports"]
@@ -501,13 +627,14 @@ def main():
         write_car_atlas(atlas, icons)
     write_buttons()
     write_glow()
+    write_logos()
     write_atlas("QualityIcon", [f"quality_{row['id']}" for row in table("QualityConfig")])
     setting = table("SettingConfig")
     setting = setting[0] if isinstance(setting, list) else setting
     guide = ["UIOutLine"] + [f"iconSell_Staff_{i}" for i in range(1, int(setting["Sellnr2"]) + 1)]
     guide += [f"iconSell_Manager_{i}" for i in range(1, int(setting["Sellnr1"]) + 1)]
     write_atlas("Guide", guide)
-    write_atlas("PublicScene", SCENE_SPRITES)
+    write_scene_atlas()
     langs = lang_sprites()
     marks = {}
     for row in table("LangImgArtConfig"):

@@ -12,6 +12,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_views_reward import OUT, STRETCH, button, grid, image, label, node, rect, text, write  # noqa: E402
 from tables_car import EFFECTS  # noqa: E402
 import make_atlas  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from view_lang import localise  # noqa: E402
+from view_texts import CAPTIONS, FILLED  # noqa: E402
 
 # Backgrounds of the car windows: quality frames ("bgATDItem_" + quality), the quality list's
 # current and other rows, and the atlas' fallback.
@@ -57,7 +60,7 @@ def effect_prefabs():
                                 node("box", rect((300, 300)), [image(color, False)], [node("lid", rect((300, 80), (0, 150)),
                                                                                           [image(color, False)])])]
         with open(path, "w", encoding="utf-8") as f:
-            json.dump(view, f, ensure_ascii=False, indent=1)
+            json.dump(localise(view, CAPTIONS, FILLED), f, ensure_ascii=False, indent=1)
             f.write("\n")
 
 
@@ -343,7 +346,7 @@ def auto_type_draw_ui():
     view["outlets"] = outlets
     os.makedirs(OUT, exist_ok=True)
     with open(os.path.join(OUT, "AutoTypeDrawUI.prefab"), "w", encoding="utf-8") as f:
-        json.dump(view, f, ensure_ascii=False, indent=1)
+        json.dump(localise(view, CAPTIONS, FILLED), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 

@@ -9,6 +9,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_atlas  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from view_lang import localise  # noqa: E402
+import ui_art  # noqa: E402
+from view_texts import CAPTIONS, FILLED  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs", "UI", "UI")
 EFFECT_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs", "Effect", "UI", "main")
@@ -69,7 +73,7 @@ def write(name, children, outlets, root_comps=None, out=OUT):
         root["components"] = root_comps
     os.makedirs(out, exist_ok=True)
     with open(os.path.join(out, name + ".prefab"), "w", encoding="utf-8") as f:
-        json.dump(root, f, ensure_ascii=False, indent=1)
+        json.dump(localise(root, CAPTIONS, FILLED), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 
@@ -84,6 +88,18 @@ def text(name, value, pos=(0, 0), size=(300, 60), font=32, color="#FFFFFF", key=
     if gradient:
         comps.append(GRADIENT)
     return node(name, rect(size, pos), comps, active=active)
+
+
+# The caption colour a greyed button returns to, by its key in the colour table (ColorArtConfig).
+CAPTION_COLOUR_KEY, CAPTION_COLOUR = "btn_caption", "#FFF3C4"
+
+
+def colour_art(n, key=CAPTION_COLOUR_KEY, colour=CAPTION_COLOUR):
+    """A text whose default colour is the colour table's `key`: drawn in it, and given it again
+    (UIColorArtText.SetDefaultColor) when its window takes the grey off."""
+    n["components"][0]["fields"]["color"] = colour
+    n["components"].append({"type": "Proj_Gearloft.ColorArt.UIColorArtText", "fields": {"defaultColorkey": key}})
+    return n
 
 
 def btn(name, size, pos, color, caption, children=None, active=True):
@@ -251,7 +267,7 @@ def invest_ui():
                 {"type": "VerticalLayoutGroup", "fields": {"spacing": 10, "childControlHeight": False, "childControlWidth": False}},
                 {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}], [cell])]),
         node("btnInvestAll", rect((240, 80), (-150, -420)), [image("#FF9800"), {"type": "Button", "fields": {"targetGraphic": "."}}],
-             [text("textInvestAll", "一键投资", (0, 0), (240, 80), 28)], active=False),
+             [colour_art(text("textInvestAll", "一键投资", (0, 0), (240, 80), 28))], active=False),
         btn("btnInvestBack", (200, 80), (150, -420), "#8C3C3C", "返回"),
         # The help button at the right end of the tab row.
         node("helpBtn", rect((60, 60), (295, 440)), [image("#3F51B5"), {"type": "Button", "fields": {"targetGraphic": "."}}], [label("?", 30)])])
@@ -291,7 +307,7 @@ def sell_ui():
         node("objSellAdver", rect((640, 100), (0, -240)), None, [
             btn("btnAddSellTime", (200, 80), (-220, 0), "#FF9800", "免费", [text("textAddSellTime", "免费加时", (0, -50), (200, 30), 18)]),
             node("btnAddSellTimeAD", rect((200, 80), (0, 0)), [image("#3C8D5A"), {"type": "Button", "fields": {"targetGraphic": "."}}],
-                 [text("textAddSellTimeAD", "", (0, 0), (200, 80), 22, key="GL.Sell.AddTimeAD")]),
+                 [colour_art(text("textAddSellTimeAD", "", (0, 0), (200, 80), 22, key="GL.Sell.AddTimeAD"))]),
             node("NoAdHint", rect((200, 80), (220, 0)), [{"type": "Animator", "fields": {}}], [
                 node("btnAddSellTimeNotAD", rect((200, 80)), [image("#546A8C"), {"type": "Button", "fields": {"targetGraphic": "."}}],
                      [text("textAddSellTimeNotAd", "", (0, 0), (200, 80), 22)])])]),
@@ -342,9 +358,9 @@ def harbor_open_ui():
         text("textNextFreeTime_H", "00", (-100, 30), (90, 60), 34, gradient=True), text("textNextFreeTime_M", "00", (0, 30), (90, 60), 34, gradient=True),
         text("textNextFreeTime_S", "00", (100, 30), (90, 60), 34, gradient=True),
         node("btnHarborOpen", rect((260, 90), (0, -120)), [image("#3C8D5A"), {"type": "Button", "fields": {"targetGraphic": "."}}], [
-            text("textHarborOpen", "开启", (0, 0), (260, 90), 30)]),
+            colour_art(text("textHarborOpen", "开启", (0, 0), (260, 90), 30))]),
         node("btnHarborOpenAd", rect((260, 90), (0, -230)), [image("#FF9800"), {"type": "Button", "fields": {"targetGraphic": "."}}], [
-            text("textHarborOpenAd", "", (0, 0), (260, 90), 26, key="GL.HarborOpen.Ad")]),
+            colour_art(text("textHarborOpenAd", "", (0, 0), (260, 90), 26, key="GL.HarborOpen.Ad"))]),
         btn("btnHarborOpenBack", (70, 70), (250, 330), "#C04040", "X"),
         help_btn()])
     with_outlets("HarborOpenUI", [node("imgMask", STRETCH, [image("#00000090")]), area])
@@ -364,8 +380,11 @@ def effects():
     os.makedirs(EFFECT_DIR, exist_ok=True)
     for name, _, color in EFFECTS.values():
         view = {"name": name, "rect": rect((160, 160)), "components": [image(color, False)]}
+        # A glow, not a tinted square behind the button it lights.
+        if "main/" + name in make_atlas.GLOW_EFFECTS:
+            make_atlas.soft_glow(view["components"][0]["fields"])
         with open(os.path.join(EFFECT_DIR, name + ".prefab"), "w", encoding="utf-8") as f:
-            json.dump(view, f, ensure_ascii=False, indent=1)
+            json.dump(localise(view, CAPTIONS, FILLED), f, ensure_ascii=False, indent=1)
             f.write("\n")
 
 
@@ -406,7 +425,11 @@ def guide_ui():
         # Under the dialog (whose lower edge stands 110 above the bottom).
         node("txtContinue", rect((600, 60), (0, 70), (0.5, 0), (0.5, 0)),
              [words("点击任意位置继续", 28, "#FFFFFF", "MiddleCenter")])], active=False)
-    write("GuideUI", [dialog, node("ImgFocus", rect((120, 120)), [image("#FFE066C0", False)]), anywhere],
+    # The finger the step points with: the drawn hand of tools/ui_art.py, its fingertip the pivot.
+    ui_art.write_sprite(make_atlas.BUTTON_DIR, "guide_hand", ui_art.ICON, ui_art.icon_layers("hand"))
+    hand = node("ImgFocus", dict(rect((120, 120)), pivot=[0.5, 0.95]),
+                [{"type": "Image", "fields": {"color": "#FFFFFF", "sprite": "guide_hand", "raycastTarget": False}}])
+    write("GuideUI", [dialog, hand, anywhere],
           [("DialogBox", "RectTransform", "DialogBox"), ("txtDialog", "Text", "DialogBox/txtDialog"),
            ("ImgFocus", "RectTransform", "ImgFocus"), ("clickEveryWhere", "GameObject", "clickEveryWhere")],
           [image("#00000066", False)])

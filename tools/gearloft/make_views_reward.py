@@ -8,6 +8,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_atlas  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from view_lang import localise  # noqa: E402
+from view_texts import CAPTIONS, FILLED  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs", "UI", "MainMenu")
 
@@ -67,7 +70,7 @@ def write(name, children, outlets):
             "outlets": [{"name": o, "type": t, "object": p} for o, t, p in outlets]}
     os.makedirs(OUT, exist_ok=True)
     with open(os.path.join(OUT, name + ".prefab"), "w", encoding="utf-8") as f:
-        json.dump(root, f, ensure_ascii=False, indent=1)
+        json.dump(localise(root, CAPTIONS, FILLED), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 

@@ -7,9 +7,13 @@ into assets/Proj_Gearloft/Prefabs/UI/ as view JSON with their outlet lists."""
 import json
 import os
 
-from make_views_main import GRADIENT
+from make_views_main import GRADIENT, colour_art
 from make_views_reward import node
 import make_atlas  # noqa: E402
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from view_lang import localise  # noqa: E402
+from view_texts import CAPTIONS, FILLED  # noqa: E402
 
 BASE = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs", "UI")
 
@@ -77,7 +81,7 @@ def write(folder, name, children, outlets, root_comps=None):
     out = os.path.join(BASE, folder)
     os.makedirs(out, exist_ok=True)
     with open(os.path.join(out, name + ".prefab"), "w", encoding="utf-8") as f:
-        json.dump(root, f, ensure_ascii=False, indent=1)
+        json.dump(localise(root, CAPTIONS, FILLED), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 
@@ -105,9 +109,9 @@ def auto_show_ui():
         label("textTimeDownValue", "", rect((600, 60), (0, -120)), 30, key="GL.AutoShow.TimeDown"),
         # The hold button, shown once the countdown is over, covers the video button.
         button("btnTimeCountDownWatchAd", (360, 100), (0, -300), "#B07A2A",
-               [label("textCutTimeCountAd", "", STRETCH, 28, key="GL.AutoShow.CutTime")]),
+               [colour_art(label("textCutTimeCountAd", "", STRETCH, 28, key="GL.AutoShow.CutTime"))]),
         button("btnTimeCountDown", (300, 100), (0, -300), "#3C8D5A",
-               [label("textCutTimeCount", "", STRETCH, 30, key="GL.AutoShow.Hold")]),
+               [colour_art(label("textCutTimeCount", "", STRETCH, 30, key="GL.AutoShow.Hold"))]),
         button("btnAutoShowBack", (80, 80), (300, 420), "#C04040", caption="X"),
         help_button((-300, 420)),
     ])
@@ -200,7 +204,7 @@ def energy_red_packet_item():
         node("imgRedPacketIcon", rect((100, 100), (-220, 0)), [image("#FFFFFF", False)]),
         label("textERPAddInfo", "", rect((260, 60), (-40, 0)), 28, key="GL.EnergyRedPacket.AddInfo"),
         button("btnGetERP", (180, 80), (190, 0), "#B07A2A",
-               [label("textGetERP", "打开", rect((180, 40), (0, 15)), 28, key="GL.EnergyRedPacket.Open"),
+               [colour_art(label("textGetERP", "打开", rect((180, 40), (0, 15)), 28, key="GL.EnergyRedPacket.Open")),
                 label("textGetERPAD", "看视频", rect((180, 30), (0, -20)), 20, key="GL.EnergyRedPacket.Video")]),
         button("btnGetERPForNotAD", (180, 80), (190, 0), "#80808060", active=False),
     ], active=False, outlets=outlets_of([

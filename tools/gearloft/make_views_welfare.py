@@ -9,6 +9,10 @@ import os
 from make_views_main import GRADIENT
 from make_views_reward import grid, image as plain_image, node, text
 import make_atlas  # noqa: E402
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from view_lang import localise  # noqa: E402
+from view_texts import CAPTIONS, FILLED  # noqa: E402
 
 HERE = os.path.dirname(__file__)
 OUT = os.path.join(HERE, "..", "..", "assets", "Proj_Gearloft", "Prefabs", "UI", "MainMenu")
@@ -67,7 +71,7 @@ def write(name, children, outlets, canvas=False):
         root["components"] = [{"type": "Canvas", "fields": {}}]
     os.makedirs(OUT, exist_ok=True)
     with open(os.path.join(OUT, name + ".prefab"), "w", encoding="utf-8") as f:
-        json.dump(root, f, ensure_ascii=False, indent=1)
+        json.dump(localise(root, CAPTIONS, FILLED), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 
@@ -144,7 +148,7 @@ def treasure_ui():
         if child["name"] == "CarRoot":
             child["children"] = cars
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(view, f, ensure_ascii=False, indent=1)
+        json.dump(localise(view, CAPTIONS, FILLED), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 
@@ -207,6 +211,17 @@ def gift_ui():
 
 # ---- daily tasks and achievements ----
 
+def lang_image(n, key):
+    """An image that carries words: its picture for the device language comes from the language
+    image table (LangImgArtConfig) by `key` when it is created (UILangImgArt)."""
+    n["components"].append({"type": "Proj_Gearloft.LangImgArt.UILangImgArt", "fields": {"key": key}})
+    return n
+
+
+# The language image of each task window's banner (LangImgArtConfig keys).
+BANNERS = {"DailyTaskUI": "banner_daily", "AchievementUI": "banner_achieve"}
+
+
 def task_window(name, item, title):
     cell = node(item, rect((660, 150)), [image("#2B3A55F0")], [
         label("NameText", "", rect((320, 45), (-20, 40)), 30),
@@ -214,7 +229,7 @@ def task_window(name, item, title):
         label("ProgressText", "", rect((320, 40), (-20, -45)), 24, "#FFFF00"),
         button("RewardBtn", (90, 90), (-280, 0), "#FFFFFF", children=[label("RewardNum", "", rect((120, 30), (0, -55)), 22)]),
         button("ReceiveBtn", (160, 80), (230, 0), "#3C8D5A", children=[label("ReceiveText", "领取", STRETCH, 28)]),
-        pic("ReceiveImg", rect((140, 80), (230, 0)), "#A0A0A0", active=False),
+        lang_image(pic("ReceiveImg", rect((140, 80), (230, 0)), "#A0A0A0", active=False), "LangImg.GetReward"),
     ], active=False, outlets=[
         ("NameText", "Text", "NameText"), ("DesText", "Text", "DesText"), ("ProgressText", "Text", "ProgressText"),
         ("RewardBtn", "Button", "RewardBtn"), ("ReceiveBtn", "Button", "ReceiveBtn"), ("ReceiveImg", "Image", "ReceiveImg"),
@@ -228,6 +243,7 @@ def task_window(name, item, title):
     write(name, [
         mask(),
         node("Panel", rect((720, 1060)), [image("#203048F0")], [
+            lang_image(pic("imgBanner", rect((520, 100), (0, 470))), BANNERS[name]),
             label("Title", title, rect((500, 80), (0, 470)), 44),
             node("TopPos", rect((10, 10), (0, 370))),
             node("BottomPos", rect((10, 10), (0, -450))),
@@ -383,7 +399,7 @@ def task_reward_glow():
                           "components": [{"type": "ParticleSystem", "fields": {"sortingOrder": 1}}]}]}
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(view, f, ensure_ascii=False, indent=1)
+        json.dump(localise(view, CAPTIONS, FILLED), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 

@@ -221,6 +221,9 @@ def views():
 
 def effect_prefab(name, color):
     view = {"name": name.split("/")[-1], "rect": rect(size=(160, 160)), "components": [image(color)]}
+    # A light is the soft round glow, tinted, not a tinted square.
+    if name in make_atlas.GLOW_EFFECTS:
+        make_atlas.soft_glow(view["components"][0]["fields"])
     # A car-quality glow carries its particles: "lizi", and from quality 6 on also "lizi2".
     if name.startswith("floor/quality_"):
         quality = int(name.rsplit("_", 1)[1])

@@ -40,10 +40,10 @@ TEXTS = [
     ("GL.Offline.MaxTime", "最多累计{0}小时", "Counts up to {0} hours"),
     ("GL.Offline.Rate", "{0}倍领取", "Take x{0}"),
     ("GL.Sell.WorkTime", "工作时间 {0}", "Work time {0}"),
-    ("GL.Sell.WorkInfo", "每次增加{0}秒工作时间", "Each grant adds {0} s of work time"),
+    ("GL.Sell.WorkInfo", "每次增加{0}小时工作时间", "Each grant adds {0} h of work time"),
     ("GL.Sell.AddStaffInfo", "每位销售专员提升{0}倍", "Each salesperson x{0}"),
     ("GL.Sell.AddManagerInfo", "每位销售经理提升{0}倍", "Each sales manager x{0}"),
-    ("GL.Sell.AddTimeAD", "+{0}秒", "+{0} s"),
+    ("GL.Sell.AddTimeAD", "+{0}小时", "+{0} h"),
     ("GL.Sell.StaffRate", "x{0}", "x{0}"),
 ]
 

@@ -357,4 +357,53 @@ def red_dot(size=32):
     os.makedirs(os.path.join(ROOT, 'Textures'), exist_ok=True)
     png(os.path.join(ROOT, 'Textures', 'img_reddot.png'), size, size, pix)
 red_dot()
+
+
+# The balls' pictures, loaded as "Textures/ball_00.png" ... "ball_10.png", one per ball of a set
+# (2, 4, 8 ... 2048): wrapped around the ball (u around it, v from pole to pole), white with a
+# grey pattern of the ball's own, so the ball's colour tints it and each number is its own drawing:
+# a band, two bands, dots, segments, a zigzag, stars, checks, polar caps, a spiral, a globe's lines
+# and diamonds.
+def ball_pattern(index, u, v):
+    import math
+    tri = lambda t: abs((t % 1.0) * 2 - 1)
+    du = lambda k: min((u * k) % 1.0, 1 - (u * k) % 1.0) / k  # distance in u to the nearest of k marks
+    if index == 0:
+        return abs(v - 0.5) < 0.11
+    if index == 1:
+        return abs(v - 0.36) < 0.06 or abs(v - 0.64) < 0.06
+    if index == 2:
+        return any(math.hypot(du(8) * 2.2, v - row) < 0.06 for row in (0.3, 0.5, 0.7)) and abs(v - 0.5) < 0.3
+    if index == 3:
+        return int(u * 8) % 2 == 0
+    if index == 4:
+        return abs(v - 0.5 - 0.09 * (tri(u * 10) * 2 - 1)) < 0.05
+    if index == 5:
+        x, y = du(6) * 2.2, v - 0.5
+        a, r = math.atan2(y, x), math.hypot(x, y)
+        return r < 0.11 * (0.5 + 0.5 * abs(math.cos(2.5 * a)))
+    if index == 6:
+        return (int(u * 8) + int(v * 6)) % 2 == 0
+    if index == 7:
+        return v < 0.24 or v > 0.76
+    if index == 8:
+        return ((u * 3 + v * 2) % 1.0) < 0.28
+    if index == 9:
+        return any(abs(v - row) < 0.025 for row in (0.3, 0.5, 0.7)) or du(4) < 0.012
+    return abs(du(6) * 2.2) + abs(v - 0.5) < 0.1 or abs(v - 0.2) < 0.03 or abs(v - 0.8) < 0.03
+
+
+def ball_pictures(w=128, h=64):
+    os.makedirs(os.path.join(ROOT, 'Textures'), exist_ok=True)
+    for index in range(11):
+        pix = bytearray(w * h * 4)
+        for y in range(h):
+            for x in range(w):
+                # Four samples a pixel for smooth edges.
+                marks = sum(ball_pattern(index, (x + sx) / w, (y + sy) / h) for sx in (0.25, 0.75) for sy in (0.25, 0.75))
+                g = int(255 - marks / 4 * 120)
+                o = (y * w + x) * 4
+                pix[o:o + 4] = bytes([g, g, g, 255])
+        png(os.path.join(ROOT, 'Textures', 'ball_%02d.png' % index), w, h, pix)
+ball_pictures()
 print("atlases ok")

@@ -7,7 +7,7 @@
 # scene in that look (the table's shape and colliders stay, so play is the same on every table).
 # Positions are in the table's own space: x across, y up from the felt, z along the table from
 # its middle; the table is 20 wide and 24 long with rails 6 high.
-import json, os
+import json, math, os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'Proj_pemto')
 
@@ -54,3 +54,28 @@ clip = {"name": "RWM_Anima_QIU_hecheng", "length": 1.2, "wrapMode": "Once",
 prefab = {"name": "RWM_Anima_QIU_hecheng", "active": False,
           "components": [{"type": "engine.Animation", "fields": {"playAutomatically": True, "clip": clip}}]}
 json.dump(prefab, open(os.path.join(ROOT, 'Prefabs', 'Animation', 'RWM_Anima_QIU_hecheng.prefab'), 'w'), indent=1)
+
+# The backdrop circle's picture ("Textures/bg_circle.png"): a pale bubble, clear in the middle,
+# brighter towards its rim and soft at its edge, so the drifting circles read as light spots on
+# the dark backdrop around the table.
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from ui_art import png  # noqa: E402
+
+SIZE = 128
+rows = []
+for y in range(SIZE):
+    row = []
+    for x in range(SIZE):
+        # Distance from the middle, 0 at the centre and 1 at the edge of the disc.
+        d = math.hypot(x + 0.5 - SIZE / 2, y + 0.5 - SIZE / 2) / (SIZE / 2)
+        if d >= 1.0:
+            alpha = 0.0
+        else:
+            body = 0.18 + 0.32 * d * d          # clearer in the middle
+            edge = min(1.0, (1.0 - d) / 0.08)   # a soft outer edge
+            rim = math.exp(-((d - 0.86) / 0.07) ** 2) * 0.35
+            alpha = min(1.0, (body + rim) * edge)
+        row += [214, 232, 255, int(round(alpha * 255))]
+    rows.append(row)
+open(os.path.join(ROOT, 'Textures', 'bg_circle.png'), 'wb').write(png(SIZE, SIZE, rows))

@@ -1,6 +1,10 @@
 # Writes the ball game's window views (compact descriptions below) as view JSON into
 # assets/Proj_pemto/Prefabs/UI/MainMenu (or the folder given as the first argument).
 import json, os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from view_lang import localise  # noqa: E402
+from view_texts import CAPTIONS, FILLED  # noqa: E402
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'Proj_pemto'), 'Prefabs', 'UI', 'MainMenu')
 
 # Views carry no canvas of their own below the root: a window adds one once its view lies under
@@ -80,6 +84,7 @@ def view(name, kids, bg="#00000000", extra_outlets=()):
     root = {"name": name, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
             "components": [{"type": "Image", "fields": {"color": bg, "raycastTarget": False}}], "children": list(kids)}
     root["outlets"] = outlets(root) + list(extra_outlets)
+    localise(root, CAPTIONS, FILLED)
     os.makedirs(OUT, exist_ok=True)
     with open(os.path.join(OUT, name + ".prefab"), "w", encoding="utf-8") as f:
         json.dump(root, f, ensure_ascii=False, indent=1)
@@ -307,9 +312,10 @@ view("SkinUI", [node("imgMask", "click", stretch=True, color="#00000066"), node(
     node("objGold", "click", -330, 860, 330, 80, color="#00000066", kids=[node("imgGoldType", "img", -120, 0, 50, 50, color="#FFD54F"), node("textGoldValue", T, 30, 0, 220, 70, text="0")]),
     node("objEnergy", "img", 100, 860, 330, 80, color="#00000066", active=False, kids=[node("textEnergyValue", T, 30, 0, 220, 70, text="0")]),
     cell])
-# The backdrop circle of the play scene (a flat disc), loaded as "Prefabs/RWM_beijing_02".
-circle = {"name": "RWM_beijing_02", "children": [{"name": "disc", "rect": {"sizeDelta": [1, 1], "scale": [2, 0.02, 2]},
-          "components": [{"type": "engine.MeshFilter", "fields": {"mesh": "Cylinder"}}, {"type": "engine.MeshRenderer"}]}]}
+# The backdrop circle of the play scene (a flat quad facing up), loaded as "Prefabs/RWM_beijing_02";
+# its picture, "Textures/bg_circle", is put on by the backdrop when both have loaded.
+circle = {"name": "RWM_beijing_02", "children": [{"name": "disc", "rect": {"sizeDelta": [1, 1], "scale": [2, 2, 1], "rotation": [90, 0, 0]},
+          "components": [{"type": "engine.MeshFilter", "fields": {"mesh": "Quad"}}, {"type": "engine.MeshRenderer"}]}]}
 with open(os.path.join(OUT, "..", "..", "RWM_beijing_02.prefab"), "w", encoding="utf-8") as f:
     json.dump(circle, f, ensure_ascii=False, indent=1)
     f.write("\n")

@@ -32,11 +32,11 @@ const std::string& AppSetting::MineGameName() {
     return mineGameName_;
 }
 
-std::string AppSetting::PlatformName() { return platformNameProvider ? platformNameProvider() : "Android"; }
+std::string AppSetting::PlatformName() { return platformNameProvider.CallOr([] { return std::string("Android"); }); }
 
 std::string AppSetting::StreamingAssetsPath() {
     const std::string& game = MineGameName();
-    std::string folder = folderNameMapper ? folderNameMapper(game) : game;
+    std::string folder = folderNameMapper.CallOr([](const std::string& name) { return name; }, game);
     return engine::Paths::streamingAssetsPath() + "/" + PlatformName() + "/" + folder + "/";
 }
 
@@ -61,8 +61,8 @@ void AppSetting::ResetForTests() {
     mineGameName_.clear();
     mineGameModel_ = MineGameModel::None;
     mineGameModelName_ = "None";
-    platformNameProvider = nullptr;
-    folderNameMapper = nullptr;
+    platformNameProvider.Clear();
+    folderNameMapper.Clear();
 }
 
 }  // namespace GameFrame

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
+#include "framework/kernel/hook/Hook.h"
 
 namespace GameFrame {
 
@@ -51,9 +52,9 @@ public:
 
     // The layers above install the platform folder name (FrameworkServices::Install, app/launch)
     // and the game-folder mapping (KeywordEncryption, framework/resources/assets); until then
-    // "Android" and the name itself.
-    static inline std::function<std::string()> platformNameProvider;
-    static inline std::function<std::string(const std::string&)> folderNameMapper;
+    // "Android" and the name itself (the empty hook named once in the log).
+    static inline Hook<std::string()> platformNameProvider{"AppSetting::platformNameProvider", HookOwner::App};
+    static inline Hook<std::string(const std::string&)> folderNameMapper{"AppSetting::folderNameMapper", HookOwner::App};
 
     static void ResetForTests();
 

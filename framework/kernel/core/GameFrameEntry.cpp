@@ -165,8 +165,8 @@ void GameFrameEntry::Shutdown() {
     }
     moduleList_.clear();
     GameFrameHooks& hooks = GameFrameHooks::Current();
-    if (hooks.clearInputCallbacks) hooks.clearInputCallbacks();
-    if (hooks.clearPermissions) hooks.clearPermissions();
+    hooks.clearInputCallbacks();
+    hooks.clearPermissions();
 }
 
 void GameFrameEntry::LeaveForLoadScene() { engine::SceneManager::LoadScene(LoadSceneName); }
@@ -176,35 +176,27 @@ void GameFrameEntry::StartGame(const std::string& appName, const std::string& ga
         if (!gameMenuScene.empty()) gameMenuSceneName_ = gameMenuScene;
         MsgDispatcher::SendMessage("ReadyExitGame");
         GameFrameHooks& hooks = GameFrameHooks::Current();
-        if (hooks.hideBanner) hooks.hideBanner();
+        hooks.hideBanner();
         isGoGameMenu_ = false;
-        if (hooks.setMineAppName) hooks.setMineAppName(appName);
+        hooks.setMineAppName(appName);
         LeaveForLoadScene();
     };
     GameFrameHooks& hooks = GameFrameHooks::Current();
-    if (hooks.hideTransition) {
-        hooks.hideTransition(engine::Action<>(proceed));
-    } else {
-        proceed();
-    }
+    hooks.hideTransition.CallOr([](engine::Action<> done) { done(); }, engine::Action<>(proceed));
 }
 
 void GameFrameEntry::BackToGameGameMenu() {
     auto proceed = [] {
         GameFrameHooks& hooks = GameFrameHooks::Current();
-        if (hooks.hideBanner) hooks.hideBanner();
+        hooks.hideBanner();
         MsgDispatcher::SendMessage("ReadyExitGame");
         isGoGameMenu_ = true;
-        const bool homeHere = hooks.isGameHomeVorixEngine && hooks.isGameHomeVorixEngine();
-        if (hooks.setMineAppName) hooks.setMineAppName(homeHere ? "0" : "-1");
+        const bool homeHere = hooks.isGameHomeVorixEngine();
+        hooks.setMineAppName(homeHere ? "0" : "-1");
         LeaveForLoadScene();
     };
     GameFrameHooks& hooks = GameFrameHooks::Current();
-    if (hooks.hideTransition) {
-        hooks.hideTransition(engine::Action<>(proceed));
-    } else {
-        proceed();
-    }
+    hooks.hideTransition.CallOr([](engine::Action<> done) { done(); }, engine::Action<>(proceed));
 }
 
 void GameFrameEntry::StartOtherEngineGame(int engineType, const std::string& gameName) {
@@ -215,17 +207,17 @@ void GameFrameEntry::StartOtherEngineGame(int engineType, const std::string& gam
     MsgDispatcher::SendMessage("ReadyExitGame");
     isGoGameMenu_ = false;
     GameFrameHooks& hooks = GameFrameHooks::Current();
-    if (hooks.setMineAppName) hooks.setMineAppName("-1");
-    if (hooks.setEngineType) hooks.setEngineType(engineType);
-    if (hooks.setGameName) hooks.setGameName(gameName);
+    hooks.setMineAppName("-1");
+    hooks.setEngineType(engineType);
+    hooks.setGameName(gameName);
     LeaveForLoadScene();
 }
 
 void GameFrameEntry::EnterHomeUI() {
     ++homeUIEnterCount_;
     GameFrameHooks& hooks = GameFrameHooks::Current();
-    if (hooks.tryRequestPermissions) hooks.tryRequestPermissions(homeUIEnterCount_, engine::Time::time());
-    if (hooks.showUpdateDialog) hooks.showUpdateDialog();
+    hooks.tryRequestPermissions(homeUIEnterCount_, engine::Time::time());
+    hooks.showUpdateDialog();
 }
 
 void GameFrameEntry::ResetForTests() {

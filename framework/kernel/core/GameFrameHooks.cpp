@@ -8,7 +8,15 @@ GameFrameHooks& GameFrameHooks::Current() {
     return hooks;
 }
 
-void GameFrameHooks::ResetForTests() { Current() = GameFrameHooks{}; }
+void GameFrameHooks::ResetForTests() {
+    const GameFrameHooks empty;
+    Current() = empty;
+}
+
+namespace {
+// Made at start-up, so the hook registry lists these before anything asks for them.
+const bool madeAtStart = (GameFrameHooks::Current(), true);
+}  // namespace
 
 }  // namespace GameFrame
 

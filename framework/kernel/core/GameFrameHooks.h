@@ -1,35 +1,37 @@
 #pragma once
 // GameFrameHooks: what the kernel asks of the layers above it (windows, native bridge, ads,
-// input, the player store, saved models). Those layers install the hooks at start-up; a hook
-// left empty gives the neutral answer (the curtain is hidden at once, nothing is prompted).
-#include <functional>
+// input, the player store, saved models). The app installs every one at start-up
+// (FrameworkServices::Install, InstallDataHooks); an empty hook is named once in the log and
+// gives the neutral answer (the curtain counts as hidden at once, nothing is prompted).
 #include <string>
 
 #include "engine/signal/Action.h"
+#include "framework/kernel/hook/Hook.h"
 
 namespace GameFrame {
 
 struct GameFrameHooks {
     // Hides the transition curtain, then calls onDone (at once when it is hidden already).
-    std::function<void(engine::Action<> onDone)> hideTransition;
+    Hook<void(engine::Action<> onDone)> hideTransition{"GameFrameHooks::hideTransition", HookOwner::App};
     // Hides the banner when the ads manager exists.
-    std::function<void()> hideBanner;
+    Hook<void()> hideBanner{"GameFrameHooks::hideBanner", HookOwner::App};
     // Whether the native game home page runs on this engine.
-    std::function<bool()> isGameHomeVorixEngine;
-    std::function<void(int openHomeUITimes, float gameSeconds)> tryRequestPermissions;
-    std::function<void()> clearPermissions;
-    std::function<void()> showUpdateDialog;
+    Hook<bool()> isGameHomeVorixEngine{"GameFrameHooks::isGameHomeVorixEngine", HookOwner::App};
+    Hook<void(int openHomeUITimes, float gameSeconds)> tryRequestPermissions{"GameFrameHooks::tryRequestPermissions",
+                                                                             HookOwner::App};
+    Hook<void()> clearPermissions{"GameFrameHooks::clearPermissions", HookOwner::App};
+    Hook<void()> showUpdateDialog{"GameFrameHooks::showUpdateDialog", HookOwner::App};
     // Whether a pointer at this screen position hits a UI element.
-    std::function<bool(float x, float y)> isPointerOverUI;
+    Hook<bool(float x, float y)> isPointerOverUI{"GameFrameHooks::isPointerOverUI", HookOwner::App};
     // Drops every touch, multi-touch, scale and key callback of the input manager.
-    std::function<void()> clearInputCallbacks;
+    Hook<void()> clearInputCallbacks{"GameFrameHooks::clearInputCallbacks", HookOwner::App};
     // The run-time fields of the framework's global data.
-    std::function<void(const std::string&)> setMineAppName;
-    std::function<void(int)> setEngineType;
-    std::function<void(const std::string&)> setGameName;
+    Hook<void(const std::string&)> setMineAppName{"GameFrameHooks::setMineAppName", HookOwner::App};
+    Hook<void(int)> setEngineType{"GameFrameHooks::setEngineType", HookOwner::App};
+    Hook<void(const std::string&)> setGameName{"GameFrameHooks::setGameName", HookOwner::App};
     // The saved-model pool of the running game: create and load, save and release.
-    std::function<void()> dataPoolInit;
-    std::function<void()> dataPoolRelease;
+    Hook<void()> dataPoolInit{"GameFrameHooks::dataPoolInit", HookOwner::App};
+    Hook<void()> dataPoolRelease{"GameFrameHooks::dataPoolRelease", HookOwner::App};
 
     static GameFrameHooks& Current();
     // Empties every hook.

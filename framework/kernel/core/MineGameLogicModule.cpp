@@ -22,7 +22,7 @@ void MineGameLogicModule::RegisterLogicCtr(std::shared_ptr<IControl> control) {
 
 void MineGameLogicModule::InitCtrl() {
     GameFrameHooks& hooks = GameFrameHooks::Current();
-    if (hooks.dataPoolInit) hooks.dataPoolInit();
+    hooks.dataPoolInit();
     // A copy: a controller may register another one while it initialises.
     std::vector<std::shared_ptr<IControl>> controls = controllers_;
     for (const auto& control : controls) control->OnInit();
@@ -35,7 +35,7 @@ void MineGameLogicModule::Update(float elapseSeconds, float realElapseSeconds) {
 
 void MineGameLogicModule::Shutdown() {
     GameFrameHooks& hooks = GameFrameHooks::Current();
-    if (hooks.dataPoolRelease) hooks.dataPoolRelease();
+    hooks.dataPoolRelease();
     std::vector<std::shared_ptr<IControl>> controls = controllers_;
     for (const auto& control : controls) control->OnDispose();
     controllers_.clear();

@@ -64,10 +64,8 @@ void Utils::ClearChild(const Ref<Transform>& transform) {
 
 bool Utils::IsClickOnUI() {
     if (engine::Input::touchCount() <= 0) return false;
-    const auto& hook = GameFrameHooks::Current().isPointerOverUI;
-    if (!hook) return false;
     engine::Vector2 p = engine::Input::GetTouch(0).position;
-    return hook(p.x, p.y);
+    return GameFrameHooks::Current().isPointerOverUI(p.x, p.y);
 }
 
 void Utils::LogForMat(std::string_view format, const std::vector<std::string>& texts) {

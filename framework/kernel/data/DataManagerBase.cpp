@@ -8,7 +8,7 @@ std::string DataManagerBase::DataKey() const {
 }
 
 LoginDataLink* DataManagerBase::SendingLogin() {
-    LoginDataLink* login = loginProcedureSource ? loginProcedureSource() : nullptr;
+    LoginDataLink* login = loginProcedureSource();
     return login && login->CanSendDataToServer() ? login : nullptr;
 }
 

@@ -21,6 +21,7 @@
 #include "framework/kernel/data/LoginDataLink.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/resources/json/Json.h"
+#include "framework/kernel/hook/Hook.h"
 
 namespace GameFrame {
 
@@ -47,20 +48,26 @@ public:
     // Applies the text and writes it to the file whatever writeLocal says; uploads nothing.
     void ApplyServerData(const std::string& json);
 
-    // The local record, or a fresh R when there is none. A file that does not parse as R is
-    // moved aside (logged) so that the next save does not destroy it; one that reads only in
-    // part (cut short, values of the wrong type) gives what it holds and is moved aside when
-    // next saved.
+    // The local record, or a fresh R when there is none. A file that does not parse as R, or
+    // holds none of its fields ("{}"), is moved aside (logged) so that the next save does not
+    // destroy it; one that reads only in part (cut short, values of the wrong type, null for a
+    // field that is not optional) gives what it holds and is moved aside when next saved.
     template <class R>
     R LoadLocalRecord();
     // The same path for a model that treats "no record" apart: nullopt when there is no file or
     // it does not parse (moved aside, logged); a record read only in part is given as read.
     template <class R>
     std::optional<R> ReadLocalRecord();
+    // Both on the text the model has already read with ReadLocalData() (to test it for emptiness
+    // or keep it), so that the file is read once: the same keeping aside and marking as above.
+    template <class R>
+    R LoadLocalRecord(const std::string& text);
+    template <class R>
+    std::optional<R> ReadLocalRecord(const std::string& text);
 
     // The login procedure of the running game, or null when there is none; installed by the
     // launcher's FrameworkServices::Install (app/launch).
-    static inline std::function<LoginDataLink*()> loginProcedureSource;
+    static inline Hook<LoginDataLink*()> loginProcedureSource{"DataManagerBase::loginProcedureSource", HookOwner::App};
 
     REFLECT_ROOT(DataManagerBase, "GameFrame.DataManagerBase")
 
@@ -70,17 +77,32 @@ private:
 
 template <class R>
 R DataManagerBase::LoadLocalRecord() {
-    std::optional<R> record = ReadLocalRecord<R>();
+    return LoadLocalRecord<R>(ReadLocalData());
+}
+
+template <class R>
+std::optional<R> DataManagerBase::ReadLocalRecord() {
+    return ReadLocalRecord<R>(ReadLocalData());
+}
+
+template <class R>
+R DataManagerBase::LoadLocalRecord(const std::string& text) {
+    std::optional<R> record = ReadLocalRecord<R>(text);
     if (!record) return R{};
     return std::move(*record);
 }
 
 template <class R>
-std::optional<R> DataManagerBase::ReadLocalRecord() {
-    const std::string text = ReadLocalData();
+std::optional<R> DataManagerBase::ReadLocalRecord(const std::string& text) {
     if (text.empty()) return std::nullopt;
     Json::ReadReport report;
     if (std::optional<R> record = Json::ToObject<R>(text, report)) {
+        if (report.noFields) {
+            // "{}" or an object of other keys: nothing of the record is in it.
+            DataManagerHelper::KeepCorruptLocalData(
+                DataKey(), report.complete ? "holds none of the record's fields" : "is cut short before its first field");
+            return std::nullopt;
+        }
         if (!report.clean()) {
             DataManagerHelper::MarkUncleanLocalData(
                 DataKey(), report.complete ? "holds values that do not fit their fields" : "is cut short");

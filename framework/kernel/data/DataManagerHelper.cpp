@@ -23,6 +23,11 @@ std::map<std::string, std::string>& UncleanFiles() {
     return files;
 }
 
+std::map<std::string, int>& ReadCounts() {
+    static std::map<std::string, int> counts;
+    return counts;
+}
+
 // Moves a save file aside as "<file>.corrupt-<time>" and says so, with what the model does now.
 void KeepAside(const std::string& path, const std::string& dataKey, std::string_view why, std::string_view after) {
     std::optional<std::string> kept = FileManager::Instance().KeepCorruptFile(path);
@@ -90,6 +95,7 @@ std::string DataManagerHelper::ReadLocalDataFile(const std::string& dataKey) {
     FileManager& files = FileManager::Instance();
     std::string text;
     if (files.IsFileExists(path)) {
+        ++ReadCounts()[dataKey];
         std::optional<std::vector<uint8_t>> bytes = files.ReadFileBytes(path);
         std::optional<std::vector<uint8_t>> plain =
             bytes ? XXTEAHelper::Decrypt(*bytes, GameConst::encryptKey()) : std::nullopt;
@@ -158,7 +164,33 @@ void DataManagerHelper::MarkUncleanLocalData(const std::string& dataKey, std::st
                 "; what could be read is used, and the file is kept aside before it is next saved");
 }
 
-void DataManagerHelper::ResetForTests() { UncleanFiles().clear(); }
+void DataManagerHelper::MarkDroppedEntries(const std::string& dataKey, std::string_view what,
+                                           const std::vector<int64_t>& ids) {
+    if (ids.empty()) return;
+    constexpr size_t kNamed = 8;
+    std::string named;
+    for (size_t i = 0; i < ids.size() && i < kNamed; ++i) named += (i ? ", " : "") + std::to_string(ids[i]);
+    if (ids.size() > kNamed) named += ", ...";
+    MarkUncleanLocalData(dataKey, "holds " + std::to_string(ids.size()) + " " + std::string(what) + " (" + named +
+                                      ") that could not be placed and were dropped");
+}
+
+const std::map<std::string, int>& DataManagerHelper::LocalReads() { return ReadCounts(); }
+
+void DataManagerHelper::ResetForTests() {
+    UncleanFiles().clear();
+    ReadCounts().clear();
+}
+
+bool DataManagerHelper::CheckSavedTime(const std::string& dataKey, std::string_view field, int64_t saved,
+                                       int64_t now) {
+    if (saved >= EarliestSavedTime && saved - ClockSetBackSlack <= now) return true;
+    CLog::Error(std::string("读取本地文件发生异常：") + dataKey + ".txt " + std::string(field) + " " +
+                std::to_string(saved) + " is out of range (" + (saved > now ? "after now" : "before the app's first launch") +
+                "), counted from now");
+    MarkUncleanLocalData(dataKey, std::string("holds ") + std::string(field) + " out of range");
+    return false;
+}
 
 void DataManagerHelper::KeepCorruptLocalData(const std::string& dataKey, std::string_view why) {
     const std::string path = LocalDataPath(dataKey);

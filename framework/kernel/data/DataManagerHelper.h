@@ -3,10 +3,13 @@
 //
 // A data key becomes a file name, so it must be a plain name (letters, digits, '_'); the file
 // must lie in the game's data folder under "LocalFile/". Errors are logged, never thrown.
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace GameFrame {
 
@@ -16,6 +19,9 @@ public:
     static bool WriteLocalData(const std::string& dataKey, const std::string& json);
     // "" when there is no file. A file that cannot be deciphered is moved aside (logged).
     static std::string ReadLocalDataFile(const std::string& dataKey);
+    // How many times each key's file was read (ReadLocalDataFile of a file that is there) since
+    // the last engine ended: a model reads its file once as the game starts.
+    static const std::map<std::string, int>& LocalReads();
     static void DeleteLocalData(const std::string& dataKey);
     // Everything inside "<RootPath><MineGameName>", all users included; the folder stays.
     static void DeleteGameDataDir();
@@ -34,7 +40,23 @@ public:
     // The key's file was read, but not cleanly (cut short, values that did not fit): it stays
     // in place, and the next write moves it to "<file>.corrupt-<time>" before replacing it.
     static void MarkUncleanLocalData(const std::string& dataKey, std::string_view why);
+    // MarkUncleanLocalData for a model that dropped saved entries it could not place (an id no
+    // table row has, a repeated id): names how many and their ids (the first few). Nothing
+    // when `ids` is empty.
+    static void MarkDroppedEntries(const std::string& dataKey, std::string_view what, const std::vector<int64_t>& ids);
     static void ResetForTests();
+
+    // The earliest time stamp (seconds on the framework clock, 2020-01-01) a save can hold:
+    // no copy of the app ran before it, so an earlier exit or login time was damaged (a cut
+    // file, a 1970 date) and measures no absence.
+    static constexpr int64_t EarliestSavedTime = 1577836800;
+    // How far a saved time may lie after now and still be a clock set back (a time-zone change,
+    // a correction of the phone's clock), for which the games pay nothing, rather than damage.
+    static constexpr int64_t ClockSetBackSlack = 86400;
+    // True when a saved exit or login time lies between EarliestSavedTime and now (plus the
+    // slack of a clock set back); otherwise it is logged by model and field, the file is marked
+    // unclean, and the caller counts from now.
+    static bool CheckSavedTime(const std::string& dataKey, std::string_view field, int64_t saved, int64_t now);
 };
 
 }  // namespace GameFrame

@@ -98,9 +98,11 @@ void DataManagerPool::UpdateData() {
 }
 
 void DataManagerPool::OnRelease() {
+    releasing_ = true;
     SaveData(true);
     ForEachModel("OnRelease", [](DataManagerBase& model) { model.OnRelease(); });
     if (models_) models_->clear();
+    releasing_ = false;
 }
 
 DataManagerBase* DataManagerPool::FindByKey(const std::string& dataKey) {

@@ -40,7 +40,12 @@ public:
     std::shared_ptr<T> GetModel();
     void SaveData(bool writeLocal = true);
     void UpdateData();
+    // Writes every model's last save, then releases them.
     void OnRelease();
+    // True while OnRelease writes those last saves: the game is going away, so a model that
+    // holds a save back for something on screen writes it at once, without asking the game's
+    // windows (their hooks are already cleared).
+    bool Releasing() const { return releasing_; }
     // Nullopt before the first OnInit.
     const std::optional<ModelList>& Models() const { return models_; }
     void OnServerData(const std::string& dataKey, const std::string& json);
@@ -58,6 +63,7 @@ private:
     void ForEachModel(const char* what, const F& action);
 
     std::optional<ModelList> models_;
+    bool releasing_ = false;
 };
 
 template <class T>

@@ -110,15 +110,15 @@ void GlobalData::SetLoginUserID(const std::string& value) {
 }
 
 int32_t GlobalData::InstallDay() {
-    return daysSinceFirstLaunchSource ? daysSinceFirstLaunchSource() : 0;
+    return daysSinceFirstLaunchSource();
 }
 
 bool GlobalData::ActiveVideoBtn() {
-    return isVideoSwitchOpenSource ? isVideoSwitchOpenSource() : false;
+    return isVideoSwitchOpenSource();
 }
 
 bool GlobalData::IsReleaseVersion() {
-    const bool debugBuild = isDebugBuildSource ? isDebugBuildSource() : false;
+    const bool debugBuild = isDebugBuildSource();
     return AppSetting::IsVersionPackage || !debugBuild;
 }
 

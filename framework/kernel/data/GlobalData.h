@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include "framework/kernel/hook/Hook.h"
 
 namespace GameFrame {
 
@@ -76,9 +77,9 @@ public:
     static void CheckNewDay();
 
     // Native answers; installed by the launcher's FrameworkServices::Install (app/launch).
-    static inline std::function<int32_t()> daysSinceFirstLaunchSource;
-    static inline std::function<bool()> isDebugBuildSource;
-    static inline std::function<bool()> isVideoSwitchOpenSource;
+    static inline Hook<int32_t()> daysSinceFirstLaunchSource{"GlobalData::daysSinceFirstLaunchSource", HookOwner::App};
+    static inline Hook<bool()> isDebugBuildSource{"GlobalData::isDebugBuildSource", HookOwner::App};
+    static inline Hook<bool()> isVideoSwitchOpenSource{"GlobalData::isVideoSwitchOpenSource", HookOwner::App};
 
     // Run-time fields and sources back to their start values.
     static void ResetForTests();

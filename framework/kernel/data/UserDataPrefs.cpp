@@ -87,10 +87,20 @@ void LoadUserData() {
         TheStore().unclean = "was cut short";
     }
     Table& table = *TheStore().table;
+    size_t keyless = 0;
     for (UserVariable& entry : data.UserDataList) {
-        if (entry.Key.empty()) continue;
+        if (entry.Key.empty()) {
+            // The store never writes one: the entry was damaged, and cannot be placed.
+            ++keyless;
+            continue;
+        }
         std::string key = entry.Key;
         table[key] = std::move(entry);
+    }
+    if (keyless > 0) {
+        CLog::Error(std::string("UserDataPrefs: ") + std::to_string(keyless) + " entr" + (keyless == 1 ? "y" : "ies") +
+                    " of " + std::string(GameConst::UserDataFileName) + " had no key and were dropped");
+        TheStore().unclean = "held entries without a key";
     }
 }
 
@@ -188,6 +198,13 @@ void UserDataPrefs::DeleteAll() {
     Store& store = TheStore();
     if (store.table) store.table->clear();
 }
+
+namespace {
+// The user folder follows the store's logged-in id from start-up on (none while the store is
+// closed); OnInit installs the same again after a test's stand-in.
+const bool loginUserIdSourceInstalled =
+    (GamePath::SetLoginUserIdSource([] { return UserDataPrefs::GetString(UserDataKey::LoginUserID); }), true);
+}  // namespace
 
 void UserDataPrefs::ResetForTests() {
     Store& store = TheStore();

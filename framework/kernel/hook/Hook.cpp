@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "engine/core/StaticState.h"
 #include "framework/kernel/log/CLog.h"
 
 namespace GameFrame {
@@ -32,8 +33,7 @@ HookBase::HookBase(const HookBase& other) : name_(other.name_), owner_(other.own
 HookBase::~HookBase() { HookRegistry::Remove(this); }
 
 void HookBase::ReportEmpty() const {
-    if (reported_) return;
-    reported_ = true;
+    if (reported_.exchange(true)) return;
     CLog::Error("hook " + name_ + " (" + owner_ + ") is empty: nothing installed it, so its call did nothing");
 }
 
@@ -80,8 +80,24 @@ std::vector<const HookBase*> HookRegistry::Installed(const std::string& owner) {
     return out;
 }
 
+bool HookRegistry::Listed(const HookBase* hook) {
+    auto& r = TheRegistry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    return std::find(r.hooks.begin(), r.hooks.end(), hook) != r.hooks.end();
+}
+
 void HookRegistry::ClearOwner(const std::string& owner) {
-    for (const HookBase* h : OfOwner(owner)) const_cast<HookBase*>(h)->Clear();
+    // Clearing a hook drops its function, and with it any hook that function held a copy of:
+    // each hook of the list is cleared only while it still exists.
+    for (const HookBase* h : OfOwner(owner)) {
+        if (Listed(h)) const_cast<HookBase*>(h)->Clear();
+    }
+}
+
+void HookRegistry::ResetReports() {
+    auto& r = TheRegistry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    for (HookBase* h : r.hooks) h->reported_ = false;
 }
 
 std::string HookRegistry::Names(const std::vector<const HookBase*>& hooks) {
@@ -94,3 +110,6 @@ std::string HookRegistry::Names(const std::vector<const HookBase*>& hooks) {
 }
 
 }  // namespace GameFrame
+
+// Each engine run names an empty hook afresh.
+ENGINE_RESET_WITH_ENGINE(GameFrame::HookRegistry::ResetReports)

@@ -12,7 +12,14 @@
 //
 // Owners: the game's name (GameConst names: "Proj_Gearloft", "Proj_Brov3D", "Proj_pemto", "DwPuzzle")
 // for a game's hooks, cleared by the shared game root when the game exits; HookOwner::App for the
-// framework's, the SDK's and the app's hooks, installed once by the app.
+// framework's, the SDK's and the app's hooks, installed once by the app; HookOwner::RunningGame for
+// a lower layer's hook that each game answers for itself (the debug item grant): the game's
+// registration installs it as its root is built, and it is cleared whenever a game exits.
+//
+// Where an empty hook has a neutral answer of its own (a curtain that is hidden at once), the
+// call site names it: `hooks.hideTransition.CallOr([](auto done) { done(); }, onDone);` still
+// reports the empty hook once.
+#include <atomic>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -23,7 +30,8 @@ namespace GameFrame {
 
 namespace HookOwner {
 inline constexpr const char* App = "App";
-}
+inline constexpr const char* RunningGame = "RunningGame";
+}  // namespace HookOwner
 
 class HookBase {
 public:
@@ -38,13 +46,16 @@ public:
     virtual void Clear() = 0;
 
 protected:
-    // Logs "hook <name> (<owner>) is empty: ..." the first time it is called empty.
+    // Logs "hook <name> (<owner>) is empty: ..." the first time it is called empty (once per
+    // engine run: a new engine reports afresh).
     void ReportEmpty() const;
 
 private:
+    friend class HookRegistry;
     std::string name_;
     std::string owner_;
-    mutable bool reported_ = false;
+    // Set by the first empty call; calls may come from more than one thread.
+    mutable std::atomic<bool> reported_{false};
 };
 
 template <class Sig>
@@ -81,6 +92,13 @@ public:
         ReportEmpty();
         if constexpr (!std::is_void_v<R>) return R{};
     }
+    // Calls the installed function; while empty, reports once and answers `fallback(args...)`.
+    template <class F, class... P>
+    R CallOr(F&& fallback, P&&... args) const {
+        if (fn_) return fn_(std::forward<P>(args)...);
+        ReportEmpty();
+        return std::forward<F>(fallback)(std::forward<P>(args)...);
+    }
 
 private:
     Function fn_;
@@ -99,11 +117,15 @@ public:
     static void ClearOwner(const std::string& owner);
     // Names joined with ", ", for test messages and logs.
     static std::string Names(const std::vector<const HookBase*>& hooks);
+    // Every hook reports its next empty call again (a new engine run).
+    static void ResetReports();
 
 private:
     friend class HookBase;
     static void Add(HookBase* hook);
     static void Remove(HookBase* hook);
+    // Whether `hook` is still a live hook of the registry.
+    static bool Listed(const HookBase* hook);
 };
 
 }  // namespace GameFrame

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
-#include "framework/kernel/core/GameFrameHooks.h"
 
 namespace GameFrame {
 
@@ -41,11 +40,11 @@ engine::Ref<InputManager> InputManager::Instance() {
     if (!go) go = engine::GameObject::Create("InputManager");
     instance_ = go->GetOrAddComponent<InputManager>();
     engine::Object::DontDestroyOnLoad(go);
-    // The module registry's shutdown drops the listeners through this hook when a game is left.
-    GameFrameHooks::Current().clearInputCallbacks = [] {
-        if (instance_ && instance_->gameObject()) instance_->Shutdown();
-    };
     return instance_;
+}
+
+void InputManager::ShutdownIfMade() {
+    if (instance_ && instance_->gameObject()) instance_->Shutdown();
 }
 
 void InputManager::Shutdown() {

@@ -92,6 +92,9 @@ public:
 
     // Drops every handler of the fourteen listener sets; pointer and key state stay.
     void Shutdown();
+    // Shuts the input manager down when it was made (the kernel's GameFrameHooks::clearInputCallbacks,
+    // installed by the app); nothing otherwise.
+    static void ShutdownIfMade();
 
     // Forgets the remembered instance (its object goes with the test's engine).
     static void ResetForTests() { instance_ = nullptr; }

@@ -83,7 +83,7 @@ void LangModule::SetLangType(ELangType language) {
     if (IsKnownLangType(static_cast<int64_t>(language)) && HasFlag(library_, LangFlag(language))) {
         langType_ = language;
         langTypeStatic_ = language;
-        if (refreshLang) refreshLang();
+        refreshLang();
         engine::PlayerPrefs::SetInt(kPrefKey, static_cast<int>(language));
         engine::PlayerPrefs::Save();
         CLog::LogFrame("主动设置语言=" + engine::EnumName(language));
@@ -94,7 +94,7 @@ void LangModule::SetLangType(ELangType language) {
 }
 
 int LangModule::SystemLanguage() {
-    return systemLanguageProvider ? systemLanguageProvider() : 0;
+    return systemLanguageProvider();
 }
 
 ELangType LangModule::GetAPPLangType(LocalELangLibrary library, ELangType defaultLang) {

@@ -24,6 +24,7 @@
 #include "framework/kernel/lang/ELangType.h"
 #include "framework/kernel/lang/ImageData.h"
 #include "framework/kernel/lang/LangData.h"
+#include "framework/kernel/hook/Hook.h"
 
 namespace GameFrame {
 
@@ -85,10 +86,10 @@ public:
 
     // The native system-language code; installed by FrameworkServices::Install (app/launch) from
     // the bridge, 0 until then.
-    static inline std::function<int()> systemLanguageProvider;
+    static inline Hook<int()> systemLanguageProvider{"LangModule::systemLanguageProvider", HookOwner::App};
     // Re-applies every localised text and image on screen; installed by FrameworkServices::Install
     // (app/launch) with the window layer's refresh.
-    static inline std::function<void()> refreshLang;
+    static inline Hook<void()> refreshLang{"LangModule::refreshLang", HookOwner::App};
 
     static void ResetForTests();
 

@@ -137,7 +137,7 @@ void TimeModule::ResetForTests() {
     startTime_ = Epoch();
     serverOffset_ = 0.0;
     serverTimeSet_ = false;
-    lookVideoQuery_ = nullptr;
+    lookVideoQuery_.Clear();
 }
 
 // --- clock timers ---
@@ -378,7 +378,7 @@ void TimeModule::UpdateLoopTimers(float elapseSeconds, float realElapseSeconds) 
         addedLoopTimers_.clear();
         for (const auto& timer : added) loopTimers_.insert_or_assign(timer->id, timer);
     }
-    const bool watchingVideo = lookVideoQuery_ && lookVideoQuery_();
+    const bool watchingVideo = lookVideoQuery_();
     const auto timers = Snapshot(loopTimers_);
     for (const auto& [id, timer] : timers) timer->AddTimes(elapseSeconds, realElapseSeconds, watchingVideo);
     for (const auto& [id, timer] : timers) timer->Check();

@@ -30,6 +30,7 @@
 #include "framework/kernel/time/LoopTimer.h"
 #include "framework/kernel/time/TickEntry.h"
 #include "framework/kernel/time/TimerItem.h"
+#include "framework/kernel/hook/Hook.h"
 
 namespace GameFrame {
 
@@ -114,7 +115,7 @@ public:
 
     // Whether a rewarded video is being watched (the player store's flag). Installed by the
     // launcher's FrameworkServices::Install (app/launch); none means never.
-    static void SetLookVideoQuery(std::function<bool()> query) { lookVideoQuery_ = std::move(query); }
+    static void SetLookVideoQuery(std::function<bool()> query) { lookVideoQuery_.Install(std::move(query)); }
 
     // Inspection, for tests and tools.
     int32_t TimerId() const { return timerId_; }
@@ -176,7 +177,7 @@ private:
     static inline DateTime startTime_ = DateTime::FromParts(1970, 1, 1, 8);
     static inline double serverOffset_ = 0.0;
     static inline bool serverTimeSet_ = false;
-    static inline std::function<bool()> lookVideoQuery_;
+    static inline Hook<bool()> lookVideoQuery_{"TimeModule::lookVideoQuery", HookOwner::App};
 
     double realtime_ = 0.0;
     int32_t timerId_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
 #include "framework/kernel/core/AppSetting.h"
+#include "framework/kernel/hook/Hook.h"
 #include "framework/kernel/log/CLog.h"
 
 namespace GameFrame {
@@ -18,14 +19,14 @@ std::unique_ptr<GamePath>& Slot() {
     return instance;
 }
 
-std::function<std::string()>& UserIdSource() {
-    static std::function<std::string()> source;
+// Installed by the player store when it opens (UserDataPrefs::OnInit).
+Hook<std::string()>& UserIdSource() {
+    static Hook<std::string()> source{"GamePath::loginUserIdSource", HookOwner::App};
     return source;
 }
+const bool userIdSourceMade = (UserIdSource(), true);
 
-std::string LoginUserId() {
-    return UserIdSource() ? UserIdSource()() : std::string();
-}
+std::string LoginUserId() { return UserIdSource()(); }
 
 void CreateIfMissing(const std::string& dir) {
     if (!engine::File::DirectoryExists(dir)) engine::File::CreateDirectory(dir);
@@ -47,7 +48,7 @@ void GamePath::ResetForTests() {
 }
 
 void GamePath::SetLoginUserIdSource(std::function<std::string()> source) {
-    UserIdSource() = std::move(source);
+    UserIdSource().Install(std::move(source));
 }
 
 bool GamePath::IsKnownGameName(std::string_view name) {

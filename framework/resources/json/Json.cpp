@@ -124,7 +124,16 @@ void WriteValue(const ValueInfo& info, const void* value, Writer& out);
 // shortest text that reads back as the same double has at most 15 digits, rounding to 15 digits
 // gives that same text (the gap between 15-digit decimals is wider than the double's step), so
 // common values skip the general formatter.
+// Not-a-number has no JSON text: it is written as null, which reads back as a value that did
+// not fit (the field keeps its default). An infinity is a number too large for any double.
+bool PutNonFinite(Writer& out, double value) {
+    if (std::isfinite(value)) return false;
+    out.Put(std::isnan(value) ? "null" : value < 0 ? "-1e999" : "1e999");
+    return true;
+}
+
 void PutDouble(Writer& out, double value) {
+    if (PutNonFinite(out, value)) return;
     const double magnitude = std::fabs(value);
     if (magnitude >= 1e-3 && magnitude < 1e14) {
         char buf[48];
@@ -148,6 +157,7 @@ void PutDouble(Writer& out, double value) {
 
 // The float's default text (7 significant digits); whole numbers below 1E+07 are their digits.
 void PutFloat(Writer& out, float value) {
+    if (PutNonFinite(out, value)) return;
     if (value != 0 && std::fabs(value) < 1e7f && std::trunc(value) == value) {
         out.PutInteger(static_cast<int32_t>(value));
         return;
@@ -265,7 +275,12 @@ void WriteNode(const JsonData* node, std::string& out) {
     }
     const std::string& type = node->type();
     if (type == DataType::NUMBER) {
-        out += node->ToString();
+        const double number = std::get<double>(node->value());
+        if (!std::isfinite(number)) {
+            out += std::isnan(number) ? "null" : number < 0 ? "-1e999" : "1e999";
+        } else {
+            out += node->ToString();
+        }
     } else if (type == DataType::STRING) {
         Json::AppendQuoted(out, node->ToString());
     } else if (type == DataType::BOOL) {
@@ -385,11 +400,17 @@ ReadResult ReadRecord(const engine::TypeInfo& type, const JsonData& node, void* 
                       std::vector<std::string>& failed) {
     if (type.Fields().empty()) return ReadResult::Nothing;
     for (const engine::FieldInfo& field : type.Fields()) {
+        if (field.IsReadOnly()) continue;
         const JsonData* member = node.Get(std::string_view(field.Name()));
-        if (!member || field.IsReadOnly()) continue;
         const Path fieldPath{&path, Path::Part::Field, field.Name()};
-        void* target = field.Address(record);
         const ValueInfo& info = field.Value();
+        if (!member) {
+            // Null (or no value after the colon) for a field that is not optional: the writer
+            // never leaves one so, so the value was damaged; the field keeps its default.
+            if (info.Kind() != FieldKind::Optional && node.Has(field.Name())) Fail(fieldPath, failed);
+            continue;
+        }
+        void* target = field.Address(record);
         if (info.Kind() == FieldKind::Map && !member->HasMembers()) continue;
         if (info.Kind() == FieldKind::Record && info.Type()->CanCreate()) {
             // A nested record is made afresh, as its own constructor makes it.
@@ -478,7 +499,11 @@ ReadResult ReadMap(const ValueInfo& info, const JsonData& node, void* map, const
             dropped = true;
             continue;
         }
-        if (ReadAt(element, member, slot, entryPath, failed) == ReadResult::Value) {
+        if (!member && element.Kind() != FieldKind::Optional) {
+            // An entry stored as null: nothing of it can be read.
+            Fail(entryPath, failed);
+            dropped = true;
+        } else if (ReadAt(element, member, slot, entryPath, failed) == ReadResult::Value) {
             kept.emplace_back(keyBox, element.Get(slot));
         } else {
             dropped = true;
@@ -571,10 +596,17 @@ ReadResult ReadAt(const ValueInfo& info, const JsonData* node, void* value, cons
         }
         case FieldKind::Double:
             return ReadReal(*node, *static_cast<double*>(value)) ? ReadResult::Value : Fail(path, failed);
-        case FieldKind::Bool:
-            *static_cast<bool*>(value) = engine::cs::ToLower(node->ToString()) == "true";
+        case FieldKind::Bool: {
+            // true or false, bare or quoted; a number, an object or another text is no flag.
+            const std::string flag = engine::cs::ToLower(node->ToString());
+            const bool scalar = node->type() == DataType::BOOL || node->type() == DataType::STRING;
+            if (!scalar || (flag != "true" && flag != "false")) return Fail(path, failed);
+            *static_cast<bool*>(value) = flag == "true";
             return ReadResult::Value;
+        }
         case FieldKind::String:
+            // A scalar's text (numbers and flags as written); an object or a list is no text.
+            if (node->type() == DataType::OBJECT || node->type() == DataType::ARRAY) return Fail(path, failed);
             *static_cast<std::string*>(value) = node->ToString();
             return ReadResult::Value;
         case FieldKind::BigInteger: {
@@ -584,10 +616,14 @@ ReadResult ReadAt(const ValueInfo& info, const JsonData* node, void* value, cons
             return ReadResult::Value;
         }
         case FieldKind::Enum: {
-            // {"value__":N}; anything else is the enum's zero.
+            // {"value__":N}, as the writer writes it. Anything else (a bare number, an object
+            // without the value) leaves the field as it was and is reported, so the save is
+            // kept aside.
             int64_t number = 0;
-            const JsonData* underlying = node->Get(std::string_view("value__"));
-            if (underlying && !ReadInteger(*underlying, number)) return Fail(path, failed);
+            const JsonData* underlying =
+                node->type() == DataType::OBJECT ? node->Get(std::string_view("value__")) : nullptr;
+            if (!underlying) return Fail(path, failed);
+            if (!ReadInteger(*underlying, number)) return Fail(path, failed);
             if (!info.SetEnumValue(value, number)) return Fail(path, failed);
             return ReadResult::Value;
         }
@@ -624,6 +660,15 @@ std::string Json::RemoveLineBreaks(std::string_view text) {
 void Json::AppendQuoted(std::string& out, std::string_view text) {
     Writer writer(out);
     Quote(writer, text);
+}
+
+bool Json::HoldsNoField(const ValueInfo& info, const JsonData& node) {
+    if (info.Kind() != FieldKind::Record || info.Type()->Fields().empty()) return false;
+    if (node.type() != DataType::OBJECT) return true;
+    for (const engine::FieldInfo& field : info.Type()->Fields()) {
+        if (node.Has(field.Name())) return false;
+    }
+    return true;
 }
 
 void Json::LogFailures(const std::string& typeName, const std::vector<std::string>& failedFields) {

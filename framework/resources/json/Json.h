@@ -8,8 +8,9 @@
 //   std::optional<UserData> back = Json::ToObject<UserData>(text);   // nullopt when not JSON
 //
 // Reading never fails as a whole once the text parses: a member whose value does not fit its
-// field (a fraction or an out-of-range number for an integer, text that is not a number) leaves
-// that field as the constructor made it, is logged by name, and the rest is still read.
+// field (a fraction or an out-of-range number for an integer, text that is not a number, null
+// for a field that is not optional) leaves that field as the constructor made it, is logged by
+// name, and the rest is still read. NaN is written as null, an infinity as 1e999.
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,9 +44,12 @@ public:
     struct ReadReport {
         // False when the text ended before its objects and arrays were closed (a cut file).
         bool complete = true;
-        // Paths of fields whose values did not fit.
+        // Paths of fields whose values did not fit (null for a field that is not optional too).
         std::vector<std::string> failedFields;
-        bool clean() const { return complete && failedFields.empty(); }
+        // True when a record was read from an object holding none of its fields ("{}"): no
+        // writer leaves one, so the text is not the record's.
+        bool noFields = false;
+        bool clean() const { return complete && failedFields.empty() && !noFields; }
     };
 
     // Line breaks removed, then parsed; null when the text is not framework JSON.
@@ -71,6 +75,8 @@ public:
     static void AppendQuoted(std::string& out, std::string_view text);
 
 private:
+    // True when `info` is a record with fields and `node` holds none of them.
+    static bool HoldsNoField(const engine::ValueInfo& info, const JsonData& node);
     static void LogFailures(const std::string& typeName, const std::vector<std::string>& failedFields);
 };
 
@@ -113,6 +119,7 @@ std::optional<T> Json::ToObject(std::string_view text, ReadReport& report) {
     const ReadResult result = ReadValue(engine::ValueInfoOf<T>(), root.get(), &*value, "", failed);
     if (!failed.empty()) LogFailures(engine::ValueInfoOf<T>().TypeName(), failed);
     report.failedFields = std::move(failed);
+    report.noFields = HoldsNoField(engine::ValueInfoOf<T>(), *root);
     if (result != ReadResult::Value) return std::nullopt;
     return value;
 }

@@ -48,6 +48,8 @@ public:
     JsonData* Get(const Key& key);
     // The member under a text key, without building a Key.
     const JsonData* Get(std::string_view key) const;
+    // True when the object holds the text key, also when it is stored as absent ("a":null).
+    bool Has(std::string_view key) const { return Find(key) != kNone; }
     // Nullopt unless this is an object.
     std::optional<std::vector<std::string>> GetKeys() const;
     // Nullopt unless this is an array; indexes without a member are skipped.

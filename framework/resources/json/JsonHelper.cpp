@@ -34,6 +34,19 @@ std::string TrimBlanks(std::string_view text) {
     return std::string(text.substr(start, end - start + 1));
 }
 
+bool IsWordStart(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+// A number token: blanks, an optional sign, then a digit or '.'. The words double.Parse also
+// takes (NaN, Infinity) are no numbers in a save; the writer spells an infinity as 1e999.
+bool IsNumberToken(std::string_view token) {
+    size_t i = 0;
+    while (i < token.size() && token[i] == ' ') ++i;
+    if (i < token.size() && (token[i] == '-' || token[i] == '+')) ++i;
+    return i < token.size() && ((token[i] >= '0' && token[i] <= '9') || token[i] == '.');
+}
+
 }  // namespace
 
 bool JsonHelper::ParseNumber(std::string_view token, double& value) {
@@ -171,23 +184,28 @@ std::unique_ptr<JsonData> JsonHelper::ParseScalar() {
         node->SetScalar(ReadString());
         return node;
     }
-    if (first == 't' || first == 'T' || first == 'f' || first == 'F') {
-        const std::string token = std::string(1, first) + ReadToken();
-        node->SetScalar(engine::cs::ToLower(token) == "true");
-        return node;
-    }
-    if (first == 'n' || first == 'N') {
-        ReadToken();
-        return nullptr;
-    }
     std::string token(1, first);
     ReadTokenInto(token);
     if (token == "}" || token == "]") {
+        // A member with no value ("a":}): stored as absent, as null is.
         StepBack();
         return nullptr;
     }
+    if (IsWordStart(first)) {
+        // The only words are true and false (in any case, as older files wrote "True") and
+        // null. Any other word (NaN, a typo) is no value: the text does not parse, rather than
+        // reading as absent and letting a save be written over without a trace.
+        const std::string word = TrimBlanks(token);
+        const std::string lower = engine::cs::ToLower(word);
+        if (lower == "true" || lower == "false") {
+            node->SetScalar(lower == "true");
+            return node;
+        }
+        if (word == "null") return nullptr;
+        throw ParseError("a bare word is no value");
+    }
     double value = 0;
-    if (!ParseNumber(token, value)) throw ParseError("not a number");
+    if (!IsNumberToken(token) || !ParseNumber(token, value)) throw ParseError("not a number");
     if (token.front() == ' ' || token.back() == ' ') token = TrimBlanks(token);
     node->SetScalar(value, std::move(token));
     return node;
@@ -283,12 +301,6 @@ void JsonHelper::ReadEscape(std::string& out) {
             return;
     }
     ++position_;
-}
-
-std::string JsonHelper::ReadToken() {
-    std::string token;
-    ReadTokenInto(token);
-    return token;
 }
 
 void JsonHelper::ReadTokenInto(std::string& token) {

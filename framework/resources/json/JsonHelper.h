@@ -5,7 +5,9 @@
 //
 // It reads what the framework writer writes and the usual hand-written JSON: numbers become
 // doubles (keeping their token), null array elements are dropped, doubled or trailing commas
-// are ignored, a bare key is everything up to its ':' without quotes. Strings understand the escapes
+// are ignored, a bare key is everything up to its ':' without quotes. The only bare words are
+// true and false (any case) and null; any other (NaN, Infinity, a typo) makes the text not
+// parse, so a damaged value is never read as an absent one. Strings understand the escapes
 // \" \\ \/ \b \f \n \r \t and \uXXXX; any other backslash stays as written.
 #include <memory>
 #include <optional>
@@ -21,7 +23,8 @@ public:
     explicit JsonHelper(std::string_view text) : text_(text) {}
 
     // Null when the text does not start (after blanks) with '{' or '[', runs out while blanks
-    // are skipped, nests deeper than kMaxDepth, or holds a number token that does not parse.
+    // are skipped, nests deeper than kMaxDepth, or holds a value that is neither a quoted text,
+    // a number, true, false nor null.
     std::unique_ptr<JsonData> GetJsonData();
 
     static constexpr int kMaxDepth = 256;
@@ -46,7 +49,6 @@ private:
     // Nullopt ends the object: no key before its end.
     std::optional<std::string> ReadKey();
     std::string ReadString();
-    std::string ReadToken();
     // Appends the token's characters to `out`.
     void ReadTokenInto(std::string& out);
     void ReadEscape(std::string& out);

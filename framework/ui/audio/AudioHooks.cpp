@@ -10,8 +10,7 @@ namespace GameFrame {
 
 namespace {
 
-AudioHooks MakeDefaults() {
-    AudioHooks h;
+void InstallDefaults(AudioHooks& h) {
     h.preloadEffect = [](const std::string&) {};
     h.playEffect = [](const std::string&, bool, float, float, float) { return 0; };
     h.stopEffect = [](int) {};
@@ -24,19 +23,23 @@ AudioHooks MakeDefaults() {
     h.setCountDownByMillisecond = &AudioCountdown::Start;
     h.removeTime = &AudioCountdown::Remove;
     h.loadSound = [](const std::string& path) { return LoadHelper::LoadSound(path); };
-    return h;
 }
 
 }  // namespace
 
 AudioHooks& AudioHooks::Get() {
-    static AudioHooks hooks = MakeDefaults();
+    static AudioHooks hooks;
+    static const bool installed = (InstallDefaults(hooks), true);
+    (void)installed;
     return hooks;
 }
 
-void AudioHooks::Reset() {
-    Get() = MakeDefaults();
-}
+void AudioHooks::Reset() { InstallDefaults(Get()); }
+
+namespace {
+// Made at start-up, so the hook registry lists these before anything asks for them.
+const bool madeAtStart = (AudioHooks::Get(), true);
+}  // namespace
 
 }  // namespace GameFrame
 

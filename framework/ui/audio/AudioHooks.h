@@ -8,13 +8,13 @@
 //       return SDKToolManager::PlayEffect(path, loop, pitch, pan, gain);
 //   };
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/assets/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
 #include "engine/signal/Action.h"
+#include "framework/kernel/hook/Hook.h"
 
 namespace GameFrame {
 
@@ -25,20 +25,23 @@ public:
     using TickHandler = engine::Action<int32_t, int32_t>;
 
     // Native sound player: the comma-terminated path list to preload.
-    std::function<void(const std::string& paths)> preloadEffect;
+    Hook<void(const std::string& paths)> preloadEffect{"AudioHooks::preloadEffect", HookOwner::App};
     // Native sound id, 0 when the native player is not in use.
-    std::function<int(const std::string& path, bool loop, float pitch, float pan, float gain)> playEffect;
-    std::function<void(int soundId)> stopEffect;
-    std::function<void(float volume)> setEffectsVolume;
+    Hook<int(const std::string& path, bool loop, float pitch, float pan, float gain)> playEffect{
+        "AudioHooks::playEffect", HookOwner::App};
+    Hook<void(int soundId)> stopEffect{"AudioHooks::stopEffect", HookOwner::App};
+    Hook<void(float volume)> setEffectsVolume{"AudioHooks::setEffectsVolume", HookOwner::App};
     // The native sound player ends.
-    std::function<void()> end;
+    Hook<void()> end{"AudioHooks::end", HookOwner::App};
     // The object of the camera that renders the UI, or none.
-    std::function<engine::Ref<engine::GameObject>()> uiCamera;
+    Hook<engine::Ref<engine::GameObject>()> uiCamera{"AudioHooks::uiCamera", HookOwner::App};
     // Id of the countdown, -1 when refused (no completion handler).
-    std::function<int32_t(int32_t milliseconds, CompleteHandler onComplete, TickHandler onTick)> setCountDownByMillisecond;
-    std::function<void(int32_t id)> removeTime;
+    Hook<int32_t(int32_t milliseconds, CompleteHandler onComplete, TickHandler onTick)> setCountDownByMillisecond{
+        "AudioHooks::setCountDownByMillisecond", HookOwner::App};
+    Hook<void(int32_t id)> removeTime{"AudioHooks::removeTime", HookOwner::App};
     // Completes with the clip, none, or the load's failure.
-    std::function<engine::Task<engine::Ref<engine::AudioClip>>(const std::string& path)> loadSound;
+    Hook<engine::Task<engine::Ref<engine::AudioClip>>(const std::string& path)> loadSound{"AudioHooks::loadSound",
+                                                                                         HookOwner::App};
 
     static AudioHooks& Get();
     // Back to the defaults.

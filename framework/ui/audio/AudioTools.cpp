@@ -22,8 +22,8 @@ void AudioTools::DestroySoundSource(const engine::Ref<engine::AudioSource>& sour
 }
 
 engine::Task<engine::Ref<engine::AudioClip>> AudioTools::LoadClip(std::string path) {
-    auto loader = AudioHooks::Get().loadSound;
-    co_return co_await loader(path);
+    auto load = AudioHooks::Get().loadSound(path);
+    co_return co_await load;
 }
 
 }  // namespace GameFrame

@@ -2,19 +2,22 @@
 
 #include <utility>
 
+#include "framework/kernel/hook/Hook.h"
+
 namespace GameFrame {
 
 namespace {
 
 struct Sources {
-    UILangSource::TextGetter text;
-    UILangSource::ImageGetter image;
+    Hook<std::string(const std::string&)> text{"UILangSource::text", HookOwner::App};
+    Hook<std::vector<std::string>(const std::string&)> image{"UILangSource::image", HookOwner::App};
 };
 
 Sources& Current() {
     static Sources sources;
     return sources;
 }
+const bool sourcesMade = (Current(), true);
 
 std::string WithLineBreaks(const std::string& text) {
     std::string out;
@@ -32,17 +35,22 @@ std::string WithLineBreaks(const std::string& text) {
 
 }  // namespace
 
-void UILangSource::Set(TextGetter text, ImageGetter image) { Current() = Sources{std::move(text), std::move(image)}; }
+void UILangSource::Set(TextGetter text, ImageGetter image) {
+    Current().text.Install(std::move(text));
+    Current().image.Install(std::move(image));
+}
 
 std::string UILangSource::Get(const std::string& key) {
-    return WithLineBreaks(Current().text ? Current().text(key) : key);
+    return WithLineBreaks(Current().text.CallOr([](const std::string& k) { return k; }, key));
 }
 
 std::vector<std::string> UILangSource::GetImageData(const std::string& key) {
-    if (Current().image) return Current().image(key);
-    return {"", ""};
+    return Current().image.CallOr([](const std::string&) { return std::vector<std::string>{"", ""}; }, key);
 }
 
-void UILangSource::ResetForTests() { Current() = Sources{}; }
+void UILangSource::ResetForTests() {
+    Current().text.Clear();
+    Current().image.Clear();
+}
 
 }  // namespace GameFrame

@@ -7,6 +7,12 @@
 
 namespace GameFrame {
 
+void UILangText::Awake() {
+    // A key set by the view is in place before the label wakes; one added by code comes later.
+    // A component switched off before it wakes leaves the label to the code that fills it.
+    if (enabled() && !key_.empty()) SetValue(UILangSource::Get(key_));
+}
+
 void UILangText::Start() {
     textTarget_ = GetComponent<engine::UI::Text>();
     SetValue(UILangSource::Get(key_));

@@ -1,6 +1,7 @@
 #pragma once
-// UILangText: a text label filled from the language by key, when first shown, when its key
-// changes and on every language refresh.
+// UILangText: a text label filled from the language by key, when it wakes (so the window's code
+// that reads the label as its view is built sees the device language), when first shown, when
+// its key changes and on every language refresh.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -15,6 +16,7 @@ public:
     UILangText() = default;
     UILangText(const UILangText&) = default;
 
+    void Awake() override;
     void Start() override;
 
     const std::string& Key() const override { return key_; }

@@ -63,6 +63,8 @@ std::vector<uint8_t> Cipher(const std::string& plain) {
         GameFrame::GameConst::encryptKey());
 }
 
+std::vector<uint8_t> ToBytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
 }  // namespace
 
 int LoadGameModel(const std::string& game, const uint8_t* data, size_t size) {
@@ -115,6 +117,12 @@ std::vector<std::vector<uint8_t>> GameModelSeeds(const std::string& game) {
         if (withEdges) {
             for (const char* edge : edges) add(i, Cipher(std::regex_replace(plain, number, std::string("$1") + edge)));
         }
+        // A bare word, NaN and null where the first number stands, and a file of no fields.
+        for (const char* word : {"NaN", "null", "nonsense"}) {
+            add(i | kPlainJson, ToBytes(std::regex_replace(plain, number, std::string("$1") + word,
+                                                           std::regex_constants::format_first_only)));
+        }
+        add(i | kPlainJson, ToBytes("{}"));
         add(i, Cipher(plain.substr(0, plain.size() / 2)));
         add(i, Cipher("{\"" + keys[i] + "\":[1,2,"));
         add(i, Cipher("not json at all"));

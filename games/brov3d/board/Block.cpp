@@ -6,13 +6,13 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/log/CLog.h"
+#include "games/brov3d/board/BlockItem.h"
 #include "games/brov3d/board/BlockItemPoolMgr.h"
+#include "games/brov3d/board/Brov3D_GameUI.h"
 #include "games/brov3d/board/GameSettingMgr.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/board/GlobalEventType.h"
 #include "games/brov3d/board/LevelMgr.h"
-#include "games/brov3d/ui/BlockItem.h"
-#include "games/brov3d/ui/Brov3D_GameUI.h"
-#include "games/brov3d/ui/GameUIMgr.h"
 
 namespace Proj_Brov3D {
 

@@ -16,8 +16,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "games/brov3d/board/GameEnums.h"
 #include "games/brov3d/board/LevelModels.h"
+#include "games/brov3d/game/GameEnums.h"
 
 namespace Proj_Brov3D {
 

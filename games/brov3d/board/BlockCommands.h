@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "framework/ui/WaitAllFinishHandle.h"
-#include "games/brov3d/board/GameEnums.h"
+#include "games/brov3d/game/GameEnums.h"
 
 namespace Proj_Brov3D {
 

@@ -6,13 +6,13 @@
 #include "framework/kernel/numbers/RandomHelper.h"
 #include "games/brov3d/board/ArrExtesion.h"
 #include "games/brov3d/board/Block.h"
+#include "games/brov3d/board/BlockItem.h"
+#include "games/brov3d/board/GameModes.h"
 #include "games/brov3d/board/GameSettingMgr.h"
 #include "games/brov3d/board/IBlockFillStrategy.h"
 #include "games/brov3d/board/LevelMgr.h"
 #include "games/brov3d/game/ConfigHelper.h"
-#include "games/brov3d/game/GameModes.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
-#include "games/brov3d/ui/BlockItem.h"
 
 namespace Proj_Brov3D {
 

@@ -12,8 +12,8 @@
 #include "framework/resources/assets/ResourcesModule.h"
 #include "games/brov3d/board/ArrExtesion.h"
 #include "games/brov3d/board/Block.h"
-#include "games/brov3d/ui/BlockItem.h"
-#include "games/brov3d/ui/Brov3D_GameUI.h"
+#include "games/brov3d/board/BlockItem.h"
+#include "games/brov3d/board/Brov3D_GameUI.h"
 
 namespace Proj_Brov3D {
 

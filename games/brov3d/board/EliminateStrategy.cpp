@@ -5,8 +5,8 @@
 #include "framework/kernel/log/CLog.h"
 #include "games/brov3d/board/ArrExtesion.h"
 #include "games/brov3d/board/Block.h"
+#include "games/brov3d/board/Brov3D_GameUI.h"
 #include "games/brov3d/board/GameSettingMgr.h"
-#include "games/brov3d/ui/Brov3D_GameUI.h"
 
 namespace Proj_Brov3D {
 

@@ -4,10 +4,10 @@
 
 #include "engine/core/Time.h"
 #include "framework/kernel/log/CLog.h"
+#include "games/brov3d/board/Brov3D_GameUI.h"
+#include "games/brov3d/board/GameModes.h"
 #include "games/brov3d/board/GameSettingMgr.h"
 #include "games/brov3d/game/ConfigHelper.h"
-#include "games/brov3d/game/GameModes.h"
-#include "games/brov3d/ui/Brov3D_GameUI.h"
 
 namespace Proj_Brov3D {
 

@@ -11,18 +11,18 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Camera.h"
-#include "engine/core/Routine.h"
 #include "framework/kernel/core/ControlBase.h"
 #include "framework/kernel/core/FsmState.h"
 #include "framework/kernel/core/IControl.h"
 #include "framework/kernel/core/IFsm.h"
 #include "games/brov3d/board/BoardGrid.h"
 #include "games/brov3d/board/EliminateStrategy.h"
-#include "games/brov3d/board/GameEnums.h"
 #include "games/brov3d/board/GameProp.h"
 #include "games/brov3d/board/TrayBox.h"
+#include "games/brov3d/game/GameEnums.h"
 
 namespace Proj_Brov3D {
 

@@ -5,13 +5,13 @@
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/ui/UIModule.h"
+#include "games/brov3d/board/Brov3D_GameUI.h"
+#include "games/brov3d/board/GameModes.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/board/LevelMgr.h"
+#include "games/brov3d/game/BrovWindows.h"
 #include "games/brov3d/game/ConfigHelper.h"
-#include "games/brov3d/game/GameModes.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
-#include "games/brov3d/ui/Brov3D_GameUI.h"
-#include "games/brov3d/ui/Brov3D_Windows.h"
-#include "games/brov3d/ui/GameUIMgr.h"
 
 namespace Proj_Brov3D {
 
@@ -90,7 +90,7 @@ void GuideCtr::OpenGuideUI(const std::vector<engine::Ref<engine::GameObject>>& I
     guideRunning = true;
     GameUIMgr::I().openedWindows.push_back("Brov3D_GuideUI");
     if (auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>())
-        ui->Show<Brov3D_GuideUI>({Items, guideKey});
+        ui->Open(BrovWindows::NameSpace, "Brov3D_GuideUI", {Items, guideKey});
 }
 
 void GuideCtr::ReduceGudieStep() {

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "framework/kernel/core/ControlBase.h"
 #include "framework/kernel/core/IControl.h"
-#include "games/brov3d/board/GameEnums.h"
 #include "games/brov3d/game/BrovConfigs.h"
+#include "games/brov3d/game/GameEnums.h"
 
 namespace Proj_Brov3D {
 

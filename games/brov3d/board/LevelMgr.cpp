@@ -8,24 +8,25 @@
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/log/CLog.h"
-#include "games/brov3d/board/ArrExtesion.h"
 #include "framework/resources/assets/ResLoadHelper.h"
 #include "framework/resources/assets/ResourcesInfo.h"
 #include "framework/resources/assets/ResourcesModule.h"
 #include "framework/ui/UIModule.h"
+#include "games/brov3d/board/ArrExtesion.h"
 #include "games/brov3d/board/Block.h"
+#include "games/brov3d/board/BlockItem.h"
 #include "games/brov3d/board/BlockItemPoolMgr.h"
+#include "games/brov3d/board/Brov3D_GameUI.h"
+#include "games/brov3d/board/GameModes.h"
 #include "games/brov3d/board/GameSettingMgr.h"
 #include "games/brov3d/board/GameStarCtr.h"
 #include "games/brov3d/board/GameStateCtr.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/board/GuideCtr.h"
 #include "games/brov3d/board/IBlockFillStrategy.h"
+#include "games/brov3d/game/BrovWindows.h"
 #include "games/brov3d/game/ConfigHelper.h"
-#include "games/brov3d/game/GameModes.h"
-#include "games/brov3d/ui/BlockItem.h"
-#include "games/brov3d/ui/Brov3D_GameUI.h"
-#include "games/brov3d/ui/Brov3D_Windows.h"
-#include "games/brov3d/ui/GameUIMgr.h"
+#include "games/brov3d/game/GameHooks.h"
 
 namespace Proj_Brov3D {
 
@@ -79,6 +80,7 @@ void LevelMgr::ReadLevelConfig() {
             if (info) text = info->mainObject().As<engine::TextAsset>();
             CLog::LogByColor(Color::yellow(), "????????", text ? "LevelMgr" : "none");
             if (text) {
+                CLog::LogByColor(Color::yellow(), text->text());
                 self->LoadLevelText(text->text());
             } else {
                 CLog::LogByColor(Color::yellow(), "配置文件不存在", "LevelMgr");
@@ -104,7 +106,7 @@ void LevelMgr::LoadLevelText(const std::string& text) {
         }
     }
     LoadComplete = true;
-    CLog::LogByColor(Color::green(), "关卡模型配置加载完成!!! 共有【", LevelInfo->size(), "】关");
+    CLog::LogByColor(Color::green(), "关卡模型配置加载完成!!! 共有【" + std::to_string(LevelInfo->size()) + "】关");
 }
 
 std::vector<std::string> LevelMgr::CheckStackForRow(const LevelModel& stack, int groupCount) {
@@ -263,10 +265,8 @@ engine::Routine LevelMgr::CreateLevel(std::shared_ptr<LevelMgr> self, int level,
     if (Classic()) {
         CLog::LogByColor(Color::yellow(), "-------------> 检测引导");
         GuideCtr::I().CheckGuide(GuideTriggerValueType::LevelToGuide);
-        auto uiModule = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
-        auto load = uiModule ? uiModule->GetUI<Brov3D_LoadUI>() : nullptr;
-        if (load) {
-            load->FillFullProgress(0.3f);
+        if (BrovWindows::IsOpen("Brov3D_LoadUI")) {
+            GameHooks::loadUIFillFullProgress(0.3f);
         } else {
             GuideCtr::I().StartGuide();
         }

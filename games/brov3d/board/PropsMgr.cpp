@@ -5,14 +5,14 @@
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/ui/UIModule.h"
+#include "games/brov3d/board/Brov3D_GameUI.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/board/GlobalEventType.h"
 #include "games/brov3d/game/ADCtr.h"
+#include "games/brov3d/game/BrovWindows.h"
 #include "games/brov3d/game/ConfigHelper.h"
 #include "games/brov3d/game/ConfigMgr.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
-#include "games/brov3d/ui/Brov3D_GameUI.h"
-#include "games/brov3d/ui/Brov3D_Windows.h"
-#include "games/brov3d/ui/GameUIMgr.h"
 
 namespace Proj_Brov3D {
 
@@ -77,7 +77,7 @@ void PropsMgr::BuyProp(GameProps prop) {
     GameUIMgr::I().PlayVoice(1010);
     GameUIMgr::I().openedWindows.push_back("Brov3D_BuyUI");
     if (auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>())
-        ui->Show<Brov3D_BuyUI>({prop});
+        ui->Open(BrovWindows::NameSpace, "Brov3D_BuyUI", {prop});
 }
 
 void PropsMgr::UsePropCallBack() {

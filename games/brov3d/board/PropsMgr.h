@@ -6,7 +6,7 @@
 
 #include "framework/kernel/core/ControlBase.h"
 #include "framework/kernel/core/IControl.h"
-#include "games/brov3d/board/GameEnums.h"
+#include "games/brov3d/game/GameEnums.h"
 
 namespace Proj_Brov3D {
 

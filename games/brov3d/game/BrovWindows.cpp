@@ -2,8 +2,8 @@
 
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/log/CLog.h"
-#include "games/brov3d/game/LogText.h"
 #include "framework/ui/UIModule.h"
+#include "games/brov3d/game/LogText.h"
 
 namespace Proj_Brov3D {
 
@@ -23,6 +23,13 @@ void BrovWindows::Close(const std::string& name) {
 bool BrovWindows::IsOpen(const std::string& name) {
     auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
     return ui && ui->GetUI(name) != nullptr;
+}
+
+std::shared_ptr<GameFrame::BaseUI> BrovWindows::Shown(const std::string& name) {
+    auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
+    auto window = ui ? ui->GetUI(name) : nullptr;
+    if (!window || !window->viewObject || window->m_isDispose) return nullptr;
+    return window;
 }
 
 }  // namespace Proj_Brov3D

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/reflect/Box.h"
+#include "engine/reflect/TypeInfo.h"
 
 namespace GameFrame {
 class BaseUI;
@@ -21,6 +22,12 @@ public:
     static std::shared_ptr<GameFrame::BaseUI> Open(const std::string& name, engine::BoxArray args = {});
     static void Close(const std::string& name);
     static bool IsOpen(const std::string& name);
+    // The window of that class while it is on screen (its view built, not disposed), else none.
+    static std::shared_ptr<GameFrame::BaseUI> Shown(const std::string& name);
+    template <class W>
+    static std::shared_ptr<W> Shown() {
+        return std::dynamic_pointer_cast<W>(Shown(std::string(engine::TypeOf<W>().Name())));
+    }
 };
 
 }  // namespace Proj_Brov3D

@@ -4,12 +4,11 @@
 
 #include "engine/cs/Format.h"
 #include "framework/kernel/log/CLog.h"
-#include "games/brov3d/game/LogText.h"
-#include "games/brov3d/board/PropsMgr.h"
 #include "games/brov3d/game/ConfigHelper.h"
 #include "games/brov3d/game/ConfigMgr.h"
+#include "games/brov3d/game/GameHooks.h"
+#include "games/brov3d/game/LogText.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
-#include "games/brov3d/ui/GameUIMgr.h"
 
 namespace Proj_Brov3D {
 
@@ -70,8 +69,6 @@ void ChapterAndLevelCtr::AddLevel() {
         LevelNum = answer->second;
     }
 }
-
-void ChapterAndLevelCtr::UpdateShowChapterAndLevel() { UpdateShowChapterAndLevel(GameUIMgr::I().TempLevel); }
 
 void ChapterAndLevelCtr::UpdateShowChapterAndLevel(int pendingLevel) {
     if (auto answer = Walk(pendingLevel)) {
@@ -202,7 +199,7 @@ bool ChapterAndLevelCtr::OpenTreasureBox(const TreasureBoxConfig& config, int ch
             CLog::LogByColor(engine::Color::yellow(), Cat("宝箱道具配置错误:", config.id, prop[0]));
             continue;
         }
-        PropsMgr::I().AddProp(static_cast<GameProps>(kind), prop[1] * times);
+        GameHooks::addProp(static_cast<GameProps>(kind), prop[1] * times);
     }
     player.AddOrSubCoin(static_cast<int64_t>(config.Coin) * times, true);
     player.Save();

@@ -29,7 +29,6 @@ public:
     // Recomputes the newest chapter and level after the record's level grew.
     void AddLevel();
     // The shown chapter and level follow the in-game flow's pending level.
-    void UpdateShowChapterAndLevel();
     void UpdateShowChapterAndLevel(int pendingLevel);
     // (chapter, level within chapter), (-1, -1) past the end.
     std::pair<int, int> GetShowChapterAndLevel(int level);

@@ -4,9 +4,9 @@
 
 #include "engine/cs/Format.h"
 #include "framework/kernel/log/CLog.h"
-#include "games/brov3d/game/LogText.h"
 #include "games/brov3d/game/ConfigMgr.h"
 #include "games/brov3d/game/GameChannelCtr.h"
+#include "games/brov3d/game/LogText.h"
 
 namespace Proj_Brov3D {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "sdk/widgets/VideoBtnManager.h"
-#include "games/brov3d/board/GameEnums.h"
 #include "games/brov3d/game/BrovConfigs.h"
+#include "games/brov3d/game/GameEnums.h"
+#include "sdk/widgets/VideoBtnManager.h"
 
 namespace Proj_Brov3D {
 

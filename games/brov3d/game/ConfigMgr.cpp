@@ -5,7 +5,7 @@
 #include "engine/reflect/JsonValue.h"
 #include "framework/kernel/config/ConfigRead.h"
 #include "framework/kernel/log/CLog.h"
-#include "games/brov3d/board/GameEnums.h"
+#include "games/brov3d/game/GameEnums.h"
 #include "games/brov3d/game/LogText.h"
 
 namespace Proj_Brov3D {

@@ -1,91 +1,65 @@
 #pragma once
-// GameHooks: what the tile puzzle's controllers ask of its windows. The game's registration
-// installs every one of them (InstallGameHooks, games/brov3d/ui/Brov3DHooks.h); each answer
-// finds its window when called and does nothing while that window is not open, so the
-// controllers run the same with or without a window on screen.
+// GameHooks: the few calls from the tile puzzle's lower folders up to a higher one. The folders
+// are layers (game: tables, player record, skins, chapters; board: the play screen, its rules,
+// window and timed modes; ui: the other windows; root: the entry), and a lower one names no
+// type above it. Where it must still reach up (a progress change the open windows show, a start
+// window hidden for a run) it calls one of these. The game's root installs every one each time
+// the game starts (InstallGameHooks, games/brov3d/ui/Brov3DHooks.h) and the shared game root
+// clears them when it exits; each answer finds its window or controller when called and does
+// nothing while that one is not there. An empty one logs its name once and does nothing.
 //
-//   GameHooks::Call(GameHooks::matchUIShowText, text);   // shown by the matching window if open
-#include <functional>
+//   GameHooks::matchUIShowText(text);   // shown by the matching window if open
 #include <string>
-#include <utility>
+
+#include "framework/kernel/hook/Hook.h"
+#include "games/brov3d/game/GameEnums.h"
 
 namespace Proj_Brov3D {
 
 struct GameHooks {
-    // In-game window.
-    static inline std::function<void()> refreshGameUICatBankCoinCount;
-    static inline std::function<void()> gameUIRefreshModeNodes;
-    static inline std::function<void()> gameUIPlayBattleStartCountDown;
-    static inline std::function<void()> gameUIRefreshBattlePlayers;
-    static inline std::function<void(int seconds)> gameUIShowBattleTime;
-    static inline std::function<void()> gameUIRefreshBattleScore;
-    static inline std::function<void(float progress)> gameUISetQuickModeProgress;
-    static inline std::function<void(int coins)> gameUIShowQuickModeCoin;
-    static inline std::function<void(const std::string& themeTexture)> gameUIChangeTheme;
-    // Start window: views' clicks blocked or not; its battle view's reward display reset.
-    static inline std::function<void(bool disable)> startUIDisableViewClick;
-    static inline std::function<void()> startUIResetBattleView;
-    // Start window hidden (kept for its return), as when a level or a battle takes the screen.
-    static inline std::function<void()> startUIClose;
-    static inline std::function<void()> startUIOpen;
-    // Matching window text.
-    static inline std::function<void(const std::string& text)> matchUIShowText;
-    // Skin window: a skin or theme became reachable; the item in use changed.
-    static inline std::function<void(int id)> skinUISkinReached;
-    static inline std::function<void(int id)> skinUIThemeReached;
-    static inline std::function<void()> skinUIChangeNowSkin;
-    static inline std::function<void()> skinUIChangeNowTheme;
+    // From the player record and the skins (game) to the play screen (board).
+    static inline GameFrame::Hook<void()> refreshGameUICatBankCoinCount{
+        "GameHooks::refreshGameUICatBankCoinCount", "Proj_Brov3D"};
+    static inline GameFrame::Hook<void(const std::string& themeTexture)> gameUIChangeTheme{
+        "GameHooks::gameUIChangeTheme", "Proj_Brov3D"};
+    // The skin in use changed: the blocks on the board take it.
+    static inline GameFrame::Hook<void()> boardChangeSkin{"GameHooks::boardChangeSkin", "Proj_Brov3D"};
+    // A chapter box's props, counted (and shown) as the props controller counts a grant.
+    static inline GameFrame::Hook<void(GameProps prop, int count)> addProp{"GameHooks::addProp", "Proj_Brov3D"};
+
+    // From the skins (game) to the skin window (ui): a skin or theme became reachable; the item
+    // in use changed.
+    static inline GameFrame::Hook<void(int id)> skinUISkinReached{"GameHooks::skinUISkinReached",
+                                                                  "Proj_Brov3D"};
+    static inline GameFrame::Hook<void(int id)> skinUIThemeReached{"GameHooks::skinUIThemeReached",
+                                                                   "Proj_Brov3D"};
+    static inline GameFrame::Hook<void()> skinUIChangeNowSkin{"GameHooks::skinUIChangeNowSkin",
+                                                              "Proj_Brov3D"};
+    static inline GameFrame::Hook<void()> skinUIChangeNowTheme{"GameHooks::skinUIChangeNowTheme",
+                                                               "Proj_Brov3D"};
     // The item shown by the open unlock window: its id, whether it is a skin, its UnlockValue.
     struct UnlockItem {
         int id = 0;
         bool isSkin = true;
         int unlockValue = 0;
     };
-    static inline std::function<bool(UnlockItem&)> unlockUIItem;
+    static inline GameFrame::Hook<bool(UnlockItem&)> unlockUIItem{"GameHooks::unlockUIItem", "Proj_Brov3D"};
+
+    // From the play screen's timed modes and flow (board) to the start window (ui): hidden (kept
+    // for its return) while a run takes the screen, shown again after it; its battle view's reward
+    // display reset. startUIReturn is the in-game flow's return to it after a level, which also
+    // reaches a start window whose view is still being built.
+    static inline GameFrame::Hook<void()> startUIClose{"GameHooks::startUIClose", "Proj_Brov3D"};
+    static inline GameFrame::Hook<void()> startUIOpen{"GameHooks::startUIOpen", "Proj_Brov3D"};
+    static inline GameFrame::Hook<void()> startUIReturn{"GameHooks::startUIReturn", "Proj_Brov3D"};
+    static inline GameFrame::Hook<void()> startUIResetBattleView{"GameHooks::startUIResetBattleView",
+                                                                 "Proj_Brov3D"};
+    // Matching window text.
+    static inline GameFrame::Hook<void(const std::string& text)> matchUIShowText{"GameHooks::matchUIShowText",
+                                                                                 "Proj_Brov3D"};
     // Loading window: fill the progress bar to the end over the given seconds.
-    static inline std::function<void(float seconds)> loadUIFillFullProgress;
-    // Level flow reports of the in-game flow controller (level 0 = a mode run).
-    static inline std::function<void(int level, int stars)> reportGameSuccess;
-    static inline std::function<void(int level, int stars)> reportGameFail;
-
-    // Empties every hook (and forgets which empty ones were reported), for a test's fresh start.
-    static void Clear() {
-        ForgetReported();
-        refreshGameUICatBankCoinCount = nullptr;
-        gameUIRefreshModeNodes = nullptr;
-        gameUIPlayBattleStartCountDown = nullptr;
-        gameUIRefreshBattlePlayers = nullptr;
-        gameUIShowBattleTime = nullptr;
-        gameUIRefreshBattleScore = nullptr;
-        gameUISetQuickModeProgress = nullptr;
-        gameUIShowQuickModeCoin = nullptr;
-        gameUIChangeTheme = nullptr;
-        startUIDisableViewClick = nullptr;
-        startUIResetBattleView = nullptr;
-        startUIClose = nullptr;
-        startUIOpen = nullptr;
-        matchUIShowText = nullptr;
-        skinUISkinReached = nullptr;
-        skinUIThemeReached = nullptr;
-        skinUIChangeNowSkin = nullptr;
-        skinUIChangeNowTheme = nullptr;
-        unlockUIItem = nullptr;
-        loadUIFillFullProgress = nullptr;
-        reportGameSuccess = nullptr;
-        reportGameFail = nullptr;
-    }
-
-    // Calls the hook; one still empty logs its name once (the registration should have set it).
-    template <class F, class... Args>
-    static void Call(const F& hook, Args&&... args) {
-        if (hook) {
-            hook(std::forward<Args>(args)...);
-        } else {
-            ReportEmpty(&hook);
-        }
-    }
-    static void ReportEmpty(const void* hook);
-    static void ForgetReported();
+    static inline GameFrame::Hook<void(float seconds)> loadUIFillFullProgress{
+        "GameHooks::loadUIFillFullProgress", "Proj_Brov3D"};
 };
 
 }  // namespace Proj_Brov3D

@@ -5,11 +5,11 @@
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/log/CLog.h"
-#include "games/brov3d/game/LogText.h"
-#include "games/brov3d/board/GameEnums.h"
 #include "games/brov3d/game/ChapterAndLevelCtr.h"
 #include "games/brov3d/game/ConfigMgr.h"
+#include "games/brov3d/game/GameEnums.h"
 #include "games/brov3d/game/GameHooks.h"
+#include "games/brov3d/game/LogText.h"
 #include "games/brov3d/game/SkinMgr.h"
 
 namespace Proj_Brov3D {
@@ -76,7 +76,9 @@ void PlayerDataCtr::NormalisePropLists(int count) {
     m.PrePropNum.resize(static_cast<size_t>(count), 0);
 }
 
-void PlayerDataCtr::ResetQuicklyModeTickets(int count) { Model().QuicklyModeTicket = count; }
+void PlayerDataCtr::ResetQuicklyModeTickets(int count) {
+    Model().QuicklyModeTicket = std::clamp(count, 0, PlayerModel::MaxTicket);
+}
 
 void PlayerDataCtr::AddOrSubCoin(int64_t num, bool contactSkin) {
     auto& coins = Model().CoinNum;
@@ -192,7 +194,8 @@ void PlayerDataCtr::RefreshSkinReachData(SkinUnlockType unlockType) {
 }
 
 void PlayerDataCtr::SetBattleTicket(int ticketCount) {
-    Model().BattleModeTicket = std::max(0, ticketCount);
+    // Held tickets stop at the most a save keeps, so the grants that add to them never overflow.
+    Model().BattleModeTicket = std::clamp(ticketCount, 0, PlayerModel::MaxTicket);
     SendTicket();
 }
 
@@ -257,7 +260,7 @@ void PlayerDataCtr::WithdrawCatBankCoin() {
     Model().CatBankVideoCount = 0;
     Model().CatBankCoin = 0;
     Save();
-    GameHooks::Call(GameHooks::refreshGameUICatBankCoinCount);
+    GameHooks::refreshGameUICatBankCoinCount();
 }
 
 void PlayerDataCtr::Save() {

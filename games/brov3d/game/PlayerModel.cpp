@@ -1,19 +1,23 @@
 #include "games/brov3d/game/PlayerModel.h"
 
+#include <algorithm>
 #include <limits>
+#include <set>
 #include <type_traits>
 
+#include "engine/cs/Format.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/log/CLog.h"
+#include "framework/kernel/numbers/RandomHelper.h"
 #include "framework/resources/json/Json.h"
 #include "games/brov3d/game/ConfigMgr.h"
-#include "games/brov3d/game/GameAIMgr.h"
 #include "games/brov3d/game/GameConstants.h"
 #include "games/brov3d/game/LogText.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
+#include "games/brov3d/game/TimeUtilities.h"
 
 namespace Proj_Brov3D {
 
@@ -33,11 +37,28 @@ bool KeepInRange(const std::string& file, const std::string& field, T& value, T 
     return true;
 }
 
+// The levels of the chapter table, as ChapterAndLevelCtr counts them (one chapter per index):
+// the last level play can reach. 0 when the table has none.
+int LastLevelOfTables() {
+    std::set<int> chapters;
+    int64_t sum = 0;
+    for (const auto& [id, row] : ConfigMgr::Instance().dicChapter) {
+        if (chapters.insert(row.ChapterIndex).second) sum += std::max(0, row.ChapterLevelNum);
+    }
+    return static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
+}
+
+// The highest chapter index of the table; 0 when it has none.
+int LastChapterOfTables() {
+    int last = 0;
+    for (const auto& [id, row] : ConfigMgr::Instance().dicChapter) last = std::max(last, row.ChapterIndex);
+    return last;
+}
+
 }  // namespace
 
 int PlayerDataMgr::CheckRanges(PlayerModel& record, const std::string& file) {
     constexpr int intMax = std::numeric_limits<int>::max();
-    constexpr int64_t longMax = std::numeric_limits<int64_t>::max();
     const PlayerModel fresh;
     int replaced = 0;
     auto check = [&](const std::string& field, auto& value, auto low, auto high, auto neutral) {
@@ -45,19 +66,35 @@ int PlayerDataMgr::CheckRanges(PlayerModel& record, const std::string& file) {
         if (KeepInRange<T>(file, field, value, static_cast<T>(low), static_cast<T>(high), static_cast<T>(neutral)))
             ++replaced;
     };
+    // Play stops at the tables' last level and chapter; a save past them is read at the last.
+    const int lastLevel = LastLevelOfTables();
+    const int lastChapter = LastChapterOfTables();
     check("LevelId", record.LevelId, 1, intMax, fresh.LevelId);
+    if (lastLevel > 0) check("LevelId", record.LevelId, 1, lastLevel, lastLevel);
     check("ChapterID", record.ChapterID, 1, intMax, fresh.ChapterID);
+    if (lastChapter > 0) check("ChapterID", record.ChapterID, 1, lastChapter, lastChapter);
     check("BestScore", record.BestScore, 0, intMax, 0);
     check("CoinNum", record.CoinNum, 0, PlayerModel::MaxCounter, 0);
     check("LoginDay", record.LoginDay, 0, intMax, 0);
-    check("LastLoginDate", record.LastLoginDate, 0, longMax, 0);
+    // Day stamps (0: never): one before any launch of the app or after today (beyond a clock
+    // set back) is counted from today, so it pays no new day.
+    const int64_t today = TimeUtilities::TodayStamp();
+    auto checkDay = [&](const std::string& field, int64_t& stamp) {
+        if (stamp != 0) {
+            check(field, stamp, GameFrame::DataManagerHelper::EarliestSavedTime,
+                  today + GameFrame::DataManagerHelper::ClockSetBackSlack, today);
+        }
+    };
+    checkDay("LastLoginDate", record.LastLoginDate);
     check("QuicklyModeTicket", record.QuicklyModeTicket, 0, intMax, 0);
+    check("QuicklyModeTicket", record.QuicklyModeTicket, 0, PlayerModel::MaxTicket, PlayerModel::MaxTicket);
     check("BattleModeTicket", record.BattleModeTicket, 0, intMax, 0);
+    check("BattleModeTicket", record.BattleModeTicket, 0, PlayerModel::MaxTicket, PlayerModel::MaxTicket);
     check("CatBankCoin", record.CatBankCoin, 0, intMax, 0);
     check("CatBankVideoCount", record.CatBankVideoCount, 0, intMax, 0);
     check("LastRefreshDay", record.LastRefreshDay, 0, intMax, 0);
-    check("LastQuickTicketDate", record.LastQuickTicketDate, 0, longMax, 0);
-    check("LastBattleTicketDate", record.LastBattleTicketDate, 0, longMax, 0);
+    checkDay("LastQuickTicketDate", record.LastQuickTicketDate);
+    checkDay("LastBattleTicketDate", record.LastBattleTicketDate);
     for (size_t i = 0; i < record.PropsNum.size(); ++i)
         check(Cat("PropsNum[", i, "]"), record.PropsNum[i], InterDefault, intMax, InterDefault);
     for (size_t i = 0; i < record.PrePropNum.size(); ++i)
@@ -66,6 +103,19 @@ int PlayerDataMgr::CheckRanges(PlayerModel& record, const std::string& file) {
         check(Cat("LevelStars[", i, "]"), record.LevelStars[i], 0, 3, 0);
     for (size_t i = 0; i < record.SkinVideos.size(); ++i)
         check(Cat("SkinVideos[", i, "].VideoNum"), record.SkinVideos[i].VideoNum, 0, intMax, 0);
+    // The skin and theme in use are rows of their tables (-1: none chosen yet); one the tables
+    // do not have goes back to the settings' origin one.
+    const auto& tables = ConfigMgr::Instance();
+    auto keepRow = [&](const std::string& field, int& id, bool known, int origin) {
+        if (id == -1 || known) return;
+        CLog::Error(Cat(file, ": 存档字段 ", field, " = ", id, " 不在表中,已改为 ", origin));
+        id = origin;
+        ++replaced;
+    };
+    if (!tables.dicSkin.empty())
+        keepRow("NowSkin", record.NowSkin, tables.dicSkin.contains(record.NowSkin), tables.settingConfig.OriginSkinsID);
+    if (!tables.dicTheme.empty())
+        keepRow("NowTheme", record.NowTheme, tables.dicTheme.contains(record.NowTheme), tables.settingConfig.OriginThemeID);
     if (record.RoleData) {
         check("RoleData.BattleIntegral", record.RoleData->BattleIntegral, 0, PlayerModel::MaxCounter, 0);
         check("RoleData.WeekIntegralMax", record.RoleData->WeekIntegralMax, 0, PlayerModel::MaxCounter, 0);
@@ -73,14 +123,28 @@ int PlayerDataMgr::CheckRanges(PlayerModel& record, const std::string& file) {
     return replaced;
 }
 
+std::vector<int64_t> PlayerDataMgr::DropUnknownSkins(PlayerModel& record) {
+    const auto& tables = ConfigMgr::Instance();
+    std::vector<int64_t> dropped;
+    if (tables.dicSkin.empty() || tables.dicTheme.empty()) return dropped;
+    // A repeated id is no damage: a first-run record owns its origin skin and theme twice.
+    std::erase_if(record.SkinIDs, [&](int id) {
+        if (tables.dicSkin.contains(id) || tables.dicTheme.contains(id)) return false;
+        dropped.push_back(id);
+        return true;
+    });
+    return dropped;
+}
+
 void PlayerDataMgr::OnInit() {
     CLog::Log("TestDataManager->OnInit");
     localData = ReadLocalData();
     // The framework's load path: no file or one that does not parse (kept aside) starts fresh.
-    if (std::optional<PlayerModel> record = ReadLocalRecord<PlayerModel>()) {
+    if (std::optional<PlayerModel> record = ReadLocalRecord<PlayerModel>(localData)) {
         playData = std::move(*record);
         if (CheckRanges(playData, DataKey() + ".txt") > 0)
             GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds values out of their range");
+        GameFrame::DataManagerHelper::MarkDroppedEntries(DataKey(), "owned skins", DropUnknownSkins(playData));
     } else {
         OnRelease();
     }
@@ -102,12 +166,20 @@ void PlayerDataMgr::OnRelease() {
     }
 }
 
+std::pair<std::string, std::string> RoleData::RandomHeadSprite() {
+    const char* prefix = GameFrame::RandomHelper::Random(0, 1) == 0 ? "block_skin1_" : "block_skin7_";
+    std::pair<std::string, std::string> head{AtalsAndSpritesDefine::Atals::BlockSkin,
+                                             prefix + std::to_string(GameFrame::RandomHelper::Random(1, 30))};
+    CLog::Log(engine::cs::Format("随机的头像资源:{0}", "(" + head.first + ", " + head.second + ")"));
+    return head;
+}
+
 void PlayerDataMgr::CreateRole() {
     RoleData role;
     role.Name = LangEnumBrov::UI_BattleName_Me;
     if (auto lang = GameFrame::GameFrameEntry::HaveModule<GameFrame::LangModule>())
         role.Name = lang->Get(LangEnumBrov::UI_BattleName_Me);
-    const auto head = GameAIMgr::GetRandomHeadSprite();
+    const auto head = RoleData::RandomHeadSprite();
     role.HeadSpriteAtals = head.first;
     role.HeadSpriteName = head.second;
     playData.RoleData = role;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
@@ -23,6 +24,9 @@ struct RoleData {
     std::string HeadSpriteAtals;
     std::string HeadSpriteName;
     int64_t WeekIntegralMax = 0;
+    // A random head of one of the two block skins (atlas, sprite), for the player's role and for
+    // a simulated opponent.
+    static std::pair<std::string, std::string> RandomHeadSprite();
     REFLECT_ROOT(RoleData, "Proj_Brov3D.RoleData", FIELD(Name), FIELD(ID), FIELD(BattleIntegral),
                  FIELD(BattleVictory), FIELD(HeadSpriteAtals), FIELD(HeadSpriteName), FIELD(WeekIntegralMax))
 };
@@ -39,6 +43,9 @@ struct PlayerModel {
     // The ceiling of the 64-bit counters (coins, battle integral): far below the type's limit so
     // that sums of two in-range values never overflow.
     static constexpr int64_t MaxCounter = INT64_C(1000000000000000);
+    // The most tickets of either mode a player holds: a day, a video or a purchase gives a few,
+    // so play never comes near it, and a grant added to it never overflows.
+    static constexpr int MaxTicket = 1000000;
 
     int LevelId = 1;
     bool IsPassAllLevel = false;
@@ -103,6 +110,9 @@ public:
     // Every number of a record read from `file` outside what the game can use goes back to its
     // neutral value, logged with its field and the file; the rest is kept. Returns how many.
     static int CheckRanges(PlayerModel& record, const std::string& file);
+    // Drops the owned skins (SkinIDs: skins and themes) that no row of the skin or theme table
+    // names; returns their ids. Nothing while the tables are not loaded.
+    static std::vector<int64_t> DropUnknownSkins(PlayerModel& record);
 
     std::string localData;
     PlayerModel playData;

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "framework/kernel/log/CLog.h"
-#include "games/brov3d/game/LogText.h"
-#include "games/brov3d/board/LevelMgr.h"
 #include "games/brov3d/game/ChapterAndLevelCtr.h"
 #include "games/brov3d/game/ConfigHelper.h"
 #include "games/brov3d/game/GameHooks.h"
+#include "games/brov3d/game/LogText.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
 
 namespace Proj_Brov3D {
@@ -100,10 +99,10 @@ void SkinMgr::IsReachUnlock(SkinUnlockType unlockType) {
         UnlockSkin(item.id);
         if (item.isSkin) {
             player.SetNowSkin(item.id);
-            GameHooks::Call(GameHooks::skinUIChangeNowSkin);
+            GameHooks::skinUIChangeNowSkin();
         } else {
             player.SetThemeID(item.id);
-            GameHooks::Call(GameHooks::skinUIChangeNowTheme);
+            GameHooks::skinUIChangeNowTheme();
         }
         player.Save();
         return;
@@ -115,7 +114,7 @@ void SkinMgr::IsReachUnlock(SkinUnlockType unlockType) {
             if (UnlockTypeOf(theme.UnlockID) != SkinUnlockType::Chapter) continue;
             if (theme.UnlockChapterId < chapter) {
                 ReachUnlockSkins.push_back(theme.id);
-                GameHooks::Call(GameHooks::skinUIThemeReached, theme.id);
+                GameHooks::skinUIThemeReached(theme.id);
             }
         }
         return;
@@ -130,7 +129,7 @@ void SkinMgr::IsReachUnlock(SkinUnlockType unlockType) {
         if (UnlockTypeOf(skin.UnlockID) != unlockType) continue;
         if (ProgressValue(unlockType, skin.id) >= skin.UnlockValue) {
             ReachUnlockSkins.push_back(skin.id);
-            GameHooks::Call(GameHooks::skinUISkinReached, skin.id);
+            GameHooks::skinUISkinReached(skin.id);
         }
     }
 }
@@ -182,7 +181,7 @@ void SkinMgr::ChangeSkin() {
     if (now == LastSkin) return;
     LastSkin = now;
     UpdateSkinSpriteMsg();
-    if (LevelMgr::HasInstance()) LevelMgr::I().ChangeSkin();
+    GameHooks::boardChangeSkin();
 }
 
 void SkinMgr::ChangeTheme() {
@@ -190,7 +189,7 @@ void SkinMgr::ChangeTheme() {
     if (now == LastTheme) return;
     LastTheme = now;
     UpdateThemeSpriteMsg();
-    GameHooks::Call(GameHooks::gameUIChangeTheme, mThemeName);
+    GameHooks::gameUIChangeTheme(mThemeName);
 }
 
 void SkinMgr::UpdateSkinSpriteMsg() {

@@ -3,16 +3,17 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/Text.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/ui/UIModule.h"
+#include "games/brov3d/board/Brov3D_GameUI.h"
+#include "games/brov3d/board/GameUIMgr.h"
+#include "games/brov3d/board/LevelMgr.h"
+#include "games/brov3d/board/PropsMgr.h"
 #include "games/brov3d/game/GameHooks.h"
 #include "games/brov3d/ui/Brov3D_BattleUI.h"
-#include "games/brov3d/ui/Brov3D_GameUI.h"
 #include "games/brov3d/ui/Brov3D_SkinUI.h"
 #include "games/brov3d/ui/Brov3D_StartUI.h"
 #include "games/brov3d/ui/Brov3D_Windows.h"
-#include "games/brov3d/ui/GameUIMgr.h"
 
 namespace Proj_Brov3D {
 
@@ -33,59 +34,13 @@ void InstallGameHooks() {
     GameHooks::refreshGameUICatBankCoinCount = [] {
         if (GameUIMgr::HasInstance()) GameUIMgr::I().RefreshGameUICatBankCoinCount();
     };
-    GameHooks::reportGameSuccess = [](int level, int stars) {
-        if (GameUIMgr::HasInstance()) GameUIMgr::I().ReportGameSuccess(level, stars);
-    };
-    GameHooks::reportGameFail = [](int level, int stars) {
-        if (GameUIMgr::HasInstance()) GameUIMgr::I().ReportGameFail(level, stars);
-    };
-
-    GameHooks::gameUIRefreshModeNodes = [] {
-        if (auto w = OpenWindow<Brov3D_GameUI>()) w->RefreshModeNode();
-    };
-    GameHooks::gameUIPlayBattleStartCountDown = [] {
-        if (auto w = OpenWindow<Brov3D_GameUI>()) w->BattleStartTimeCountDown();
-    };
-    GameHooks::gameUIRefreshBattlePlayers = [] {
-        if (auto w = OpenWindow<Brov3D_GameUI>()) w->RefreshBattleModeData();
-    };
-    GameHooks::gameUIShowBattleTime = [](int seconds) {
-        if (auto w = OpenWindow<Brov3D_GameUI>()) w->RefreshBattleRoomTime(seconds);
-    };
-    GameHooks::gameUIRefreshBattleScore = [] {
-        if (auto w = OpenWindow<Brov3D_GameUI>()) w->RefreshBattleModeScore();
-    };
-    GameHooks::gameUISetQuickModeProgress = [](float progress) {
-        if (auto w = OpenWindow<Brov3D_GameUI>()) w->SetQuickModeProgress(progress);
-    };
-    GameHooks::gameUIShowQuickModeCoin = [](int coins) {
-        auto w = OpenWindow<Brov3D_GameUI>();
-        auto label = w ? w->Get("Txt_QuickModeCoin") : engine::Ref<engine::GameObject>();
-        if (auto text = label ? label->GetComponent<engine::UI::Text>() : engine::Ref<engine::UI::Text>())
-            text->SetText(std::to_string(coins));
-    };
     GameHooks::gameUIChangeTheme = [](const std::string& theme) {
         if (auto w = OpenWindow<Brov3D_GameUI>()) w->ChangeTheme(theme);
     };
-
-    GameHooks::startUIDisableViewClick = [](bool disable) {
-        if (auto w = OpenWindow<Brov3D_StartUI>()) w->DisableViewClick(disable);
+    GameHooks::boardChangeSkin = [] {
+        if (LevelMgr::HasInstance()) LevelMgr::I().ChangeSkin();
     };
-    GameHooks::startUIResetBattleView = [] {
-        auto w = OpenWindow<Brov3D_StartUI>();
-        if (!w) return;
-        if (auto* battle = w->View(EHomeViewItem::BattleView)) battle->ResetActivity();
-    };
-    GameHooks::startUIClose = [] {
-        if (auto w = OpenWindow<Brov3D_StartUI>()) w->Close();
-    };
-    GameHooks::startUIOpen = [] {
-        if (auto w = OpenWindow<Brov3D_StartUI>()) w->Open();
-    };
-
-    GameHooks::matchUIShowText = [](const std::string& text) {
-        if (auto w = OpenWindow<Brov3D_MatchUI>()) w->RefreshMatchMsg(text);
-    };
+    GameHooks::addProp = [](GameProps prop, int count) { PropsMgr::I().AddProp(prop, count); };
 
     GameHooks::skinUISkinReached = [](int id) {
         if (auto w = OpenWindow<Brov3D_SkinUI>()) w->SkinReached(id);
@@ -108,8 +63,30 @@ void InstallGameHooks() {
         return true;
     };
 
+    GameHooks::startUIResetBattleView = [] {
+        auto w = OpenWindow<Brov3D_StartUI>();
+        if (!w) return;
+        if (auto* battle = w->View(EHomeViewItem::BattleView)) battle->ResetActivity();
+    };
+    GameHooks::startUIClose = [] {
+        if (auto w = OpenWindow<Brov3D_StartUI>()) w->Close();
+    };
+    GameHooks::startUIOpen = [] {
+        if (auto w = OpenWindow<Brov3D_StartUI>()) w->Open();
+    };
+    GameHooks::startUIReturn = [] {
+        auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
+        if (auto start = ui ? ui->GetUI<Brov3D_StartUI>() : nullptr) start->Open();
+    };
+
+    GameHooks::matchUIShowText = [](const std::string& text) {
+        if (auto w = OpenWindow<Brov3D_MatchUI>()) w->RefreshMatchMsg(text);
+    };
+
+    // Called when the loading window is there, whether or not its view is built yet.
     GameHooks::loadUIFillFullProgress = [](float seconds) {
-        if (auto w = OpenWindow<Brov3D_LoadUI>()) w->FillFullProgress(seconds);
+        auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
+        if (auto load = ui ? ui->GetUI<Brov3D_LoadUI>() : nullptr) load->FillFullProgress(seconds);
     };
 }
 

@@ -3,12 +3,12 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/ViewBindings.h"
-#include "games/brov3d/ui/BlockItem.h"
+#include "games/brov3d/board/BlockItem.h"
+#include "games/brov3d/board/TipUI.h"
 #include "games/brov3d/ui/Brov3DWidgets.h"
 #include "games/brov3d/ui/Brov3D_MapUI.h"
 #include "games/brov3d/ui/Brov3D_SkinUI.h"
 #include "games/brov3d/ui/Brov3D_StartUI.h"
-#include "games/brov3d/ui/TipUI.h"
 
 namespace Proj_Brov3D {
 

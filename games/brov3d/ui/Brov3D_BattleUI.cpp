@@ -14,13 +14,12 @@
 #include "framework/kernel/log/CLog.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/widgets/UIExtension.h"
+#include "games/brov3d/board/GameBattleMgr.h"
+#include "games/brov3d/board/GamePlayer.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/board/GlobalEventType.h"
-#include "games/brov3d/game/GameBattleMgr.h"
-#include "games/brov3d/game/GameHooks.h"
-#include "games/brov3d/game/GamePlayer.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
 #include "games/brov3d/ui/Brov3D_StartUI.h"
-#include "games/brov3d/ui/GameUIMgr.h"
 
 namespace Proj_Brov3D {
 

@@ -11,6 +11,7 @@
 #include "framework/ui/UIModule.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "framework/ui/widgets/UILangText.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/board/GuideCtr.h"
 #include "games/brov3d/board/LevelMgr.h"
 #include "games/brov3d/board/PropsMgr.h"
@@ -21,7 +22,6 @@
 #include "games/brov3d/game/ConfigMgr.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
 #include "games/brov3d/ui/Brov3D_StartUI.h"
-#include "games/brov3d/ui/GameUIMgr.h"
 
 namespace Proj_Brov3D {
 

@@ -8,14 +8,14 @@
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/ui/widgets/UIExtension.h"
+#include "games/brov3d/board/GameBattleMgr.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/board/PropsMgr.h"
+#include "games/brov3d/board/QuickModeMgr.h"
 #include "games/brov3d/game/ADCtr.h"
-#include "games/brov3d/game/GameActivityMgr.h"
-#include "games/brov3d/game/GameBattleMgr.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
-#include "games/brov3d/game/QuickModeMgr.h"
 #include "games/brov3d/ui/Brov3D_StartUI.h"
-#include "games/brov3d/ui/GameUIMgr.h"
+#include "games/brov3d/ui/GameActivityMgr.h"
 
 namespace Proj_Brov3D {
 

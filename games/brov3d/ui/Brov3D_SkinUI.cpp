@@ -12,15 +12,14 @@
 #include "framework/ui/UIModule.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "framework/ui/widgets/UILangText.h"
+#include "games/brov3d/board/Brov3D_GameUI.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/game/BrovWindows.h"
 #include "games/brov3d/game/ConfigHelper.h"
 #include "games/brov3d/game/ConfigMgr.h"
-#include "games/brov3d/game/GameHooks.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
 #include "games/brov3d/game/SkinMgr.h"
-#include "games/brov3d/ui/Brov3D_GameUI.h"
 #include "games/brov3d/ui/Brov3D_StartUI.h"
-#include "games/brov3d/ui/GameUIMgr.h"
 
 namespace Proj_Brov3D {
 

@@ -10,16 +10,16 @@
 #include "framework/kernel/log/CLog.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "framework/ui/widgets/UILangText.h"
+#include "games/brov3d/board/Brov3D_GameUI.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/board/PropsMgr.h"
 #include "games/brov3d/game/ADCtr.h"
 #include "games/brov3d/game/ConfigHelper.h"
 #include "games/brov3d/game/ConfigMgr.h"
-#include "games/brov3d/game/GameStoreMgr.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
-#include "games/brov3d/ui/Brov3D_GameUI.h"
 #include "games/brov3d/ui/Brov3D_StartUI.h"
 #include "games/brov3d/ui/Brov3D_Windows.h"
-#include "games/brov3d/ui/GameUIMgr.h"
+#include "games/brov3d/ui/GameStoreMgr.h"
 
 namespace Proj_Brov3D {
 

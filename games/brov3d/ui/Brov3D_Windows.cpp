@@ -8,21 +8,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/SortingLayer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SortingLayer.h"
 #include "engine/ui/Text.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/kernel/numbers/RandomHelper.h"
-#include "sdk/widgets/SDKExtension.h"
-#include "sdk/widgets/UIVideoBtn.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/widgets/EventListener.h"
 #include "framework/ui/widgets/UIExtension.h"
+#include "games/brov3d/board/Brov3D_GameUI.h"
 #include "games/brov3d/board/GameStarCtr.h"
 #include "games/brov3d/board/GameStateCtr.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/board/GlobalEventType.h"
 #include "games/brov3d/board/GuideCtr.h"
 #include "games/brov3d/board/LevelMgr.h"
@@ -31,12 +32,11 @@
 #include "games/brov3d/game/ChapterAndLevelCtr.h"
 #include "games/brov3d/game/ConfigHelper.h"
 #include "games/brov3d/game/ConfigMgr.h"
-#include "games/brov3d/game/GameHooks.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
-#include "games/brov3d/ui/Brov3D_GameUI.h"
 #include "games/brov3d/ui/Brov3D_StartUI.h"
-#include "games/brov3d/ui/GameUIMgr.h"
 #include "sdk/services/ReportManager.h"
+#include "sdk/widgets/SDKExtension.h"
+#include "sdk/widgets/UIVideoBtn.h"
 
 namespace Proj_Brov3D {
 
@@ -56,6 +56,19 @@ void ReportLevelRecord(void (PLXSDK::ReportManager::*send)(const std::shared_ptr
     record->mode_level = PlayerDataCtr::I().LevelId();
     record->mode_level_score = GameStarCtr::I().LevelStarCount;
     ((*reports).*send)(record);
+}
+
+// The guide may open while its tiles still fly to their places: the finger follows its target
+// each frame until the guide's view is gone.
+engine::Routine FollowGuideTarget(std::weak_ptr<GameFrame::BaseUI> weak) {
+    for (;;) {
+        {
+            auto guide = std::dynamic_pointer_cast<Brov3D_GuideUI>(weak.lock());
+            if (!guide || !guide->viewObject) co_return;
+            guide->RefreshFinger();
+        }
+        co_await engine::NextFrame{};
+    }
 }
 
 }  // namespace
@@ -243,6 +256,7 @@ void Brov3D_GuideUI::InitializeComponent() {
     }
     currObject = guideTargets.front();
     RefreshFinger();
+    if (auto host = GameFrame::UpdateManager::Instance()) host->StartCoroutine(FollowGuideTarget(weak));
 }
 
 void Brov3D_GuideUI::Refresh() {

@@ -11,9 +11,9 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "framework/ui/BaseUI.h"
-#include "games/brov3d/board/GameEnums.h"
 #include "games/brov3d/game/BrovConfigs.h"
 #include "games/brov3d/game/GameConstants.h"
+#include "games/brov3d/game/GameEnums.h"
 
 namespace Proj_Brov3D {
 

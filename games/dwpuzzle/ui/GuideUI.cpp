@@ -21,10 +21,15 @@ void GuideUI::OpenLater() { RefreshGuideHandPos(); }
 void GuideUI::RefreshGuideHandPos() {
     if (!imgHand || !target) return;
     auto parent = imgHand->parent().As<engine::RectTransform>();
-    engine::Vector2 local = UtilityHelper::WorldPosToUIPos(target->transform()->position(), parent);
-    auto targetRect = target->transform().As<engine::RectTransform>();
-    const float h = targetRect ? targetRect->rect().height : 0.0f;
-    imgHand->SetAnchoredPosition(engine::Vector2(local.x, local.y - h));
+    // The fingertip points up at the middle of the cup's lower edge as the cup is drawn, whatever
+    // the board's scale.
+    engine::Vector3 at = target->transform()->position();
+    if (auto targetRect = target->transform().As<engine::RectTransform>()) {
+        engine::Vector3 corners[4];
+        targetRect->GetWorldCorners(corners);
+        at = (corners[0] + corners[3]) * 0.5f;
+    }
+    imgHand->SetAnchoredPosition(UtilityHelper::WorldPosToUIPos(at, parent));
     SetShown(imgHand->gameObject(), true);
 }
 

@@ -1,5 +1,7 @@
 #include "games/dwpuzzle/ui/MainFun_2UI.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/cs/DateTime.h"
 #include "engine/cs/Format.h"
@@ -312,6 +314,8 @@ engine::Routine MainFun_2UI::BuildRoutine(std::shared_ptr<MainFun_2UI> self) {
         }
         Relayout(line);
     }
+    s->CentreRows(row->cpuLine);
+    s->FitBoard(row->cpuLine);
     SetShown(s->objTop, true);
     if (level.CurLevelIndex() == 1 && !GuideControl::I().GuideIsCom()) GuideControl::I().CheckGuide(GuideStartType::Level);
     for (const auto& cup : level.cupItems) {
@@ -320,6 +324,74 @@ engine::Routine MainFun_2UI::BuildRoutine(std::shared_ptr<MainFun_2UI> self) {
     }
     level.lockInput = false;
     s->building_ = false;
+}
+
+void MainFun_2UI::CentreRows(int rows) {
+    auto middle = objMiddle ? objMiddle->transform() : engine::Ref<engine::Transform>();
+    if (!middle || middle->childCount() == 0) return;
+    if (rowY_.empty()) {
+        for (int i = 0; i < middle->childCount(); ++i) {
+            auto line = middle->GetChild(i).As<engine::RectTransform>();
+            rowY_.push_back(line ? line->anchoredPosition().y : 0.0f);
+        }
+    }
+    const int count = static_cast<int>(rowY_.size());
+    const int used = std::clamp(rows, 1, count);
+    float all = 0, shown = 0;
+    for (int i = 0; i < count; ++i) all += rowY_[static_cast<size_t>(i)];
+    for (int i = 0; i < used; ++i) shown += rowY_[static_cast<size_t>(i)];
+    const float shift = all / static_cast<float>(count) - shown / static_cast<float>(used);
+    for (int i = 0; i < count && i < middle->childCount(); ++i) {
+        if (auto line = middle->GetChild(i).As<engine::RectTransform>()) {
+            line->SetAnchoredPosition(engine::Vector2(line->anchoredPosition().x, rowY_[static_cast<size_t>(i)] + shift));
+        }
+    }
+}
+
+void MainFun_2UI::FitBoard(int rows) {
+    auto middle = objMiddle ? objMiddle->transform().As<engine::RectTransform>() : engine::Ref<engine::RectTransform>();
+    auto area = middle ? middle->parent().As<engine::RectTransform>() : engine::Ref<engine::RectTransform>();
+    auto cupRect = CupItemTemplate ? CupItemTemplate->transform().As<engine::RectTransform>() : engine::Ref<engine::RectTransform>();
+    if (!middle || !area || !cupRect) return;
+    // The board's extent in its own units: each used row's cups hang from the row's top edge.
+    const float cupW = cupRect->rect().width, cupH = cupRect->rect().height;
+    float top = -1e9f, bottom = 1e9f, width = 0;
+    for (int i = 0; i < rows && i < middle->childCount(); ++i) {
+        auto line = middle->GetChild(i).As<engine::RectTransform>();
+        if (!line || !line->gameObject()->activeSelf()) continue;
+        const float lineTop = line->anchoredPosition().y + line->rect().height * (1.0f - line->pivot().y);
+        top = std::max(top, lineTop);
+        bottom = std::min(bottom, lineTop - cupH);
+        const int cups = line->childCount();
+        const auto layout = LayoutOf(line);
+        const float spacing = layout ? layout->spacing : 0.0f;
+        width = std::max(width, static_cast<float>(cups) * cupW + static_cast<float>(std::max(cups - 1, 0)) * spacing);
+    }
+    // The clear band at the top of the cup's picture holds a lifted cup's rise (one layer of water).
+    if (width <= 0 || top <= bottom) return;
+    // The play area in the board's parent: below the top bar, above the bottom buttons (both are
+    // the board's siblings, so their edges follow from their anchors).
+    const engine::Rect box = area->rect();
+    auto edgeY = [&](const engine::Ref<engine::Transform>& t, bool lower) {
+        auto rt = t.As<engine::RectTransform>();
+        if (!rt || rt->parent() != middle->parent()) return lower ? box.yMax() : box.yMin();
+        const float anchorLow = box.yMin() + box.height * rt->anchorMin().y;
+        const float anchorHigh = box.yMin() + box.height * rt->anchorMax().y;
+        const float height = anchorHigh - anchorLow + rt->sizeDelta().y;
+        const float pivotY = anchorLow + (anchorHigh - anchorLow) * rt->pivot().y + rt->anchoredPosition().y;
+        return lower ? pivotY - height * rt->pivot().y : pivotY + height * (1.0f - rt->pivot().y);
+    };
+    auto bottomBar = objAddCupPare ? objAddCupPare->transform()->parent() : engine::Ref<engine::Transform>();
+    const float areaTop = edgeY(objTop ? objTop->transform() : engine::Ref<engine::Transform>(), true);
+    const float areaBottom = edgeY(bottomBar, false);
+    const float margin = 40.0f;
+    const float areaW = box.width - 2 * margin, areaH = areaTop - areaBottom - 2 * margin;
+    if (areaW <= 0 || areaH <= 0) return;
+    const float scale = std::min({areaW / width, areaH / (top - bottom), 2.4f});
+    middle->SetLocalScale(engine::Vector3(scale, scale, 1));
+    // The pivot is the board's middle, so a board point p lands at position + scale * p.
+    const float centre = (areaTop + areaBottom) / 2 - box.center().y;
+    middle->SetAnchoredPosition(engine::Vector2(middle->anchoredPosition().x, centre - scale * (top + bottom) / 2));
 }
 
 void MainFun_2UI::ClickCup(const std::shared_ptr<CupItem>& cupItem) {
@@ -463,6 +535,7 @@ void MainFun_2UI::AddOneCupToLast() {
     auto cup = MakeCup(line, "#", row->cupWaterNum);
     cup->isCom = true;
     Relayout(line);
+    FitBoard(row->cpuLine);
     if (auto rt = line.As<engine::RectTransform>()) cup->yValue = rt->anchoredPosition().y;
 }
 

@@ -4,6 +4,7 @@
 // challenge entry and exit, and a hidden developer panel.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
@@ -62,7 +63,14 @@ private:
     void SetLayoutGroups(bool enabled);
     std::shared_ptr<CupItem> MakeCup(const engine::Ref<engine::Transform>& row, const std::string& water, int waterNum);
     void ReportBuildStart();
+    // Stands the board's used rows where the view's rows have their middle.
+    void CentreRows(int rows);
+    // Scales and places the board so its used rows fill the play area between the top bar and the
+    // bottom buttons, as wide as the screen allows, with room above for a lifted cup.
+    void FitBoard(int rows);
     int updateId_ = -1;
+    // The rows' heights as the view places them (for a board of every row), read at the first build.
+    std::vector<float> rowY_;
     bool building_ = false;
     engine::Vector3 lastMouse_;
 };

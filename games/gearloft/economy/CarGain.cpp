@@ -229,7 +229,7 @@ void CarTypeManager::GainCarList(const std::vector<std::shared_ptr<CarTypeConfig
             if (auto entry = GainCar(row, filter, itemconst)) rewardItems.push_back(*entry);
         }
         SaveCarChip();
-        if (ItemsControl::openRewardWindow) ItemsControl::openRewardWindow(rewardItems, itemconst);
+        ItemsControl::openRewardWindow(rewardItems, itemconst);
     }
     OnSave();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "games/gearloft/economy/EconomyLog.h"
 #include "framework/resources/json/Json.h"
@@ -64,7 +65,12 @@ void CarTypeManager::OnInit() {
     data = LoadLocalRecord<CarTypeData>();
     // Saved states by car id in save order; a later entry of an id replaces the earlier one.
     tsl::ordered_map<int32_t, std::shared_ptr<CarTypeItemData>> saved;
-    for (const auto& record : data.carTypeList) saved[record.carId] = FromRecord(record);
+    std::vector<int64_t> dropped;
+    for (const auto& record : data.carTypeList) {
+        // The game writes each car once: a repeated one is damage.
+        if (saved.count(record.carId)) dropped.push_back(record.carId);
+        saved[record.carId] = FromRecord(record);
+    }
 
     // Rename ids of an older table version first, so that a car whose old id left the table
     // still reaches its new id; then keep only ids of the table.
@@ -72,7 +78,11 @@ void CarTypeManager::OnInit() {
     for (const auto& [oldId, state] : saved) {
         const int32_t newId = GetCarTypeMappingId(oldId);
         auto row = table.find(newId);
-        if (row == table.end() || !row->second) continue;
+        if (row == table.end() || !row->second) {
+            // Neither the id nor a rename of an older table reaches a row: the car cannot be placed.
+            dropped.push_back(oldId);
+            continue;
+        }
         state->carId = newId;
         auto held = byId.find(newId);
         if (held == byId.end()) {
@@ -81,6 +91,8 @@ void CarTypeManager::OnInit() {
             byId[newId] = state;
         }
     }
+
+    GameFrame::DataManagerHelper::MarkDroppedEntries(DataKey(), "cars", dropped);
 
     // Stall order: the order their first car appeared (save order, then table order).
     std::vector<int32_t> stallOrder;

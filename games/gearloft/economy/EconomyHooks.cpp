@@ -39,7 +39,7 @@ void DeclareEconomyModels(const char* game) {
 
 void InstallEconomyHooks() {
     // A real-money item's purchase runs through the game's purchase procedure.
-    Items::RealMoneyHooks::Instance().buy = [](const std::string& key) { IapController::Instance().Buy(key); };
+    Items::RealMoneyHooks::buy = [](const std::string& key) { IapController::Instance().Buy(key); };
     GearloftHooks::getItem = [](int32_t itemId) { return ItemsControl::I().GetItem(itemId); };
     // The debug window's item grant ("id;parameter") grants through this game's items.
     GameFrame::DebugWindow::itemGrant = [](int32_t itemId, const std::string& param) {

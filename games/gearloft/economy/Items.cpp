@@ -191,24 +191,15 @@ void RepeatChipItem::Add() {
     ItemsControl::I().AddItem(ItemConst::diamond, engine::Box(diamonds));
 }
 
-RealMoneyHooks& RealMoneyHooks::Instance() {
-    static RealMoneyHooks hooks;
-    return hooks;
-}
-
 void ForeverSellItem::Add() {
     // A counter event of one purchase (not once per player: every purchase counts).
     ReportManager::ReportEvent(" Day0_Market_Purchase_" + ProductUid(ItemConst::ForeverSellId), 1, false);
-    if (auto& hire = RealMoneyHooks::Instance().hireAllStaffForGood) {
-        hire();
-    } else {
-        SellControl::I().AddForeverSellItem();
-    }
-    if (auto& close = RealMoneyHooks::Instance().closeSellChampion) close();
+    SellControl::I().AddForeverSellItem();
+    RealMoneyHooks::closeSellChampion();
 }
 
 void ForeverSellItem::Buy() {
-    if (auto& buy = RealMoneyHooks::Instance().buy) buy(ProductKeyOf(ItemConst::ForeverSellId));
+    RealMoneyHooks::buy(ProductKeyOf(ItemConst::ForeverSellId));
 }
 
 GiftBagItem::GiftBagItem(engine::Box p) : ItemsBase(std::move(p)) {
@@ -252,8 +243,8 @@ void GiftBagItem::Add() {
         ItemsControl::I().AddRewardItemNoUI(list, found->second, PlayFunc::Normal, false, 1);
     }
     player.AddDesignModelGiftItemId(row->id);
-    if (ItemsControl::openRewardWindow) ItemsControl::openRewardWindow(list, PlayFunc::GiftItem);
-    if (ItemsControl::addRewardBuffer) ItemsControl::addRewardBuffer(list, PlayFunc::GiftItem);
+    ItemsControl::openRewardWindow(list, PlayFunc::GiftItem);
+    ItemsControl::addRewardBuffer(list, PlayFunc::GiftItem);
     player.SetGiftBagItemConfig();
     GameFrame::MsgDispatcher::SendMessage("Buy_GiftBuyComplete");
 }
@@ -267,7 +258,7 @@ void GiftBagItem::Buy() {
         EconomyLog::Error("gift bag ", itemId, " has no row to buy");
         return;
     }
-    if (auto& buy = RealMoneyHooks::Instance().buy) buy(row->param);
+    RealMoneyHooks::buy(row->param);
 }
 
 LegendMapItem::LegendMapItem(engine::Box p) : ItemsBase(std::move(p)) {
@@ -278,15 +269,15 @@ void LegendMapItem::Add() {
     const std::string key = ProductKeyOf(itemId);
     for (const auto& [mapId, row] : ConfigMgr::Instance().legendMap) {
         if (!row || row->productId != key) continue;
-        if (row->id >= 0) {
-            if (auto& pay = RealMoneyHooks::Instance().moneyPayMap) pay(row->id);
-        }
+        if (row->id >= 0) RealMoneyHooks::moneyPayMap(row->id);
         return;
     }
+    EconomyLog::Error("legend map item ", itemId, ": no legend map is sold under the product key '", key,
+                      "'");
 }
 
 void LegendMapItem::Buy() {
-    if (auto& buy = RealMoneyHooks::Instance().buy) buy(ProductKeyOf(itemId));
+    RealMoneyHooks::buy(ProductKeyOf(itemId));
 }
 
 ItemsFactory::ItemsFactory(int32_t itemId, engine::Box p, NoBuild) : param(std::move(p)) {

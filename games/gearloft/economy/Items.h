@@ -10,6 +10,7 @@
 
 #include "engine/numeric/BigInteger.h"
 #include "engine/reflect/Box.h"
+#include "framework/kernel/hook/Hook.h"
 #include "games/gearloft/core/config/ConfigRows.h"
 #include "games/gearloft/core/player/VirtualCurrency.h"
 #include "games/gearloft/economy/CarTypeData.h"
@@ -54,18 +55,26 @@ public:
 // What the box items need of the box store; the store fills it when it starts. Without a store
 // the box items log an error and change nothing.
 struct BoxStore {
-    std::function<int32_t(int32_t boxItemId)> held;
+    static inline GameFrame::Hook<int32_t(int32_t boxItemId)> held{"BoxStore::held", "Proj_Gearloft"};
     // Adds boxes (bought or granted) and sends the store's refresh messages.
-    std::function<void(int32_t boxItemId, int32_t num, bool isBuy)> add;
+    static inline GameFrame::Hook<void(int32_t boxItemId, int32_t num, bool isBuy)> add{"BoxStore::add",
+                                                                                        "Proj_Gearloft"};
     // Price of num boxes: the currency and the big (gold) or whole (diamond) amount.
-    std::function<void(int32_t boxItemId, int32_t num, VirtualCurrency& currency, engine::BigInteger& big,
-                       int64_t& whole)>
-        price;
+    static inline GameFrame::Hook<void(int32_t boxItemId, int32_t num, VirtualCurrency& currency,
+                                       engine::BigInteger& big, int64_t& whole)>
+        price{"BoxStore::price", "Proj_Gearloft"};
     // Opens num boxes (num is never above the held count).
-    std::function<void(int32_t boxItemId, int32_t num)> open;
+    static inline GameFrame::Hook<void(int32_t boxItemId, int32_t num)> open{"BoxStore::open",
+                                                                             "Proj_Gearloft"};
 
     static BoxStore& Instance();
-    static void Reset() { Instance() = {}; }
+    // The store is gone (its controller disposed): the box items find none.
+    static void Clear() {
+        held.Clear();
+        add.Clear();
+        price.Clear();
+        open.Clear();
+    }
 };
 
 class BoxItemBase : public ItemsBase {
@@ -120,17 +129,19 @@ public:
     void Add() override;
 };
 
-// Real-money items; what happens on purchase and delivery is filled by the selling and purchase
-// features when they start.
+// Real-money items reach the purchase procedure and the features above the economy through
+// these; the game installs them every time it starts.
 struct RealMoneyHooks {
-    std::function<void(const std::string& productKey)> buy;
-    std::function<void()> hireAllStaffForGood;
-    std::function<void(int32_t mapId)> moneyPayMap;
-    std::function<void()> openGiftWindow;
-    // Closes the permanent-sales-staff offer window when the item arrives.
-    std::function<void()> closeSellChampion;
-    static RealMoneyHooks& Instance();
-    static void Reset() { Instance() = {}; }
+    // Starts the purchase of a product key (the purchase procedure). Installed by InstallEconomyHooks.
+    static inline GameFrame::Hook<void(const std::string& productKey)> buy{"RealMoneyHooks::buy",
+                                                                           "Proj_Gearloft"};
+    // Owns a legend map bought for real money (the map control). Installed by InstallWorldHooks.
+    static inline GameFrame::Hook<void(int32_t mapId)> moneyPayMap{"RealMoneyHooks::moneyPayMap",
+                                                                   "Proj_Gearloft"};
+    // Closes the permanent-sales-staff offer window when the item arrives. Installed by
+    // InstallMainWindowHooks.
+    static inline GameFrame::Hook<void()> closeSellChampion{"RealMoneyHooks::closeSellChampion",
+                                                            "Proj_Gearloft"};
 };
 
 class ForeverSellItem : public ItemsBase {

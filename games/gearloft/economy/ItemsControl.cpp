@@ -10,7 +10,6 @@
 #include "framework/kernel/numbers/RandomHelper.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/economy/CarTypeControl.h"
 #include "games/gearloft/economy/EconomyWorld.h"
 #include "games/gearloft/economy/Items.h"
@@ -223,8 +222,7 @@ void ItemsControl::Reward(std::vector<RewardItemData>& list, const std::shared_p
             }
             granted = true;
         } else if (item->subType == 1) {
-            BigInteger income = HookCall(EconomyWorld::productSpeedWhole, "EconomyWorld::productSpeedWhole",
-                                         static_cast<double>(reward->paramMin));
+            BigInteger income = EconomyWorld::productSpeedWhole(static_cast<double>(reward->paramMin));
             if (income < BigInteger(100)) income = BigInteger(100);
             RewardItemData record(reward->itemId, engine::Box(income));
             for (int32_t i = 0; i < times; ++i) {

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/numeric/BigInteger.h"
 #include "engine/reflect/Box.h"
+#include "framework/kernel/hook/Hook.h"
 #include "games/gearloft/core/GearloftControl.h"
 #include "games/gearloft/core/config/ConfigRows.h"
 #include "games/gearloft/core/player/VirtualCurrency.h"
@@ -66,22 +67,19 @@ public:
                        PlayFunc playFunc, bool tempMulti, int32_t useMultiple);
 
     // The shared reward window (filled by the windows layer): records and the paying source.
-    // Installed by RegisterRewardWindows.
-    static inline std::function<void(const std::vector<RewardItemData>& list, PlayFunc func)> openRewardWindow;
+    // Installed by InstallRewardWindowHooks.
+    static inline GameFrame::Hook<void(const std::vector<RewardItemData>& list, PlayFunc func)>
+        openRewardWindow{"ItemsControl::openRewardWindow", "Proj_Gearloft"};
     // The reward window with a video: it grants nothing itself and calls `onVideoWatched` only
     // when the player watched its video to the end.
-    // Installed by RegisterRewardWindows.
-    static inline std::function<void(const std::vector<RewardItemData>& list, PlayFunc func,
+    // Installed by InstallRewardWindowHooks.
+    static inline GameFrame::Hook<void(const std::vector<RewardItemData>& list, PlayFunc func,
                                      std::function<void()> onVideoWatched)>
-        openRewardWindowWithVideo;
+        openRewardWindowWithVideo{"ItemsControl::openRewardWindowWithVideo", "Proj_Gearloft"};
     // The reward window's pending-reward buffer.
-    // Installed by RegisterRewardWindows.
-    static inline std::function<void(const std::vector<RewardItemData>& list, PlayFunc func)> addRewardBuffer;
-    static void ResetHooks() {
-        openRewardWindow = {};
-        openRewardWindowWithVideo = {};
-        addRewardBuffer = {};
-    }
+    // Installed by InstallRewardWindowHooks.
+    static inline GameFrame::Hook<void(const std::vector<RewardItemData>& list, PlayFunc func)>
+        addRewardBuffer{"ItemsControl::addRewardBuffer", "Proj_Gearloft"};
 
 private:
     enum class Grant { Full, NoUI, ShowOnly };

@@ -57,7 +57,7 @@ std::optional<RewardItemData> RewardUtil::GetReward(const std::shared_ptr<Reward
         }
         if (item->subType == 1) {
             const int32_t t = RandomHelper::Random(config->paramMin, config->paramMax);
-            BigInteger amount = HookCall(EconomyWorld::productSpeedWhole, "EconomyWorld::productSpeedWhole", static_cast<double>(t));
+            BigInteger amount = EconomyWorld::productSpeedWhole(static_cast<double>(t));
             if (amount < BigInteger(100)) amount = BigInteger(100);
             return RewardItemData(config->itemId, amount);
         }
@@ -71,7 +71,7 @@ std::optional<RewardItemData> RewardItemDataConst::GetRewardItemData(const std::
     auto& player = Player::PlayerControl::I();
     switch (reward->itemId) {
         case ItemConst::golds: {
-            const BigInteger perSecond = HookCall(GearloftHooks::productSpeed, "GearloftHooks::productSpeed");
+            const BigInteger perSecond = GearloftHooks::productSpeed();
             BigInteger amount = BigInteger(RandomHelper::Random(reward->paramMin, reward->paramMax)) * perSecond;
             if (isSave) player.AddVirtualCurrency(VirtualCurrency::Gold, amount, 0, true);
             return RewardItemData(reward->itemId, amount);

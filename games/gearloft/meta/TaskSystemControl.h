@@ -10,6 +10,7 @@
 
 #include "engine/core/Task.h"
 #include "engine/reflect/Box.h"
+#include "framework/kernel/hook/Hook.h"
 #include "games/gearloft/core/GearloftControl.h"
 #include "games/gearloft/meta/task/TaskManager.h"
 
@@ -29,8 +30,8 @@ public:
     void ReceiveTaskReward();
 
     // Remaining seconds of the sales boost (the sales department fills it).
-    // Installed by RegisterMainWindows.
-    static inline std::function<float()> sellTime;
+    // Installed by InstallMainWindowHooks.
+    static inline GameFrame::Hook<float()> sellTime{"TaskSystemControl::sellTime", "Proj_Gearloft"};
 
 private:
     void RefreshMarkeyValue(const engine::BoxArray* args);

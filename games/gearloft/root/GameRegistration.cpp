@@ -81,6 +81,29 @@ void InstallSceneHooks() {
     hooks.sellColorIndex = [] { return SellControl::I().GetColorIndex(); };
 }
 
+}  // namespace
+
+// Every layer's hooks, in layer order: the core's questions of the economy, the world's, the
+// guide's, the windows' and the scene's.
+void InstallGameHooks() {
+    using namespace Proj_Gearloft;
+    InstallEconomyHooks();
+    InstallGuideHooks();
+    GameSceneMono::hooks().guideClickTarget = [](const engine::Ref<engine::GameObject>& target) {
+        GuideSystem::I().SendClickTarget(target);
+    };
+    InstallWorldHooks();
+    InstallFloorHooks();
+    InstallSceneHooks();
+    UI::InstallMainWindowHooks();
+    UI::InstallActivityWindowHooks([] { return MineGameMain::EnterGame; });
+    UI::InstallRewardWindowHooks();
+    UI::InstallTravelWindowHooks();
+    UI::InstallWelfareWindowHooks();
+}
+
+namespace {
+
 // The stage the map preview window's camera films: far below the factory, so the main camera
 // never sees the preview models.
 void BuildMapShowStage() {
@@ -114,7 +137,7 @@ void RegisterGame() {
     RegisterFloorTypes();
     engine::RegisterTypes<UI::LoadingUI, UI::MainPanelUI, UI::MainSceneTopUI, UI::MainSceneFunUI>();
     UI::RegisterMainWindows();
-    UI::RegisterActivityWindows([] { return MineGameMain::EnterGame; });
+    UI::RegisterActivityWindows();
     UI::RegisterRewardWindows();
     UI::RegisterCarWindows();
     UI::RegisterTravelWindows();
@@ -129,15 +152,9 @@ void RegisterGame() {
         BuildMapShowStage();
     });
     GameFrame::GameRootRegistry::Register(kGame, [](engine::Scene&) {
-        // The core asks the economy through hooks; they are filled anew for every root.
-        InstallEconomyHooks();
-        InstallGuideHooks();
-        GameSceneMono::hooks().guideClickTarget = [](const engine::Ref<engine::GameObject>& target) {
-            GuideSystem::I().SendClickTarget(target);
-        };
-        InstallWorldHooks();
-        InstallFloorHooks();
-        InstallSceneHooks();
+        // Every hook of the game is filled anew for every root; the shared game root clears
+        // them all when the game exits.
+        InstallGameHooks();
         engine::GameObject::Create("MineGameMain")->AddComponent<MineGameMain>();
     });
 }

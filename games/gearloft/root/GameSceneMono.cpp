@@ -110,7 +110,7 @@ void GameSceneMono::Start() {
     if (planeObj) planeAudioSource = planeObj->GetComponentInChildren<engine::AudioSource>(true);
     sceneBgTransform = transform()->Find("bg");
     if (auto t = transform()->Find("Stell/CanvasStell/textRate")) textSellRate = t->gameObject()->GetComponent<engine::UI::Image>();
-    const int32_t mapId = hooks().usedMapId ? hooks().usedMapId() : 1;
+    const int32_t mapId = hooks().usedMapId.CallOr([] { return 1; });
     const auto& maps = ConfigMgr::Instance().dicRebuild;
     if (auto it = maps.find(mapId); it != maps.end() && it->second) effect_Scene_Id = it->second->sceneEffects;
     effect_Scene_Num.assign(effect_Scene_Id.size(), 0);
@@ -169,7 +169,7 @@ void GameSceneMono::OpenResponsePort(const engine::BoxArray*) {
 }
 
 void GameSceneMono::SetSellLastTime(const engine::BoxArray*) {
-    const float t = hooks().sellTime ? hooks().sellTime() : 0.0f;
+    const float t = hooks().sellTime();
     const auto& settings = ConfigMgr::Instance().settingConfig;
     const float limit = settings ? static_cast<float>(settings->SellShowTime) : 0.0f;
     if (t < limit) {
@@ -182,13 +182,13 @@ void GameSceneMono::SetSellLastTime(const engine::BoxArray*) {
 }
 
 void GameSceneMono::RefreshSellRate(const engine::BoxArray*) {
-    const float remaining = hooks().sellControlTime ? hooks().sellControlTime() : 0.0f;
+    const float remaining = hooks().sellControlTime();
     if (textSellRate) {
         textSellRate->gameObject()->SetActive(remaining > 0.1f);
-        const int index = hooks().sellColorIndex ? hooks().sellColorIndex() : 0;
+        const int index = hooks().sellColorIndex();
         GameFrame::UIExtension::SetSprite(textSellRate, rateImg + std::to_string(index), "PublickIcon", false);
     }
-    if (rateTxt) rateTxt->SetText(engine::cs::ToString(engine::cs::FormatArg(hooks().sellRate ? hooks().sellRate() : 0.0f)));
+    if (rateTxt) rateTxt->SetText(engine::cs::ToString(engine::cs::FormatArg(hooks().sellRate())));
 }
 
 void GameSceneMono::PortState(const engine::BoxArray* args) {
@@ -301,29 +301,29 @@ bool GameSceneMono::EntryBlocked(int moduleId) const {
 
 void GameSceneMono::OpenSell() {
     if (EntryBlocked(Module::ModuleOpenConst::Sell)) return;
-    if (hooks().guideClickTarget) hooks().guideClickTarget(SellObj);
+    hooks().guideClickTarget(SellObj);
     MsgDispatcher::SendMessage(sellClick);
-    if (hooks().openSellWindow) hooks().openSellWindow();
+    hooks().openSellWindow();
 }
 
 void GameSceneMono::OpenCarShow() {
     if (EntryBlocked(Module::ModuleOpenConst::CarShow)) return;
-    if (hooks().openCarShowWindow) hooks().openCarShowWindow();
+    hooks().openCarShowWindow();
     MsgDispatcher::SendMessage(carShowClick);
-    if (hooks().guideClickTarget) hooks().guideClickTarget(CarShowObj);
+    hooks().guideClickTarget(CarShowObj);
 }
 
 void GameSceneMono::OpenPort() {
     if (EntryBlocked(Module::ModuleOpenConst::Port)) return;
-    if (hooks().guideClickTarget) hooks().guideClickTarget(PortObj);
-    if (hooks().showPort) hooks().showPort();
+    hooks().guideClickTarget(PortObj);
+    hooks().showPort();
 }
 
 void GameSceneMono::OpenReBuild() {
     if (EntryBlocked(Module::ModuleOpenConst::Removal)) return;
     if (hooks().isInRebuild && hooks().isInRebuild()) return;
-    if (hooks().guideClickTarget) hooks().guideClickTarget(Removal);
-    if (hooks().showRebuildUI) hooks().showRebuildUI();
+    hooks().guideClickTarget(Removal);
+    hooks().showRebuildUI();
 }
 
 void GameSceneMono::ClickPlane() {

@@ -14,6 +14,7 @@
 #include "engine/reflect/Box.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/kernel/hook/Hook.h"
 #include "games/gearloft/world/plane/PlaneState.h"
 
 namespace Proj_Gearloft {
@@ -43,20 +44,34 @@ public:
 
     // What the scene asks of the production world and its windows; set by those layers.
     struct Hooks {
-        std::function<float()> sellTime;            // remaining sell-boost seconds (market model)
-        std::function<float()> sellControlTime;     // remaining time of the market controller
-        std::function<float()> sellRate;
-        std::function<int32_t()> sellColorIndex;
-        std::function<int32_t()> usedMapId;
-        std::function<bool()> isInRebuild;
-        std::function<void()> showRebuildUI;
-        std::function<void()> showPort;
-        std::function<void()> openSellWindow;       // opens or raises the market window
-        std::function<void()> openCarShowWindow;
-        std::function<bool()> sellWindowOpen;
-        std::function<bool()> sellWindowVisible;
-        std::function<bool()> stallUpdateWindowOpen;
-        std::function<void(const engine::Ref<engine::GameObject>&)> guideClickTarget;
+        static inline GameFrame::Hook<float()> sellTime{
+            "GameSceneMono::Hooks::sellTime",
+            "Proj_Gearloft"};  // remaining sell-boost seconds (market model)
+        static inline GameFrame::Hook<float()> sellControlTime{
+            "GameSceneMono::Hooks::sellControlTime",
+            "Proj_Gearloft"};  // remaining time of the market controller
+        static inline GameFrame::Hook<float()> sellRate{"GameSceneMono::Hooks::sellRate", "Proj_Gearloft"};
+        static inline GameFrame::Hook<int32_t()> sellColorIndex{"GameSceneMono::Hooks::sellColorIndex",
+                                                                "Proj_Gearloft"};
+        static inline GameFrame::Hook<int32_t()> usedMapId{"GameSceneMono::Hooks::usedMapId",
+                                                           "Proj_Gearloft"};
+        static inline GameFrame::Hook<bool()> isInRebuild{"GameSceneMono::Hooks::isInRebuild",
+                                                          "Proj_Gearloft"};
+        static inline GameFrame::Hook<void()> showRebuildUI{"GameSceneMono::Hooks::showRebuildUI",
+                                                            "Proj_Gearloft"};
+        static inline GameFrame::Hook<void()> showPort{"GameSceneMono::Hooks::showPort", "Proj_Gearloft"};
+        static inline GameFrame::Hook<void()> openSellWindow{
+            "GameSceneMono::Hooks::openSellWindow", "Proj_Gearloft"};  // opens or raises the market window
+        static inline GameFrame::Hook<void()> openCarShowWindow{"GameSceneMono::Hooks::openCarShowWindow",
+                                                                "Proj_Gearloft"};
+        static inline GameFrame::Hook<bool()> sellWindowOpen{"GameSceneMono::Hooks::sellWindowOpen",
+                                                             "Proj_Gearloft"};
+        static inline GameFrame::Hook<bool()> sellWindowVisible{"GameSceneMono::Hooks::sellWindowVisible",
+                                                                "Proj_Gearloft"};
+        static inline GameFrame::Hook<bool()> stallUpdateWindowOpen{
+            "GameSceneMono::Hooks::stallUpdateWindowOpen", "Proj_Gearloft"};
+        static inline GameFrame::Hook<void(const engine::Ref<engine::GameObject>&)> guideClickTarget{
+            "GameSceneMono::Hooks::guideClickTarget", "Proj_Gearloft"};
     };
     static Hooks& hooks();
 

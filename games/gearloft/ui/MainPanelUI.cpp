@@ -1,7 +1,13 @@
 #include "games/gearloft/ui/MainPanelUI.h"
 
+#include <optional>
+
+#include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/lang/LangModule.h"
 #include "framework/ui/audio/UIAudioManager.h"
+#include "sdk/bridge/AppInfoManager.h"
+#include "sdk/bridge/AppUserManager.h"
 #include "sdk/services/IapManager.h"
 #include "games/gearloft/core/GlobalEventType.h"
 #include "games/gearloft/core/art/AudioDefine.h"
@@ -39,6 +45,18 @@ void MainPanelUI::InitializeComponent() {
             if (auto self = std::static_pointer_cast<MainPanelUI>(weak.lock())) self->btn_RestorePur_Click();
         };
     }
+    if (auto share = Get<engine::UI::Button>("btnShare")) {
+        share->onClick += [weak] {
+            if (auto self = std::static_pointer_cast<MainPanelUI>(weak.lock())) self->OnShareBtnClick();
+        };
+    }
+    for (const char* name : {"GDPRBtn", "btnFeedBack"}) {
+        if (auto button = Get<engine::UI::Button>(name)) {
+            button->onClick += [weak] {
+                if (auto self = std::static_pointer_cast<MainPanelUI>(weak.lock())) self->PlayAudio();
+            };
+        }
+    }
     for (const char* name : {"btnArticle", "btnPivacyBtn", "btnUserDeal", "GDPRBtn", "btnShare", "btnFeedBack"}) {
         if (auto obj = Get(name)) obj->SetActive(false);
     }
@@ -63,6 +81,20 @@ void MainPanelUI::PDRYBtnClick() {
 void MainPanelUI::btn_RestorePur_Click() {
     ButtonSound();
     GameFrame::IapManager::StartRestoreStatic();
+}
+
+void MainPanelUI::OnShareBtnClick() {
+    ButtonSound();
+    auto lang = GameFrame::GameFrameEntry::HaveModule<GameFrame::LangModule>();
+    GameFrame::AppUserManager::ShowShare(lang ? lang->Get("GL.Share_Title") : "GL.Share_Title", StoreLink());
+}
+
+void MainPanelUI::PlayAudio() { ButtonSound(); }
+
+std::string MainPanelUI::StoreLink() {
+    const std::optional<std::string> package = GameFrame::AppInfoManager::GetPackageName();
+    if (!package || package->empty()) return {};
+    return "https://play.google.com/store/apps/details?id=" + *package;
 }
 
 void MainPanelUI::OnStartClick() {

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/kernel/hook/Hook.h"
 #include "framework/ui/BaseUI.h"
 
 namespace Proj_Gearloft::UI {
@@ -43,11 +44,11 @@ public:
     void btnMoneyInfo_Click();
     void btnAddDiamond_Click() {}
     // Whether a world travel is running (the travel window's flag); set by that window's layer.
-    // Installed by RegisterTravelWindows.
-    static inline std::function<bool()> travelRunning;
+    // Installed by InstallTravelWindowHooks.
+    static inline GameFrame::Hook<bool()> travelRunning{"MainSceneTopUI::travelRunning", "Proj_Gearloft"};
     // Opens the car show (through the map's scene); set by the world layer.
     // Installed by InstallFloorHooks.
-    static inline std::function<void()> openCarShow;
+    static inline GameFrame::Hook<void()> openCarShow{"MainSceneTopUI::openCarShow", "Proj_Gearloft"};
 
     REFLECT(MainSceneTopUI, "Proj_Gearloft.UI.MainSceneTopUI", GameFrame::BaseUI)
 

@@ -28,7 +28,19 @@ bool LoadRecordValue(GameFrame::DataManagerBase& model, const engine::ValueInfo&
         GameFrame::DataManagerHelper::KeepCorruptLocalData(model.DataKey(), "does not parse");
         return false;
     }
-    engine::ValueFromJson(info, json, out);
+    // The game writes every field: an object holding none of them ("{}") is not the record.
+    bool anyField = info.Type() == nullptr;
+    if (info.Type()) {
+        for (const engine::FieldInfo& field : info.Type()->Fields()) anyField = anyField || json.contains(std::string(field.Name()));
+    }
+    if (!anyField) {
+        GameFrame::DataManagerHelper::KeepCorruptLocalData(model.DataKey(), "holds none of the record's fields");
+        return false;
+    }
+    std::vector<std::string> failed;
+    engine::ValueFromJson(info, json, out, &failed);
+    // What could be read is used; the file is kept aside before it is next saved.
+    if (!failed.empty()) GameFrame::DataManagerHelper::MarkUncleanLocalData(model.DataKey(), "holds values that do not fit their fields");
     return true;
 }
 

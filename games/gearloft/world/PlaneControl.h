@@ -18,6 +18,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/Box.h"
 #include "framework/kernel/core/IFsm.h"
+#include "framework/kernel/hook/Hook.h"
 #include "games/gearloft/core/GearloftControl.h"
 #include "games/gearloft/economy/ItemConst.h"
 #include "games/gearloft/world/plane/PlaneManager.h"
@@ -55,18 +56,14 @@ public:
     static constexpr const char* kFsmName = "plane";
     static constexpr int32_t kModule = 4;
 
-    // What the plane asks of the map scene and of the windows. Each scene hook may be left empty:
-    // the plane then finds the map's "Plane", "Airport" and the plane's audio source by name.
+    // What the plane asks of the harbour and of the windows. The map's "Plane", "Airport" and the
+    // plane's audio source it finds itself, by name under the map model.
     struct Hooks {
-        // The map model's root object (the one with the game-scene component).
-        std::function<engine::Ref<engine::GameObject>()> gameScene;
-        std::function<engine::Ref<engine::AudioSource>()> planeAudioSource;
-        std::function<engine::Ref<engine::GameObject>()> airport;
-        // Sorting order and layer of the airport.
-        std::function<void(int32_t order, const std::string& layer)> ariPortHeight;
-        std::function<bool()> isInPort;
+        static inline GameFrame::Hook<bool()> isInPort{"PlaneControl::Hooks::isInPort", "Proj_Gearloft"};
         // The shared reward window: entries, source, and the grant a watched video runs (may be empty).
-        std::function<void(const std::vector<RewardItemData>&, PlayFunc, std::function<void()> grant)> openRewardWindow;
+        static inline GameFrame::Hook<void(const std::vector<RewardItemData>&, PlayFunc,
+                                           std::function<void()> grant)>
+            openRewardWindow{"PlaneControl::Hooks::openRewardWindow", "Proj_Gearloft"};
     };
     static Hooks& hooks();
 

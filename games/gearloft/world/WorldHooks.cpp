@@ -1,6 +1,7 @@
 #include "games/gearloft/world/WorldHooks.h"
 
 #include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/log/CLog.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/world/PlaneControl.h"
 #include "games/gearloft/world/carshow/CarShowManager.h"
@@ -8,6 +9,7 @@
 #include "games/gearloft/world/map/MapControl.h"
 #include "games/gearloft/world/stall/StallGroup.h"
 #include "games/gearloft/economy/EconomyWorld.h"
+#include "games/gearloft/economy/Items.h"
 
 namespace Proj_Gearloft {
 
@@ -68,7 +70,14 @@ void InstallWorldHooks() {
         return port ? port->data.time : 0.0f;
     };
     // The plane holds back while the harbour overlay is up.
-    PlaneControl::hooks().isInPort = [] { return PortControl::HasInstance() && PortControl::I().IsInPort; };
+    PlaneControl::Hooks::isInPort = [] { return PortControl::HasInstance() && PortControl::I().IsInPort; };
+    // A legend map bought for real money is owned for good (and shown when not in use).
+    Items::RealMoneyHooks::moneyPayMap = [](int32_t mapId) {
+        if (!MapControl::I().MoneyPayMap(mapId)) {
+            GameFrame::CLog::Error("legend map " + std::to_string(mapId) +
+                                   " bought, but it is not a legend map of the loaded maps");
+        }
+    };
     GearloftHooks::addPortCollectionMoney = [](const engine::BigInteger& gold) {
         auto& port = PortControl::I();
         port.SetPortCollectionMoney(port.portCollectionMoney() + gold);

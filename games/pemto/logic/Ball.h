@@ -70,9 +70,13 @@ enum class BallOffsetDir { None = 0, Up, Down, Left, Right, LeftUp, LeftDown, Ri
 enum class CollideTag { None = 0, GameController, Player, Tag1, Tag2, Tag3, Tag4 };
 REFLECT_ENUM(BallType, "Proj_pemto.Ball.BallType", Normal, ColorBall, ExplodeBall, Lock)
 
+// Collider tag names and their CollideTag, both ways (exact, case-sensitive names).
 namespace CllideTagExpand {
+// "GameController", "Player", "Tag1" .. "Tag4" give their member; any other text None.
 CollideTag GetTag(std::string_view tagText);
-}
+// The member's name; "None" for None and any value outside the enumeration.
+std::string GetTag(CollideTag tag);
+}  // namespace CllideTagExpand
 
 class BallControl;
 class BallLauncherView;

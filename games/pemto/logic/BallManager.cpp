@@ -87,6 +87,15 @@ BallUserData BallManager::FromJson(std::string_view text, bool* parsed, bool* cl
         parsedOk = cleanOk = false;
         return done();
     }
+    // The game writes every member: an object holding none of them ("{}") is not this record.
+    bool anyMember = false;
+    for (const char* key : {"ballDatas", "tool_colorBall", "tool_brekeBall", "isFinishToolGuide", "getRewardCompoundPointIds"})
+        anyMember = anyMember || doc.contains(key);
+    if (!anyMember) {
+        Log::Error("BallManager: stored table holds none of its members; starting with an empty table");
+        parsedOk = cleanOk = false;
+        return done();
+    }
     auto readInt = [&](const char* key, int& out) {
         auto it = doc.find(key);
         if (it == doc.end()) return;
@@ -99,8 +108,12 @@ BallUserData BallManager::FromJson(std::string_view text, bool* parsed, bool* cl
     };
     readInt("tool_colorBall", data.tool_colorBall);
     readInt("tool_brekeBall", data.tool_brekeBall);
-    if (auto it = doc.find("isFinishToolGuide"); it != doc.end() && it->is_boolean()) {
-        data.isFinishToolGuide = it->get<bool>();
+    if (auto it = doc.find("isFinishToolGuide"); it != doc.end()) {
+        if (it->is_boolean()) {
+            data.isFinishToolGuide = it->get<bool>();
+        } else {
+            cleanOk = false;
+        }
     }
     if (auto it = doc.find("getRewardCompoundPointIds"); it != doc.end() && it->is_array()) {
         for (const auto& v : *it) {

@@ -5,7 +5,9 @@
 #include "engine/scene/Light.h"
 #include "engine/scene/Mesh.h"
 #include "engine/ui/Material.h"
+#include "framework/ui/widgets/UILangSource.h"
 #include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/PlaneView.h"
 #include "games/pemto/logic/SkinObject.h"
 #include "games/pemto/logic/Skin.h"
 #include "games/pemto/logic/Text3D.h"
@@ -38,13 +40,12 @@ Ref<engine::Material> Lit(const Color& c) {
     return m;
 }
 
-// A visible box: a cube mesh scaled to `size`, with a box collider of that size.
+// A visible box: a cube mesh scaled to `size`, with a box collider of that size unless told not.
 Ref<GameObject> Box(const std::string& name, const Ref<engine::Transform>& parent, const Vector3& localPos,
-                    const Vector3& size, const Color& color, bool visible = true) {
+                    const Vector3& size, const Color& color, bool visible = true, bool collider = true) {
     auto go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(localPos);
-    auto box = go->AddComponent<engine::BoxCollider>();
-    box->size = size;
+    if (collider) go->AddComponent<engine::BoxCollider>()->size = size;
     if (visible) {
         auto look = GameObject::Create(name + "_look", go->transform());
         look->transform()->SetLocalScale(size);
@@ -85,7 +86,8 @@ void ToolModels(const Ref<engine::Transform>& parent, float d) {
 
 Ref<GameObject> ToolButton(const std::string& name, const Ref<engine::Transform>& parent, const Vector3& localPos,
                            const Color& color, int layer) {
-    auto go = Box(name, parent, localPos, Vector3(2.4f, 0.6f, 2.4f), color);
+    // No collider of its own: its SkinObject sizes one to the models when it starts.
+    auto go = Box(name, parent, localPos, Vector3(2.4f, 0.6f, 2.4f), color, true, false);
     go->SetLayer(layer);
     auto obj = Sphere("obj", go->transform(), 1.4f, color);
     obj->transform()->SetLocalPosition(Vector3(0, 1.0f, 0));
@@ -94,7 +96,7 @@ Ref<GameObject> ToolButton(const std::string& name, const Ref<engine::Transform>
     auto lockBody = Sphere("imgLock_look", lock->transform(), 1.2f, Color(0.12f, 0.12f, 0.15f, 1));
     lockBody->transform()->SetLocalPosition(Vector3(0, 1.9f, -0.2f));
     lockBody->transform()->SetLocalScale(Vector3(1, 0.8f, 0.5f));
-    Text("textLock", lock->transform(), Vector3(0, 1.9f, -0.6f), "锁", 45);
+    Text("textLock", lock->transform(), Vector3(0, 1.9f, -0.6f), GameFrame::UILangSource::Get("RWM.View.Lock"), 45);
     lock->SetActive(false);
     auto pay = GameObject::Create("objPay", go->transform());
     Text("textPay", pay->transform(), Vector3(0, 0.5f, -1.6f), "", 45);
@@ -173,6 +175,7 @@ Ref<BallLauncherView> BallScene::Build() {
     auto plane = Box("table_plane", table->transform(), Vector3(0, top - 0.5f, 0), Vector3(2 * hw + 2, 1, length),
                      Color(0.30f, 0.55f, 0.42f, 1));
     plane->SetLayer(aim);
+    plane->AddComponent<PlaneView>();
     auto border = GameObject::Create("Table_border", table->transform());
     const Color wood(0.55f, 0.38f, 0.24f, 1);
     Box("Table_border_L", border->transform(), Vector3(-hw - 0.5f, top + 3, 0), Vector3(1, 6, length), wood);
@@ -190,9 +193,8 @@ Ref<BallLauncherView> BallScene::Build() {
     line->SetTag("Tag4");
     // Taps pass through the line volume to the buttons and the table under it.
     line->SetLayer(engine::LayerMask::kIgnoreRaycastLayer);
-    auto lineLook = Box("objLine_mark", sceneView->transform(), Vector3(0, top + 0.01f, -1.0f), Vector3(2 * hw, 0.02f, 0.15f),
-                        Color(0.95f, 0.3f, 0.3f, 1));
-    engine::Object::DestroyImmediate(lineLook->GetComponent<engine::BoxCollider>());
+    Box("objLine_mark", sceneView->transform(), Vector3(0, top + 0.01f, -1.0f), Vector3(2 * hw, 0.02f, 0.15f),
+        Color(0.95f, 0.3f, 0.3f, 1), true, false);
 
     // The target display at the far end.
     auto floor = Box("targetBall_Floor", nullptr, Vector3(0, top + 1, farZ + 5), Vector3(6, 2, 6), Color(0.4f, 0.4f, 0.5f, 1));

@@ -29,16 +29,6 @@ engine::Ref<BallView> ViewOn(const engine::GameObject& go) {
 
 }  // namespace
 
-CollideTag CllideTagExpand::GetTag(std::string_view tagText) {
-    if (tagText == "GameController") return CollideTag::GameController;
-    if (tagText == "Player") return CollideTag::Player;
-    if (tagText == "Tag1") return CollideTag::Tag1;
-    if (tagText == "Tag2") return CollideTag::Tag2;
-    if (tagText == "Tag3") return CollideTag::Tag3;
-    if (tagText == "Tag4") return CollideTag::Tag4;
-    return CollideTag::None;
-}
-
 namespace {
 Ref<GameObject> Child(const Ref<engine::Transform>& t, std::string_view path) {
     auto c = t->Find(path);
@@ -195,14 +185,15 @@ void BallView::Stop() {
 
 void BallView::FixedUpdate() {
     if (!isInit || !ballRigidbody) return;
-    Vector3 p = transform()->position();
+    const Vector3 p = transform()->position();
     if (p.y < -10.0f) {
         if (BallControl::HasInstance()) BallControl::I().ReleaseBall(SelfRef<BallView>());
         return;
     }
+    const Vector3 v = ballRigidbody->velocity();
     if (p.z < launchAreaPosZ) {
         ballRigidbody->AddForce(Vector3(0, 0, launchAreaForce), engine::ForceMode::Force);
-    } else if (ballRigidbody->velocity().sqrMagnitude() < ballStopMinSpeed) {
+    } else if (v.sqrMagnitude() < ballStopMinSpeed) {
         Stop();
     }
     if (ballRigidbody->velocity().y < 0) IsInChange = false;

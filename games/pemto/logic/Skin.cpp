@@ -19,6 +19,7 @@
 #include "engine/scene/MeshRenderer.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Texture2D.h"
+#include "framework/kernel/log/CLog.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/data/DataManagerHelper.h"
@@ -78,6 +79,11 @@ std::string SkinManager::ToJson() const {
 bool SkinManager::FromJson(std::string_view text, SkinUserData& out, bool* clean) {
     json doc = json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return false;
+    // The game writes every member: an object holding none of them ("{}") is not this record.
+    bool anyMember = false;
+    for (const char* key : {"useBallSkinId", "useTableSkinId", "usePictureSkinId", "useSuperBallId", "skinLocks"})
+        anyMember = anyMember || doc.contains(key);
+    if (!anyMember) return false;
     bool cleanOk = true;
     // A whole number that fits an int; anything else leaves `v` and marks the file unclean.
     auto fit = [&](const json& node, int& v) {
@@ -274,11 +280,20 @@ Ref<engine::Mesh> BallMesh() {
 }
 
 // One ball model: the look (mesh and lit material) and its number text.
-Ref<GameObject> MakeBallArt(const std::string& name, const Color& color, const Ref<engine::Transform>& parent) {
+// `picture` names the ball's drawing ("Textures/<picture>.png", tinted by the colour); it is laid
+// on the shared material once it has loaded. Empty: the colour alone.
+Ref<GameObject> MakeBallArt(const std::string& name, const Color& color, const Ref<engine::Transform>& parent,
+                            const std::string& picture = {}) {
     auto go = GameObject::Create(name, parent);
     go->AddComponent<engine::MeshFilter>()->sharedMesh = BallMesh();
     auto mat = engine::Material::Create("Standard");
     mat->SetColor(color);
+    if (!picture.empty()) {
+        std::weak_ptr<engine::Material> weak = mat.Shared();
+        GameFrame::LoadHelper::LoadTexture(picture, [weak](int, Ref<engine::Texture2D> texture) {
+            if (auto m = weak.lock(); m && texture) m->SetMainTexture(texture);
+        });
+    }
     go->AddComponent<engine::MeshRenderer>()->sharedMaterials = {mat};
     auto texts = GameObject::Create("objPointTexts", go->transform());
     auto text = GameObject::Create("textPoint", texts->transform());
@@ -296,8 +311,15 @@ Ref<GameObject> MakeBallArt(const std::string& name, const Color& color, const R
 void SkinControl::OnInit() {
     activeUpdate = false;
     skinMgr = GameFrame::DataManagerPool::Instance().GetModel<SkinManager>();
+    GameCollection_InitSkinInfo();
+}
+
+void SkinControl::GameCollection_InitSkinInfo() {
     nelk_pemto_SkinUnlockList = GameCollectionConst::GetIntListByStr(
         GameFrame::UserDataPrefs::GetString(GameCollectionConst::nelt3D_pemto_SkinUnlockInfo));
+    std::string ids;
+    for (int id : nelk_pemto_SkinUnlockList) ids += std::to_string(id) + ";";
+    GameFrame::CLog::LogByColor(engine::Color::green(), "皮肤获得到的数据: " + ids);
 }
 
 void SkinControl::OnDispose() {
@@ -404,8 +426,9 @@ engine::Routine SkinControl::LoadSkinIEnumerator(int skinId) {
             // Every one of the eleven models is in place before the routine counts itself ready.
             for (int i = 0; i <= 10; ++i) {
                 ++artRequests;
+                const std::string picture = (i < 10 ? "ball_0" : "ball_") + std::to_string(i);
                 models[i] = MakeBallArt(SkinConst::FormatSkinName(SkinType::Ball, skin.objType, i),
-                                        BallColor(skin.objType, i), SkinPat->transform());
+                                        BallColor(skin.objType, i), SkinPat->transform(), picture);
                 ++counter;
             }
             break;

@@ -103,6 +103,10 @@ public:
     // Binds the table of the play scene's view (picture, surface with its physics material,
     // holder) and starts the picture in use and the target display on the update host.
     void InitSceneView();
+    // Reads the skin unlock keys earned in the city game (the preference
+    // "nelt3D_pemto_SkinUnlockInfo", ids separated by ";") into nelk_pemto_SkinUnlockList and
+    // logs them in green; run once, when the controller is initialised.
+    void GameCollection_InitSkinInfo();
 
     engine::Routine InitSkinIEnumerator();
     engine::Routine LoadSkinIEnumerator(int skinId);

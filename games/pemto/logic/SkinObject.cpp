@@ -27,8 +27,7 @@ Ball::BallLauncherView* Launcher() {
 
 void SkinObject::Start() {
     AdaptDPIPosition();
-    // A button whose scene object brings its own collider keeps it; otherwise a box round its models.
-    if (gameObject()->GetComponent<engine::Collider>()) return;
+    // A box as large as its largest models along each axis (particles left out).
     engine::Vector3 size(0, 0, 0);
     for (auto& renderer : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
         if (renderer->gameObject()->GetComponent<engine::ParticleSystem>()) continue;

@@ -1,8 +1,11 @@
 #include "games/pemto/logic/Text3D.h"
 
+#include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/RectTransform.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +18,8 @@ using engine::Vector3;
 namespace {
 constexpr const char* kCanvasName = "Text3DCanvas";
 constexpr float kCanvasUnits = 100.0f;  // canvas units per line at the reference size
+// |dot| of two rotations 0.25 degrees apart: cos(0.125 degrees).
+constexpr float kFacingDot = 0.99999762f;
 }  // namespace
 
 engine::Ref<engine::UI::Text> Text3D::Label() {
@@ -63,62 +68,40 @@ void Text3D::SetColor(const engine::Color& value) {
     Label();
 }
 
+namespace {
+// The main camera's transform, looked up once a frame for all the labels (there is one on every
+// ball); none without a main camera.
+const engine::Transform* MainCameraTransform() {
+    static int frame = -1;
+    static std::weak_ptr<const engine::Object> held;  // not owned: the scene keeps its camera
+    static const engine::Camera* camera = nullptr;
+    const int now = engine::Time::frameCount();
+    if (now != frame || held.expired() || !camera->IsAlive() || !camera->isActiveAndEnabled()) {
+        auto found = engine::Camera::main();
+        camera = found ? found.get() : nullptr;
+        held = camera ? camera->weak_from_this() : std::weak_ptr<const engine::Object>();
+        frame = now;
+    }
+    return camera ? camera->gameObjectRaw()->transformRaw() : nullptr;
+}
+}  // namespace
+
 void Text3D::LateUpdate() {
-    auto cam = engine::Camera::main();
-    if (!cam) return;
+    const engine::Transform* camT = MainCameraTransform();
+    if (!camT) return;
     // The object's transform is its first component (read raw: this runs for every label each frame).
     const engine::Component* own = gameObject_->components().front().get();
     if (!canvas_ || canvas_->parentRaw() != own) canvas_ = transform()->Find(kCanvasName);
     if (!canvas_) return;
-    const auto camT = cam->transform();
-    // World rotations follow from the local ones alone: with none of them changed since the last
-    // frame, turning the label again would give what it already holds.
-    size_t at = 0;
-    bool same = true;
-    const engine::Quaternion current = Trace(*canvas_, at, same);
-    const engine::Quaternion facing = Trace(*camT, at, same);
-    if (at != facedFrom_.size()) {
-        facedFrom_.resize(at);
-        same = false;
-    }
-    if (same) return;
-    // Turned only when it no longer faces the camera: a still label leaves the transforms unchanged.
-    if (!(current == facing)) {
-        canvas_->SetRotation(facing);
-        facedFrom_.front().local = canvas_->localRotation();
-    }
-}
-
-namespace {
-bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
-    return std::memcmp(&a, &b, sizeof(engine::Quaternion)) == 0;
-}
-}  // namespace
-
-engine::Quaternion Text3D::Trace(const engine::Transform& from, size_t& at, bool& same) {
-    // Multiplied in the order Transform::rotation() uses, so the result is the same to the bit.
-    engine::Quaternion q = from.localRotation();
-    for (const engine::Transform* t = &from; t; t = t->parentRaw(), ++at) {
-        const engine::Quaternion local = t->localRotation();
-        if (t != &from) q = local * q;
-        if (at == facedFrom_.size()) {
-            facedFrom_.push_back({t, local});
-            same = false;
-        } else if (facedFrom_[at].transform != t || !SameBits(facedFrom_[at].local, local)) {
-            facedFrom_[at] = {t, local};
-            same = false;
-        }
-    }
-    // An empty link ends the chain.
-    if (at == facedFrom_.size()) {
-        facedFrom_.push_back({});
-        same = false;
-    } else if (facedFrom_[at].transform) {
-        facedFrom_[at] = {};
-        same = false;
-    }
-    ++at;
-    return q;
+    // The canvas takes the camera's world rotation, turned only when it is off by more than a
+    // fraction of a degree: a label on a ball that merely trembles leaves the transforms (and
+    // so the canvas and the world's poses) unchanged.
+    const engine::Transform* parent = canvas_->parentRaw();
+    const engine::Quaternion facing = camT->rotation();
+    const engine::Quaternion parentWorld = parent ? parent->rotation() : engine::Quaternion::identity();
+    const engine::Quaternion now = parentWorld * canvas_->localRotation();
+    if (std::fabs(engine::Quaternion::Dot(now, facing)) >= kFacingDot) return;
+    canvas_->SetLocalRotation(parent ? engine::Quaternion::Inverse(parentWorld) * facing : facing);
 }
 
 }  // namespace Proj_pemto

@@ -36,16 +36,6 @@ private:
     int fontSize_ = 100;
     engine::Color color_ = engine::Color::white();
     engine::Ref<engine::Transform> canvas_;  // the canvas child as last found (a copy finds its own)
-    // The local rotations the canvas's facing was last worked out from: the canvas and its
-    // ancestors, an empty link, then the camera and its ancestors. While they all read the same,
-    // turning the label again would give what it already holds.
-    struct Link {
-        const engine::Transform* transform = nullptr;
-        engine::Quaternion local;
-    };
-    std::vector<Link> facedFrom_;
-    // The world rotation of `from`, its chain compared with (and written over) the links from `at`.
-    engine::Quaternion Trace(const engine::Transform& from, size_t& at, bool& same);
 };
 
 }  // namespace Proj_pemto

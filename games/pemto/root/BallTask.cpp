@@ -1,9 +1,11 @@
 #include "games/pemto/root/BallTask.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "framework/kernel/core/UpdateManager.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/numbers/RandomHelper.h"
 #include "framework/resources/json/Json.h"
@@ -17,7 +19,28 @@ using GameFrame::MsgDispatcher;
 
 void BallTaskManager::OnInit() {
     userData = LoadLocalRecord<BallTaskUserData>();
+    GameFrame::DataManagerHelper::MarkDroppedEntries(DataKey(), "task ids", DropUnknownTasks(userData));
     InitBallTask();
+}
+
+std::vector<int64_t> BallTaskManager::DropUnknownTasks(BallTaskUserData& record) {
+    const ConfigMgr& tables = ConfigMgr::Instance();
+    std::vector<int64_t> dropped;
+    if (tables.dicBallTask.empty()) return dropped;
+    const BallTaskUserData fresh;
+    // The task under way: one without a row has nothing to count or show, so it ends.
+    if (record.taskId != fresh.taskId && !tables.BallTask(record.taskId)) {
+        dropped.push_back(record.taskId);
+        record.taskId = fresh.taskId;
+        record.isInTask = false;
+        record.taskTime = fresh.taskTime;
+        record.param = fresh.param;
+    }
+    if (record.lastTaskId != fresh.lastTaskId && !tables.BallTask(record.lastTaskId)) {
+        dropped.push_back(record.lastTaskId);
+        record.lastTaskId = fresh.lastTaskId;
+    }
+    return dropped;
 }
 
 void BallTaskManager::OnSave() { SaveLocalData(GameFrame::Json::ToJson(userData)); }

@@ -6,6 +6,7 @@
 //
 //   BallTaskControl::I().PauseTask(true);
 //   BallTaskConst::ToMMSS(65) == "01:05";
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +46,9 @@ public:
     void OnRelease() override {}
     // Groups the task ids of the table by their group id, in table order.
     void InitBallTask();
+    // Puts a saved task id (the current one, the last one) that no row of the task table has
+    // back to "no task", ending the current one; returns the ids. Nothing while the table is empty.
+    static std::vector<int64_t> DropUnknownTasks(BallTaskUserData& record);
     BallTaskUserData& GetBallTaskUserData() { return userData; }
     REFLECT(BallTaskManager, "Proj_pemto.BallTask.BallTaskManager", GameFrame::DataManagerBase)
 };

@@ -21,7 +21,7 @@ using GameFrame::GameFrameEntry;
 
 engine::Routine MineGameMain::OpenLoadingUI(std::function<void()> loadOver) {
     ShowLoadingCurtain();
-    if (PemtoWindows::openLoadingUI) co_await PemtoWindows::openLoadingUI();
+    co_await PemtoWindows::openLoadingUI();
     for (int i = 0; i < 3; ++i) co_await engine::WaitForEndOfFrame{};
     if (loadOver) loadOver();
 }

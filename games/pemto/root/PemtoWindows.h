@@ -1,67 +1,49 @@
 #pragma once
 // PemtoWindows: the windows the root and its controllers open, installed by the ball game's
-// window library when the game is registered (UI::InstallWindows). Until then (and in tests of
-// the root alone) each entry is empty: opening that window logs an error naming the entry.
+// window library as the game's root is built (UI::InstallWindows, from the game's registration)
+// and cleared when the game exits. An empty one (in tests of the root alone) is named once in
+// the log and does nothing, or answers false.
 //
-//   PemtoWindows::Open(PemtoWindows::openCompoundUI, "openCompoundUI", 8);
-#include <functional>
-#include <string>
+//   PemtoWindows::openCompoundUI(8);
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
-#include "framework/kernel/log/CLog.h"
+#include "framework/kernel/hook/Hook.h"
 
 namespace Proj_pemto {
 
 struct PemtoWindows {
+    static constexpr const char* Owner = "Proj_pemto";
+    template <class Sig>
+    using Hook = GameFrame::Hook<Sig>;
+
     // Opens the loading window; the task completes once it has opened.
-    static inline std::function<engine::Task<>()> openLoadingUI;
-    static inline std::function<bool()> isLoadingUIOpen;
+    static inline Hook<engine::Task<>()> openLoadingUI{"PemtoWindows::openLoadingUI", Owner};
+    static inline Hook<bool()> isLoadingUIOpen{"PemtoWindows::isLoadingUIOpen", Owner};
     // The merge-reward window for a ball number.
-    static inline std::function<void(int)> openCompoundUI;
-    static inline std::function<bool()> isCompoundUIOpen;
+    static inline Hook<void(int)> openCompoundUI{"PemtoWindows::openCompoundUI", Owner};
+    static inline Hook<bool()> isCompoundUIOpen{"PemtoWindows::isCompoundUIOpen", Owner};
     // The level-pass window: its form (0 pass level, 2 merge) and, for the merge form, the ball.
-    static inline std::function<void(int, int)> openPassLevelUI;
-    static inline std::function<void()> openSettleUI;
-    static inline std::function<void()> openSkinUI;
-    static inline std::function<void()> openNeltStartUI;
-    static inline std::function<void()> openTaskSucUI;
-    static inline std::function<void()> openTaskFailUI;
-    static inline std::function<bool()> isTaskSucUIOpen;
+    static inline Hook<void(int, int)> openPassLevelUI{"PemtoWindows::openPassLevelUI", Owner};
+    static inline Hook<void()> openSettleUI{"PemtoWindows::openSettleUI", Owner};
+    static inline Hook<void()> openSkinUI{"PemtoWindows::openSkinUI", Owner};
+    static inline Hook<void()> openNeltStartUI{"PemtoWindows::openNeltStartUI", Owner};
+    static inline Hook<void()> openTaskSucUI{"PemtoWindows::openTaskSucUI", Owner};
+    static inline Hook<void()> openTaskFailUI{"PemtoWindows::openTaskFailUI", Owner};
+    static inline Hook<bool()> isTaskSucUIOpen{"PemtoWindows::isTaskSucUIOpen", Owner};
     // The task ball of the 3D preview cameras, by ball number, and its look under a ball skin.
-    static inline std::function<void(int)> refreshTaskBall;
-    static inline std::function<void(int)> refreshTaskBallSkin;
+    static inline Hook<void(int)> refreshTaskBall{"PemtoWindows::refreshTaskBall", Owner};
+    static inline Hook<void(int)> refreshTaskBallSkin{"PemtoWindows::refreshTaskBallSkin", Owner};
     // The main window's city-game tip icon, opening the main window when it is not open.
-    static inline std::function<engine::Ref<engine::GameObject>()> mainTipDisplay;
+    static inline Hook<engine::Ref<engine::GameObject>()> mainTipDisplay{"PemtoWindows::mainTipDisplay", Owner};
 
-    // Calls the entry; an empty one (no window library installed) logs an error naming it.
-    template <class F, class... A>
-    static void Open(const F& entry, const char* name, A&&... args) {
-        if (entry) {
-            entry(std::forward<A>(args)...);
-            return;
-        }
-        GameFrame::CLog::Error(std::string("Proj_pemto: the window hook PemtoWindows::") + name +
-                               " is empty: no window library installed it");
+    // The older call forms, kept for their call sites: the same as calling the hook.
+    template <class H, class... A>
+    static void Open(const H& entry, const char* /*name*/, A&&... args) {
+        entry(std::forward<A>(args)...);
     }
-    static bool Ask(const std::function<bool()>& entry) { return entry && entry(); }
-
-    static void Reset() {
-        openLoadingUI = {};
-        isLoadingUIOpen = {};
-        openCompoundUI = {};
-        isCompoundUIOpen = {};
-        openPassLevelUI = {};
-        openSettleUI = {};
-        openSkinUI = {};
-        openNeltStartUI = {};
-        openTaskSucUI = {};
-        openTaskFailUI = {};
-        isTaskSucUIOpen = {};
-        refreshTaskBall = {};
-        refreshTaskBallSkin = {};
-        mainTipDisplay = {};
-    }
+    static bool Ask(const Hook<bool()>& entry) { return entry(); }
 };
 
 }  // namespace Proj_pemto

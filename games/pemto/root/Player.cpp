@@ -54,11 +54,12 @@ PlayerUserData PlayerManager::NewRecord() {
 }
 
 void PlayerManager::OnInit() {
-    if (ReadLocalData().empty()) {
+    const std::string text = ReadLocalData();
+    if (text.empty()) {
         userData = NewRecord();
         GameFrame::GlobalData::SetVibration(1);
     } else {
-        userData = LoadLocalRecord<PlayerUserData>();
+        userData = LoadLocalRecord<PlayerUserData>(text);
         // A saved level the table does not have goes to the nearest one it has.
         if (!Tables().Level(userData.levelId)) {
             const int kept = std::clamp(userData.levelId, Tables().FirstLevelId(), Tables().LastLevelId());
@@ -67,6 +68,26 @@ void PlayerManager::OnInit() {
             userData.levelId = kept;
             GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds a level out of range");
         }
+        // Currencies, scores and counters only grow from 0 (and stop at the type's end): a
+        // negative one is damage, read as 0.
+        std::string negative;
+        for (auto [field, value] : {std::pair<const char*, int*>{"gold", &userData.gold},
+                                    {"energy", &userData.energy},
+                                    {"score", &userData.score},
+                                    {"highestScore", &userData.highestScore},
+                                    {"hadLaunchCount", &userData.hadLaunchCount},
+                                    {"compoundCount", &userData.compoundCount},
+                                    {"launchCount", &userData.launchCount},
+                                    {"GameOverCount", &userData.GameOverCount},
+                                    {"restartCount", &userData.restartCount},
+                                    {"compoundTopBallCount", &userData.compoundTopBallCount}}) {
+            if (*value >= 0) continue;
+            CLog::Error("PlayerManager: " + DataKey() + ".txt " + field + " " + std::to_string(*value) +
+                        " is below zero, read as 0");
+            negative += negative.empty() ? field : std::string(", ") + field;
+            *value = 0;
+        }
+        if (!negative.empty()) GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds " + negative + " below zero");
     }
     playerBallId.clear();
     if (userData.gameOver) {
@@ -80,7 +101,8 @@ void PlayerManager::OnInit() {
 }
 
 void PlayerManager::OnSave() {
-    if (PemtoWindows::Ask(PemtoWindows::isLoadingUIOpen)) {
+    // The last save, as the game goes away, is written at once: the loading window went with it.
+    if (!GameFrame::DataManagerPool::Instance().Releasing() && PemtoWindows::Ask(PemtoWindows::isLoadingUIOpen)) {
         savePending = true;
         return;
     }

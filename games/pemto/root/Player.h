@@ -64,7 +64,8 @@ public:
     // resets a finished game, moves on from a finished level or restores the coming balls.
     void OnInit() override;
     // Writes the record. While the loading window is open the save waits (savePending) and is
-    // written once the window has closed, or when the model is released, whatever comes first.
+    // written once the window has closed, or when the model is released, whatever comes first;
+    // the pool's last save as the game goes away is written at once.
     void OnSave() override;
     void OnRelease() override;
     bool savePending = false;

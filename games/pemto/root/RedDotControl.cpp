@@ -37,7 +37,7 @@ void TipIItemBase::Init(NeltTipType tipType) {
     type = tipType;
     showIcon = tipType == NeltTipType::LevelUnlockMap ? "nelkIton" : "icon_gold_nelt";
     showTime = Settings().Nelt_ShowTipTime;
-    uiRoot = PemtoWindows::mainTipDisplay ? PemtoWindows::mainTipDisplay() : engine::Ref<engine::GameObject>();
+    uiRoot = PemtoWindows::mainTipDisplay();
 }
 
 void TipIItemBase::Show() {

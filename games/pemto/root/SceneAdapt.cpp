@@ -58,7 +58,20 @@ void TestDebug::OnEnable() { engine::DebugGUI::GUI::AddDrawer(this); }
 void TestDebug::OnDisable() { engine::DebugGUI::GUI::RemoveDrawer(this); }
 void TestDebug::OnDestroy() {
     engine::DebugGUI::GUI::RemoveDrawer(this);
+    // The app's viewer outlives the game: leaving the game switches back on what it switched off.
+    if (!isShowLog)
+        if (auto viewer = Viewer()) viewer->SetEnabled(true);
     if (I == this) I = nullptr;
+}
+
+// The log viewer on the parent; the app's own viewer (made at the SDK's start in a debug version)
+// when the parent carries none.
+engine::Ref<engine::DebugGUI::LogViewer> TestDebug::Viewer() const {
+    using engine::DebugGUI::LogViewer;
+    if (auto parent = transform()->parent())
+        if (auto viewer = parent->gameObject()->GetComponent<LogViewer>()) return viewer;
+    auto reporter = engine::GameObject::Find(LogViewer::kObjectName);
+    return reporter ? reporter->GetComponent<LogViewer>() : engine::Ref<LogViewer>();
 }
 
 // The developer buttons stand on one row 50 pixels above the bottom edge, placed from the middle.
@@ -87,8 +100,7 @@ void TestDebug::OnGUI() {
     }
     if (button(-350, std::string("log ") + (isShowLog ? "[开]" : "[关]"))) {
         isShowLog = !isShowLog;
-        if (auto parent = transform()->parent())
-            if (auto viewer = parent->gameObject()->GetComponent<engine::DebugGUI::LogViewer>()) viewer->SetEnabled(isShowLog);
+        if (auto viewer = Viewer()) viewer->SetEnabled(isShowLog);
     }
 }
 

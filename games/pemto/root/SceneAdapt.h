@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/debuggui/GUI.h"
+#include "engine/debuggui/LogViewer.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Material.h"
 #include "games/pemto/root/ProcessControl.h"
@@ -75,6 +76,10 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    // The log viewer the "log" button switches on and off.
+    engine::Ref<engine::DebugGUI::LogViewer> Viewer() const;
 };
 
 }  // namespace Proj_pemto

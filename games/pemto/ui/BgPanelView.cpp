@@ -1,6 +1,8 @@
 #include "games/pemto/ui/BgPanelView.h"
 
 #include "engine/core/Random.h"
+#include "engine/scene/MeshRenderer.h"
+#include "engine/ui/Material.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/resources/assets/LoadHelper.h"
 #include "games/pemto/logic/Config.h"
@@ -31,6 +33,7 @@ engine::Task<> BgPanelView::InitCircle() {
 
 engine::Task<> BgPanelView::LoadCircles(std::weak_ptr<engine::Object> self) {
     engine::Ref<engine::GameObject> loaded = co_await GameFrame::LoadHelper::LoadPrefab(circleTemplate);
+    engine::Ref<engine::Texture2D> picture = co_await GameFrame::LoadHelper::LoadTexture(circlePicture);
     auto view = std::dynamic_pointer_cast<BgPanelView>(self.lock());
     if (!view || !engine::Ref<BgPanelView>(view)) {
         if (loaded) engine::Object::Destroy(loaded);
@@ -40,15 +43,27 @@ engine::Task<> BgPanelView::LoadCircles(std::weak_ptr<engine::Object> self) {
         GameFrame::CLog::Error(std::string("Proj_pemto: the backdrop circle \"") + circleTemplate + "\" could not be loaded");
         co_return;
     }
-    view->MakeCircles(loaded);
+    // The template only serves as the source of the copies.
+    loaded->SetActive(false);
+    if (!picture) {
+        GameFrame::CLog::Error(std::string("Proj_pemto: the backdrop circle's picture \"") + circlePicture +
+                               "\" could not be loaded; no circles are shown");
+        co_return;
+    }
+    view->MakeCircles(loaded, picture);
 }
 
-void BgPanelView::MakeCircles(const engine::Ref<engine::GameObject>& loaded) {
+void BgPanelView::MakeCircles(const engine::Ref<engine::GameObject>& loaded, const engine::Ref<engine::Texture2D>& picture) {
     circle = loaded;
+    // One see-through material for all the circles, drawn with their picture.
+    auto look = engine::Material::Create("Unlit/Transparent");
+    look->SetMainTexture(picture);
     std::weak_ptr<engine::Object> weak = weak_from_this();
     const engine::Ref<engine::Transform> parent = circleParent ? circleParent->transform() : transform();
     for (int i = 0; i < circleCount; ++i) {
         auto copy = engine::GameObject::Instantiate(circle, parent);
+        for (const auto& renderer : copy->GetComponentsInChildren<engine::MeshRenderer>(true)) renderer->sharedMaterials = {look};
+        copy->SetActive(true);
         const float s = engine::Random::Range(0.3f, 1.0f);
         copy->transform()->SetLocalScale(Vector3(s, s, s));
         copy->transform()->SetLocalPosition(Vector3(0, 0, 0));

@@ -2,6 +2,8 @@
 // BgPanelView: the play scene's moving backdrop. Thirty copies of a circle decoration, each of
 // a random size, drift for ever under circleParent along their own smooth closed paths over an
 // area sized from the table; all movement is carried by tweens made once when the object wakes.
+// The loaded template itself is only their source: it stays in the scene hidden. The circles
+// wear the picture "bg_circle" and show once it has loaded; without it none is made.
 //
 //   auto bg = GameObject::Create("BgPanel");
 //   bg->AddComponent<BgPanelView>()->circleParent = GameObject::Create("circles", bg->transform());
@@ -15,6 +17,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Texture2D.h"
 #include "engine/tween/Tween.h"
 
 namespace Proj_pemto {
@@ -29,6 +32,7 @@ public:
     static constexpr int subdivisionsXSegment = 3;
     static constexpr float duration = 200.0f;
     static constexpr const char* circleTemplate = "RWM_beijing_02";
+    static constexpr const char* circlePicture = "bg_circle";
 
     engine::Ref<engine::GameObject> circleParent;
     engine::Ref<engine::GameObject> circle;
@@ -48,7 +52,7 @@ public:
 
 private:
     static engine::Task<> LoadCircles(std::weak_ptr<engine::Object> self);
-    void MakeCircles(const engine::Ref<engine::GameObject>& loaded);
+    void MakeCircles(const engine::Ref<engine::GameObject>& loaded, const engine::Ref<engine::Texture2D>& picture);
     void RestartPath(int index);
     engine::Task<> loading_;
 };

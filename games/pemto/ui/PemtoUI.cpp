@@ -8,6 +8,7 @@
 #include "engine/scene/MeshRenderer.h"
 #include "framework/resources/assets/LoadHelper.h"
 #include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/PlaneView.h"
 #include "games/pemto/root/PemtoWindows.h"
 #include "games/pemto/root/RedDotItemBase.h"
 #include "games/pemto/root/SceneAdapt.h"
@@ -103,6 +104,14 @@ void BuildSceneView(const engine::Ref<engine::GameObject>& viewObject) {
         if (auto picture = pat->Find("table_picture")) view->table_picture = picture->gameObject();
         if (auto plane = viewObject->transform()->Find("table_pat/objTable/table_plane")) view->table_plane = plane->gameObject();
     }
+    // The scene's lists of the table's looks: the surface's and borders' materials and objects.
+    auto lists = viewObject->AddComponent<SetBallMat>();
+    if (auto table = viewObject->transform()->Find("table_pat/objTable")) {
+        for (const auto& renderer : table->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            lists->obj.push_back(renderer->gameObject());
+            for (const auto& material : renderer->sharedMaterials) lists->mats.push_back(material);
+        }
+    }
     viewObject->SetActive(true);
 }
 
@@ -161,17 +170,21 @@ void AdaptToScreen(const engine::Ref<Ball::BallLauncherView>& launcher) {
     cam->SetActive(true);
     launcher->tableCameraPos = cam->transform()->position();
     // The touch area the aim rays meet: an unseen trigger over the table surface, stretched in
-    // depth on tall screens.
+    // depth on tall screens. The trigger sits on a child pinned to the stretched object.
     if (auto table = engine::GameObject::Find("objTable"); table && Ball::BallControl::HasInstance()) {
         const float top = static_cast<float>(ConfigMgr::Instance().settingConfig.tablePlane_Pos_Z);
+        const int layer = engine::LayerMask::NameToLayer(GameDefine::special_collider_layerName);
         auto touch = engine::GameObject::Create("objTouchArea", table->transform());
         touch->SetActive(false);
         touch->transform()->SetLocalPosition(engine::Vector3(0, top - 0.45f, 0));
-        touch->SetLayer(engine::LayerMask::NameToLayer(GameDefine::special_collider_layerName));
-        auto box = touch->AddComponent<engine::BoxCollider>();
+        touch->SetLayer(layer);
+        auto area = engine::GameObject::Create("objTouchCollider", touch->transform());
+        area->SetLayer(layer);
+        auto box = area->AddComponent<engine::BoxCollider>();
         box->isTrigger = true;
         box->size = engine::Vector3(2 * Ball::BallControl::kTableHalfWidth + 2, 0.9f,
                                     Ball::BallControl::kTableFarZ - Ball::BallControl::kTableNearZ + 2);
+        area->AddComponent<StaticColliderMono>();
         touch->AddComponent<TableTouchAdapt>();
         touch->SetActive(true);
     }
@@ -216,6 +229,7 @@ void InstallWindows() {
 }
 
 void RegisterComponents() {
+    engine::ComponentRegistry::Register<Ball::PlaneView>("Proj_pemto.Ball.PlaneView");
     engine::ComponentRegistry::Register<UIcameraMono>("Proj_pemto.UIcameraMono");
     engine::ComponentRegistry::Register<SkinObject>("Proj_pemto.UI.SkinObject");
     engine::ComponentRegistry::Register<GameSceneView>("Proj_pemto.UI.GameSceneView");

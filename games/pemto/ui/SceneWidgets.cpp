@@ -38,8 +38,12 @@ void SelfDefine::RefreshCoinIcon(const Ref<engine::UI::Image>& image) {
 void UIcameraMono::Awake() {
     ballPointId_ = -1;
     I = this;
+    // 200 x 200, ARGB32 with a 24-bit depth buffer, four samples a pixel: the small balls keep
+    // smooth edges.
     rimgTaskBall_ = engine::RenderTexture::Create(200, 200, 24, engine::RenderTextureFormat::ARGB32);
+    rimgTaskBall_->SetAntiAliasing(4);
     rimgCompoundBall_ = engine::RenderTexture::Create(200, 200, 24, engine::RenderTextureFormat::ARGB32);
+    rimgCompoundBall_->SetAntiAliasing(4);
     if (taskBallCamera) taskBallCamera->targetTexture = rimgTaskBall_;
     if (CompoundBallCamera) CompoundBallCamera->targetTexture = rimgCompoundBall_;
 }

@@ -123,6 +123,33 @@ TEST_F(RenderTextureTest, PreviewCameraDrawsIntoTheRawImageOnly) {
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 }
 
+// Four samples a pixel: the same picture, with the edges of a turned cube blended into the
+// background (one sample a pixel gives only the two colours).
+TEST_F(RenderTextureTest, MultisampledTextureSmoothsEdges) {
+    Build();
+    if (!renderer_) return;
+    cube->transform()->SetRotation(Quaternion::Euler(0, 0, 30));
+    auto blended = [&] {
+        auto shot = Shoot();
+        int mixed = 0;
+        for (int y = 16; y < 144; ++y) {
+            for (int x = 16; x < 144; ++x) {
+                const uint32_t c = Rgb(shot, x, y);
+                const int g = (c >> 8) & 0xFF, b = c & 0xFF;
+                mixed += g > 40 && g < 215 && b > 40 && b < 215 ? 1 : 0;
+            }
+        }
+        EXPECT_TRUE(Near(shot, 80, 48, kGreen)) << std::hex << Rgb(shot, 80, 48);
+        EXPECT_TRUE(Near(shot, 20, 20, kBlue));
+        return mixed;
+    };
+    EXPECT_EQ(blended(), 0) << "one sample a pixel";
+    texture->SetAntiAliasing(4);
+    EXPECT_GT(blended(), 10) << "four samples a pixel";
+    EXPECT_EQ(renderer_->renderTargetCount(), 1);
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
 TEST_F(RenderTextureTest, TextureKeepsItsLastPictureWhileItsCameraIsOffAndFollowsItsSize) {
     Build();
     if (!renderer_) return;

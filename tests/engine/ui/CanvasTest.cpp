@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UIDrawOrder.h"
 #include "engine/ui/UIRuntime.h"
 #include "tests/support/EngineTest.h"
@@ -119,6 +120,33 @@ TEST_F(CanvasTest, AGraphicMovedToAnotherCanvasDrawsWithIt) {
     image->transform()->SetParent(other->transform(), false);
     EXPECT_EQ(canvasOf(), other.get());
     EXPECT_EQ(inner->rootCanvas(), outer);
+}
+
+// A view's own canvas is built at the scene root, where it is a root canvas over the screen, and
+// then put under its window: there it keeps the place and size its view gave it.
+TEST_F(CanvasTest, AViewsOwnCanvasGetsItsPlaceBackUnderAnotherCanvas) {
+    Screen::SetResolution(720, 1280);
+    auto panel = GameObject::CreateUI("objGold");
+    auto rt = panel->transform().As<RectTransform>();
+    rt->SetAnchorMin(Vector2(0, 1));
+    rt->SetAnchorMax(Vector2(0, 1));
+    rt->SetPivot(Vector2(0, 1));
+    rt->SetSizeDelta(Vector2(200, 80));
+    rt->SetAnchoredPosition(Vector2(20, -40));
+    panel->AddComponent<Canvas>();
+    StepFrames(1);
+    EXPECT_EQ(rt->rect().size(), Vector2(720, 1280));
+    panel->transform()->SetParent(outer->transform(), false);
+    StepFrames(1);
+    EXPECT_FALSE(panel->GetComponent<Canvas>()->isRootCanvas());
+    EXPECT_EQ(rt->rect().size(), Vector2(200, 80));
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(20, -40));
+    EXPECT_EQ(rt->anchorMin(), Vector2(0, 1));
+    EXPECT_EQ(rt->localScale(), Vector3(1, 1, 1));
+    // Back at the root it covers the screen again.
+    panel->transform()->SetParent(Ref<Transform>(), false);
+    StepFrames(1);
+    EXPECT_EQ(rt->rect().size(), Vector2(720, 1280));
 }
 
 }  // namespace

@@ -9,9 +9,13 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture2D.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRuntime.h"
+#include "engine/ui/ViewLoader.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/UiTestHelpers.h"
 
@@ -51,6 +55,10 @@ public:
         text->alignment = UI::TextAnchor::MiddleCenter;
         text->SetText(words);
         return text;
+    }
+    // A small view built under the canvas as the game's windows are, with no pictures to find.
+    Ref<GameObject> LoadView(std::string_view json) {
+        return UI::ViewLoader::InstantiateText(json, canvas->transform());
     }
     std::vector<LayoutCheck::Offence> Check(const LayoutCheck::Options& o = {}) {
         StepFrames(1);
@@ -103,6 +111,23 @@ TEST_F(LayoutCheckTest, FindsEachFaultWithThePathsOfItsObjects) {
         {"a wrapped text taller than its rect",
          [](LayoutCheckTest& t) { t.AddLabel("Tip", t.canvas, {540, 900}, {200, 60}, "one two three four", 40); },
          Kind::Overflow, "Main/Tip", ""},
+        {"a caption wrapped inside its word",
+         [](LayoutCheckTest& t) { t.AddLabel("Txt_Levels", t.canvas, {540, 900}, {100, 120}, "Levels", 40); },
+         Kind::Overflow, "Main/Txt_Levels", ""},
+        {"a label cut by the bottom edge",
+         [](LayoutCheckTest& t) { t.AddLabel("Txt_Undo", t.canvas, {540, 10}, {200, 60}, "Undo", 40); },
+         Kind::OffScreen, "Main/Txt_Undo", ""},
+        {"a title wholly right of the screen",
+         [](LayoutCheckTest& t) { t.AddLabel("Title", t.canvas, {1300, 900}, {200, 60}, "Level 1", 40); },
+         Kind::OffScreen, "Main/Title", ""},
+        {"an image whose view names a sprite that is not there",
+         [](LayoutCheckTest& t) { t.LoadView(R"({"name": "imgIcon", "components": [
+                 {"type": "Image", "fields": {"sprite": "no_such_icon", "raycastTarget": false}}]})"); },
+         Kind::NoPicture, "Main/imgIcon", ""},
+        {"a raw image whose view names a texture that is not there",
+         [](LayoutCheckTest& t) { t.LoadView(R"({"name": "rawBoard", "components": [
+                 {"type": "RawImage", "fields": {"texture": "no_such_board", "raycastTarget": false}}]})"); },
+         Kind::NoPicture, "Main/rawBoard", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,6 +163,44 @@ TEST_F(LayoutCheckTest, DeclaredOverlaysHiddenAndClippedElementsPass) {
     EXPECT_EQ(inset[0].kind, Kind::OffScreen);
     (void)a;
     (void)off;
+}
+
+TEST_F(LayoutCheckTest, OnAnEnglishDeviceFindsTextsInOtherScripts) {
+    // Chinese, Japanese kana and Korean hangul are found; Latin words, digits and symbols pass.
+    AddLabel("Txt_Start", canvas, {540, 1500}, {400, 80}, "开始游戏", 40);
+    AddLabel("Txt_Kana", canvas, {540, 1300}, {400, 80}, "スタート", 40);
+    AddLabel("Txt_Hangul", canvas, {540, 1100}, {400, 80}, "시작", 40);
+    AddLabel("Txt_Play", canvas, {540, 900}, {400, 80}, "Play x2 +10%", 40);
+    LayoutCheck::Options english;
+    english.latinOnly = true;
+    auto offences = Check(english);
+    ASSERT_EQ(offences.size(), 3u) << LayoutCheck::Describe(offences);
+    for (const auto& o : offences) EXPECT_EQ(o.kind, Kind::Language) << LayoutCheck::Describe(offences);
+    EXPECT_TRUE(Check().empty()) << "a Chinese device takes every script";
+}
+
+TEST_F(LayoutCheckTest, PicturesFoundGivenLaterOrPlainPass) {
+    // A plain colour box names no picture; a named picture that resolves is drawn; one given by
+    // code after the view failed to find it is drawn too; a hidden one draws nothing.
+    const Ref<Texture2D> board = Texture2D::Create(4, 4);
+    UI::ViewLoadOptions found;
+    found.assets = [board](std::string_view kind, std::string_view name) -> Ref<Object> {
+        if (kind == "Texture2D" && name == "board") return board;
+        return {};
+    };
+    UI::ViewLoader::InstantiateText(R"({"name": "imgPlain", "components": [{"type": "Image", "fields": {"color": "#336699"}}]})",
+                                    canvas->transform());
+    UI::ViewLoader::InstantiateText(R"({"name": "rawBoard", "components": [{"type": "RawImage", "fields": {"texture": "board"}}]})",
+                                    canvas->transform(), found);
+    auto late = LoadView(R"({"name": "imgLate", "components": [{"type": "Image", "fields": {"sprite": "late"}}]})");
+    auto hidden = LoadView(R"({"name": "imgHidden", "components": [{"type": "Image", "fields": {"sprite": "gone"}}]})");
+    auto missing = Check();
+    ASSERT_EQ(missing.size(), 2u) << LayoutCheck::Describe(missing);
+    EXPECT_NE(LayoutCheck::Describe(missing).find("\"late\""), std::string::npos) << LayoutCheck::Describe(missing);
+    late->GetComponent<UI::Image>()->SetSprite(Sprite::Create(board, Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f)));
+    hidden->SetActive(false);
+    auto offences = Check();
+    EXPECT_TRUE(offences.empty()) << LayoutCheck::Describe(offences);
 }
 
 }  // namespace

@@ -49,9 +49,7 @@ TEST_F(ClickIsOverUITest, AnyRaycasterOrOnlyTheGivenCanvas) {
 }
 
 TEST_F(ClickIsOverUITest, ModelClickIgnoresTouchesOverTheUIUnlessTold) {
-    GameFrameHooks::Current().isPointerOverUI = [](float x, float y) {
-        return ClickIsOverUI::Instance().IsPointerOverUIObject({x, y});
-    };
+    ClickIsOverUI::InstallHook();
     auto model = engine::GameObject::Create("Plane")->AddComponent<ModelClick>();
     int clicks = 0;
     model->clickEvent.push_back([&] { ++clicks; });

@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         ConfirmTips::ResetForTests();
+        InstallAppStandIns();
         UIExtension::Reset();
         UIViewTypes::InstallViewBuilder();
         // The app's authored resources, and one window of the game so its bundles exist.

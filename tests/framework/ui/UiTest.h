@@ -34,6 +34,7 @@
 #include "framework/resources/assets/ResourcesModule.h"
 #include "framework/resources/assets/VersionMondule.h"
 #include "framework/resources/files/XXTEAHelper.h"
+#include "framework/ui/ConfirmTips.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/UIReportHooks.h"
 #include "tests/support/EngineTest.h"
@@ -55,6 +56,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Reset();
+        InstallAppStandIns();
         engine::ViewBuilder::Set([](const nlohmann::json& node, const engine::Ref<engine::Transform>& parent) {
             return engine::UI::ViewLoader::Instantiate(node, parent);
         });
@@ -63,6 +65,15 @@ protected:
         Reset();
         engine::ViewBuilder::ResetForTests();
         EngineTest::TearDown();
+    }
+    // What the app installs over the window library: the dialog texts through their own
+    // installer; the platform folder the packs use and the window reports (dropped here; a test
+    // that records them installs its own) stand in for the SDK's for this run.
+    static void InstallAppStandIns() {
+        AppSetting::platformNameProvider = [] { return std::string("Android"); };
+        ConfirmTips::InstallTexts();
+        UIReportHooks::openUI = [](const std::string&, const std::string&, const std::string&, const std::string&) {};
+        UIReportHooks::closeUI = [](const std::string&, int, const std::string&) {};
     }
     static void Reset() {
         GameFrameEntry::ResetForTests();

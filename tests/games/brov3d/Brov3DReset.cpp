@@ -1,4 +1,5 @@
 // ResetBrov3D: the game's controllers and hooks first, then the framework's and services' tables.
+#include "framework/kernel/hook/Hook.h"
 #include "tests/games/brov3d/Brov3DReset.h"
 
 #include "framework/kernel/config/ConfigRead.h"
@@ -6,29 +7,29 @@
 #include "framework/ui/UIModule.h"
 #include "framework/ui/audio/AudioManager.h"
 #include "games/brov3d/board/BlockItemPoolMgr.h"
+#include "games/brov3d/board/GameAIMgr.h"
+#include "games/brov3d/board/GameBattleMgr.h"
 #include "games/brov3d/board/GameSettingMgr.h"
 #include "games/brov3d/board/GameStarCtr.h"
 #include "games/brov3d/board/GameStateCtr.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/board/GuideCtr.h"
 #include "games/brov3d/board/LevelMgr.h"
 #include "games/brov3d/board/PropsMgr.h"
+#include "games/brov3d/board/QuickModeMgr.h"
 #include "games/brov3d/game/ADCtr.h"
 #include "games/brov3d/game/AchievementMgr.h"
 #include "games/brov3d/game/ChapterAndLevelCtr.h"
 #include "games/brov3d/game/ConfigMgr.h"
-#include "games/brov3d/game/GameAIMgr.h"
-#include "games/brov3d/game/GameActivityMgr.h"
-#include "games/brov3d/game/GameBattleMgr.h"
 #include "games/brov3d/game/GameChannelCtr.h"
 #include "games/brov3d/game/GameHooks.h"
-#include "games/brov3d/game/GameStoreMgr.h"
-#include "games/brov3d/game/MineGameMain.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
-#include "games/brov3d/game/QuickModeMgr.h"
 #include "games/brov3d/game/ResCtr.h"
 #include "games/brov3d/game/SkinMgr.h"
 #include "games/brov3d/game/TimeUtilities.h"
-#include "games/brov3d/ui/GameUIMgr.h"
+#include "games/brov3d/root/MineGameMain.h"
+#include "games/brov3d/ui/GameActivityMgr.h"
+#include "games/brov3d/ui/GameStoreMgr.h"
 #include "sdk/services/AdsManager.h"
 #include "sdk/services/ReportManager.h"
 #include "sdk/widgets/VideoBtnManager.h"
@@ -61,7 +62,7 @@ void ResetBrov3D() {
     GameAIMgr::ResetInstance();
     AchievementMgr::ResetInstance();
     MineGameMain::EnterGame = false;
-    GameHooks::Clear();
+    GameFrame::HookRegistry::ClearOwner("Proj_Brov3D");
     GameFrame::DataManagerPool::ResetForTests();
     GameFrame::ConfigRead::ResetForTests();
     GameFrame::VideoBtnManager::ResetForTests();

@@ -99,7 +99,7 @@ TEST_F(RatingGateTest, WithoutARatingWindowTheGateReportsNoSuccess) {
     AppUserManager::showEvaluateWindow = nullptr;
     const int32_t lastDay = GlobalData::LastShowEvaluateUIDay();
     EXPECT_FALSE(AppUserManager::ShowEvaluate_M());
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "评价窗口未安装"));
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "hook AppUserManager::showEvaluateWindow (App) is empty"));
     EXPECT_EQ(GlobalData::LastShowEvaluateUIDay(), lastDay);
 }
 

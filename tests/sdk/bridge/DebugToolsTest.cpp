@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/debuggui/GUI.h"
 #include "engine/debuggui/LogViewer.h"
 #include "engine/input/InputInjector.h"
+#include "engine/ui/Screen.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/log/CLog.h"
 #include "sdk/bridge/DebugWindow.h"
@@ -93,12 +97,50 @@ TEST_F(DebugToolsTest, NothingIsDrawnOffThePanelsPageOrWithoutAViewer) {
     StepFrames(1);
     EXPECT_TRUE(GUI::Shows(ElementKind::Button, "Log"));
     EXPECT_FALSE(ReportExtensionGameCustom::I()->isUse);
+    // A viewer switched off while it shows the panel's page takes the page with it.
+    viewer->show = true;
+    viewer->currentPage = LogViewer::Page::Custom;
+    StepFrames(1);
+    ASSERT_TRUE(GUI::Shows(ElementKind::Button, "加金币"));
+    viewer->SetEnabled(false);
+    StepFrames(1);
+    EXPECT_FALSE(GUI::Shows(ElementKind::Button, "加金币"));
+    EXPECT_TRUE(GUI::Drawn().empty());
+    viewer->SetEnabled(true);
 
     ReportExtensionGameCustom::ResetForTests();
     engine::Object::DestroyImmediate(viewer->gameObject());
     ReportExtensionGameCustom::AddFunction("加金币", Recorder("gold"));
     EXPECT_EQ(ReportExtensionGameCustom::Functions(), nullptr);
     ASSERT_NE(ReportExtensionGameCustom::I(), nullptr);
+}
+
+TEST_F(DebugToolsTest, TheMouseWheelOverTheListScrollsTheFunctions) {
+    engine::Screen::SetResolution(720, 1280);
+    ShowPanel();
+    for (int i = 0; i < 40; ++i) ReportExtensionGameCustom::AddFunction("fn" + std::to_string(i), Recorder("fn"));
+    StepFrames(1);
+    std::optional<engine::DebugGUI::Element> list;
+    for (const auto& e : GUI::Drawn()) {
+        if (e.kind == ElementKind::BeginScrollView) list = e;
+    }
+    ASSERT_TRUE(list);
+    auto wheelAt = [&](const engine::Vector2& guiPoint, float notches) {
+        engine::InputInjector::MouseMove(GUI::FromScreen(guiPoint));
+        engine::InputInjector::Scroll(engine::Vector2(0, notches));
+        StepFrames(2);
+    };
+    // Over the toolbar the wheel moves nothing; over the list a notch down shows three lines
+    // further down, and the panel keeps where it stands.
+    wheelAt(engine::Vector2(100, 10), -1);
+    EXPECT_FLOAT_EQ(ReportExtensionGameCustom::I()->scrollPosition.y, 0);
+    const engine::Vector2 inList(100, list->rect.y + 50);
+    wheelAt(inList, -1);
+    const float notch = 3.0f * (GUI::kDefaultFontSize + GUI::kDefaultFontSize / 2);
+    EXPECT_FLOAT_EQ(ReportExtensionGameCustom::I()->scrollPosition.y, notch);
+    // Up past the top stops at the top.
+    wheelAt(inList, 5);
+    EXPECT_FLOAT_EQ(ReportExtensionGameCustom::I()->scrollPosition.y, 0);
 }
 
 TEST_F(DebugToolsTest, TheLogPageTurnsPages) {
@@ -118,10 +160,11 @@ TEST_F(DebugToolsTest, DebugWindowGrantsFromIdAndParameterText) {
     DebugWindow::itemGrant = [&](int id, const std::string& p) { grants.push_back(std::to_string(id) + "/" + p); };
     for (const char* text : {"7;5", "x;5", "7", "12;a;b"}) DebugWindow::AddItem(text);
     EXPECT_EQ(grants, (std::vector<std::string>{"7/5", "12/a"}));
-    // A game without items leaves the grant empty: the attempt names the missing hook.
+    // With no game running the grant is empty: the attempt grants nothing and names the hook.
     DebugWindow::itemGrant = nullptr;
     DebugWindow::AddItem("7;5");
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "DebugWindow.itemGrant is not installed; item 7 not granted"));
+    EXPECT_EQ(grants.size(), 2u);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "hook DebugWindow::itemGrant (RunningGame) is empty"));
 }
 
 TEST_F(DebugToolsTest, Test001StartsAndStopsItsRoutinesFromTheKeyboard) {

@@ -41,7 +41,8 @@ protected:
         native->answers["getNetworkingStateStatic"] = int32_t{1};
         native->answers["getDurationTimeStatic"] = int32_t{100};
         PLXSDKManager::nativeSwitchQuery = [](SDKOpenFunction) { return true; };
-        AppUserManager::showEvaluateWindow = [] { return EvaluateUI::ShowEvaluateUI(); };
+        EvaluateUI::InstallRatingWindow();
+        // The analytics service records the counter events for this run.
         EvaluateUI::reportEvent = [this](const std::string& key, const std::string& label) {
             events.push_back(key + ":" + label);
         };

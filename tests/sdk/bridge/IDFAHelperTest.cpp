@@ -166,7 +166,7 @@ TEST_F(IDFAHelperTest, OpeningTheSettingsPageMakesTheRewardReady) {
 TEST_F(IDFAHelperTest, AnEmptyReportHookNamesItself) {
     IDFAHelper::reportEventOnlyOnce = nullptr;
     IDFAHelper::ReportEntryEvent("Click");
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "IDFAHelper.reportEventOnlyOnce is not installed"));
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "hook IDFAHelper::reportEventOnlyOnce (App) is empty"));
 }
 
 }  // namespace

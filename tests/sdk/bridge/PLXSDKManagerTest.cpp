@@ -354,8 +354,8 @@ namespace {
 TEST_F(PLXSDKManagerTest, AnEmptyServiceHookAnswersNeutrallyAndIsNamedOnce) {
     PLXSDKManager::services = {};
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(Manager()->GetState(SDKOpenFunction::AdsVideo));
-    EXPECT_EQ(log().CountContaining("PLXSDKManager.services.isCanShowVideo is not installed"), 1);
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "PLXSDKManager.services.isCanShowVideo is not installed"));
+    EXPECT_EQ(log().CountContaining("hook PLXSDKManager::services.isCanShowVideo (App) is empty"), 1);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "hook PLXSDKManager::services.isCanShowVideo (App) is empty"));
 }
 
 }  // namespace

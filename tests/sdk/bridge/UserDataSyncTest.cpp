@@ -2,6 +2,7 @@
 
 #include "engine/platform/File.h"
 #include "framework/kernel/core/AppSetting.h"
+#include "framework/kernel/data/DataManagerBase.h"
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/data/GlobalData.h"
@@ -78,10 +79,13 @@ protected:
         AppSetting::ResetForTests();
         CLog::ResetForTests();
         GamePath::ResetForTests();
-        GamePath::SetLoginUserIdSource(nullptr);
+        // No one logged in until a test says so (the player store installs the real source).
+        GamePath::SetLoginUserIdSource([] { return std::string(); });
         UserDataPrefs::ResetForTests();
         GlobalData::ResetForTests();
         DataManagerPool::ResetForTests();
+        // The app installs the running game's login procedure; none in these runs.
+        DataManagerBase::loginProcedureSource = []() -> LoginDataLink* { return nullptr; };
     }
     std::vector<std::string> Args(const std::string& method) const {
         std::vector<std::string> out;

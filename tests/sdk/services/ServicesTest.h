@@ -30,15 +30,11 @@ protected:
         InstallNative();
         UserDataPrefs::OnInit();
         GlobalData::isDebugBuildSource = [] { return true; };
-        ConfirmTips::frameworkText = [](GameFrameWorkLangKey key) { return GameFrameWorkLang::Get(key); };
-        ConfirmTips::langText = [](const std::string& key) { return key; };
+        ConfirmTips::InstallTexts();
         SdkServices::Install();
-        DataManagerBase::loginProcedureSource = []() -> LoginDataLink* {
-            return dynamic_cast<LoginDataLink*>(AppUserManager::LoginProcedure());
-        };
     }
     void TearDown() override {
-        DataManagerBase::loginProcedureSource = nullptr;
+        DataManagerBase::loginProcedureSource.Clear();
         native.reset();
         UiTest::TearDown();
     }

@@ -133,6 +133,11 @@ TEST_F(ContentCheckFixture, EachMissingNameIsReportedWithWhatNamesIt) {
              f.shop = R"({"name":"Shop","children":[{"name":"title","components":[{"type":"GameFrame.UILangText","fields":{"key":"Shop.Nope"}}]}]})";
          },
          "FixtureGame: missing langKey 'Shop.Nope' named by view Shop (prefabs/ui/shop.prefab.vorix3d) node Shop/title"},
+        {"view caption written in Chinese without its language key",
+         [](ContentCheckFixture& f) {
+             f.shop = R"({"name":"Shop","children":[{"name":"title","components":[{"type":"Text","fields":{"text":"商店"}}]}]})";
+         },
+         "FixtureGame: missing captionKey '商店' named by view Shop (prefabs/ui/shop.prefab.vorix3d) node Shop/title"},
         {"view colour that does not parse",
          [](ContentCheckFixture& f) { f.shop = R"({"name":"Shop","components":[{"type":"Image","fields":{"color":"quality_1"}}]})"; },
          "FixtureGame: missing color 'quality_1' named by view Shop (prefabs/ui/shop.prefab.vorix3d) node Shop Image.color"},

@@ -20,6 +20,25 @@ using nlohmann::json;
 
 namespace {
 
+// Whether UTF-8 text holds a character of the Chinese, Japanese or Korean scripts (kana, the
+// ideographs, hangul, full-width forms).
+bool HasCjk(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        if (n == 3 && i + 2 < text.size()) {
+            const char32_t c = ((b & 0x0F) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3F) << 6) |
+                               (static_cast<unsigned char>(text[i + 2]) & 0x3F);
+            if ((c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+                (c >= 0xFF00 && c <= 0xFFEF)) {
+                return true;
+            }
+        }
+        i += n;
+    }
+    return false;
+}
+
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -392,7 +411,20 @@ private:
             stack.pop_back();
             if (!node->is_object()) continue;
             const std::string where = "view " + view.asset + " (" + view.bundle + ") node " + path;
-            for (const json& component : node->value("components", json::array())) {
+            const json components = node->value("components", json::array());
+            // A caption in Chinese, Japanese or Korean shows the device language only through its key.
+            bool localised = false;
+            for (const json& component : components) {
+                const std::string type = component.is_object() ? component.value("type", "") : "";
+                localised = localised || (type.size() >= 8 && type.compare(type.size() - 8, 8, "LangText") == 0);
+            }
+            for (const json& component : components) {
+                if (localised || !component.is_object() || component.value("type", "") != "Text") continue;
+                const json fields = component.value("fields", json::object());
+                const std::string text = fields.is_object() ? fields.value("text", "") : "";
+                if (HasCjk(text)) Missing("captionKey", text, where);
+            }
+            for (const json& component : components) {
                 if (!component.is_object()) continue;
                 const std::string type = component.value("type", "");
                 const json fields = component.value("fields", json::object());

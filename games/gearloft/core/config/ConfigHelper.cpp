@@ -1,7 +1,6 @@
 #include "games/gearloft/core/config/ConfigHelper.h"
 
 #include "games/gearloft/core/GearloftHooks.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "sdk/bridge/AppInfoManager.h"
 
@@ -15,7 +14,7 @@ std::string ConfigHelper::GetPrice(const std::string& productId) {
     if (auto row = product->second.find(channel); row != product->second.end() && row->second) {
         return row->second->price.Value();
     }
-    auto item = HookCall(GearloftHooks::itemForProduct, "GearloftHooks::itemForProduct", productId);
+    auto item = GearloftHooks::itemForProduct(productId);
     return item ? item->price : "";
 }
 

@@ -22,8 +22,8 @@ void Cut::LoasShader() {
     m_rectTrans = viewport ? viewport->gameObject()->GetComponent<engine::RectTransform>()
                            : engine::Ref<engine::RectTransform>();
     if (!m_rectTrans) GameFrame::CLog::Error("Cut: no list viewport \"ScrollView/Viewport\" to clip to");
-    cutShader = HookCall(GearloftHooks::cutMaskShader, "GearloftHooks::cutMaskShader");
-    if (auto band = HookCall(GearloftHooks::listBand, "GearloftHooks::listBand")) {
+    cutShader = GearloftHooks::cutMaskShader();
+    if (auto band = GearloftHooks::listBand()) {
         top = band->first;
         bottom = band->second;
     }

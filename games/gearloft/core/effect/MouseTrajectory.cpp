@@ -36,6 +36,8 @@ void MouseTrajectory::Loaded(const engine::Ref<engine::GameObject>& go) {
     if (parent) go->transform()->SetParent(parent, false);
     target = go->transform().As<engine::RectTransform>();
     trailRenderer = go->GetComponent<engine::TrailRenderer>();
+    // Put under the window root it jumped there: no line from where it was made.
+    if (trailRenderer) trailRenderer->Clear();
 }
 
 void MouseTrajectory::ShoutDown() {

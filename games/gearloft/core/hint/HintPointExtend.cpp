@@ -5,7 +5,7 @@
 namespace Proj_Gearloft {
 
 void HintPointExtend::AttachHintEvent(const Element& thisButton, int32_t guid, const engine::Box& param) {
-    if (attachTarget) attachTarget(thisButton, guid, param);
+    attachTarget(thisButton, guid, param);
 }
 
 void HintPointExtend::RemoveHintEvent(const Element& thisButton, int32_t guid) {

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Box.h"
+#include "framework/kernel/hook/Hook.h"
 
 namespace Proj_Gearloft {
 
@@ -22,14 +23,12 @@ public:
     // Only while Gearloft is the running game; ignored otherwise.
     static void RemoveHintEvent(const Element& thisButton, int32_t guid);
 
-    // Installed by HitPointControl::Install.
-    static inline std::function<void(const Element&, int32_t, const engine::Box&)> attachTarget;
-    // Installed by HitPointControl::Install.
-    static inline std::function<void(const Element&, int32_t)> removeTarget;
-    static void ResetTargets() {
-        attachTarget = {};
-        removeTarget = {};
-    }
+    // Installed by HitPointControl::InstallHooks.
+    static inline GameFrame::Hook<void(const Element&, int32_t, const engine::Box&)> attachTarget{
+        "HintPointExtend::attachTarget", "Proj_Gearloft"};
+    // Installed by HitPointControl::InstallHooks.
+    static inline GameFrame::Hook<void(const Element&, int32_t)> removeTarget{"HintPointExtend::removeTarget",
+                                                                              "Proj_Gearloft"};
 };
 
 }  // namespace Proj_Gearloft

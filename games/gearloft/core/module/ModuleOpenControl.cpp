@@ -12,7 +12,6 @@
 #include "framework/ui/widgets/UIExtension.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/GlobalEventType.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 
 namespace Proj_Gearloft::Module {
@@ -24,7 +23,7 @@ const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 }
 
 int32_t ModuleOpenControl::UnlockStallNum() {
-    return HookCall(GearloftHooks::unlockStallNum, "GearloftHooks::unlockStallNum");
+    return GearloftHooks::unlockStallNum();
 }
 
 void ModuleOpenControl::OnInit() {
@@ -159,7 +158,7 @@ bool ModuleOpenControl::GetShowTips(int32_t constOpen) {
     if (auto lang = GameFrame::GameFrameEntry::HaveModule<GameFrame::LangModule>()) {
         tips = lang->GetFormat("GL.ModuleOpen.Tips", row->openParam);
     }
-    HookCall(GearloftHooks::showTip, "GearloftHooks::showTip", tips);
+    GearloftHooks::showTip(tips);
     return true;
 }
 

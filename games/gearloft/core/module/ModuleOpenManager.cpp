@@ -1,14 +1,17 @@
 #include "games/gearloft/core/module/ModuleOpenManager.h"
 
+#include <optional>
+#include <utility>
+
 #include "games/gearloft/core/config/ConfigMgr.h"
 
 namespace Proj_Gearloft::Module {
 
 void ModuleOpenManager::OnInit() {
     moduleDic.clear();
-    const std::string text = ReadLocalData();
-    if (!text.empty()) {
-        data = LoadLocalRecord<ModelOpenData>();
+    // A save that does not parse is set aside by the reader; the modules then start from the table.
+    if (std::optional<ModelOpenData> saved = ReadLocalRecord<ModelOpenData>()) {
+        data = std::move(*saved);
         for (const ModuleOpenItemData& item : data.moduleOpenItemDatas) {
             if (moduleDic.find(item.id) == moduleDic.end()) moduleDic.emplace(item.id, std::make_shared<ModuleOpenItemData>(item));
         }

@@ -13,7 +13,6 @@
 #include "games/gearloft/core/AchievementType.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/GlobalEventType.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/report/ReportKey.h"
 #include "games/gearloft/core/report/ReportManager.h"
@@ -132,7 +131,7 @@ void PlayerControl::AddVirtualCurrency(VirtualCurrency virtualCurrency, const Bi
                 data.MaxGoldNum = dataManager->glods.ToString();
                 SendAchievement(AchievementType::GoldNum);
             }
-            HookCall(GearloftHooks::guideMoney, "GearloftHooks::guideMoney", dataManager->glods);
+            GearloftHooks::guideMoney(dataManager->glods);
             DigitReport(1, dataManager->glods);
             if (ReshVirtualCurrency) MsgDispatcher::SendMessageGetKey(GlobalEventType::RefreshMoney, {});
             if (BigValue > BigInteger(0)) {
@@ -201,7 +200,7 @@ void PlayerControl::AddCounter(std::string& counter, int64_t amount) {
 void PlayerControl::Count(std::string& counter, const char* name, int32_t amount, int32_t achievementType) {
     AddCounter(counter, amount);
     if (achievementType > 0) SendAchievement(static_cast<AchievementType>(achievementType));
-    HookCall(GearloftHooks::dailyTaskCount, "GearloftHooks::dailyTaskCount", name, amount);
+    GearloftHooks::dailyTaskCount(name, amount);
 }
 
 void PlayerControl::AddADClickCount() { Count(Data().ADClickCount, "AddADClickCount", 1, 111); }
@@ -227,7 +226,7 @@ void PlayerControl::AddSceneNum(const std::string& sceneName) {
     if (std::find(list.begin(), list.end(), sceneName) != list.end()) return;
     list.push_back(sceneName);
     SendAchievement(AchievementType::TravelScenicSpotCount);
-    HookCall(GearloftHooks::dailyTaskText, "GearloftHooks::dailyTaskText", "AddSceneNum", sceneName);
+    GearloftHooks::dailyTaskText("AddSceneNum", sceneName);
 }
 
 void PlayerControl::AddFreePlaneCoun() {
@@ -237,12 +236,12 @@ void PlayerControl::AddFreePlaneCoun() {
 
 void PlayerControl::SetMaxIncomSpeed(const std::string& str) {
     Data().MaxIncomeSpeed = str;
-    HookCall(GearloftHooks::dailyTaskText, "GearloftHooks::dailyTaskText", "SetMaxIncomSpeed", str);
+    GearloftHooks::dailyTaskText("SetMaxIncomSpeed", str);
 }
 
 void PlayerControl::SetUnlockCarSeriesNum(int32_t num) {
     Data().UnlockCarSeriesNum = std::to_string(num);
-    HookCall(GearloftHooks::dailyTaskCount, "GearloftHooks::dailyTaskCount", "SetUnlockCarSeriesNum", num);
+    GearloftHooks::dailyTaskCount("SetUnlockCarSeriesNum", num);
 }
 
 bool PlayerControl::IsDayFirstSingIn() const {

@@ -97,14 +97,17 @@ void PlayerManager::OnInit() {
         refuse("Stock");
         stock = engine::BigInteger(0);
     }
-    // An exit time before the clock's start measures no absence: read as now (no time away).
-    if (data.gameExitTime < 0) {
+    // An exit time before any launch of the app or after now measures no absence: read as now
+    // (no time away); the helper marks the file. 0 is a record that never left the game.
+    if (data.gameExitTime != 0) {
+        // The framework clock's seconds, from the module or, before it is up, as it counts them.
         auto time = GameFrame::GameFrameEntry::HaveModule<GameFrame::TimeModule>();
-        const int64_t now = time ? time->GetNowTimeInt() : 0;
-        GameFrame::CLog::Error("PlayerManager: " + DataKey() + ".txt field gameExitTime " +
-                               std::to_string(data.gameExitTime) + " is below zero, read as now");
-        data.gameExitTime = now;
-        refused = true;
+        const int64_t now = time ? time->GetNowTimeInt()
+                                 : (engine::Time::NowTicks() - GameFrame::TimeModule::StartTime().Ticks()) /
+                                       engine::cs::DateTime::TicksPerSecond;
+        if (!GameFrame::DataManagerHelper::CheckSavedTime(DataKey(), "gameExitTime", data.gameExitTime, now)) {
+            data.gameExitTime = now;
+        }
     }
     if (refused) GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds amounts out of range");
     // The store copies are written for the sister game on every save; they are older than the

@@ -3,7 +3,6 @@
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/log/CLog.h"
 #include "games/gearloft/core/GearloftHooks.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 
 namespace Proj_Gearloft::GameStatistics {
@@ -33,22 +32,22 @@ void GameStatisticsControl::RegisteredGameEventValues() {
         return engine::Box(Player::PlayerControl::I().stock());
     });
     GameStatisticsExpansion::RegisteredValueFunc(E::CurrWorldCarShowCount, [](const engine::BoxArray*) {
-        return engine::Box(HookCall(GearloftHooks::carShowTimes, "GearloftHooks::carShowTimes"));
+        return engine::Box(GearloftHooks::carShowTimes());
     });
     GameStatisticsExpansion::RegisteredValueFunc(E::OpenStallCount, [](const engine::BoxArray* args) {
         int32_t threshold = 0;
         if (!FirstInt(args, threshold)) return engine::Box(0);
-        const int32_t open = HookCall(GearloftHooks::openStallNum, "GearloftHooks::openStallNum");
+        const int32_t open = GearloftHooks::openStallNum();
         return engine::Box(open >= threshold ? 1 : 0);
     });
     GameStatisticsExpansion::RegisteredValueFunc(E::StallLV, [](const engine::BoxArray* args) {
         int32_t stall = 0;
         if (!FirstInt(args, stall)) return engine::Box(0);
-        return engine::Box(HookCall(GearloftHooks::stallLevel, "GearloftHooks::stallLevel", stall));
+        return engine::Box(GearloftHooks::stallLevel(stall));
     });
     GameStatisticsExpansion::RegisteredValueFunc(E::StallGetCount, [](const engine::BoxArray* args) {
         if (!args || args->empty()) return engine::Box(0);
-        return engine::Box(HookCall(GearloftHooks::collectTimes, "GearloftHooks::collectTimes"));
+        return engine::Box(GearloftHooks::collectTimes());
     });
     GameStatisticsExpansion::RegisteredValueFunc(E::ResearchStateBtId, [](const engine::BoxArray* args) {
         int32_t id = 0;

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 
@@ -15,9 +16,16 @@ void GameStatisticsManager::OnInit() {
     datas.clear();
     // A file that does not parse is kept aside and counting starts from 0; a damaged one gives
     // the counters it still holds.
+    std::vector<int64_t> dropped;
     for (const GameStatisticsData& each : LoadLocalRecord<GameStatisticsJsonData>().datas) {
+        // The game writes each counter once: of a repeated one the first is kept.
+        if (datas.count(each.StatisticsEvent)) {
+            dropped.push_back(each.StatisticsEvent);
+            continue;
+        }
         datas[each.StatisticsEvent] = std::make_shared<GameStatisticsData>(each);
     }
+    GameFrame::DataManagerHelper::MarkDroppedEntries(DataKey(), "counters", dropped);
 }
 
 void GameStatisticsManager::OnSave() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/DataManagerHelper.h"
@@ -24,9 +26,11 @@ namespace Box {
 using engine::BigInteger;
 
 void BoxManager::OnInit() {
-    data = LoadLocalRecord<BoxData>();
+    std::optional<BoxData> saved = ReadLocalRecord<BoxData>();
+    data = saved ? std::move(*saved) : BoxData{};
     RefuseOutOfRange();
-    if (!ReadLocalData().empty()) {
+    // Countdowns run on while the game is away: only a saved record has a save time to count from.
+    if (saved) {
         const float diff = static_cast<float>(EconomyClock::Since(data.saveTime));
         data.silverCD = data.silverCD < diff ? 0 : data.silverCD - diff;
         data.goldCD = data.goldCD < diff ? 0 : data.goldCD - diff;
@@ -152,7 +156,7 @@ void BoxControl::OnDispose() {
     for (const char* key : {"CuprumOpen", "BuyCuBox", "Box_GainCuAndOpen"}) {
         MsgDispatcher::RemoveEventListener(key, H(this, &BoxControl::Ignore));
     }
-    Items::BoxStore::Reset();
+    Items::BoxStore::Clear();
     boxMgr.reset();
     GearloftControl<BoxControl>::OnDispose();
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "framework/kernel/core/MsgDispatcher.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/economy/EconomyClock.h"
 #include "games/gearloft/economy/EconomyLog.h"
@@ -142,14 +141,14 @@ std::shared_ptr<BuffOwnerBase> BuffUtil::CreateBuff(BuffType buffType, BuffDic& 
     buff->buffState = BuffState::Use;
     if (buffType == BuffType::Port) {
         if (held == buffDic.end() || !held->second) {
-            auto owner = HookCall(EconomyWorld::createPortBuffOwner, "EconomyWorld::createPortBuffOwner");
+            auto owner = EconomyWorld::createPortBuffOwner();
             if (!owner) {
                 EconomyLog::Error("harbour boost without a harbour");
                 return nullptr;
             }
             buffDic[buffType] = owner;
         }
-        const float a = HookCall(EconomyWorld::portAddTime, "EconomyWorld::portAddTime");
+        const float a = EconomyWorld::portAddTime();
         buff->wholeTime = buff->time = a;
     } else if (buffType == BuffType::SellTime) {
         const auto setting = ConfigMgr::Instance().settingConfig;

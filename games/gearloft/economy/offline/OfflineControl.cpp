@@ -14,7 +14,6 @@
 #include "framework/ui/EffectModule.h"
 #include "framework/ui/UIModule.h"
 #include "engine/ui/SortingLayer.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/report/ReportManager.h"
 #include "games/gearloft/economy/EconomyClock.h"
@@ -40,10 +39,9 @@ void OfflineManager::OnInit() {
         EconomyLog::Error(DataKey(), ": the exit time is not a number, counting from now");
         GameFrame::DataManagerHelper::KeepCorruptLocalData(DataKey(), "does not parse");
         exitTime = EconomyClock::Now();
-    } else if (saved < 0) {
-        // Before the clock's start: no absence can be measured from it.
-        EconomyLog::Error(DataKey(), ": the exit time ", saved, " is out of range, counting from now");
-        GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds an exit time out of range");
+    } else if (!GameFrame::DataManagerHelper::CheckSavedTime(DataKey(), "exit time", saved, EconomyClock::Now())) {
+        // Before any launch of the app (a cut file, a 1970 date) or after now: no absence can be
+        // measured from it, so none is paid; the file is kept aside before the next save.
         exitTime = EconomyClock::Now();
     } else {
         exitTime = saved;
@@ -134,7 +132,7 @@ void OfflineControl::CheckOffLine(int64_t StartTime, int64_t EndTime) {
     if (total.IsZero()) return;
     if (t >= static_cast<float>(offlineTimeConst)) {
         if (EconomyWorld::offlineWindowOpen && EconomyWorld::offlineWindowOpen()) {
-            HookCall(EconomyWorld::refreshOfflineWindow, "EconomyWorld::refreshOfflineWindow", t, total);
+            EconomyWorld::refreshOfflineWindow(t, total);
         } else if (EconomyWorld::showOfflineWindow) {
             EconomyWorld::showOfflineWindow(t, total);
         } else {
@@ -147,7 +145,7 @@ void OfflineControl::CheckOffLine(int64_t StartTime, int64_t EndTime) {
 }
 
 BigInteger OfflineControl::CalculateOfflineGain(int32_t stallID, int64_t StartTime, int64_t EndTime) {
-    const BigInteger speed = HookCall(EconomyWorld::productSpeed, "EconomyWorld::productSpeed", stallID, false);
+    const BigInteger speed = EconomyWorld::productSpeed(stallID, false);
     if (speed.IsZero()) return BigInteger(0);
     BigInteger earned = GameFrame::BigNumExtension::OfflineGain(StartTime, EndTime, speed, {});
     GameFrame::CLog::Log(EconomyLog::Text("车位ID[", stallID, "] 产能速度[", speed, "] 离线收益[", earned, "]"));
@@ -223,7 +221,7 @@ engine::Routine OfflineControl::LoadOffLineEffect(engine::Ref<engine::GameObject
     co_await engine::WaitForSeconds{static_cast<float>(std::max(0.0, duration - 0.5))};
     if (isDestroy) co_return;
     for (const auto& [id, stall] : stalls) {
-        HookCall(EconomyWorld::stallOffLineEffect, "EconomyWorld::stallOffLineEffect", id);
+        EconomyWorld::stallOffLineEffect(id);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/core/report/ReportManager.h"
 #include "games/gearloft/economy/EconomyLog.h"
@@ -209,12 +208,12 @@ void ResearchControl::Apply(const ResearchData& data) {
             break;
         case ResearchType::GlodReward: {
             const double seconds = static_cast<double>(data.value) * 3600.0;
-            BigInteger amount =
-                HookCall(EconomyWorld::productSpeedWhole, "EconomyWorld::productSpeedWhole", seconds);
+            BigInteger amount = EconomyWorld::productSpeedWhole(seconds);
             PlayerControl::I().AddVirtualCurrency(VirtualCurrency::Gold, amount, 0, false);
             if (ItemsControl::openRewardWindow) {
-                ItemsControl::openRewardWindow({RewardItemData(ItemConst::golds, engine::Box(amount))},
-                                               PlayFunc::Research_DiamondToGold);
+                ItemsControl::openRewardWindow(
+                    std::vector<RewardItemData>{RewardItemData(ItemConst::golds, engine::Box(amount))},
+                    PlayFunc::Research_DiamondToGold);
             }
             break;
         }

@@ -41,12 +41,14 @@ void ResearchManager::OnInit() {
     dicResearchs.clear();
     const auto saved = LoadLocalRecord<ResearchJsonData>();
     bool refused = false;
-    auto restore = [this, &refused](const std::vector<int32_t>& ids, const std::vector<int32_t>& counts,
-                                    ResearchState state, const char* field) {
+    std::vector<int64_t> dropped;
+    auto restore = [this, &refused, &dropped](const std::vector<int32_t>& ids, const std::vector<int32_t>& counts,
+                                              ResearchState state, const char* field) {
         for (size_t i = 0; i < ids.size(); ++i) {
             auto row = ConfigMgr::Instance().dicResearch.find(ids[i]);
-            if (row == ConfigMgr::Instance().dicResearch.end() || !row->second) {
-                EconomyLog::Warning("saved research ", ids[i], " has no row any more, dropped");
+            // A research no row has, or one saved twice, cannot be placed.
+            if (row == ConfigMgr::Instance().dicResearch.end() || !row->second || dicResearchs.count(ids[i])) {
+                dropped.push_back(ids[i]);
                 continue;
             }
             auto data = std::make_shared<ResearchData>();
@@ -68,6 +70,7 @@ void ResearchManager::OnInit() {
     restore(saved.id, saved.count, ResearchState::Over, "count");
     restore(saved.loopId, saved.loopCount, ResearchState::Active, "loopCount");
     if (refused) GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds research counts out of range");
+    GameFrame::DataManagerHelper::MarkDroppedEntries(DataKey(), "researches", dropped);
     InitData();
 }
 

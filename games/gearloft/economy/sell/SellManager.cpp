@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerHelper.h"
+#include "games/gearloft/core/AchievementType.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/economy/EconomyClock.h"
@@ -28,6 +30,28 @@ void SellManager::OnInit() {
         sellAddSellTime = setting->SellAddSellTime;
     }
     data_ = LoadLocalRecord<SellData>();
+    // The sales time left never leaves 0..MaxTime and the ad and guide extensions never go below
+    // 0; a save outside is read at the bound and kept aside. A save time before any launch or
+    // after now counts from now.
+    std::string refused;
+    auto refuse = [&refused](const char* field) { refused += (refused.empty() ? "" : ", ") + std::string(field); };
+    if (!std::isfinite(data_.time) || data_.time < 0 || static_cast<double>(data_.time) > static_cast<double>(MaxTime)) {
+        refuse("time");
+        data_.time = std::isfinite(data_.time) && data_.time > 0 ? static_cast<float>(MaxTime) : 0.0f;
+    }
+    if (data_.clickADBtn_AddTime < 0) {
+        refuse("clickADBtn_AddTime");
+        data_.clickADBtn_AddTime = 0;
+    }
+    if (data_.guide_AddTime < 0) {
+        refuse("guide_AddTime");
+        data_.guide_AddTime = 0;
+    }
+    if (!refused.empty()) GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds " + refused + " out of range");
+    if (data_.saveTime != 0 &&
+        !GameFrame::DataManagerHelper::CheckSavedTime(DataKey(), "saveTime", data_.saveTime, EconomyClock::Now())) {
+        data_.saveTime = static_cast<int32_t>(EconomyClock::Now());
+    }
 }
 
 void SellManager::OnSave() {
@@ -46,7 +70,7 @@ void SellManager::AddSalesPerson(int32_t index) {
     if (personsCount() >= sellNr2) return;
     data_.salesPerson.push_back(index);
     PlayerControl::I().AddSalesNum();
-    MsgDispatcher::SendMessage("CheckAchievement", engine::BoxArray{33});
+    MsgDispatcher::SendMessage("CheckAchievement", engine::BoxArray{engine::Box(AchievementType::SalesNum)});
     GlobaDataManager::ReshStallMultiple();
 }
 

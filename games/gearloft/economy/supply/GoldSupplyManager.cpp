@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/resources/json/Json.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/economy/EconomyClock.h"
@@ -12,16 +13,27 @@ namespace Proj_Gearloft {
 void GoldSupplyManager::OnInit() {
     firstOpen = false;
     dataDic.clear();
-    for (const auto& saved : LoadLocalRecord<GoldSupplyList>().dataList) dataDic[saved.config.id] = saved;
     const auto& table = ConfigMgr::Instance().dicGoldSupply;
+    std::vector<int64_t> dropped;
+    for (const auto& saved : LoadLocalRecord<GoldSupplyList>().dataList) {
+        // An offer no row has, or one saved twice, cannot be placed.
+        if (!table.count(saved.config.id) || dataDic.count(saved.config.id)) {
+            dropped.push_back(saved.config.id);
+            continue;
+        }
+        dataDic[saved.config.id] = saved;
+        // A countdown started before any launch or after now starts again from now.
+        int32_t& started = dataDic[saved.config.id].startTime;
+        if (started != 0 && !GameFrame::DataManagerHelper::CheckSavedTime(DataKey(), "startTime", started, EconomyClock::Now())) {
+            started = static_cast<int32_t>(EconomyClock::Now());
+        }
+    }
+    GameFrame::DataManagerHelper::MarkDroppedEntries(DataKey(), "gold supply offers", dropped);
     for (const auto& [id, row] : table) {
         if (!row || dataDic.count(id)) continue;
         GoldSupplyData fresh;
         fresh.SetData(*row);
         dataDic[id] = fresh;
-    }
-    for (auto it = dataDic.begin(); it != dataDic.end();) {
-        it = table.count(it->first) ? std::next(it) : dataDic.erase(it);
     }
 }
 

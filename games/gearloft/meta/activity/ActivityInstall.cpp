@@ -8,8 +8,12 @@ namespace Proj_Gearloft {
 
 void InstallActivityFeatures() {
     HitPointControl::Install();
-    HintSources::Install();
     AppNotify::RegisterNotifiers();
+}
+
+void InstallActivityHooks() {
+    HitPointControl::InstallHooks();
+    HintSources::Install();
 }
 
 }  // namespace Proj_Gearloft

@@ -65,7 +65,7 @@ bool AddupLoginControl::GetReward() {
             if (reward == rewards.end() || !reward->second) continue;
             ItemsControl::I().AddRewardItemNoUI(list, reward->second, PlayFunc::AddupLogin, false, 1);
         }
-        if (ItemsControl::openRewardWindow) ItemsControl::openRewardWindow(list, PlayFunc::AddupLogin);
+        ItemsControl::openRewardWindow(list, PlayFunc::AddupLogin);
     }
     MsgDispatcher::SendMessage("AddupLogin_RefreshInfo");
     MsgDispatcher::SendMessageGetKey("AddupLogin_RefreshHint", {});

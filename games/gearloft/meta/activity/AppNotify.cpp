@@ -101,17 +101,17 @@ void TreasureNotify::IsNotify() {
 }
 
 void CarShowNotify::IsNotify() {
-    const float countDown = HintSources::Ask(HintSources::carShowCountDown, "HintSources::carShowCountDown");
+    const float countDown = HintSources::carShowCountDown();
     NotifyIn(std::max(MinLater(), static_cast<int64_t>(countDown)));
 }
 
 void PortNotify::IsNotify() {
-    if (HintSources::Ask(HintSources::portIsInPort, "HintSources::portIsInPort")) return;
-    NotifyIn(std::max(MinLater(), static_cast<int64_t>(HintSources::Ask(HintSources::portCDTime, "HintSources::portCDTime"))));
+    if (HintSources::portIsInPort()) return;
+    NotifyIn(std::max(MinLater(), static_cast<int64_t>(HintSources::portCDTime())));
 }
 
 void SellNotify::IsNotify() {
-    const float t = HintSources::Ask(HintSources::sellTime, "HintSources::sellTime");
+    const float t = HintSources::sellTime();
     const int64_t upper = (Setting(&SettingConfig::SellBuffUpper) + Setting(&SettingConfig::SellAddSellTime)) * 3600;
     if (t > static_cast<float>(upper)) return;
     const int64_t before = static_cast<int64_t>(config->param) * 60;
@@ -123,7 +123,7 @@ void SellNotify::IsNotify() {
 }
 
 void OffLineNotify::IsNotify() {
-    if (HintSources::Ask(HintSources::anyStallInLoop, "HintSources::anyStallInLoop")) NotifyIn(static_cast<int64_t>(config->param) * 3600);
+    if (HintSources::anyStallInLoop()) NotifyIn(static_cast<int64_t>(config->param) * 3600);
 }
 
 void GlobalTravelNotify::IsNotify() {

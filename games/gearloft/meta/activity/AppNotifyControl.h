@@ -10,6 +10,7 @@
 
 #include "framework/kernel/data/DataManagerBase.h"
 #include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/hook/Hook.h"
 #include "games/gearloft/core/GearloftControl.h"
 #include "games/gearloft/meta/activity/AppNotify.h"
 
@@ -35,8 +36,8 @@ public:
     void OnSave() override;
     void OnRelease() override {}
     // Whether the game has been entered from the title panel (the root fills it).
-    // Installed by RegisterActivityWindows.
-    static inline std::function<bool()> enteredGame;
+    // Installed by InstallActivityWindowHooks.
+    static inline GameFrame::Hook<bool()> enteredGame{"AppNotifyManager::enteredGame", "Proj_Gearloft"};
 
     REFLECT(AppNotifyManager, "Proj_Gearloft.AppNotifyManager", GameFrame::DataManagerBase)
 };

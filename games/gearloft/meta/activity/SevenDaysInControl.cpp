@@ -74,7 +74,7 @@ bool SevenDaysInControl::Claim(bool byVideo) {
                 if (reward == rewards.end() || !reward->second) continue;
                 ItemsControl::I().AddRewardItemNoUI(list, reward->second, PlayFunc::SevenDaysIn, byVideo, 2);
             }
-            if (ItemsControl::openRewardWindow) ItemsControl::openRewardWindow(list, PlayFunc::SevenDaysIn);
+            ItemsControl::openRewardWindow(list, PlayFunc::SevenDaysIn);
         }
     }
     sdiMgr->GetReward();

@@ -2,7 +2,6 @@
 
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "games/gearloft/core/GearloftHooks.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/world/travel/LocalClock.h"
 
@@ -33,7 +32,7 @@ void TreasureCtrl::StartActivity(const engine::BoxArray*) {
     auto& modules = ConfigMgr::Instance().dicModuleOpen;
     auto row = modules.find(15);
     const int32_t needed = row != modules.end() && row->second ? row->second->openParam : 0;
-    const int32_t unlocked = HookCall(GearloftHooks::unlockStallNum, "GearloftHooks::unlockStallNum");
+    const int32_t unlocked = GearloftHooks::unlockStallNum();
     if (unlocked < needed) return;
     TreasureList& board = model->data;
     if (board.state != ActivityState::Over) return;

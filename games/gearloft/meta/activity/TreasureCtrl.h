@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/reflect/Box.h"
+#include "framework/kernel/hook/Hook.h"
 #include "games/gearloft/core/GearloftControl.h"
 #include "games/gearloft/meta/activity/TreasureModel.h"
 
@@ -27,14 +28,12 @@ public:
     TreasureList* GetTreasureData() { return model ? &model->data : nullptr; }
 
     // The windows: the start popup, and the function bar's treasure button (shown, animated).
-    // Installed by RegisterWelfareWindows.
-    static inline std::function<void()> openUnlockTreasureUI;
-    // Installed by RegisterMainWindows.
-    static inline std::function<void(bool show, bool anim)> setTreasureState;
-    static void ResetHooks() {
-        openUnlockTreasureUI = {};
-        setTreasureState = {};
-    }
+    // Installed by InstallWelfareWindowHooks.
+    static inline GameFrame::Hook<void()> openUnlockTreasureUI{"TreasureCtrl::openUnlockTreasureUI",
+                                                               "Proj_Gearloft"};
+    // Installed by InstallMainWindowHooks.
+    static inline GameFrame::Hook<void(bool show, bool anim)> setTreasureState{
+        "TreasureCtrl::setTreasureState", "Proj_Gearloft"};
 };
 
 }  // namespace Proj_Gearloft

@@ -1,6 +1,7 @@
 #include "games/gearloft/meta/activity/TreasureModel.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -11,7 +12,6 @@
 #include "framework/kernel/numbers/RandomHelper.h"
 #include "framework/kernel/time/TimeModule.h"
 #include "games/gearloft/core/GearloftHooks.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/core/report/ReportManager.h"
@@ -42,9 +42,11 @@ void SendRefresh() { GameFrame::MsgDispatcher::SendMessageGetKey("TreasureRefres
 }  // namespace
 
 void TreasureModel::OnInit() {
-    hasData = !ReadLocalData().empty();
+    // A save that does not parse is set aside by the reader; the board then starts as for a new player.
+    std::optional<TreasureList> saved = ReadLocalRecord<TreasureList>();
+    hasData = saved.has_value();
     if (hasData) {
-        data = LoadLocalRecord<TreasureList>();
+        data = std::move(*saved);
         data.progressIndex = std::max(data.progressIndex, 1);
         // A time before the clock's start measures nothing: read as now (a wait starts again).
         bool refused = false;
@@ -112,7 +114,7 @@ void TreasureModel::Draw(TreasureData& cell) {
         const int32_t hi = std::max(reward.paramMin, reward.paramMax);
         switch (reward.itemId) {
             case ItemConst::golds: {
-                const BigInteger speed = HookCall(GearloftHooks::productSpeed, "GearloftHooks::productSpeed");
+                const BigInteger speed = GearloftHooks::productSpeed();
                 const BigInteger amount = BigInteger(GameFrame::RandomHelper::Random(lo, hi)) * speed;
                 cell.rewards.push_back({reward.itemId, amount.ToString()});
                 break;
@@ -214,7 +216,7 @@ bool TreasureModel::GetReward(bool isLast, bool isAD) {
         }
     }
     OnSave();
-    if (ItemsControl::openRewardWindow) ItemsControl::openRewardWindow(list, PlayFunc::Treasure);
+    ItemsControl::openRewardWindow(list, PlayFunc::Treasure);
     GameFrame::MsgDispatcher::SendMessage("TreasureUI_ChickActivityClose");
     return true;
 }

@@ -12,6 +12,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "framework/kernel/hook/Hook.h"
 
 namespace Proj_Gearloft {
 
@@ -76,7 +77,8 @@ public:
     void Active(bool on) override;
     // Filled by the production world: shows or hides the guide marker of the stall on an object.
     // Installed by InstallGuideHooks.
-    static inline std::function<void(const engine::Ref<engine::GameObject>& stall, bool show)> showStallGuide;
+    static inline GameFrame::Hook<void(const engine::Ref<engine::GameObject>& stall, bool show)>
+        showStallGuide{"GuideArrowTarget3D::showStallGuide", "Proj_Gearloft"};
 
     REFLECT(GuideArrowTarget3D, "Proj_Gearloft.GuideArrowTarget3D", void, FIELD(id), FIELD(target), FIELD(screenPos))
 

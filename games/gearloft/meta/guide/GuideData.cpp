@@ -1,5 +1,6 @@
 #include "games/gearloft/meta/guide/GuideData.h"
 
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/resources/json/Json.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
@@ -25,11 +26,16 @@ void GuideManager::OnInit() {
     // the steps it still holds.
     const GuideJsonData saved = LoadLocalRecord<GuideJsonData>();
     const auto& table = ConfigMgr::Instance().dicGuide;
+    std::vector<int64_t> dropped;
     for (const GuideData& step : saved.datas) {
-        // Steps whose row left the table are dropped.
-        if (table.find(step.SID) == table.end() || dicGuides.find(step.SID) != dicGuides.end()) continue;
+        // Steps whose row left the table, and repeated ones, cannot be placed.
+        if (table.find(step.SID) == table.end() || dicGuides.find(step.SID) != dicGuides.end()) {
+            dropped.push_back(step.SID);
+            continue;
+        }
         dicGuides.emplace(step.SID, std::make_shared<GuideData>(step));
     }
+    GameFrame::DataManagerHelper::MarkDroppedEntries(DataKey(), "guide steps", dropped);
     InitData();
 }
 

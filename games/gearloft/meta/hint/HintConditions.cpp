@@ -2,7 +2,6 @@
 
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "games/gearloft/core/GearloftHooks.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/economy/CarTypeControl.h"
@@ -28,9 +27,9 @@ int32_t Boxes(int32_t itemId) {
 bool TravelHintCondition::Test(const engine::BoxArray&) { return TravelControl::I().power() > 19; }
 bool SevenDayHintCondition::Test(const engine::BoxArray&) { return !SevenDaysInControl::I().get(); }
 bool AchievementHintCondition::Test(const engine::BoxArray&) {
-    return !HintSources::Ask(HintSources::achievementHideRedPoint, "HintSources::achievementHideRedPoint");
+    return !HintSources::achievementHideRedPoint();
 }
-bool GoldSupplyHintCondition::Test(const engine::BoxArray&) { return !HintSources::Ask(HintSources::goldSupplyFirstOpen, "HintSources::goldSupplyFirstOpen"); }
+bool GoldSupplyHintCondition::Test(const engine::BoxArray&) { return !HintSources::goldSupplyFirstOpen(); }
 bool TreasureHintCondition::Test(const engine::BoxArray&) { return !TreasureCtrl::I().hideRedPoint; }
 bool AddupLoginHint::Test(const engine::BoxArray&) { return !AddupLoginControl::I().IsGet(); }
 bool CuHintCondition::Test(const engine::BoxArray&) {
@@ -64,22 +63,22 @@ bool CarTypeToggleHitCondition::Test(const engine::BoxArray&) {
     return false;
 }
 
-bool SellHintCondition::Test(const engine::BoxArray&) { return HintSources::Ask(HintSources::sellCD, "HintSources::sellCD") == 0.0f; }
+bool SellHintCondition::Test(const engine::BoxArray&) { return HintSources::sellCD() == 0.0f; }
 
 bool CarShowHintCondition::Test(const engine::BoxArray&) {
     const engine::BigInteger stock = Player::PlayerControl::I().stock();
     const engine::BigInteger scaled = GameFrame::BigNumExtension::MulityWithFloat(
-        stock, HintSources::Ask(HintSources::carShowHintRate, "HintSources::carShowHintRate"));
-    return scaled < HintSources::Ask(HintSources::carShowNextStok, "HintSources::carShowNextStok") || HintSources::Ask(HintSources::carShowCD, "HintSources::carShowCD") <= 0.1f;
+        stock, HintSources::carShowHintRate());
+    return scaled < HintSources::carShowNextStok() || HintSources::carShowCD() <= 0.1f;
 }
 
 bool RebuildHintCondition::Test(const engine::BoxArray&) {
     auto& maps = ConfigMgr::Instance().dicRebuild;
     if (maps.empty()) return false;
     const int32_t lastId = maps.back().second ? maps.back().second->id : 0;
-    const int32_t mapId = HintSources::Ask(HintSources::mapId, "HintSources::mapId");
+    const int32_t mapId = HintSources::mapId();
     if (lastId < mapId + 1) return false;
-    return HookCall(HintSources::checkReBuild, "HintSources::checkReBuild", mapId + 1);
+    return HintSources::checkReBuild(mapId + 1);
 }
 
 void DayRewardHintCondition::ConditionChange(const engine::BoxArray&) {
@@ -101,7 +100,7 @@ void DailyTaskhintCondition::ConditionChange(const engine::BoxArray& arg) {
             return;
         }
     }
-    condition = HintSources::Ask(HintSources::dailyTaskHideRedPoint, "HintSources::dailyTaskHideRedPoint") ? 0 : 1;
+    condition = HintSources::dailyTaskHideRedPoint() ? 0 : 1;
 }
 
 void ScienceHintCondition::ConditionChange(const engine::BoxArray&) {
@@ -121,10 +120,10 @@ void ScienceHintCondition::ConditionChange(const engine::BoxArray&) {
 }
 
 std::vector<HintSources::Research> ScienceGoldHintCondition::Offered() const {
-    return HintSources::Ask(HintSources::researchByGold, "HintSources::researchByGold");
+    return HintSources::researchByGold();
 }
 std::vector<HintSources::Research> ScienceStockHintCondition::Offered() const {
-    return HintSources::Ask(HintSources::researchByStock, "HintSources::researchByStock");
+    return HintSources::researchByStock();
 }
 
 void CarTypeItemCondition::EvaluateCustom() {
@@ -164,10 +163,10 @@ void PortHintCondition::ResetAndReCheck() {
 }
 
 void PortHintCondition::ConditionChange(const engine::BoxArray&) {
-    const bool closed = HintSources::Ask(HintSources::portT, "HintSources::portT") <= 0.001f;
-    const bool cooling = HintSources::Ask(HintSources::portT2, "HintSources::portT2") > 0.0f;
-    const engine::BigInteger money = HintSources::Ask(HintSources::stallAddUpMoney, "HintSources::stallAddUpMoney");
-    const engine::BigInteger efficient = HookCall(GearloftHooks::productSpeed, "GearloftHooks::productSpeed");
+    const bool closed = HintSources::portT() <= 0.001f;
+    const bool cooling = HintSources::portT2() > 0.0f;
+    const engine::BigInteger money = HintSources::stallAddUpMoney();
+    const engine::BigInteger efficient = GearloftHooks::productSpeed();
     condition = closed && cooling && money >= efficient ? 1 : 0;
 }
 

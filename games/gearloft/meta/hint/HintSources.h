@@ -3,13 +3,13 @@
 // notifications read, for features whose controllers live beside this layer (car show,
 // harbour, sales, research, maps, achievements, daily tasks, gold supply). Those features fill
 // them when the game registers: all are installed by HintSources::Install (from
-// InstallActivityFeatures); an empty source logs its name and answers neutrally (0, false, nothing).
+// InstallActivityHooks); an empty source logs its name and answers neutrally (0, false, nothing).
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/numeric/BigInteger.h"
-#include "games/gearloft/core/HookCall.h"
+#include "framework/kernel/hook/Hook.h"
 #include "games/gearloft/core/player/VirtualCurrency.h"
 
 namespace Proj_Gearloft {
@@ -25,61 +25,44 @@ struct HintSources {
     };
 
     // Car show: `hintRate`, `nextStok`, the cooldown `CD` and the saved `countDown`.
-    static inline std::function<float()> carShowHintRate;
-    static inline std::function<engine::BigInteger()> carShowNextStok;
-    static inline std::function<float()> carShowCD;
-    static inline std::function<float()> carShowCountDown;
+    static inline GameFrame::Hook<float()> carShowHintRate{"HintSources::carShowHintRate", "Proj_Gearloft"};
+    static inline GameFrame::Hook<engine::BigInteger()> carShowNextStok{"HintSources::carShowNextStok",
+                                                                        "Proj_Gearloft"};
+    static inline GameFrame::Hook<float()> carShowCD{"HintSources::carShowCD", "Proj_Gearloft"};
+    static inline GameFrame::Hook<float()> carShowCountDown{"HintSources::carShowCountDown", "Proj_Gearloft"};
     // Harbour: remaining open time `T`, cooldown `T2`, whether a run is active, the cooldown left.
-    static inline std::function<float()> portT;
-    static inline std::function<float()> portT2;
-    static inline std::function<bool()> portIsInPort;
-    static inline std::function<float()> portCDTime;
+    static inline GameFrame::Hook<float()> portT{"HintSources::portT", "Proj_Gearloft"};
+    static inline GameFrame::Hook<float()> portT2{"HintSources::portT2", "Proj_Gearloft"};
+    static inline GameFrame::Hook<bool()> portIsInPort{"HintSources::portIsInPort", "Proj_Gearloft"};
+    static inline GameFrame::Hook<float()> portCDTime{"HintSources::portCDTime", "Proj_Gearloft"};
     // Stalls: cached money of all stalls and whether any stall collects automatically.
-    static inline std::function<engine::BigInteger()> stallAddUpMoney;
-    static inline std::function<bool()> anyStallInLoop;
+    static inline GameFrame::Hook<engine::BigInteger()> stallAddUpMoney{"HintSources::stallAddUpMoney",
+                                                                        "Proj_Gearloft"};
+    static inline GameFrame::Hook<bool()> anyStallInLoop{"HintSources::anyStallInLoop", "Proj_Gearloft"};
     // Sales: seconds left of the temporary boost (`GetCD`) and the saved work time (`time`).
-    static inline std::function<float()> sellCD;
-    static inline std::function<float()> sellTime;
+    static inline GameFrame::Hook<float()> sellCD{"HintSources::sellCD", "Proj_Gearloft"};
+    static inline GameFrame::Hook<float()> sellTime{"HintSources::sellTime", "Proj_Gearloft"};
     // Research projects offered for gold and for stock.
-    static inline std::function<std::vector<Research>()> researchByGold;
-    static inline std::function<std::vector<Research>()> researchByStock;
+    static inline GameFrame::Hook<std::vector<Research>()> researchByGold{"HintSources::researchByGold",
+                                                                          "Proj_Gearloft"};
+    static inline GameFrame::Hook<std::vector<Research>()> researchByStock{"HintSources::researchByStock",
+                                                                           "Proj_Gearloft"};
     // Maps: the current map id and whether relocation to a map is allowed.
-    static inline std::function<int32_t()> mapId;
-    static inline std::function<bool(int32_t mapId)> checkReBuild;
+    static inline GameFrame::Hook<int32_t()> mapId{"HintSources::mapId", "Proj_Gearloft"};
+    static inline GameFrame::Hook<bool(int32_t mapId)> checkReBuild{"HintSources::checkReBuild",
+                                                                    "Proj_Gearloft"};
     // Red-dot switches of achievements and daily tasks, and the gold-supply list's first opening.
-    static inline std::function<bool()> achievementHideRedPoint;
-    static inline std::function<bool()> dailyTaskHideRedPoint;
-    static inline std::function<bool()> goldSupplyFirstOpen;
+    static inline GameFrame::Hook<bool()> achievementHideRedPoint{"HintSources::achievementHideRedPoint",
+                                                                  "Proj_Gearloft"};
+    static inline GameFrame::Hook<bool()> dailyTaskHideRedPoint{"HintSources::dailyTaskHideRedPoint",
+                                                                "Proj_Gearloft"};
+    static inline GameFrame::Hook<bool()> goldSupplyFirstOpen{"HintSources::goldSupplyFirstOpen",
+                                                              "Proj_Gearloft"};
 
     // Fills every source from the controllers that own the states.
     static void Install();
 
-    static void Reset() {
-        carShowHintRate = {};
-        carShowNextStok = {};
-        carShowCD = {};
-        carShowCountDown = {};
-        portT = {};
-        portT2 = {};
-        portIsInPort = {};
-        portCDTime = {};
-        stallAddUpMoney = {};
-        anyStallInLoop = {};
-        sellCD = {};
-        sellTime = {};
-        researchByGold = {};
-        researchByStock = {};
-        mapId = {};
-        checkReBuild = {};
-        achievementHideRedPoint = {};
-        dailyTaskHideRedPoint = {};
-        goldSupplyFirstOpen = {};
-    }
 
-    template <class R>
-    static R Ask(const std::function<R()>& source, const char* name) {
-        return HookCall(source, name);
-    }
 };
 
 }  // namespace Proj_Gearloft

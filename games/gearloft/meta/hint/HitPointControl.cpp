@@ -5,7 +5,6 @@
 #include "engine/cs/Format.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/resources/assets/LoadHelper.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/hint/HintPointExtend.h"
 #include "games/gearloft/meta/hint/UIMonitorId.h"
@@ -19,6 +18,11 @@ namespace Proj_Gearloft {
 using GameFrame::CLog;
 
 void HitPointControl::Install() {
+    RegisterHintConditions();
+    TipsBubble::RegisterHintBehaviours();
+}
+
+void HitPointControl::InstallHooks() {
     loadTemplate = [](const std::string& hintStyle) { return GameFrame::LoadHelper::LoadAsset<engine::GameObject>(hintStyle); };
     HintPointExtend::attachTarget = [](const Element& element, int32_t guid, const engine::Box& param) {
         HitPointControl::I().AttachHintPoint(element, guid, param);
@@ -26,8 +30,6 @@ void HitPointControl::Install() {
     HintPointExtend::removeTarget = [](const Element& element, int32_t guid) {
         HitPointControl::I().RemoveHintEvent(element, guid);
     };
-    RegisterHintConditions();
-    TipsBubble::RegisterHintBehaviours();
 }
 
 void HitPointControl::OnInit() {
@@ -231,7 +233,7 @@ engine::Task<> HitPointControl::CreateHintPoint(Element button, int32_t guid,
     // Two awaits in one conditional expression make gcc 12 release the result twice; keep them apart.
     Element dotTemplate;
     if (!loadTemplate) {
-        ReportMissingHook("HitPointControl::loadTemplate");
+        CLog::Error("hook HitPointControl::loadTemplate (Proj_Gearloft) is empty: no hint dot can load");
         co_return;
     }
     dotTemplate = co_await loadTemplate(config->hintStyle);

@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
 #include "engine/reflect/Box.h"
+#include "framework/kernel/hook/Hook.h"
 #include "games/gearloft/core/GearloftControl.h"
 #include "games/gearloft/core/config/ConfigRows.h"
 #include "games/gearloft/meta/hint/HintPointCondition.h"
@@ -55,11 +56,14 @@ public:
     engine::Task<> CreateHintPoint(Element button, int32_t guid, std::shared_ptr<UIMonitorConfigConfig> config);
     void RemoveHintPoint(const Element& button, int32_t guid);
 
-    // Loads a red-dot template by its asset path from the bundles; installed by Install().
-    static inline std::function<engine::Task<Element>(const std::string& hintStyle)> loadTemplate;
-    // Makes the hint controller the target of HintPointExtend and registers the hint behaviours
-    // and condition classes by name.
+    // Loads a red-dot template by its asset path from the bundles; installed by InstallHooks().
+    static inline GameFrame::Hook<engine::Task<Element>(const std::string& hintStyle)> loadTemplate{
+        "HitPointControl::loadTemplate", "Proj_Gearloft"};
+    // Registers the hint behaviours and condition classes by name (once).
     static void Install();
+    // Makes the hint controller the target of HintPointExtend and fills loadTemplate (every
+    // time the game starts).
+    static void InstallHooks();
 
 private:
     void Register(int32_t nodeId, const std::string& className);

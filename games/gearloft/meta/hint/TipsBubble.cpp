@@ -56,10 +56,10 @@ void TipsBubbleMonoBase::SetText(const std::string& key) {
 
 void CarShowBubbleMono::Refresh() {
     const engine::BigInteger scaled = GameFrame::BigNumExtension::MulityWithFloat(
-        Player::PlayerControl::I().stock(), HintSources::Ask(HintSources::carShowHintRate, "HintSources::carShowHintRate"));
-    if (scaled < HintSources::Ask(HintSources::carShowNextStok, "HintSources::carShowNextStok")) {
+        Player::PlayerControl::I().stock(), HintSources::carShowHintRate());
+    if (scaled < HintSources::carShowNextStok()) {
         SetText("GL.CarShow.TipsBubbleTip1");
-    } else if (HintSources::Ask(HintSources::carShowCD, "HintSources::carShowCD") <= 0.1f) {
+    } else if (HintSources::carShowCD() <= 0.1f) {
         SetText("GL.CarShow.TipsBubbleTip2");
     }
 }

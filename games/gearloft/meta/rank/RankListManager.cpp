@@ -55,7 +55,6 @@ float Rate(const AIData& player, BoundType type) {
 }  // namespace
 
 void RankListManager::OnInit() {
-    const bool saved = !ReadLocalData().empty();
     if (auto setting = ConfigMgr::Instance().settingConfig) {
         AIGoldBase = GameFrame::BigNumExtension::GetPowByString(setting->RankGoldOrignal, true);
         AIStockBase = GameFrame::BigNumExtension::GetPowByString(setting->RankStockOrignal, true);
@@ -63,7 +62,7 @@ void RankListManager::OnInit() {
         rankFloatValue = setting->RankFloatValue;
     }
     // An unreadable save is set aside by LoadLocalRecord, so a new board never overwrites it.
-    data = saved ? LoadLocalRecord<RankListData>() : RankListData{};
+    data = LoadLocalRecord<RankListData>();
     // The board starts at or after the clock's start and has counted no hour below zero.
     bool refused = false;
     if (data.HourFirst < 0) {

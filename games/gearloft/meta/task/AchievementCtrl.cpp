@@ -1,6 +1,7 @@
 #include "games/gearloft/meta/AchievementCtrl.h"
 
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/resources/json/Json.h"
@@ -18,9 +19,16 @@ using GameFrame::MsgDispatcher;
 void AchievementModel::OnInit() {
     dataDic.clear();
     // A file that does not parse is kept aside; a damaged one gives the records it still holds.
+    std::vector<int64_t> dropped;
     for (const AchievementData& record : LoadLocalRecord<AchievementDataList>().dataList) {
-        if (dataDic.find(record.id) == dataDic.end()) dataDic.emplace(record.id, std::make_shared<AchievementData>(record));
+        if (dataDic.find(record.id) == dataDic.end()) {
+            dataDic.emplace(record.id, std::make_shared<AchievementData>(record));
+        } else {
+            // The game writes each achievement once: a repeated one is damage.
+            dropped.push_back(record.id);
+        }
     }
+    GameFrame::DataManagerHelper::MarkDroppedEntries(DataKey(), "achievements", dropped);
     for (const auto& [id, row] : ConfigMgr::Instance().dicAchievement) {
         if (!row) continue;
         if (auto it = dataDic.find(row->id); it != dataDic.end()) {

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/cs/DateTime.h"
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/resources/json/Json.h"
@@ -80,10 +81,16 @@ void DailyTaskManager::OnInit() {
     // A file that does not parse is kept aside and the day starts fresh.
     data = LoadLocalRecord<DailyTaskDataList>();
     const auto& rows = ConfigMgr::Instance().dicDailyTask;
+    std::vector<int64_t> dropped;
     for (const DailyTaskData& record : data.dataList) {
-        if (rows.find(record.id) == rows.end() || dataDic.find(record.id) != dataDic.end()) continue;
+        // A task no row has, or one saved twice, cannot be placed.
+        if (rows.find(record.id) == rows.end() || dataDic.find(record.id) != dataDic.end()) {
+            dropped.push_back(record.id);
+            continue;
+        }
         dataDic.emplace(record.id, std::make_shared<DailyTaskData>(record));
     }
+    GameFrame::DataManagerHelper::MarkDroppedEntries(DataKey(), "daily tasks", dropped);
     BuildFromRows(false);
 }
 

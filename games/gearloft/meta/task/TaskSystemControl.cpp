@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
@@ -84,15 +85,23 @@ void TaskManager::OnInit() {
     currActiveTask.reset();
     // A file that does not parse is kept aside; a damaged one gives the tasks it still holds.
     const auto& table = ConfigMgr::Instance().dicTask;
+    std::vector<int64_t> dropped;
     for (const TaskData& task : LoadLocalRecord<TaskJsonData>().datas) {
-        if (dicTaskDatas.find(task.id) != dicTaskDatas.end()) continue;
+        if (dicTaskDatas.find(task.id) != dicTaskDatas.end()) {
+            // The game writes each task once: a repeated one is damage.
+            dropped.push_back(task.id);
+            continue;
+        }
         // A task whose row left the table has nothing to measure: only a closed one is kept.
         if (table.find(task.id) == table.end() && task.taskState != TaskState::Close) {
             GameFrame::CLog::Error("TaskManager: 任务[" + std::to_string(task.id) + "]不在任务表中，已丢弃");
+            dropped.push_back(task.id);
             continue;
         }
         dicTaskDatas.emplace(task.id, std::make_shared<TaskData>(task));
     }
+    // The file is kept aside before the fresh tasks are written over it.
+    GameFrame::DataManagerHelper::MarkDroppedEntries(DataKey(), "tasks", dropped);
     InitData();
 }
 

@@ -7,10 +7,14 @@
 
 namespace Proj_Gearloft::UI {
 
-void RegisterActivityWindows(std::function<bool()> enteredGame) {
+void RegisterActivityWindows() {
     InstallActivityFeatures();
-    AppNotifyManager::enteredGame = std::move(enteredGame);
     engine::RegisterTypes<MainMenu::RankUI, MainMenu::RankItem>();
+}
+
+void InstallActivityWindowHooks(std::function<bool()> enteredGame) {
+    InstallActivityHooks();
+    AppNotifyManager::enteredGame = std::move(enteredGame);
 }
 
 }  // namespace Proj_Gearloft::UI

@@ -1,10 +1,13 @@
 #pragma once
-// Joins the activities to the game: hint points, hint behaviours and conditions, notifiers and
-// the leaderboard window. `enteredGame` tells the notifications whether play has started.
+// Joins the activities to the game: hint behaviours and conditions, notifiers and the
+// leaderboard window (RegisterActivityWindows, once), and the hint points' and hint sources'
+// hooks (InstallActivityWindowHooks, every time the game starts). `enteredGame` tells the
+// notifications whether play has started.
 #include <functional>
 
 namespace Proj_Gearloft::UI {
 
-void RegisterActivityWindows(std::function<bool()> enteredGame);
+void RegisterActivityWindows();
+void InstallActivityWindowHooks(std::function<bool()> enteredGame);
 
 }  // namespace Proj_Gearloft::UI

@@ -11,9 +11,9 @@
 #include "framework/kernel/log/CLog.h"
 #include "framework/ui/widgets/UILangText.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
+#include "games/gearloft/core/AchievementType.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/GlobalEventType.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/art/AudioDefine.h"
 #include "games/gearloft/core/effect/UIEffect.h"
 #include "games/gearloft/core/hint/HintPointExtend.h"
@@ -37,7 +37,7 @@ struct Kind {
     int32_t itemId;
     PlayFunc source;
     int openEffect;
-    int32_t achievement;
+    AchievementType achievement;
     const char* shortTip;
     void (PlayerControl::*counter)(int32_t);
 };
@@ -46,11 +46,12 @@ constexpr int kClickEffect = 8002;
 
 const Kind* KindOf(int32_t itemId) {
     static const Kind kinds[] = {
-        {ItemConst::CuItemId, PlayFunc::CuBox, 12009, 71, "GL.VirtualCurrency.NotFully.Gold", &PlayerControl::AddMysticalBoxCount},
-        {ItemConst::SliverItemId, PlayFunc::SliverBox, 12010, 72, "GL.VirtualCurrency.NotFully.Diamond",
-         &PlayerControl::AddGoldBoxCount},
-        {ItemConst::GoldItemId, PlayFunc::GoldBox, 12011, 73, "GL.VirtualCurrency.NotFully.Diamond",
-         &PlayerControl::AddGorgeousBoxCount}};
+        {ItemConst::CuItemId, PlayFunc::CuBox, 12009, AchievementType::OpenMysticalBox,
+         "GL.VirtualCurrency.NotFully.Gold", &PlayerControl::AddMysticalBoxCount},
+        {ItemConst::SliverItemId, PlayFunc::SliverBox, 12010, AchievementType::OpenGoldBox,
+         "GL.VirtualCurrency.NotFully.Diamond", &PlayerControl::AddGoldBoxCount},
+        {ItemConst::GoldItemId, PlayFunc::GoldBox, 12011, AchievementType::OpenGorgeousBox,
+         "GL.VirtualCurrency.NotFully.Diamond", &PlayerControl::AddGorgeousBoxCount}};
     for (const auto& kind : kinds) {
         if (kind.itemId == itemId) return &kind;
     }
@@ -73,7 +74,7 @@ bool CanPay(int32_t itemId, int32_t number) {
 }
 
 void Tip(const std::string& key) {
-    HookCall(GearloftHooks::showTip, "GearloftHooks::showTip", Text(key));
+    GearloftHooks::showTip(Text(key));
 }
 
 void Show(const engine::Ref<engine::UI::Button>& button, bool on) {

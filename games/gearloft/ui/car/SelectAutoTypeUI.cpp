@@ -11,7 +11,6 @@
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/GlobalEventType.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/art/AudioDefine.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/effect/UIEffect.h"
@@ -89,7 +88,7 @@ void CarTypeItem::Refresh() {
 void CarTypeItem::Choose(CarTypeItem*) {
     if (!data_) return;
     if (!Collected(data_)) {
-        HookCall(GearloftHooks::showTip, "GearloftHooks::showTip", Text("GL.CarTypeNotUnLock"));
+        GearloftHooks::showTip(Text("GL.CarTypeNotUnLock"));
         return;
     }
     // One choice per window, however often the cells are tapped before it closes.
@@ -109,7 +108,7 @@ void CarTypeItem::Choose(CarTypeItem*) {
     const engine::BigInteger price = map->stallUnLockPrice[static_cast<size_t>(stallId - 1)];
     auto& player = Player::PlayerControl::I();
     if (player.glods() < price || !player.ConsumeVirtualCurrency(VirtualCurrency::Gold, price, 0)) {
-        HookCall(GearloftHooks::showTip, "GearloftHooks::showTip", Text("GL.VirtualCurrency.NotFully.Gold"));
+        GearloftHooks::showTip(Text("GL.VirtualCurrency.NotFully.Gold"));
         return;
     }
     if (chosen) *chosen = true;

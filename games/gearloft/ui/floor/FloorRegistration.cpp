@@ -26,10 +26,13 @@ void RegisterFloorTypes() {
     engine::ComponentRegistry::Register<Stall>("Proj_Gearloft.Stall");
     engine::ComponentRegistry::Register<CarShowBuild>("Proj_Gearloft.CarShowBuild");
     engine::ComponentRegistry::Register<UI::LangImgLogo>("Proj_Gearloft.UI.LangImgLogo");
+    UI::LangImgLogo::RegisterViewFields();
     engine::ComponentRegistry::Register<UI::ScrollVIewDrag>("Proj_Gearloft.UI.ScrollVIewDrag");
 }
 
 void InstallFloorHooks() {
+    // A new root starts with a fresh coins' pool: the last one went with the last game's scene.
+    CustomEffectControl::Dispose();
     WorldHooks::createMoneyEffect = [](VirtualCurrency currency, engine::Vector3 origin, int32_t first, int32_t last, int32_t count,
                                        const engine::BigInteger& amount) {
         CustomEffectControl::CreateMoneyEffect(currency, origin, first, last, count, amount, {});

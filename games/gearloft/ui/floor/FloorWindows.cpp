@@ -1,6 +1,9 @@
 #include "games/gearloft/ui/floor/FloorWindows.h"
 
+#include <utility>
+
 #include "engine/ui/Image.h"
+#include "engine/ui/ViewBindings.h"
 #include "framework/ui/widgets/UILangText.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/MsgDispatcher.h"
@@ -34,6 +37,25 @@ void SetText(const engine::Ref<engine::UI::Text>& text, const std::string& value
 void ScrollVIewDrag::OnBeginDrag(engine::UI::PointerEventData& eventData) {
     ScrollRect::OnBeginDrag(eventData);
     MsgDispatcher::SendMessage("ScrollVIewDrag");
+}
+
+void LangImgLogo::RegisterViewFields() {
+    static const bool registered = [] {
+        using Field = engine::Ref<engine::Sprite> LangImgLogo::*;
+        const std::pair<const char*, Field> fields[] = {{"imgZH_CN", &LangImgLogo::imgZH_CN},
+                                                        {"imgZH_TW", &LangImgLogo::imgZH_TW},
+                                                        {"imgEN", &LangImgLogo::imgEN},
+                                                        {"imgJA", &LangImgLogo::imgJA},
+                                                        {"imgKO", &LangImgLogo::imgKO}};
+        for (const auto& [name, field] : fields) {
+            engine::UI::ViewBindings::RegisterProperty<LangImgLogo>(
+                name, [field](LangImgLogo& logo, const engine::Json& value, const engine::UI::ViewContext& context) {
+                    return context.ReadAsset(value, "Sprite", logo.*field);
+                });
+        }
+        return true;
+    }();
+    static_cast<void>(registered);
 }
 
 void LangImgLogo::Apply() {

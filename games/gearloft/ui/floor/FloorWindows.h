@@ -95,11 +95,14 @@ public:
 
 namespace Proj_Gearloft::UI {
 
-// Picks the logo picture of the current language for the image on its object.
+// Picks the logo picture of the current language for the image on its object. A view names the
+// five pictures by sprite ("imgEN": "logo_en").
 class LangImgLogo : public engine::Behaviour {
 public:
     engine::Ref<engine::Sprite> imgZH_CN, imgZH_TW, imgEN, imgJA, imgKO;
     void Apply();
+    // Lets views set the five pictures by sprite name. Idempotent.
+    static void RegisterViewFields();
     REFLECT(LangImgLogo, "Proj_Gearloft.UI.LangImgLogo", void)
 
 protected:

@@ -16,7 +16,6 @@
 #include "framework/ui/UIModule.h"
 #include "framework/ui/widgets/UIExtension.h"
 #include "games/gearloft/core/GearloftHooks.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/world/port/PortControl.h"
 #include "games/gearloft/world/stall/StallGroup.h"
@@ -231,7 +230,7 @@ engine::Task<> UtilityUI::UtilityUI_ShowHarborTime() {
     MsgDispatcher::SendMessage("Port_Active", engine::BoxArray{engine::Box(true)});
     co_await engine::Yield();
     if (!*alive || !UtilityOpen()) co_return;
-    const float t = HookCall(GearloftHooks::portBuffTime, "GearloftHooks::portBuffTime");
+    const float t = GearloftHooks::portBuffTime();
     if (!(t > 0)) co_return;
     buffTime = std::floor(t);
     while (*alive && SetHarborTimeUpdate()) co_await engine::Yield();
@@ -244,7 +243,7 @@ std::string UtilityUI::HarborTimeText(float seconds) {
 }
 
 bool UtilityUI::SetHarborTimeUpdate() {
-    const float t = HookCall(GearloftHooks::portBuffTime, "GearloftHooks::portBuffTime");
+    const float t = GearloftHooks::portBuffTime();
     if (t > 0) {
         buffTime = t;
         ms = static_cast<int>((t - std::floor(t)) * 10);
@@ -255,7 +254,7 @@ bool UtilityUI::SetHarborTimeUpdate() {
     }
     // The run is over. The buff usually ends in the same frame as its time, so no frame may see
     // its last hundredth of a second: the guide hears of the end either way.
-    HookCall(GearloftHooks::SendGuideOverEvent, "GearloftHooks::SendGuideOverEvent", "HarborOpenExit");
+    GearloftHooks::SendGuideOverEvent("HarborOpenExit");
     if (textHarborTime) Active(textHarborTime->transform()->parent()->gameObject(), false);
     PortControl::I().IsInPort = false;
     CloseSelf();

@@ -3,11 +3,15 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/ui/UIModule.h"
+#include "games/gearloft/world/port/PortControl.h"
 
 namespace Proj_Gearloft::UI {
 
 namespace {
+// Closes the utility overlay's stall finger. During a harbour run the overlay is the run's own
+// window (the tutorial's harbour steps play over it), which only the run's end closes.
 void CloseUtility() {
+    if (PortControl::HasInstance() && PortControl::I().IsInPort) return;
     if (auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>()) {
         if (ui->GetUI("UtilityUI")) ui->CloseForName("UtilityUI");
     }

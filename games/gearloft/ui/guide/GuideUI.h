@@ -8,6 +8,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "framework/kernel/hook/Hook.h"
 #include "framework/ui/BaseUI.h"
 #include "games/gearloft/meta/GuideSystem.h"
 
@@ -30,7 +31,8 @@ public:
 
     // The tip controller's finger over two stalls (filled by the windows that own it).
     // Installed by InstallGuideHooks.
-    static inline std::function<void(int32_t first, int32_t second, bool isTop)> showStallFingerAnima;
+    static inline GameFrame::Hook<void(int32_t first, int32_t second, bool isTop)> showStallFingerAnima{
+        "GuideUI::showStallFingerAnima", "Proj_Gearloft"};
     // The step whose focus image gives way to the finger over stalls 1 and 2.
     static constexpr int32_t kStallFingerStep = 10;
 

@@ -36,7 +36,8 @@ std::shared_ptr<GameFrame::BaseUI> Open(const std::string& className, engine::Bo
     auto ui = Windows();
     if (!ui) return nullptr;
     if (auto open = ui->GetUI(className)) return open;
-    for (const char* space : {"Proj_Gearloft.UI", "Proj_Gearloft.UI.MainMenu"}) {
+    // The window classes live in these namespaces (the relocation windows in their own).
+    for (const char* space : {"Proj_Gearloft.UI", "Proj_Gearloft.UI.MainMenu", "Proj_Gearloft.UI.Rebuild"}) {
         if (engine::TypeRegistry::Find(std::string(space) + "." + className)) return ui->Open(space, className, std::move(args));
     }
     GameFrame::CLog::Error("主界面: 没有窗口类 " + className);

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "games/gearloft/economy/EconomyWorld.h"
+#include "games/gearloft/economy/Items.h"
 #include "games/gearloft/economy/SellControl.h"
 #include "games/gearloft/meta/TaskSystemControl.h"
 #include "games/gearloft/meta/TreasureCtrl.h"
@@ -51,7 +52,9 @@ bool SellWindow::IsVisible() {
 void RegisterMainWindows() {
     engine::RegisterTypes<SettingUI, IapLoadingUI, IapUnFinishUI, InvestUI, SellUI, SellChampionUI, OfflineEarnUI,
                           HarborOpenUI, HarborEarnUI>();
+}
 
+void InstallMainWindowHooks() {
     EconomyWorld::offlineWindowOpen = [] { return Window<OfflineEarnUI>() != nullptr; };
     EconomyWorld::showOfflineWindow = [](float seconds, const engine::BigInteger& total) {
         if (auto ui = MainKit::Windows()) ui->Show<OfflineEarnUI>(engine::BoxArray{engine::Box(seconds), engine::Box(total)});
@@ -59,11 +62,16 @@ void RegisterMainWindows() {
     EconomyWorld::refreshOfflineWindow = [](float seconds, const engine::BigInteger& total) {
         if (auto window = Window<OfflineEarnUI>()) window->RefreshData(seconds, total);
     };
-    if (!EconomyWorld::guideWindowOpen) EconomyWorld::guideWindowOpen = [] { return MainKit::IsOpen("GuideUI"); };
+    EconomyWorld::guideWindowOpen = [] { return MainKit::IsOpen("GuideUI"); };
 
     TaskSystemControl::sellTime = [] { return SellControl::I().time(); };
     TreasureCtrl::setTreasureState = [](bool show, bool create) {
         if (auto bar = Window<MainSceneFunUI>()) bar->SetTreasureState(show, create);
+    };
+    // The sales-champion offer closes when its item (the permanent sales staff) arrives.
+    Items::RealMoneyHooks::closeSellChampion = [] {
+        if (auto ui = MainKit::Windows(); ui && ui->GetUI<SellChampionUI>())
+            ui->CloseForName("SellChampionUI");
     };
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// Makes the main screen's windows known by name and fills the hooks through which the economy,
-// the tasks, the treasure and the hint conditions reach them (offline earnings, the sales window,
-// the treasure button, the sales and harbour states).
+// Makes the main screen's windows known by name (once, when the game registers) and fills the
+// hooks through which the economy, the tasks, the treasure and the hint conditions reach them
+// (offline earnings, the sales window and its champion offer, the treasure button, the sales
+// state; every time the game starts).
 namespace Proj_Gearloft::UI {
 
 void RegisterMainWindows();
+void InstallMainWindowHooks();
 
 // The sales window as the factory scene reaches it: open it (or slide the open one back), and
 // whether it is open and on screen.

@@ -10,7 +10,6 @@
 #include "framework/ui/widgets/UIExtension.h"
 #include "sdk/bridge/AppUserManager.h"
 #include "games/gearloft/core/GearloftHooks.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/art/AudioDefine.h"
 #include "games/gearloft/economy/CarTypeControl.h"
 #include "games/gearloft/economy/IapController.h"
@@ -152,7 +151,7 @@ void SettingUI::btn_RestorePur_Click() {
     const auto car = CarTypeControl::I().GetCarTypeDataByConfigId(106);
     if (SDKExtension::IsOpen(SDKOpenFunction::DesignMode) && car && car->qualityId == 6 &&
         SellControl::I().time() > 999999.0f) {
-        HookCall(GearloftHooks::showTip, "GearloftHooks::showTip", Text("GL.Product.RestoreSuccess"));
+        GearloftHooks::showTip(Text("GL.Product.RestoreSuccess"));
         return;
     }
     IapController::Instance().RequestRestore();

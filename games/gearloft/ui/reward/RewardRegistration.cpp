@@ -32,6 +32,9 @@ void OpenRewards(const std::vector<RewardItemData>& list, PlayFunc func, std::fu
 
 void RegisterRewardWindows() {
     engine::RegisterTypes<MainMenu::PubRewardPopUI, MainMenu::AirborneSupplyUI>();
+}
+
+void InstallRewardWindowHooks() {
     ItemsControl::openRewardWindow = [](const std::vector<RewardItemData>& list, PlayFunc func) {
         OpenRewards(list, func, {});
     };
@@ -47,7 +50,7 @@ void RegisterRewardWindows() {
         if (popup->openedFor == &list && !popup->isDisposed) return;
         popup->AddBuffer(std::make_shared<std::vector<RewardItemData>>(list), func);
     };
-    PlaneControl::hooks().openRewardWindow = [](const std::vector<RewardItemData>& list, PlayFunc func,
+    PlaneControl::Hooks::openRewardWindow = [](const std::vector<RewardItemData>& list, PlayFunc func,
                                                 std::function<void()> grant) { OpenRewards(list, func, std::move(grant)); };
 }
 

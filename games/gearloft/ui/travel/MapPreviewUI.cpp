@@ -51,7 +51,7 @@ void MapPreviewUI::Initialize() {
 }
 
 void MapPreviewUI::Refresh() {
-    if (showView().showTargetMap) showView().showTargetMap(data.MapId);
+    showView().showTargetMap(data.MapId);
     SetActive(imgPreviewRaw, true);
     SetText(txtMapTitle, data.MapName());
     SetText(txtRotaText, Format("Rebuild.mapRateTips", data.rate * 100.0f));
@@ -90,6 +90,7 @@ void MapPreviewUI::btnClose_Click() {
 }
 
 void MapPreviewUI::Dispose() {
+    // Windows disposed after the game left find its scene's hooks cleared, and nothing to close.
     if (showView().closeShow) showView().closeShow();
     BaseUI::Dispose();
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RenderTexture.h"
 #include "engine/ui/Text.h"
+#include "framework/kernel/hook/Hook.h"
 #include "framework/ui/BaseUI.h"
 #include "games/gearloft/world/map/MapData.h"
 
@@ -39,9 +40,11 @@ public:
     // The map preview view of the scene (filled by the game root): show one map's model and
     // turn the camera on, hide all and turn it off, the texture the camera draws into.
     struct ShowView {
-        std::function<void(int32_t)> showTargetMap;
-        std::function<void()> closeShow;
-        std::function<engine::Ref<engine::RenderTexture>()> mapTexture;
+        static inline GameFrame::Hook<void(int32_t)> showTargetMap{"MapPreviewUI::ShowView::showTargetMap",
+                                                                   "Proj_Gearloft"};
+        static inline GameFrame::Hook<void()> closeShow{"MapPreviewUI::ShowView::closeShow", "Proj_Gearloft"};
+        static inline GameFrame::Hook<engine::Ref<engine::RenderTexture>()> mapTexture{
+            "MapPreviewUI::ShowView::mapTexture", "Proj_Gearloft"};
     };
     static ShowView& showView();
 

@@ -16,6 +16,9 @@ namespace Proj_Gearloft::UI {
 void RegisterTravelWindows() {
     engine::RegisterTypes<MainMenu::AutoShowUI, Rebuild::MapPreviewUI, Rebuild::RebuildUI, Rebuild::RebuildListUI,
                           MainMenu::GlobalTravelUI, MainMenu::EnergyRedPacketUI>();
+}
+
+void InstallTravelWindowHooks() {
     // The top bar ignores its settings, car-show and gold-info buttons while a trip runs.
     MainSceneTopUI::travelRunning = [] {
         auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();

@@ -3,5 +3,7 @@
 namespace Proj_Gearloft::UI {
 
 void RegisterTravelWindows();
+// Every time the game starts.
+void InstallTravelWindowHooks();
 
 }  // namespace Proj_Gearloft::UI

@@ -190,7 +190,7 @@ void GiftUI::Buy_Click() {
     if (GameFrame::SDKExtension::IsOpen(GameFrame::SDKOpenFunction::DesignMode)) {
         // The item's own purchase would take the player's current bag in design mode, which
         // need not be the one on show.
-        if (auto& buy = Items::RealMoneyHooks::Instance().buy) buy(bag->param);
+        Items::RealMoneyHooks::buy(bag->param);
         return;
     }
     ItemsControl::I().BuyItem(bag->id, engine::Box(bag->id));

@@ -35,7 +35,9 @@ std::string Clock(int64_t seconds) { return GameFrame::TimeHelper::ToHHMMSS(stat
 void ShowGold(const engine::BigInteger& amount, bool refresh) {
     Player::PlayerControl::I().AddVirtualCurrency(VirtualCurrency::Gold, amount, 0, refresh);
     if (ItemsControl::openRewardWindow) {
-        ItemsControl::openRewardWindow({RewardItemData(ItemConst::golds, engine::Box(amount))}, PlayFunc::GoldSupply);
+        ItemsControl::openRewardWindow(
+            std::vector<RewardItemData>{RewardItemData(ItemConst::golds, engine::Box(amount))},
+            PlayFunc::GoldSupply);
     }
 }
 

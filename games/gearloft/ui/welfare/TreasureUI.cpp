@@ -73,7 +73,7 @@ void UnlockTreasureUI::StartBtn_Click() {
     targetPos = bar && bar->btnTreasure ? bar->btnTreasure->transform()->position() : engine::Vector3::zero();
     std::weak_ptr<BaseUI> weak = weak_from_this();
     auto finish = [weak] {
-        if (TreasureCtrl::setTreasureState) TreasureCtrl::setTreasureState(true, true);
+        TreasureCtrl::setTreasureState(true, true);
         MsgDispatcher::SendMessage("CheckTreasure");
         if (auto self = weak.lock()) self->CloseSelf();
     };
@@ -449,7 +449,7 @@ void TreasureUI::ActivityEnd(bool cutShort) {
     GrantPending();
     // A route the controller has already ended is not ended again (its end time would move).
     if (TreasureCtrl::HasInstance() && data && data->state == ActivityState::Going) TreasureCtrl::I().ResetData(cutShort);
-    if (TreasureCtrl::setTreasureState) TreasureCtrl::setTreasureState(false, false);
+    TreasureCtrl::setTreasureState(false, false);
     Clear();
     CloseSelf();
 }

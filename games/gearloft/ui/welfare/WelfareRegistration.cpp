@@ -19,6 +19,10 @@ void RegisterWelfareWindows() {
     using namespace MainMenu;
     engine::RegisterTypes<UnlockTreasureUI, TreasureUI, GoldSupplyUI, GiftUI, DailyTaskUI, AchievementUI, SevenDaysInUI,
                           DayRewardUI, AddupLoginUI>();
+}
+
+void InstallWelfareWindowHooks() {
+    using namespace MainMenu;
     TreasureCtrl::openUnlockTreasureUI = [] {
         if (auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>()) ui->Show<UnlockTreasureUI>();
     };

@@ -3,5 +3,7 @@
 namespace Proj_Gearloft::UI {
 
 void RegisterWelfareWindows();
+// Every time the game starts.
+void InstallWelfareWindowHooks();
 
 }  // namespace Proj_Gearloft::UI

@@ -12,7 +12,6 @@
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/kernel/time/TimeModule.h"
 #include "games/gearloft/core/GearloftHooks.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/core/player/PlayerManager.h"
@@ -225,7 +224,7 @@ bool CarShowControl::HoldCarShow() {
 
 void CarShowControl::OnCarMoveOut(const engine::BoxArray*) {
     // The show's grant is made already; the shared popup only shows it.
-    HookCall(ItemsControl::openRewardWindow, "ItemsControl::openRewardWindow", tempList, PlayFunc::CarShowReward);
+    ItemsControl::openRewardWindow(tempList, PlayFunc::CarShowReward);
     showFinger = true;
 }
 

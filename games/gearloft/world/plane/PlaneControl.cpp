@@ -17,7 +17,6 @@
 #include "framework/kernel/core/Utils.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/GlobalEventType.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/module/ModuleOpenControl.h"
 #include "games/gearloft/economy/ItemsControl.h"
@@ -126,7 +125,6 @@ void PlaneControl::InitData(const engine::BoxArray*) {
 }
 
 engine::Ref<engine::GameObject> PlaneControl::FindMapRoot() {
-    if (hooks().gameScene) return hooks().gameScene();
     // The map model under the factory scene is the child that holds the plane.
     auto factory = engine::GameObject::Find("GameScene");
     if (!factory) return {};
@@ -139,22 +137,16 @@ engine::Ref<engine::GameObject> PlaneControl::FindMapRoot() {
 }
 
 engine::Ref<engine::GameObject> PlaneControl::Airport() const {
-    if (hooks().airport) return hooks().airport();
     auto found = mapRoot_ ? mapRoot_->transform()->Find("Airport") : engine::Ref<engine::Transform>();
     return found ? found->gameObject() : engine::Ref<engine::GameObject>();
 }
 
 engine::Ref<engine::AudioSource> PlaneControl::PlaneAudioSource() const {
-    if (hooks().planeAudioSource) return hooks().planeAudioSource();
     auto plane = mapRoot_ ? mapRoot_->transform()->Find("Plane") : engine::Ref<engine::Transform>();
     return plane ? plane->gameObject()->GetComponentInChildren<engine::AudioSource>(true) : engine::Ref<engine::AudioSource>();
 }
 
 void PlaneControl::AriPortHeight(int32_t order, const std::string& layer) const {
-    if (hooks().ariPortHeight) {
-        hooks().ariPortHeight(order, layer);
-        return;
-    }
     if (auto airport = Airport()) {
         if (auto sprite = airport->GetComponent<engine::SpriteRenderer>()) {
             sprite->SetSortingLayerName(layer);
@@ -163,7 +155,7 @@ void PlaneControl::AriPortHeight(int32_t order, const std::string& layer) const 
     }
 }
 
-bool PlaneControl::IsInPort() const { return hooks().isInPort && hooks().isInPort(); }
+bool PlaneControl::IsInPort() const { return hooks().isInPort(); }
 
 void PlaneControl::InitModel() {
     engine::Ref<engine::GameObject> scene = FindMapRoot();
@@ -230,7 +222,7 @@ void PlaneControl::Module_OpenResponse(const engine::BoxArray*) {
 }
 
 void PlaneControl::StallUnLock(const engine::BoxArray*) {
-    const int32_t open = HookCall(GearloftHooks::openStallNum, "GearloftHooks::openStallNum");
+    const int32_t open = GearloftHooks::openStallNum();
     if (open >= FirstXStallUnLock && planeMgr && planeMgr->GetFirstXUnlock()) {
         planeMgr->SetFirstXUnlock(false);
         planeMgr->OnSave();

@@ -17,7 +17,6 @@
 #include "framework/ui/UIModule.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/GlobalEventType.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/core/report/ReportManager.h"
 #include "games/gearloft/core/statistics/GameStatisticsControl.h"
@@ -247,7 +246,7 @@ void PlaneIdleState::Plane_Click(const engine::BoxArray*) {
     const bool eligible = !plane->showGuide && !firstX && video;
     const int32_t r = eligible ? GameFrame::RandomHelper::Random(0, 100) : 0;
     const PlayFunc func = ChoosePlayFunc(plane->showGuide, firstX, video, plane->planeMgr ? plane->planeMgr->planePoolP : 0, r);
-    HookCall(GearloftHooks::SendClickTarget, "GearloftHooks::SendClickTarget", plane->Plane);
+    GearloftHooks::SendClickTarget(plane->Plane);
     timer = 0;
 
     // The day's pool may be empty or broken: then there is no reward and the plane leaves.
@@ -274,16 +273,16 @@ void PlaneIdleState::Plane_Click(const engine::BoxArray*) {
             MsgDispatcher::SendMessage(GlobalEventType::GainCarTypeData,
                                        engine::BoxArray{engine::Box(*cars), engine::Box(false), engine::Box(func)});
         } else if (func == PlayFunc::PlaneAD_A) {
-            if (PlaneControl::hooks().openRewardWindow) {
-                PlaneControl::hooks().openRewardWindow(list, func, GetRewardAfterAd);
+            if (PlaneControl::Hooks::openRewardWindow) {
+                PlaneControl::Hooks::openRewardWindow(list, func, GetRewardAfterAd);
             } else {
                 GameFrame::CLog::Error("空降补给: 没有奖励界面，视频奖励未发放");
             }
         } else {
             Player::PlayerControl::I().AddFreePlaneCoun();
             GetRewardAfterAd();
-            if (PlaneControl::hooks().openRewardWindow) {
-                PlaneControl::hooks().openRewardWindow(list, func, {});
+            if (PlaneControl::Hooks::openRewardWindow) {
+                PlaneControl::Hooks::openRewardWindow(list, func, std::function<void()>());
             } else if (ItemsControl::openRewardWindow) {
                 ItemsControl::openRewardWindow(list, func);
             }

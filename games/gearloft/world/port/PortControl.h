@@ -9,6 +9,7 @@
 #include "engine/core/Task.h"
 #include "engine/numeric/BigInteger.h"
 #include "engine/reflect/Box.h"
+#include "framework/kernel/hook/Hook.h"
 #include "games/gearloft/core/GearloftControl.h"
 #include "games/gearloft/economy/BuffControl.h"
 #include "games/gearloft/world/port/PortManager.h"
@@ -44,9 +45,9 @@ public:
     void SetPortCollectionMoney(const engine::BigInteger& value) { m_portCollectionMoney = value; }
     // The overlay window's readiness and its harbour start (set by the window layer).
     // Installed by InstallFloorHooks.
-    static inline std::function<bool()> overlayReady;
+    static inline GameFrame::Hook<bool()> overlayReady{"PortControl::overlayReady", "Proj_Gearloft"};
     // Installed by InstallFloorHooks.
-    static inline std::function<void()> onOverlayReady;
+    static inline GameFrame::Hook<void()> onOverlayReady{"PortControl::onOverlayReady", "Proj_Gearloft"};
 
 private:
     void Listen(bool add);

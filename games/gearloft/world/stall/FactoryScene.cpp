@@ -1,5 +1,6 @@
 #include "games/gearloft/world/stall/FactoryScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture2D.h"
@@ -118,6 +120,9 @@ void BuildStallView(const Ref<GameObject>& stall, int id) {
 // it (the floor on its own) the stall simply has none.
 constexpr int32_t kArrowStalls[] = {1, 2};
 constexpr const char* kArrowTarget = "Proj_Gearloft.GuideArrowTarget3D";
+// Half the floor's width the camera shows at the least: the outer seats' centres lie 3.3 from
+// the middle and their edges 4.8.
+constexpr float kFloorHalfWidth = 5.4f;
 
 void AddArrowTarget(const Ref<GameObject>& stall, int32_t id) {
     if (!engine::ComponentRegistry::IsRegistered(kArrowTarget)) return;
@@ -135,7 +140,12 @@ void BuildFactoryScene() {
     cameraObj->SetTag("MainCamera");
     auto camera = cameraObj->AddComponent<engine::Camera>();
     camera->orthographic = true;
-    camera->orthographicSize = 5.4f;
+    // The three columns of seats (5.4 either side of the middle, with the side buttons' room)
+    // fit the screen's width; a tall screen shows more floor above and below.
+    const float aspect = engine::Screen::height() > 0
+                             ? static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height())
+                             : 1.0f;
+    camera->orthographicSize = std::max(kFloorHalfWidth, kFloorHalfWidth / aspect);
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = Color(0.36f, 0.54f, 0.23f, 1);
     camera->farClipPlane = 200;

@@ -8,7 +8,6 @@
 #include "framework/kernel/core/FsmManager.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/MsgDispatcher.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/world/FloorFx.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/log/CLog.h"
@@ -368,7 +367,7 @@ bool Stall::Locked() const { return WindowOpen("LockUI"); }
 
 void Stall::ClickOpenAble() {
     OpenCarTypeUI();
-    HookCall(GearloftHooks::SendClickTarget, "GearloftHooks::SendClickTarget", gameObject());
+    GearloftHooks::SendClickTarget(gameObject());
 }
 
 void Stall::OnMouseDown() {

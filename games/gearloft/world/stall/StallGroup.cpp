@@ -5,7 +5,6 @@
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/log/CLog.h"
-#include "games/gearloft/core/HookCall.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/economy/CarTypeData.h"
 #include "games/gearloft/economy/OfflineControl.h"
@@ -50,7 +49,9 @@ void StallGroup::OnInit() {
 void StallGroup::OnDispose() {
     *alive_ = false;
     Listen(false);
-    HookCall(WorldHooks::disposeMoneyEffect, "WorldHooks::disposeMoneyEffect");
+    // Disposed after the game left (its hooks cleared), the coins' pool is gone already: the
+    // next start makes a fresh one.
+    if (WorldHooks::disposeMoneyEffect) WorldHooks::disposeMoneyEffect();
     GearloftControl::OnDispose();
 }
 

@@ -61,6 +61,15 @@ void ResetWithoutCar(StallItemData& record) {
     record.collectState = StallCollectionStatu::Idle;
 }
 
+
+// True when the saved object holds some field of the stall record.
+bool AnyStallField(const engine::Json& json) {
+    for (const engine::FieldInfo& field : engine::TypeOf<StallData>().Fields()) {
+        if (json.contains(std::string(field.Name()))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void StallManager::OnInit() {
@@ -82,6 +91,9 @@ void StallManager::OnInit() {
         if (!engine::ParseJson(text, json) || !json.is_object()) {
             // Kept aside so the next save does not overwrite what could still be mended by hand.
             GameFrame::DataManagerHelper::KeepCorruptLocalData(DataKey(), "does not parse");
+        } else if (!AnyStallField(json)) {
+            // The game writes every field: an object holding none of them ("{}") is not the record.
+            GameFrame::DataManagerHelper::KeepCorruptLocalData(DataKey(), "holds none of the record's fields");
         } else {
             std::vector<std::string> failed;
             engine::FromJson(json, loaded, &failed);

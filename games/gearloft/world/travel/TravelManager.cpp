@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/world/travel/LocalClock.h"
 
@@ -23,8 +24,18 @@ void TravelManager::OnInit() {
         redPackage = setting->redPackage;
     }
     data = LoadLocalRecord<TravelData>();
-    data.Power = std::max<int64_t>(data.Power, 0);
-    data.redNum = std::max(data.redNum, 0);
+    if (data.Power < 0 || data.redNum < 0) {
+        GameFrame::DataManagerHelper::MarkUncleanLocalData(
+            DataKey(), "holds power " + std::to_string(data.Power) + " or red packets " + std::to_string(data.redNum) +
+                           " below 0, read as 0");
+        data.Power = std::max<int64_t>(data.Power, 0);
+        data.redNum = std::max(data.redNum, 0);
+    }
+    // A save time before any launch or after now measures no refill: it counts from now.
+    if (data.saveTime != 0 &&
+        !GameFrame::DataManagerHelper::CheckSavedTime(DataKey(), "save time", data.saveTime, LocalClock::NowSeconds())) {
+        data.saveTime = LocalClock::NowSeconds();
+    }
     if (data.saveTime == 0) {
         // A new record starts full, with the refill counting from now.
         data.Power = std::max<int64_t>(data.Power, fullPower);

@@ -1,9 +1,44 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <string>
+
 #include "engine/platform/File.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "tests/framework/kernel/data/FrameworkStateTest.h"
 #include "tests/framework/kernel/data/TestModels.h"
+
+namespace DwPuzzle {
+
+// Reads its text first (to log its size or test it for emptiness) and gives that text to the
+// record reader, as the games' models do; not in the pool, so the tests call OnInit.
+class KeptTextManager : public GameFrame::DataManagerBase {
+public:
+    std::string text;
+    std::optional<Proj_pemto::PlayerData> record;
+    void OnInit() override {
+        text = ReadLocalData();
+        record = ReadLocalRecord<Proj_pemto::PlayerData>(text);
+    }
+    void OnSave() override { SaveLocalData(GameFrame::Json::ToJson(record.value_or(Proj_pemto::PlayerData{}))); }
+    void OnRelease() override {}
+    REFLECT(KeptTextManager, "DwPuzzle.KeptTextManager", GameFrame::DataManagerBase)
+};
+
+// Notes whether the pool was releasing it when it was saved.
+class ReleaseWatcher : public GameFrame::DataManagerBase {
+public:
+    static inline std::vector<bool> savedWhileReleasing;
+    void OnInit() override {}
+    void OnSave() override { savedWhileReleasing.push_back(GameFrame::DataManagerPool::Instance().Releasing()); }
+    void OnRelease() override {}
+    REFLECT(ReleaseWatcher, "DwPuzzle.ReleaseWatcher", GameFrame::DataManagerBase)
+};
+
+const bool watcherDeclared = GameFrame::DataManagerPool::DeclareModel<ReleaseWatcher>("DwPuzzle");
+
+}  // namespace DwPuzzle
 
 namespace GameFrame {
 namespace {
@@ -70,6 +105,9 @@ TEST_F(DataManagerPoolTest, ModelsOfEveryFieldKindSurviveARestart) {
 
     Restart();
     log().Clear();
+    // Each model read its file once as it loaded.
+    EXPECT_EQ(DataManagerHelper::LocalReads(),
+              (std::map<std::string, int>{{"PlayerManager", 1}, {"SkinManager", 1}, {"TaskManager", 1}}));
     auto back = pool().GetModel<Proj_pemto::PlayerManager>();
     ASSERT_TRUE(back);
     const Proj_pemto::PlayerData& d = back->data;
@@ -149,6 +187,8 @@ TEST_F(DataManagerPoolTest, AModelReadOnlyInPartIsKeptAsideBeforeTheNextSave) {
     } cases[] = {
         {R"({"coins":5,"name":"cut","stages":[{"level":1)", "PlayerManager.txt is cut short"},
         {R"({"coins":5,"name":"typed","volume":"loud"})", "PlayerManager.txt holds values that do not fit"},
+        {R"({"coins":5,"name":"nulled","lastLogin":null})", "PlayerManager.txt holds values that do not fit"},
+        {R"({"coins":5,"name":"empty","lastLogin":})", "PlayerManager.txt holds values that do not fit"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -162,6 +202,36 @@ TEST_F(DataManagerPoolTest, AModelReadOnlyInPartIsKeptAsideBeforeTheNextSave) {
         pool().SaveData();
         EXPECT_EQ(*File::ReadAllBytes(File("PlayerManager") + ".corrupt-20260506-070809"), stored);
         pool().SaveData();
+        File::Delete(File("PlayerManager") + ".corrupt-20260506-070809");
+        EXPECT_TRUE(File::GetFiles(File::GetDirectoryName(File("PlayerManager")), "*.corrupt-*").empty());
+    }
+}
+
+TEST_F(DataManagerPoolTest, AFileWithABareWordOrNoneOfTheFieldsIsKeptAsideAtOnce) {
+    const struct {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {R"({"coins":5,"lastLogin":NaN,"name":"x"})", "PlayerManager.txt does not parse"},
+        {R"({"coins":5,"lastLogin":nonsense})", "PlayerManager.txt does not parse"},
+        {R"({"coins":5,"noAds":tru})", "PlayerManager.txt does not parse"},
+        {"{}", "PlayerManager.txt holds none of the record's fields"},
+        {R"({"Coins":5})", "PlayerManager.txt holds none of the record's fields"},
+        {"{", "PlayerManager.txt is cut short before its first field"},
+    };
+    pool().GetModel<Proj_pemto::TaskManager>()->data.done = {"a"};
+    pool().SaveData();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(DataManagerHelper::WriteLocalData("PlayerManager", c.text));
+        const std::vector<uint8_t> stored = *File::ReadAllBytes(File("PlayerManager"));
+        SetWallClock(2026, 5, 6, 7, 8, 9);
+        log().Clear();
+        Restart();
+        EXPECT_EQ(pool().GetModel<Proj_pemto::PlayerManager>()->data.name, "player");
+        EXPECT_EQ(pool().GetModel<Proj_pemto::TaskManager>()->data.done, std::vector<std::string>{"a"});
+        EXPECT_EQ(log().CountContaining(c.why), 1);
+        EXPECT_EQ(*File::ReadAllBytes(File("PlayerManager") + ".corrupt-20260506-070809"), stored);
         File::Delete(File("PlayerManager") + ".corrupt-20260506-070809");
         EXPECT_TRUE(File::GetFiles(File::GetDirectoryName(File("PlayerManager")), "*.corrupt-*").empty());
     }
@@ -209,5 +279,65 @@ TEST_F(DataManagerPoolTest, ServerDataIsAppliedAndWrittenEvenWithoutWriteLocal) 
     EXPECT_FALSE(log().Contains("server\""));
 }
 
+// The record read from the text the model has already read: the file is read once, and the text
+// is kept aside or marked exactly as the reading form does.
+TEST_F(DataManagerPoolTest, ARecordReadFromTheTextAlreadyReadIsCheckedAsTheFileIsAndReadsItOnce) {
+    Restart("DwPuzzle");
+    const struct {
+        const char* text;
+        bool record;      // a record is given
+        const char* why;  // the error line ("" none)
+        bool asideAtOnce; // moved aside as it is read, not at the next save
+    } cases[] = {
+        {R"({"coins":5,"name":"good"})", true, "", false},
+        {R"({"coins":5,"lastLogin":NaN})", false, "KeptTextManager.txt does not parse", true},
+        {"{}", false, "KeptTextManager.txt holds none of the record's fields", true},
+        {R"({"coins":5,"name":"cut","stages":[{"level":1)", true, "KeptTextManager.txt is cut short", false},
+        {R"({"coins":5,"volume":"loud"})", true, "KeptTextManager.txt holds values that do not fit", false},
+    };
+    const std::string aside = File("KeptTextManager") + ".corrupt-20260506-070809";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(DataManagerHelper::WriteLocalData("KeptTextManager", c.text));
+        const std::vector<uint8_t> stored = *File::ReadAllBytes(File("KeptTextManager"));
+        SetWallClock(2026, 5, 6, 7, 8, 9);
+        Restart("DwPuzzle");
+        log().Clear();
+        DwPuzzle::KeptTextManager model;
+        model.OnInit();
+        EXPECT_EQ(model.text, c.text);
+        EXPECT_EQ(DataManagerHelper::LocalReads().at("KeptTextManager"), 1);
+        EXPECT_EQ(model.record.has_value(), c.record);
+        if (c.record) {
+            EXPECT_EQ(model.record->coins.ToString(), "5");
+        }
+        if (*c.why) {
+            EXPECT_EQ(log().CountContaining(c.why), 1);
+        } else {
+            EXPECT_EQ(log().Count(LogLevel::Error), 0);
+        }
+        EXPECT_EQ(File::Exists(aside), c.asideAtOnce);
+        model.OnSave();
+        const bool kept = c.asideAtOnce || *c.why;
+        ASSERT_EQ(File::Exists(aside), kept);
+        if (kept) {
+            EXPECT_EQ(*File::ReadAllBytes(aside), stored);
+            File::Delete(aside);
+        }
+    }
+}
+
+TEST_F(DataManagerPoolTest, TheLastSavesAsTheGameGoesAwayAreToldApart) {
+    DwPuzzle::ReleaseWatcher::savedWhileReleasing.clear();
+    Restart("DwPuzzle");
+    pool().SaveData();
+    pool().OnRelease();
+    EXPECT_EQ(DwPuzzle::ReleaseWatcher::savedWhileReleasing, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(pool().Releasing());
+}
+
 }  // namespace
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::DwPuzzle::KeptTextManager)
+REFLECT_DEFINE(::DwPuzzle::ReleaseWatcher)

@@ -29,11 +29,13 @@ protected:
         CLog::ResetForTests();
         MsgDispatcher::ClearEvent();
         GamePath::ResetForTests();
-        GamePath::SetLoginUserIdSource(nullptr);
+        // No one logged in until a test says so (the player store installs the real source).
+        GamePath::SetLoginUserIdSource([] { return std::string(); });
         UserDataPrefs::ResetForTests();
         GlobalData::ResetForTests();
         DataManagerPool::ResetForTests();
-        DataManagerBase::loginProcedureSource = nullptr;
+        // The app installs the running game's login procedure; none unless a test installs one.
+        DataManagerBase::loginProcedureSource = []() -> LoginDataLink* { return nullptr; };
     }
 };
 

@@ -96,7 +96,9 @@ TEST_F(UserDataPrefsTest, LaterDuplicatesWinAndEmptyKeysAreDropped) {
 }
 
 TEST_F(UserDataPrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
-    for (const char* broken : {"{\"UserDataList\":[{\"Key\":", "[1,2]", "", "not json", "{\"Other\":1}"}) {
+    for (const char* broken : {"{\"UserDataList\":[{\"Key\":", "[1,2]", "", "not json", "{\"Other\":1}", "{}",
+                               R"({"UserDataList":[{"Key":"k","StrVar":null,"IntVar":NaN,"FloatVar":0}]})",
+                               R"({"UserDataList":[{"Key":"k","StrVar":none,"IntVar":1,"FloatVar":0}]})"}) {
         SCOPED_TRACE(broken);
         Restart();
         log().Clear();
@@ -135,6 +137,12 @@ TEST_F(UserDataPrefsTest, AStoreReadOnlyInPartIsKeptAsideBeforeTheNextSave) {
          "cut short"},
         {R"({"UserDataList":[{"Key":"a","StrVar":null,"IntVar":1,"FloatVar":0},{"Key":"b","IntVar":"two"}]})",
          "did not fit"},
+        {R"({"UserDataList":[{"Key":"a","StrVar":null,"IntVar":1,"FloatVar":0},{"Key":"b","IntVar":null}]})",
+         "did not fit"},
+        {R"({"UserDataList":[{"Key":"a","StrVar":null,"IntVar":1,"FloatVar":0},{"Key":"b","FloatVar":}]})",
+         "did not fit"},
+        {R"({"UserDataList":[{"Key":"a","StrVar":null,"IntVar":1,"FloatVar":0},{"IntVar":2}]})",
+         "had no key"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

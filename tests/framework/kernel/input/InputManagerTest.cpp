@@ -306,8 +306,8 @@ TEST_F(InputManagerTest, ShutdownDropsEveryListenerButKeepsThePointerState) {
     InputInjector::MouseMove({7, 8});
     InputInjector::MouseDown(0);
     Step();
-    ASSERT_TRUE(GameFrameHooks::Current().clearInputCallbacks);
-    GameFrameHooks::Current().clearInputCallbacks();
+    // What the kernel's clearInputCallbacks hook runs when a game is left.
+    InputManager::ShutdownIfMade();
     InputInjector::MouseUp(0);
     InputInjector::Scroll({0, 1});
     InputInjector::KeyDown(KeyCode::Space);

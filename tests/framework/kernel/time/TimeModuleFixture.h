@@ -19,6 +19,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         TimeModule::ResetForTests();
+        // The app's answer while no video plays; a test of the video pause installs its own.
+        TimeModule::SetLookVideoQuery([] { return false; });
         MsgDispatcher::ClearEvent();
         CLog::ResetForTests();
         time = std::make_shared<TimeModule>();

@@ -40,6 +40,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Reset();
+        // The platform folder the packs use, as the app's installer answers on this platform.
+        AppSetting::platformNameProvider = [] { return std::string("Android"); };
         engine::ViewBuilder::Set([](const nlohmann::json& node, const engine::Ref<engine::Transform>& parent) {
             return Build(node, parent);
         });

@@ -23,7 +23,8 @@ protected:
         GameConst::ResetForTests();
         CLog::ResetForTests();
         GamePath::ResetForTests();
-        GamePath::SetLoginUserIdSource(nullptr);
+        // No one logged in until a test says so (the player store installs the real source).
+        GamePath::SetLoginUserIdSource([] { return std::string(); });
     }
 };
 

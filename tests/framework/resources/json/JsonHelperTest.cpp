@@ -27,7 +27,7 @@ TEST(JsonHelper, ReadsTheLenientDialect) {
         {R"({"a" : "x y", "b":2.5e1})", R"({"a":"x y","b":25})"},
         {R"([true, false, null, "t"])", R"([true,false,"t"])"},
         {"[1, 2 ]", "[1,2]"},
-        {R"({"a":true })", R"({"a":false})"},
+        {R"({"a":true })", R"({"a":true})"},
         {R"({"a":True,"b":fALSE})", R"({"a":true,"b":false})"},
         {R"({"a":{}})", R"({"a":{}})"},
         {R"({"a":[]})", R"({"a":[]})"},
@@ -40,13 +40,31 @@ TEST(JsonHelper, ReadsTheLenientDialect) {
         {R"({"a":abc})", std::nullopt},
         {R"({"a":)", std::nullopt},
         {"{\"a\":\"q\\\"u\\u00e9\\ud83d\\ude00\"}", "{\"a\":\"q\\\"u\xC3\xA9\xF0\x9F\x98\x80\"}"},
-        {R"({"a":1e400,"b":-1e-400})", R"({"a":Infinity,"b":0})"},
+        {R"({"a":1e400,"b":-1e-400})", R"({"a":1e999,"b":0})"},
+        {R"({"a":-1e999})", R"({"a":-1e999})"},
+        // Doubled braces and commas lose nothing and still read.
+        {R"({{"a":1,,"b":2}})", R"({"a":1,"b":2})"},
+        // A member with no value is stored as absent, as null is.
+        {R"({"a":,"b":1})", std::nullopt},
+        {R"({"b":1,"a":})", R"({"b":1,"a":null})"},
         {R"(  {"a":[1]} trailing)", R"({"a":[1]})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Reparse(c.text), c.tree);
     }
+}
+
+TEST(JsonHelper, OnlyTrueFalseAndNullAreWords) {
+    // Any other word (in a number's place above all) would read as absent and let a damaged save
+    // be written over: the text does not parse.
+    for (const char* value : {"NaN", "-NaN", "nan", "nonsense", "Null", "NULL", "Infinity", "-Infinity", "inf",
+                              "tru", "falsey", "yes", "x1", "_", "null1", "true false"}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(Reparse(std::string(R"({"a":1,"b":)") + value + "}"), std::nullopt);
+        EXPECT_EQ(Reparse(std::string("[1,") + value + "]"), std::nullopt);
+    }
+    EXPECT_EQ(Reparse(R"({"a":null,"b":TRUE,"c":False})"), R"({"a":null,"b":true,"c":false})");
 }
 
 TEST(JsonHelper, DeepNestingGivesNoTreeInsteadOfOverflowing) {

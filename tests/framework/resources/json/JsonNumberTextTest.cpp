@@ -67,7 +67,10 @@ std::vector<double> Doubles() {
 TEST(JsonNumberText, DoublesAreWrittenAsTheirDefaultText) {
     int mismatches = 0;
     for (double x : Doubles()) {
-        const std::string expected = engine::cs::ToString(x);
+        // JSON has no NaN or infinity: NaN is null (read back as a value that did not fit), an
+        // infinity a number too large for a double.
+        const std::string expected =
+            std::isfinite(x) ? engine::cs::ToString(x) : std::isnan(x) ? "null" : x < 0 ? "-1e999" : "1e999";
         const std::string written = Json::ToJson(x);
         if (written != expected && ++mismatches <= 10) {
             ADD_FAILURE() << "bits of the double " << expected << ": written as " << written;

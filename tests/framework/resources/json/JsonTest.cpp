@@ -111,6 +111,15 @@ TEST(Json, AMemberThatDoesNotFitFailsThatFieldAlone) {
         {R"({"quality":{"value__":1.5},"b":true})", "quality"},
         {R"({"byId":{"x":"y","3":"z"},"b":true})", "byId[x]"},
         {R"({"ints":[1,2.5,3],"b":true})", "ints[1]"},
+        // Null, or no value at all, for a field that is not optional: it was damaged.
+        {R"({"i":null,"b":true})", "i"},
+        {R"({"b":true,"i":})", "i"},
+        {R"({"money":null,"b":true})", "money"},
+        {R"({"byId":{"3":null},"b":true})", "byId[3]"},
+        // An enum is {"value__":N}; a bare number is another writer's, or damage.
+        {R"({"quality":2,"b":true})", "quality"},
+        {R"({"quality":{"value__":null},"b":true})", "quality"},
+        {R"({"s":{"x":1},"b":true})", "s"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -155,6 +164,29 @@ TEST(Json, MissingAndNullMembersKeepConstructorValues) {
     EXPECT_EQ(e->slot.name, "slot");
     EXPECT_EQ(Json::ToObject<Everything>(R"({"ints":[]})")->ints, std::vector<int32_t>{});
     EXPECT_EQ(Json::ToObject<Everything>("{}")->ints, (std::vector<int32_t>{9, 9}));
+}
+
+TEST(Json, ARecordReadFromAnObjectWithNoneOfItsFieldsIsReported) {
+    const struct {
+        const char* text;
+        bool noFields;
+    } cases[] = {
+        {"{}", true}, {R"({"other":1,"more":[2]})", true}, {"[1,2]", true}, {"{", true},
+        {R"({"i":1})", false}, {R"({"note":null})", false}, {R"({"i":null})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Json::ReadReport report;
+        ASSERT_TRUE(Json::ToObject<Everything>(c.text, report));
+        EXPECT_EQ(report.noFields, c.noFields);
+        if (c.noFields) {
+            EXPECT_FALSE(report.clean());
+        }
+    }
+    // A list or a map has no fields to miss.
+    Json::ReadReport report;
+    ASSERT_TRUE(Json::ToObject<std::vector<int32_t>>("[]", report));
+    EXPECT_TRUE(report.clean());
 }
 
 TEST(Json, EnumsReadFromTheirValueObject) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ViewLoader.h"
+#include "framework/ui/UIViewTypes.h"
 #include "framework/ui/widgets/RichLangText.h"
 #include "framework/ui/widgets/UILangSource.h"
 #include "tests/support/EngineTest.h"
@@ -66,6 +68,26 @@ TEST_F(UILangTextTest, RefreshTakesTheNewLanguageAndSameKeyDoesNotReload) {
     EXPECT_EQ(label->text(), "你好");
     lang->Refresh();
     EXPECT_EQ(label->text(), "<b>Hello</b>");
+}
+
+TEST_F(UILangTextTest, AViewsLabelShowsTheLanguageAsSoonAsTheViewIsBuilt) {
+    // Window code reads its labels right after the view is built, before any frame has run.
+    UIViewTypes::Register();
+    auto view = engine::UI::ViewLoader::InstantiateText(R"({"name": "Tab", "components": [
+        {"type": "Text", "fields": {"text": "placeholder"}},
+        {"type": "GameFrame.UILangText", "fields": {"key": "hello"}}]})", nullptr);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->GetComponent<engine::UI::Text>()->text(), "你好");
+    // A label whose component code switches off before it first shows keeps what the code wrote.
+    auto hidden = engine::UI::ViewLoader::InstantiateText(R"({"name": "Progress", "active": false, "components": [
+        {"type": "Text", "fields": {"text": ""}},
+        {"type": "GameFrame.UILangText", "fields": {"key": "hello"}}]})", nullptr);
+    ASSERT_TRUE(hidden);
+    hidden->GetComponent<UILangText>()->SetEnabled(false);
+    hidden->GetComponent<engine::UI::Text>()->SetText("9/46");
+    hidden->SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(hidden->GetComponent<engine::UI::Text>()->text(), "9/46");
 }
 
 TEST_F(UILangTextTest, WithoutLabelValueReadsEmpty) {

@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "games/brov3d/board/Block.h"
+#include "games/brov3d/board/BlockItem.h"
+#include "games/brov3d/board/Brov3D_GameUI.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/board/IBlockFillStrategy.h"
 #include "games/brov3d/board/LevelMgr.h"
 #include "games/brov3d/game/ConfigMgr.h"
-#include "games/brov3d/ui/BlockItem.h"
-#include "games/brov3d/ui/Brov3D_GameUI.h"
-#include "games/brov3d/ui/GameUIMgr.h"
 #include "tests/games/brov3d/board/Brov3DTest.h"
 
 namespace Proj_Brov3D::testing {

@@ -6,29 +6,30 @@
 #include <optional>
 #include <sstream>
 
+#include "app/launch/FrameworkServices.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "framework/kernel/numbers/RandomHelper.h"
 #include "framework/resources/files/GamePath.h"
 #include "framework/ui/UIViewTypes.h"
 #include "games/brov3d/board/Block.h"
+#include "games/brov3d/board/BlockItem.h"
 #include "games/brov3d/board/BlockItemPoolMgr.h"
+#include "games/brov3d/board/Brov3D_GameUI.h"
+#include "games/brov3d/board/GameBattleMgr.h"
 #include "games/brov3d/board/GameSettingMgr.h"
 #include "games/brov3d/board/GameStarCtr.h"
 #include "games/brov3d/board/GameStateCtr.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/board/GuideCtr.h"
 #include "games/brov3d/board/LevelMgr.h"
 #include "games/brov3d/board/PropsMgr.h"
+#include "games/brov3d/board/QuickModeMgr.h"
 #include "games/brov3d/game/ADCtr.h"
 #include "games/brov3d/game/ChapterAndLevelCtr.h"
 #include "games/brov3d/game/ConfigMgr.h"
-#include "games/brov3d/game/GameBattleMgr.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
-#include "games/brov3d/game/QuickModeMgr.h"
-#include "games/brov3d/ui/BlockItem.h"
 #include "games/brov3d/ui/Brov3DHooks.h"
 #include "games/brov3d/ui/Brov3DViewTypes.h"
-#include "games/brov3d/ui/Brov3D_GameUI.h"
-#include "games/brov3d/ui/GameUIMgr.h"
 #include "sdk/services/SdkServices.h"
 #include "sdk/widgets/VideoBtnViews.h"
 #include "tests/support/UiTestHelpers.h"
@@ -98,7 +99,8 @@ void Brov3DTest::StartGame(const std::string& levelText) {
     // The app's view builder: views find their sprites (button faces, icons) in the open bundles.
     GameFrame::UIViewTypes::InstallViewBuilder();
     InstallGameHooks();
-    // The services the app installs at start-up (adverts, purchases, analytics).
+    // The services the app installs at start-up (the kernel's, adverts, purchases, analytics).
+    GameFrame::FrameworkServices::Install();
     GameFrame::SdkServices::Install();
     GameFrame::VideoBtnViews::Register();
     canvas_ = CreateUICanvas();

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "games/brov3d/ui/Brov3D_GameUI.h"
+#include "games/brov3d/board/Brov3D_GameUI.h"
 #include "tests/games/brov3d/board/Brov3DTest.h"
 
 namespace Proj_Brov3D::testing {

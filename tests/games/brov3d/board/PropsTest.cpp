@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "games/brov3d/board/Block.h"
-#include "games/brov3d/board/GameEnums.h"
+#include "games/brov3d/board/Brov3D_GameUI.h"
+#include "games/brov3d/board/GameBattleMgr.h"
 #include "games/brov3d/board/GameProp.h"
 #include "games/brov3d/board/GameSettingMgr.h"
 #include "games/brov3d/board/GameStarCtr.h"
 #include "games/brov3d/board/GameStateCtr.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/board/GuideCtr.h"
 #include "games/brov3d/board/IBlockFillStrategy.h"
 #include "games/brov3d/board/LevelMgr.h"
@@ -15,11 +17,9 @@
 #include "games/brov3d/game/ADCtr.h"
 #include "games/brov3d/game/ConfigHelper.h"
 #include "games/brov3d/game/ConfigMgr.h"
-#include "games/brov3d/game/GameBattleMgr.h"
+#include "games/brov3d/game/GameEnums.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
-#include "games/brov3d/ui/Brov3D_GameUI.h"
 #include "games/brov3d/ui/Brov3D_Windows.h"
-#include "games/brov3d/ui/GameUIMgr.h"
 #include "tests/games/brov3d/board/Brov3DTest.h"
 
 namespace Proj_Brov3D::testing {

@@ -1,4 +1,5 @@
 // BrovGameTest: the fixture's set-up, tear-down and helpers.
+#include "framework/kernel/hook/Hook.h"
 #include "tests/games/brov3d/game/BrovGameTest.h"
 
 #include <fstream>
@@ -14,24 +15,24 @@
 #include "framework/kernel/log/CLog.h"
 #include "framework/kernel/numbers/RandomHelper.h"
 #include "framework/resources/files/GamePath.h"
+#include "games/brov3d/board/GameAIMgr.h"
+#include "games/brov3d/board/GameBattleMgr.h"
 #include "games/brov3d/board/GameSettingMgr.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/board/PropsMgr.h"
+#include "games/brov3d/board/QuickModeMgr.h"
 #include "games/brov3d/game/ADCtr.h"
 #include "games/brov3d/game/AchievementMgr.h"
 #include "games/brov3d/game/ChapterAndLevelCtr.h"
 #include "games/brov3d/game/ConfigMgr.h"
-#include "games/brov3d/game/GameAIMgr.h"
-#include "games/brov3d/game/GameActivityMgr.h"
-#include "games/brov3d/game/GameBattleMgr.h"
 #include "games/brov3d/game/GameChannelCtr.h"
 #include "games/brov3d/game/GameHooks.h"
-#include "games/brov3d/game/GameStoreMgr.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
-#include "games/brov3d/game/QuickModeMgr.h"
 #include "games/brov3d/game/SkinMgr.h"
 #include "games/brov3d/game/TimeUtilities.h"
 #include "games/brov3d/ui/Brov3DHooks.h"
-#include "games/brov3d/ui/GameUIMgr.h"
+#include "games/brov3d/ui/GameActivityMgr.h"
+#include "games/brov3d/ui/GameStoreMgr.h"
 
 namespace Proj_Brov3D::testing {
 
@@ -60,7 +61,7 @@ void ResetBrovControllers() {
     TimeUtilities::ResetInstance();
     GameAIMgr::ResetInstance();
     AchievementMgr::ResetInstance();
-    GameHooks::Clear();
+    GameFrame::HookRegistry::ClearOwner("Proj_Brov3D");
     GameFrame::DataManagerPool::ResetForTests();
     GameFrame::ConfigRead::ResetForTests();
     GameFrame::MsgDispatcher::ClearEvent();

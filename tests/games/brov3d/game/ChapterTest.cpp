@@ -1,11 +1,11 @@
 // Chapters cut the level sequence into runs: real level numbers map to (chapter, level) and back,
 // stars sum per level, chapter and game, and star boxes open once.
-#include "games/brov3d/board/GameEnums.h"
 #include "games/brov3d/board/PropsMgr.h"
 #include "games/brov3d/game/BrovConfigs.h"
 #include "games/brov3d/game/ChapterAndLevelCtr.h"
 #include "games/brov3d/game/ConfigMgr.h"
 #include "games/brov3d/game/GameConstants.h"
+#include "games/brov3d/game/GameEnums.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
 #include "tests/games/brov3d/game/BrovGameTest.h"
 

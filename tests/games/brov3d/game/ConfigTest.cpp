@@ -4,11 +4,11 @@
 
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/reflect/TypeInfo.h"
-#include "games/brov3d/board/GameEnums.h"
 #include "games/brov3d/game/BrovConfigs.h"
 #include "games/brov3d/game/ConfigHelper.h"
 #include "games/brov3d/game/ConfigMgr.h"
 #include "games/brov3d/game/GameChannelCtr.h"
+#include "games/brov3d/game/GameEnums.h"
 #include "tests/games/brov3d/game/BrovGameTest.h"
 
 namespace Proj_Brov3D::testing {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "framework/resources/files/GamePath.h"
-#include "games/brov3d/board/GameEnums.h"
+#include "games/brov3d/board/GameBattleMgr.h"
 #include "games/brov3d/board/LevelModels.h"
 #include "games/brov3d/board/PropsMgr.h"
 #include "games/brov3d/game/AchievementMgr.h"
@@ -13,8 +13,8 @@
 #include "games/brov3d/game/ChapterAndLevelCtr.h"
 #include "games/brov3d/game/ConfigHelper.h"
 #include "games/brov3d/game/ConfigMgr.h"
-#include "games/brov3d/game/GameBattleMgr.h"
 #include "games/brov3d/game/GameConstants.h"
+#include "games/brov3d/game/GameEnums.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
 #include "games/brov3d/game/PlayerModel.h"
 #include "games/brov3d/game/SkinMgr.h"
@@ -84,10 +84,10 @@ TEST_F(EdgeValues, SavedNumbersOutOfTheirRangeAreLoggedAndReplacedTheRestKept) {
     }
 }
 
-TEST_F(EdgeValues, ASaveAtTheLastLoginDateMinimumCountsOneNewDay) {
+TEST_F(EdgeValues, ASaveAtTheLastLoginDateMinimumCountsFromTodayAndPaysNoNewDay) {
     WriteSave(R"({"LevelId":3,"LoginDay":4,"LastLoginDate":-9223372036854775808})");
     Start();
-    EXPECT_EQ(PlayerDataCtr::I().LoginDay(), 5);
+    EXPECT_EQ(PlayerDataCtr::I().LoginDay(), 4);
     EXPECT_EQ(PlayerDataCtr::I().LastLoginDate(), TimeUtilities::TodayStamp());
     // At run time too: a stamp at either end of the type compares without overflow.
     PlayerDataCtr::I().SetLastLoginDate(std::numeric_limits<int64_t>::min());
@@ -116,7 +116,7 @@ TEST_F(EdgeValues, CountersAtTheMaximumStopThere) {
     EXPECT_EQ(player.SkinVideos().at(1003), intMax);
     SetWallClock(2027, 1, 2, 10, 0, 0);
     GameBattleMgr::I().CheckNewWeek();
-    EXPECT_EQ(player.BattleModeTicket(), intMax) << "a new day's ticket stops at the maximum";
+    EXPECT_EQ(player.BattleModeTicket(), PlayerModel::MaxTicket) << "a new day's ticket stops at the maximum";
 }
 
 TEST_F(EdgeValues, ALastRefreshDayAtEitherEndOnANewDayComparesWithoutOverflow) {

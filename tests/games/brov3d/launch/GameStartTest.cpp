@@ -4,27 +4,36 @@
 
 #include <algorithm>
 #include <exception>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/core/ProcedureManager.h"
+#include "framework/kernel/core/GameFrameHooks.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/GlobalData.h"
-#include "games/brov3d/game/PlayerModel.h"
-#include "sdk/widgets/VideoBtnManager.h"
+#include "framework/kernel/hook/Hook.h"
 #include "framework/launch/GameRootRegistry.h"
-#include "tests/app/launch/MissingConfig.h"
 #include "games/brov3d/GameRegistration.h"
 #include "games/brov3d/board/LevelMgr.h"
 #include "games/brov3d/game/ADCtr.h"
 #include "games/brov3d/game/ConfigMgr.h"
-#include "games/brov3d/game/GameHooks.h"
-#include "games/brov3d/game/MineGameMain.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
-#include "games/brov3d/game/Procedures.h"
+#include "games/brov3d/game/PlayerModel.h"
+#include "games/brov3d/root/MineGameMain.h"
+#include "games/brov3d/root/Procedures.h"
 #include "native/NativeLayer.h"
+#include "sdk/bridge/DebugWindow.h"
 #include "sdk/bridge/ReportExtensionGameCustom.h"
+#include "sdk/widgets/VideoBtnManager.h"
 #include "tests/app/launch/LaunchTest.h"
+#include "tests/app/launch/MissingConfig.h"
 #include "tests/games/brov3d/Brov3DReset.h"
+#include "tests/support/HookCheck.h"
+#include "tests/support/SaveReads.h"
 
 namespace Proj_Brov3D::testing {
 namespace {
@@ -76,6 +85,26 @@ TEST_F(GameStart, ThePackagedGameReachesItsMainProcedureWithItsDataLoaded) {
     EXPECT_FALSE(LevelMgr::I().LevelInfo->empty());
     // The controllers were registered and initialised: the record's prop lists are normalised.
     EXPECT_FALSE(PlayerDataCtr::I().PropsNum().empty());
+}
+
+TEST_F(GameStart, TheLevelFileIsLoggedBetweenItsRequestAndTheStackCount) {
+    GameFrame::GlobalData::MineAppName = "Proj_Brov3D";
+    VisitLoader();
+    ASSERT_TRUE(StepUntil([&] { return InMainProcedure(); }, 3000));
+    ASSERT_TRUE(LevelMgr::I().LevelInfo.has_value());
+    std::ifstream in(std::string(PLAYBOX_SOURCE_DIR) + "/assets/Proj_Brov3D/Data/LevelMgr.txt", std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(file.empty());
+    // The request, the asset it found, the file's whole text, then the count of its stacks.
+    const std::vector<std::string> order{"关卡配置为>>>>>>>>>>>>>>>>>>>>>>>>>>:, LevelMgr", "????????, LevelMgr", file,
+                                         "关卡模型配置加载完成!!! 共有【" + std::to_string(LevelMgr::I().LevelInfo->size()) + "】关"};
+    size_t at = 0;
+    for (const auto& line : log().lines()) {
+        if (at < order.size() && line.text.find(order[at]) != std::string::npos) ++at;
+    }
+    EXPECT_EQ(at, order.size()) << "missing or out of order: " << (at < order.size() ? order[at].substr(0, 80) : "");
+    GameFrame::MsgDispatcher::SendMessage("ReadyExitGame");
+    StepFrames(5);
 }
 
 TEST_F(GameStart, ReadyExitGameLeavesTheGameAndDropsItsListeners) {
@@ -140,35 +169,11 @@ TEST_F(GameStart, TheGameInstallsEveryHookAndItsTestFunctionsAsItStarts) {
     VisitLoader();
     ASSERT_TRUE(StepUntil([&] { return InMainProcedure(); }, 3000));
     StepFrames(30);
-    struct Hook {
-        const char* name;
-        bool set;
-    };
-    const Hook hooks[] = {
-        {"refreshGameUICatBankCoinCount", static_cast<bool>(GameHooks::refreshGameUICatBankCoinCount)},
-        {"gameUIRefreshModeNodes", static_cast<bool>(GameHooks::gameUIRefreshModeNodes)},
-        {"gameUIPlayBattleStartCountDown", static_cast<bool>(GameHooks::gameUIPlayBattleStartCountDown)},
-        {"gameUIRefreshBattlePlayers", static_cast<bool>(GameHooks::gameUIRefreshBattlePlayers)},
-        {"gameUIShowBattleTime", static_cast<bool>(GameHooks::gameUIShowBattleTime)},
-        {"gameUIRefreshBattleScore", static_cast<bool>(GameHooks::gameUIRefreshBattleScore)},
-        {"gameUISetQuickModeProgress", static_cast<bool>(GameHooks::gameUISetQuickModeProgress)},
-        {"gameUIShowQuickModeCoin", static_cast<bool>(GameHooks::gameUIShowQuickModeCoin)},
-        {"gameUIChangeTheme", static_cast<bool>(GameHooks::gameUIChangeTheme)},
-        {"startUIDisableViewClick", static_cast<bool>(GameHooks::startUIDisableViewClick)},
-        {"startUIResetBattleView", static_cast<bool>(GameHooks::startUIResetBattleView)},
-        {"startUIClose", static_cast<bool>(GameHooks::startUIClose)},
-        {"startUIOpen", static_cast<bool>(GameHooks::startUIOpen)},
-        {"matchUIShowText", static_cast<bool>(GameHooks::matchUIShowText)},
-        {"skinUISkinReached", static_cast<bool>(GameHooks::skinUISkinReached)},
-        {"skinUIThemeReached", static_cast<bool>(GameHooks::skinUIThemeReached)},
-        {"skinUIChangeNowSkin", static_cast<bool>(GameHooks::skinUIChangeNowSkin)},
-        {"skinUIChangeNowTheme", static_cast<bool>(GameHooks::skinUIChangeNowTheme)},
-        {"unlockUIItem", static_cast<bool>(GameHooks::unlockUIItem)},
-        {"loadUIFillFullProgress", static_cast<bool>(GameHooks::loadUIFillFullProgress)},
-        {"reportGameSuccess", static_cast<bool>(GameHooks::reportGameSuccess)},
-        {"reportGameFail", static_cast<bool>(GameHooks::reportGameFail)},
-    };
-    for (const Hook& hook : hooks) EXPECT_TRUE(hook.set) << hook.name << " is not installed by the game";
+    // Asked of the hook registry: every hook of the game, however many there are.
+    ASSERT_FALSE(GameFrame::HookRegistry::OfOwner("Proj_Brov3D").empty());
+    EXPECT_TRUE(engine::testing::NoEmptyHooks(
+        {"Proj_Brov3D", GameFrame::HookOwner::App, GameFrame::HookOwner::RunningGame}));
+    EXPECT_FALSE(log().Contains("is empty: nothing installed it"));
     // The start procedure's developer commands reach the test panel of a debug version.
     const auto* functions = GameFrame::ReportExtensionGameCustom::Functions();
     ASSERT_NE(functions, nullptr) << "no test panel in a debug version";
@@ -176,6 +181,42 @@ TEST_F(GameStart, TheGameInstallsEveryHookAndItsTestFunctionsAsItStarts) {
     for (const auto& f : *functions) names.push_back(f.functionName);
     for (const char* name : {"辅助:格式【道具id 值】", "关卡数据检测", "日志打印开关"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    GameFrame::MsgDispatcher::SendMessage("ReadyExitGame");
+    StepFrames(5);
+    // Leaving the game empties its hooks, so nothing of it is called inside the next game.
+    EXPECT_TRUE(engine::testing::NoInstalledHooks({"Proj_Brov3D", GameFrame::HookOwner::RunningGame}));
+}
+
+TEST_F(GameStart, TheDebugItemGrantGoesToThisGameWhileItRunsAndToNoneAfter) {
+    GameFrame::GlobalData::MineAppName = "Proj_Brov3D";
+    VisitLoader();
+    ASSERT_TRUE(StepUntil([&] { return InMainProcedure(); }, 3000));
+    const int64_t coins = PlayerDataCtr::I().CoinNum();
+    GameFrame::DebugWindow::AddItem("1;50");  // kind 1: coins
+    EXPECT_EQ(PlayerDataCtr::I().CoinNum(), coins + 50);
+    GameFrame::DebugWindow::AddItem("1;lots");
+    EXPECT_EQ(PlayerDataCtr::I().CoinNum(), coins + 50);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "lots"));
+    GameFrame::MsgDispatcher::SendMessage("ReadyExitGame");
+    StepFrames(5);
+    EXPECT_FALSE(GameFrame::DebugWindow::itemGrant) << "the grant outlived the game";
+}
+
+TEST_F(GameStart, AHookTheGameLeavesEmptyIsNamedByTheRegistry) {
+    GameFrame::Hook<int(int)> unfilled{"GameStartTest::unfilled", "Proj_Brov3D"};
+    GameFrame::GlobalData::MineAppName = "Proj_Brov3D";
+    VisitLoader();
+    ASSERT_TRUE(StepUntil([&] { return InMainProcedure(); }, 3000));
+    EXPECT_EQ(GameFrame::HookRegistry::Names(GameFrame::HookRegistry::Empty("Proj_Brov3D")),
+              "GameStartTest::unfilled");
+    // Its calls answer neutrally and log its name once.
+    EXPECT_EQ(unfilled(3), 0);
+    EXPECT_EQ(unfilled(3), 0);
+    int lines = 0;
+    for (const auto& line : log().lines()) {
+        lines += line.text.find("hook GameStartTest::unfilled") != std::string::npos;
+    }
+    EXPECT_EQ(lines, 1);
     GameFrame::MsgDispatcher::SendMessage("ReadyExitGame");
     StepFrames(5);
 }
@@ -195,6 +236,25 @@ TEST_F(GameStart, EnglishDeviceGetsEnglishTextsFromTheLaunchersLanguages) {
     ASSERT_TRUE(lang);
     EXPECT_EQ(lang->LangType(), GameFrame::ELangType::EN);
     EXPECT_EQ(lang->Get("UI.Tip1"), "Not enough coins");
+}
+
+// A start on the saves of an earlier run reads each save file of the game once.
+TEST_F(GameStart, TheSecondStartReadsEachSaveFileOnce) {
+    GameFrame::GameFrameEntry::StartGame("Proj_Brov3D", "SampleScene");
+    ASSERT_TRUE(StepUntil([] { return InMainProcedure(); }, 3000));
+    StepFrames(30);
+    GameFrame::GameFrameHooks::Current().isGameHomeVorixEngine = [] { return true; };
+    GameFrame::GameFrameEntry::BackToGameGameMenu();
+    ASSERT_TRUE(StepUntil([&] { return menuScenes == 1; }, 600)) << "the menu never came back";
+    StepFrames(10);
+
+    const auto before = GameFrame::DataManagerHelper::LocalReads();
+    GameFrame::GameFrameEntry::StartGame("Proj_Brov3D", "SampleScene");
+    ASSERT_TRUE(StepUntil([] { return InMainProcedure(); }, 3000));
+    StepFrames(30);
+    EXPECT_TRUE(engine::testing::EachSaveReadOnce(before));
+    GameFrame::MsgDispatcher::SendMessage("ReadyExitGame");
+    StepFrames(5);
 }
 
 TEST_F(GameStart, MissingConfigurationBundleEndsTheLoadingWithAWayBackToTheMenu) {

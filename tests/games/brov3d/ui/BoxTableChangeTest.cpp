@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/game/BrovConfigs.h"
 #include "games/brov3d/game/ChapterAndLevelCtr.h"
 #include "games/brov3d/game/ConfigMgr.h"
@@ -13,7 +14,6 @@
 #include "games/brov3d/game/PlayerDataCtr.h"
 #include "games/brov3d/ui/Brov3D_MapUI.h"
 #include "games/brov3d/ui/Brov3D_StartUI.h"
-#include "games/brov3d/ui/GameUIMgr.h"
 #include "tests/games/brov3d/ui/Brov3DFlowTest.h"
 
 namespace Proj_Brov3D::testing {

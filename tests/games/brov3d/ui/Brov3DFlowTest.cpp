@@ -1,6 +1,6 @@
 // Brov3DFlowTest: the fixture's set-up, tear-down and helpers.
+#include "games/brov3d/board/BlockItem.h"
 #include "games/brov3d/game/GameConstants.h"
-#include "games/brov3d/ui/BlockItem.h"
 #include "tests/games/brov3d/ui/Brov3DFlowTest.h"
 
 #include <algorithm>
@@ -16,7 +16,9 @@
 #include "framework/launch/GameRootRegistry.h"
 #include "games/brov3d/GameRegistration.h"
 #include "games/brov3d/board/Block.h"
+#include "games/brov3d/board/Brov3D_GameUI.h"
 #include "games/brov3d/board/GameStateCtr.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/board/LevelMgr.h"
 #include "games/brov3d/board/TrayBox.h"
 #include "games/brov3d/game/BrovConfigs.h"
@@ -24,10 +26,8 @@
 #include "games/brov3d/game/ConfigHelper.h"
 #include "games/brov3d/game/ConfigMgr.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
-#include "games/brov3d/ui/Brov3D_GameUI.h"
 #include "games/brov3d/ui/Brov3D_StartUI.h"
 #include "games/brov3d/ui/Brov3D_Windows.h"
-#include "games/brov3d/ui/GameUIMgr.h"
 #include "native/NativeLayer.h"
 #include "tests/games/brov3d/Brov3DReset.h"
 #include "tests/support/UiTestHelpers.h"

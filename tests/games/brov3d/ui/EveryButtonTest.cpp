@@ -16,14 +16,14 @@
 
 #include "framework/resources/json/Json.h"
 #include "games/brov3d/board/Block.h"
+#include "games/brov3d/board/BlockItem.h"
 #include "games/brov3d/board/GameStateCtr.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/board/LevelMgr.h"
 #include "games/brov3d/game/ADCtr.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
-#include "games/brov3d/ui/BlockItem.h"
 #include "games/brov3d/ui/Brov3D_StartUI.h"
 #include "games/brov3d/ui/Brov3D_Windows.h"
-#include "games/brov3d/ui/GameUIMgr.h"
 #include "native/NativeLayer.h"
 #include "tests/games/brov3d/ui/Brov3DRouteTest.h"
 

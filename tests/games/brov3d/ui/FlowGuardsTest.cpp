@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <map>
 
+#include "games/brov3d/board/Brov3D_GameUI.h"
 #include "games/brov3d/board/GameStateCtr.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/board/IBlockFillStrategy.h"
 #include "games/brov3d/board/LevelMgr.h"
 #include "games/brov3d/game/BrovConfigs.h"
@@ -16,10 +18,8 @@
 #include "games/brov3d/game/GameConstants.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
 #include "games/brov3d/game/PlayerModel.h"
-#include "games/brov3d/ui/Brov3D_GameUI.h"
 #include "games/brov3d/ui/Brov3D_StartUI.h"
 #include "games/brov3d/ui/Brov3D_Windows.h"
-#include "games/brov3d/ui/GameUIMgr.h"
 #include "native/NativeLayer.h"
 #include "tests/games/brov3d/ui/Brov3DFlowTest.h"
 

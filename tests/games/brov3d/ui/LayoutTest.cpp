@@ -1,7 +1,8 @@
-// The tile puzzle's screens and windows, each reached as a player reaches it and drawn at the two
-// screen sizes the game ships for, pass the layout check: nothing visible overlaps, nothing to
-// tap lies off the screen, no text runs out of its rect. On an English phone they also show no
-// Chinese text.
+// The tile puzzle's screens and windows (the play screen in its guide, during play and at the
+// level's end among them), each reached as a player reaches it and drawn at the two screen sizes
+// the game ships for on a Chinese and on an English phone, pass the layout check: nothing visible
+// overlaps, nothing to tap lies off the screen, no text runs out of its rect or off the screen,
+// nothing is drawn with a missing picture. On an English phone they also show no Chinese text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,6 +56,7 @@ protected:
         LayoutCheck::Options options = Overlays();
         // While the matching window is up, the battle board waits above the screen to drop in.
         if (screen == "Brov3D_MatchUI") options.ignored = {"BlockItem"};
+        options.latinOnly = GetParam().english;
         auto offences = LayoutCheck::Run(options);
         if (GetParam().english) ExpectNoChinese(screen);
         EXPECT_TRUE(offences.empty()) << screen << " at " << GetParam().w << "x" << GetParam().h
@@ -116,8 +118,10 @@ TEST_P(Layout, EveryScreenAndWindow) {
     }
 }
 
-// Both sizes in Chinese, the default; the English texts, mostly longer, at the smaller size.
-INSTANTIATE_TEST_SUITE_P(Sizes, Layout, ::testing::Values(Size{720, 1280}, Size{1080, 2160}, Size{720, 1280, true}),
+// Both sizes in Chinese, the default, and in English.
+INSTANTIATE_TEST_SUITE_P(Sizes, Layout,
+                         ::testing::Values(Size{720, 1280}, Size{1080, 2160}, Size{720, 1280, true},
+                                           Size{1080, 2160, true}),
                          [](const auto& info) {
                              return std::to_string(info.param.w) + "x" + std::to_string(info.param.h) +
                                     (info.param.english ? "_en" : "");

@@ -244,15 +244,16 @@ TEST_F(Completeness, SettingsAtTheIntMaximumNeitherOverflowTheCoinsNorTheSkinKey
     ASSERT_GT(level.CoinNum(), 0);
     auto window = UI()->Show<ChallengeLevelUI>();
     ASSERT_TRUE(StepUntil([&] { return ChallengeLevelUIControl::I().giftItems.size() == 3; }, 60));
+    // Grants stop at the most coins a save keeps.
     EXPECT_TRUE(ChallengeLevelControl::I().ClaimTierGift(ChallengeLevelConst::ChallengeLevelType::Low));
-    EXPECT_EQ(level.CoinNum(), INT32_MAX);
+    EXPECT_EQ(level.CoinNum(), LevelManager::MaxCoinNum);
     EXPECT_TRUE(ChallengeLevelControl::I().ClaimTierGift(ChallengeLevelConst::ChallengeLevelType::Middle));
-    EXPECT_EQ(level.CoinNum(), INT32_MAX);
+    EXPECT_EQ(level.CoinNum(), LevelManager::MaxCoinNum);
     EXPECT_TRUE(log().Contains(LogLevel::Error, "金币超出范围"));
     // Saved as held.
     auto saved = GameFrame::Json::ToObject<LevelSaveData>(level.levelMgr->ReadLocalData());
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->coinNum, INT32_MAX);
+    EXPECT_EQ(saved->coinNum, LevelManager::MaxCoinNum);
 }
 
 }  // namespace

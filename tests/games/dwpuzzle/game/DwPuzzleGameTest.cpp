@@ -10,7 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/platform/Paths.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UIRuntime.h"
 #include "framework/kernel/config/ConfigRead.h"
 #include "framework/kernel/core/AppSetting.h"
 #include "framework/kernel/core/GameConst.h"
@@ -159,13 +161,25 @@ bool DwPuzzleGameTest::AllPoursDone() {
 }
 
 void DwPuzzleGameTest::Click(int cup) {
+    // A finger on the cup where it is drawn, through the event system, as a player taps it: once
+    // nothing lies over it (a window that is closing still covers the board until it is gone).
     auto c = LevelControl::I().cupItems.at(static_cast<size_t>(cup));
-    c->onClick(c);
+    ASSERT_TRUE(c->viewObject && c->viewObject->activeInHierarchy()) << "cup " << cup << " is not shown";
+    const auto topIsCup = [&] {
+        engine::UI::UIRuntime::UpdateNow();
+        std::vector<engine::UI::RaycastResult> hits;
+        if (auto* es = engine::UI::EventSystem::current())
+            es->RaycastAll(engine::testing::ui::ScreenCenterOf(c->viewObject), hits);
+        return !hits.empty() && hits.front().gameObject->transform()->IsChildOf(*c->viewObject->transform());
+    };
+    ASSERT_TRUE(StepUntil(topIsCup, 120)) << "cup " << cup << " takes no tap where it is drawn";
+    engine::testing::ui::TapAt(engine::testing::ui::ScreenCenterOf(c->viewObject));
 }
 
 void DwPuzzleGameTest::Pour(int from, int to) {
     Click(from);
     ASSERT_TRUE(StepUntil([&] { return LevelControl::I().cubeAimaIsCom; }, 120));
+    ASSERT_TRUE(LevelControl::I().cupItems.at(static_cast<size_t>(from))->isUp) << "cup " << from << " did not lift";
     Click(to);
     ASSERT_TRUE(StepUntil([&] { return AllPoursDone(); }, 600)) << "pour " << from << "->" << to;
 }

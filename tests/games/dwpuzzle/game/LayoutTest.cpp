@@ -1,9 +1,14 @@
 // Every window and screen of the water-sort game, drawn at the two screen sizes the game ships
-// for, passes the layout check: nothing visible overlaps, nothing to tap lies off the screen, no
-// text runs out of its rect.
+// for on a Chinese and on an English phone, passes the layout check: nothing visible overlaps,
+// nothing to tap lies off the screen, no text runs out of its rect or off the screen, nothing is
+// drawn with a missing picture, and on the English phone no text is Chinese.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/ui/Screen.h"
+#include "framework/kernel/lang/LangModule.h"
+#include "framework/kernel/lang/LocalLangLibrary.h"
 #include "framework/ui/UIModule.h"
 #include "games/dwpuzzle/ui/ChallengeLevelUI.h"
 #include "games/dwpuzzle/ui/GameSettleUI.h"
@@ -11,6 +16,7 @@
 #include "games/dwpuzzle/ui/SettingUI.h"
 #include "games/dwpuzzle/ui/SkinUI.h"
 #include "tests/games/dwpuzzle/game/DwPuzzleGameTest.h"
+#include "native/NativeLayer.h"
 #include "tests/support/LayoutCheck.h"
 
 namespace DwPuzzle::testing {
@@ -20,6 +26,7 @@ using engine::testing::LayoutCheck;
 
 struct Size {
     int w, h;
+    bool english = false;
 };
 
 class Layout : public DwPuzzleGameTest, public ::testing::WithParamInterface<Size> {
@@ -27,6 +34,15 @@ protected:
     void SetUp() override {
         DwPuzzleGameTest::SetUp();
         engine::Screen::SetResolution(GetParam().w, GetParam().h);
+        if (GetParam().english) {
+            // An English phone: the launcher settles the app's language before the game starts.
+            native_->SetAnswer("getSystemLanguage", 0);
+            using GameFrame::LocalELangLibrary;
+            GameFrame::LangModule::GetAPPLangType(LocalELangLibrary::ZH_CN | LocalELangLibrary::ZH_TW |
+                                                      LocalELangLibrary::EN | LocalELangLibrary::JA |
+                                                      LocalELangLibrary::KO,
+                                                  GameFrame::ELangType::ZH_CN);
+        }
     }
     void TearDown() override {
         engine::Screen::Reset();
@@ -35,8 +51,11 @@ protected:
     void ExpectClean(const std::string& screen) {
         StepFrames(3);
         // No declared overlays: each window dims the screen below it, and nothing else overlaps.
-        auto offences = LayoutCheck::Run();
-        EXPECT_TRUE(offences.empty()) << screen << " at " << GetParam().w << "x" << GetParam().h << ":\n"
+        LayoutCheck::Options options;
+        options.latinOnly = GetParam().english;
+        auto offences = LayoutCheck::Run(options);
+        EXPECT_TRUE(offences.empty()) << screen << " at " << GetParam().w << "x" << GetParam().h
+                                      << (GetParam().english ? " in English" : "") << ":\n"
                                       << LayoutCheck::Describe(offences);
     }
     template <class T>
@@ -65,10 +84,15 @@ TEST_P(Layout, EveryScreenAndWindow) {
     ASSERT_TRUE(Press(*settle, "texContinue"));
     ASSERT_TRUE(StepUntil([&] { return !UI()->GetUI<GameSettleUI>() && BoardReady(); }, 300));
 
-    // The second level's screen and every window over it. (The guide raises its cup above
-    // every window, so the windows are looked at once it is done.)
+    // The second level's screen, during play with a cup lifted, and every window over it. (The
+    // guide raises its cup above every window, so the windows are looked at once it is done.)
     StepSeconds(1.0f);
     ExpectClean("play screen");
+    Click(0);
+    StepSeconds(0.5f);
+    ExpectClean("play screen with a cup lifted");
+    Click(0);
+    StepSeconds(0.5f);
     CheckWindow<SettingUI>("SettingUI");
     CheckWindow<SkinUI>("SkinUI");
     CheckWindow<UnlockUI>("UnlockUI");
@@ -78,8 +102,13 @@ TEST_P(Layout, EveryScreenAndWindow) {
     CheckWindow<HomeUI>("HomeUI");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Layout, ::testing::Values(Size{720, 1280}, Size{1080, 2160}),
-                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+INSTANTIATE_TEST_SUITE_P(Sizes, Layout,
+                         ::testing::Values(Size{720, 1280}, Size{1080, 2160}, Size{720, 1280, true},
+                                           Size{1080, 2160, true}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h) +
+                                    (info.param.english ? "_en" : "");
+                         });
 
 }  // namespace
 }  // namespace DwPuzzle::testing

@@ -98,18 +98,19 @@ TEST_F(PlayThrough, LevelOneByTheSolverOpensTheLevelEndPaysAndBuildsLevelTwo) {
     EXPECT_TRUE(GuideControl::I().GuideIsCom());
 }
 
-// Levels loop past the table without a last one: a saved number at the type's top plays its
-// looped level, and passing it keeps the number there instead of running over.
-TEST_F(PlayThrough, ALevelNumberAtTheTopOfItsTypeIsPlayedAndStaysThere) {
-    PlantSave("LevelManager", R"({"CurLevelIndex":2147483647,"coinNum":100,"isFirstEnterGame":false})");
+// Levels loop past the table; the count stops at the last number a save keeps: a saved number
+// there plays its looped level, and passing it keeps the number there instead of running over.
+TEST_F(PlayThrough, ALevelNumberAtTheLastASaveKeepsIsPlayedAndStaysThere) {
+    PlantSave("LevelManager", R"({"CurLevelIndex":)" + std::to_string(LevelManager::MaxLevelIndex) +
+                                  R"(,"coinNum":100,"isFirstEnterGame":false,"challengeLevelIndexs":""})");
     StartGame();
     auto& level = LevelControl::I();
-    ASSERT_EQ(level.CurLevelIndex(), 2147483647);
+    ASSERT_EQ(level.CurLevelIndex(), LevelManager::MaxLevelIndex);
     ASSERT_TRUE(level.curLevelConfig);
     PlayBoardBySolver();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(StepUntil([&] { return UI()->GetUI<GameSettleUI>() != nullptr; }, 30));
-    EXPECT_EQ(level.CurLevelIndex(), 2147483647);
+    EXPECT_EQ(level.CurLevelIndex(), LevelManager::MaxLevelIndex);
     EXPECT_GT(level.CoinNum(), 100);
 }
 

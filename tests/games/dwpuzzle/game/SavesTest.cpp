@@ -1,9 +1,13 @@
 // The water-sort game's five saved models started from damaged files: a file that does not
-// parse, one cut short and one holding a value out of range. Each logs an error line naming
-// the file, keeps what it could read, and is kept aside before the next save replaces it.
+// parse (a bare word such as NaN in a number's place included), one cut short, one holding a
+// value out of range or past what play reaches, a null for a field, and one holding none of
+// the record's fields. Each logs an error line naming the file, keeps what it could read and
+// the other saves, and is kept aside byte for byte before the next save replaces it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
@@ -21,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::LogLevel;
 
-enum class Damage { DoesNotParse, CutShort, OutOfRange };
+enum class Damage { DoesNotParse, CutShort, OutOfRange, NaN, BareWord, Null, NoFields, PastBound };
 
 struct SaveCase {
     const char* model;
@@ -35,8 +39,24 @@ const char* Name(Damage d) {
     switch (d) {
         case Damage::DoesNotParse: return "does not parse";
         case Damage::CutShort: return "cut short";
+        case Damage::NaN: return "NaN";
+        case Damage::BareWord: return "bare word";
+        case Damage::Null: return "null";
+        case Damage::NoFields: return "no fields";
+        case Damage::PastBound: return "past the bound";
         default: return "out of range";
     }
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A new level record: level 1 and the table's starting coins.
+void NewLevelRecord() {
+    EXPECT_EQ(LevelControl::I().CurLevelIndex(), 1);
+    EXPECT_EQ(LevelControl::I().CoinNum(), ConfigMgr::Instance().Setting().initCoinNum);
 }
 
 class Saves : public DwPuzzleGameTest {
@@ -59,11 +79,24 @@ protected:
 };
 
 const SaveCase kCases[] = {
-    {"LevelManager", Damage::DoesNotParse, "]]not a save[[",
+    {"LevelManager", Damage::DoesNotParse, "]]not a save[[", NewLevelRecord},
+    {"LevelManager", Damage::NaN, R"({"CurLevelIndex":7,"coinNum":NaN,"isFirstEnterGame":false,"challengeLevelIndexs":""})",
+     NewLevelRecord},
+    {"LevelManager", Damage::BareWord,
+     R"({"CurLevelIndex":nonsense,"coinNum":250,"isFirstEnterGame":false,"challengeLevelIndexs":""})", NewLevelRecord},
+    {"LevelManager", Damage::Null, R"({"CurLevelIndex":7,"coinNum":null,"isFirstEnterGame":false,"challengeLevelIndexs":""})",
      [] {
-         // A new record: level 1 and the table's starting coins.
-         EXPECT_EQ(LevelControl::I().CurLevelIndex(), 1);
-         EXPECT_EQ(LevelControl::I().CoinNum(), ConfigMgr::Instance().Setting().initCoinNum);
+         EXPECT_EQ(LevelControl::I().CurLevelIndex(), 7);
+         EXPECT_EQ(LevelControl::I().CoinNum(), 0);
+     }},
+    {"LevelManager", Damage::NoFields, "{}", NewLevelRecord},
+    {"LevelManager", Damage::PastBound,
+     R"({"CurLevelIndex":2147483647,"coinNum":2147483647,"isFirstEnterGame":false,"challengeLevelIndexs":""})",
+     [] {
+         EXPECT_EQ(LevelControl::I().CurLevelIndex(), LevelManager::MaxLevelIndex);
+         EXPECT_EQ(LevelControl::I().CoinNum(), LevelManager::MaxCoinNum);
+         // Grants stop at the bound the load checks, so a save of play never goes past it.
+         EXPECT_EQ(LevelControl::I().AddCoinNum(1000), LevelManager::MaxCoinNum);
      }},
     {"LevelManager", Damage::CutShort, R"({"CurLevelIndex":7,"coinNum":250,"isFirstEnt)",
      [] {
@@ -83,6 +116,13 @@ const SaveCase kCases[] = {
          // 30 December is day 364: the same day, so the middle tier's win stays.
          EXPECT_EQ(ChallengeLevelControl::I().CurChallengeLevelType(), ChallengeLevelConst::ChallengeLevelType::High);
      }},
+    {"ChallengeLevelManager", Damage::Null, R"({"curChallengeLevelIndex":null,"dayOfYear":364,"lastDate":20261230})",
+     [] {
+         EXPECT_EQ(ChallengeLevelControl::I().CurChallengeLevelType(), ChallengeLevelConst::ChallengeLevelType::Low);
+         EXPECT_EQ(ChallengeLevelControl::I().challengeLevelMgr->levelData.lastDate, 20261230);
+     }},
+    {"ChallengeLevelManager", Damage::NoFields, R"({"level":2})",
+     [] { EXPECT_EQ(ChallengeLevelControl::I().CurChallengeLevelType(), ChallengeLevelConst::ChallengeLevelType::Low); }},
     {"ChallengeLevelManager", Damage::OutOfRange, R"({"curChallengeLevelIndex":9,"dayOfYear":364,"lastDate":20261230})",
      [] {
          EXPECT_EQ(ChallengeLevelControl::I().CurChallengeLevelType(), ChallengeLevelConst::ChallengeLevelType::Low);
@@ -94,6 +134,13 @@ const SaveCase kCases[] = {
          EXPECT_EQ(SkinControl::I().unlockSkinIds.size(), 2u);
      }},
     {"SkinManager", Damage::CutShort, R"({"alreadyUnLockSkinInfo":"101_201_203","curUseBgSkinId":1,"curUseCupSkinId":3)",
+     [] {
+         EXPECT_EQ(SkinControl::I().CurUseCupSkinId(), 3);
+         EXPECT_EQ(SkinControl::I().unlockSkinIds, (std::vector<int>{101, 201, 203}));
+     }},
+    {"SkinManager", Damage::NaN, R"({"alreadyUnLockSkinInfo":"101_201_203","curUseBgSkinId":-NaN,"curUseCupSkinId":3})",
+     [] { EXPECT_EQ(SkinControl::I().unlockSkinIds.size(), 2u); }},
+    {"SkinManager", Damage::Null, R"({"alreadyUnLockSkinInfo":"101_201_203","curUseBgSkinId":null,"curUseCupSkinId":3})",
      [] {
          EXPECT_EQ(SkinControl::I().CurUseCupSkinId(), 3);
          EXPECT_EQ(SkinControl::I().unlockSkinIds, (std::vector<int>{101, 201, 203}));
@@ -113,6 +160,11 @@ const SaveCase kCases[] = {
          EXPECT_EQ(SkinUIControl::I().lastTimestamp(), 0);
          EXPECT_EQ(SkinUIControl::I().CurSpecTineDown(), 0.0);
      }},
+    {"SkinUIManager", Damage::BareWord, R"({"curTimeDown":30,"lastTimestamp":undefined,"curSpecTimeDown":0})",
+     [] { EXPECT_EQ(SkinUIControl::I().curTimeDownSec(), 0); }},
+    {"SkinUIManager", Damage::NoFields, "{}", [] { EXPECT_EQ(SkinUIControl::I().curTimeDownSec(), 0); }},
+    {"GuideManager", Damage::Null, R"({"guideIsCom":null})", [] { EXPECT_FALSE(GuideControl::I().GuideIsCom()); }},
+    {"GuideManager", Damage::NoFields, "{}", [] { EXPECT_FALSE(GuideControl::I().GuideIsCom()); }},
     {"GuideManager", Damage::DoesNotParse, "guide",
      [] { EXPECT_FALSE(GuideControl::I().GuideIsCom()); }},
     {"GuideManager", Damage::CutShort, R"({"guideIsCom":true)",
@@ -125,16 +177,31 @@ class SavesByCase : public Saves, public ::testing::WithParamInterface<SaveCase>
 
 TEST_P(SavesByCase, LoggedKeptAsideAndTheReadablePartKept) {
     const SaveCase& c = GetParam();
+    // Another save of the player, which the damage must leave alone.
+    const bool levelDamaged = std::string(c.model) == "LevelManager";
+    const std::string other = levelDamaged ? "SkinManager" : "LevelManager";
+    PlantSave(other, levelDamaged
+                         ? R"({"alreadyUnLockSkinInfo":"101_201_203","curUseBgSkinId":1,"curUseCupSkinId":3})"
+                         : R"({"CurLevelIndex":7,"coinNum":321,"isFirstEnterGame":false,"challengeLevelIndexs":""})");
     PlantSave(c.model, c.text);
     ASSERT_FALSE(HasFatalFailure());
+    const std::string damaged = Bytes(GameFrame::DataManagerHelper::LocalDataPath(c.model));
     StartGame();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(ErrorNaming(c.model)) << "no error line names " << c.model;
     c.check();
-    // The app's save keeps the damaged file aside before it writes the new one.
+    if (levelDamaged) {
+        EXPECT_EQ(SkinControl::I().CurUseCupSkinId(), 3);
+    } else {
+        EXPECT_EQ(LevelControl::I().CurLevelIndex(), 7);
+        EXPECT_EQ(LevelControl::I().CoinNum(), 321);
+    }
+    // The app's save keeps the damaged file aside, byte for byte, before it writes the new one.
     GameFrame::DataManagerPool::Instance().SaveData(true);
     const auto kept = KeptAside(c.model);
     ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Bytes(kept.front()), damaged);
+    EXPECT_TRUE(KeptAside(other).empty());
     // The new file reads cleanly: the next start finds no damage.
     const std::string text = GameFrame::DataManagerHelper::ReadLocalDataFile(c.model);
     EXPECT_FALSE(text.empty());

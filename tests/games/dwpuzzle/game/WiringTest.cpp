@@ -1,5 +1,6 @@
 // The water-sort game wired as it ships: every hook it relies on is installed by the start-up
-// the app runs, the item grant reaches its items, and its sounds are packed and played.
+// the app runs and cleared when it exits, the item grant reaches its items, and its sounds are
+// packed and played.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,23 +9,20 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioPlayLog.h"
 #include "engine/core/Routine.h"
-#include "framework/kernel/data/DataManagerBase.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/GameFrameHooks.h"
 #include "framework/kernel/data/GlobalData.h"
-#include "framework/kernel/lang/LangModule.h"
 #include "framework/resources/assets/LoadHelper.h"
-#include "framework/ui/ConfirmTips.h"
 #include "framework/ui/UIModule.h"
-#include "framework/ui/UIReportHooks.h"
 #include "games/dwpuzzle/ConfigMgr.h"
 #include "games/dwpuzzle/LevelControl.h"
 #include "games/dwpuzzle/Records.h"
 #include "games/dwpuzzle/SkinControl.h"
 #include "games/dwpuzzle/ui/SettingUI.h"
 #include "games/dwpuzzle/UtilityHelper.h"
-#include "sdk/bridge/AppUserManager.h"
 #include "sdk/bridge/DebugWindow.h"
-#include "sdk/bridge/EvaluateUI.h"
 #include "tests/games/dwpuzzle/game/DwPuzzleGameTest.h"
+#include "tests/support/HookCheck.h"
 #include "tools/dwpuzzle/solver/WaterSortSolver.h"
 
 namespace DwPuzzle::testing {
@@ -34,31 +32,19 @@ using engine::LogLevel;
 
 class Wiring : public DwPuzzleGameTest {};
 
-TEST_F(Wiring, StartingTheGameAsTheAppDoesInstallsEveryHookItUses) {
-    ASSERT_FALSE(GameFrame::DebugWindow::itemGrant);
-    StartGame();
+TEST_F(Wiring, StartingTheGameAsTheAppDoesInstallsEveryHookItUsesAndLeavingClearsThem) {
     using namespace GameFrame;
-    struct Hook {
-        const char* name;
-        bool set;
-    };
-    const Hook hooks[] = {
-        {"DebugWindow::itemGrant", static_cast<bool>(DebugWindow::itemGrant)},
-        {"UIReportHooks::openUI", static_cast<bool>(UIReportHooks::openUI)},
-        {"UIReportHooks::closeUI", static_cast<bool>(UIReportHooks::closeUI)},
-        {"ConfirmTips::frameworkText", static_cast<bool>(ConfirmTips::frameworkText)},
-        {"ConfirmTips::langText", static_cast<bool>(ConfirmTips::langText)},
-        {"GlobalData::daysSinceFirstLaunchSource", static_cast<bool>(GlobalData::daysSinceFirstLaunchSource)},
-        {"GlobalData::isDebugBuildSource", static_cast<bool>(GlobalData::isDebugBuildSource)},
-        {"GlobalData::isVideoSwitchOpenSource", static_cast<bool>(GlobalData::isVideoSwitchOpenSource)},
-        {"LangModule::systemLanguageProvider", static_cast<bool>(LangModule::systemLanguageProvider)},
-        {"LangModule::refreshLang", static_cast<bool>(LangModule::refreshLang)},
-        {"AppSetting::platformNameProvider", static_cast<bool>(AppSetting::platformNameProvider)},
-        {"EvaluateUI::reportEvent", static_cast<bool>(EvaluateUI::reportEvent)},
-        {"AppUserManager::showEvaluateWindow", static_cast<bool>(AppUserManager::showEvaluateWindow)},
-        {"DataManagerBase::loginProcedureSource", static_cast<bool>(DataManagerBase::loginProcedureSource)},
-    };
-    for (const Hook& h : hooks) EXPECT_TRUE(h.set) << h.name << " is left empty";
+    ASSERT_FALSE(DebugWindow::itemGrant);
+    StartGame();
+    EXPECT_TRUE(engine::testing::NoEmptyHooks({"DwPuzzle", HookOwner::App, HookOwner::RunningGame}));
+    // Back to the app's menu: nothing of this game is left to be called inside the next one.
+    GameFrameHooks::Current().isGameHomeVorixEngine = [] { return true; };
+    GameFrameEntry::SetGameMenuSceneName("SampleScene");
+    GameFrameEntry::BackToGameGameMenu();
+    ASSERT_TRUE(StepUntil([this] { return menuScenes == 1; }));
+    EXPECT_TRUE(engine::testing::NoInstalledHooks({"DwPuzzle", HookOwner::RunningGame}));
+    DebugWindow::AddItem("10002;50");
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "hook DebugWindow::itemGrant (RunningGame) is empty"));
 }
 
 // The grant hook is process-wide: a game played before this one (its root installs its own grant)

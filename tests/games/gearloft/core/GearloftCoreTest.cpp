@@ -1,4 +1,5 @@
 // GearloftCoreTest: set-up, tear-down and the table and controller helpers.
+#include "framework/kernel/hook/Hook.h"
 #include "tests/games/gearloft/core/GearloftCoreTest.h"
 
 #include <fstream>
@@ -44,7 +45,7 @@ void GearloftCoreTest::TearDown() {
 
 void GearloftCoreTest::ResetAll() {
     ConfigMgr::ResetForTests();
-    GearloftHooks::Reset();
+    GameFrame::HookRegistry::ClearOwner("Proj_Gearloft");
     GameFrame::ConfigRead::configRes = nullptr;
     GameFrame::ConfigRead::ResetForTests();
     GameFrame::MsgDispatcher::ClearEvent();

@@ -272,7 +272,8 @@ TEST_F(BoxTest, GoldSupplyOffersFollowTheTableAndKeepTheirSavedRows) {
     GoldSupplyData kept;
     kept.config.id = 2;
     kept.config.cost = 999;
-    kept.startTime = 1234;
+    // A countdown started on 1 January 2026, before the test's clock.
+    kept.startTime = 1767225600;
     GoldSupplyData gone;
     gone.config.id = 77;
     saved.dataList = {kept, gone};
@@ -288,7 +289,7 @@ TEST_F(BoxTest, GoldSupplyOffersFollowTheTableAndKeepTheirSavedRows) {
     for (const auto& [id, offer] : offers) ids.push_back(id);
     EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(offers.at(2).config.cost, 999);
-    EXPECT_EQ(offers.at(2).startTime, 1234);
+    EXPECT_EQ(offers.at(2).startTime, 1767225600);
     EXPECT_EQ(offers.at(1).startTime, 0);
     mgr->StartCountdown(1);
     EXPECT_EQ(offers.at(1).startTime, static_cast<int32_t>(Now()));

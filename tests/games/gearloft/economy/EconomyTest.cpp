@@ -1,4 +1,5 @@
 // EconomyTest: the economy controllers started, stopped and reset in the game's order.
+#include "framework/kernel/hook/Hook.h"
 #include "tests/games/gearloft/economy/EconomyTest.h"
 
 #include <cstdint>
@@ -35,9 +36,7 @@ void EconomyTest::TearDown() {
 }
 
 void EconomyTest::ResetEconomy() {
-    ItemsControl::ResetHooks();
-    Items::BoxStore::Reset();
-    Items::RealMoneyHooks::Reset();
+    GameFrame::HookRegistry::ClearOwner("Proj_Gearloft");
     ItemsControl::ResetInstance();
     CarTypeControl::ResetInstance();
     PlayFuncControl::ResetInstance();
@@ -47,7 +46,6 @@ void EconomyTest::ResetEconomy() {
     BoxControl::ResetInstance();
     OfflineControl::ResetInstance();
     GlobaDataManager::ResetForTests();
-    EconomyWorld::Reset();
 }
 
 void EconomyTest::Start(const std::map<std::string, std::string>& replaced) {

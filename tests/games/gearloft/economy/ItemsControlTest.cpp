@@ -131,12 +131,13 @@ TEST_F(ItemsControlTest, ProductKeyUsesTheRowOfTheRunningChannel) {
 
 TEST_F(ItemsControlTest, GrantByProductKeyUsesTheItemsOwnId) {
     Start();
-    int hired = 0;
-    Items::RealMoneyHooks::Instance().hireAllStaffForGood = [&] { ++hired; };
+    // The permanent sales staff (item 10001) is granted: its offer window is told to close.
+    int closed = 0;
+    Items::RealMoneyHooks::closeSellChampion = [&] { ++closed; };
     Items().AddItem(std::string("gl_staff"), 999);
-    EXPECT_EQ(hired, 1);
+    EXPECT_EQ(closed, 1);
     std::vector<std::string> bought;
-    Items::RealMoneyHooks::Instance().buy = [&](const std::string& key) { bought.push_back(key); };
+    Items::RealMoneyHooks::buy = [&](const std::string& key) { bought.push_back(key); };
     Items().BuyItem(ItemConst::ForeverSellId, Box());
     EXPECT_EQ(bought, (std::vector<std::string>{"gl_staff"}));
 }

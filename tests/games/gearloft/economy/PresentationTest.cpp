@@ -5,6 +5,7 @@
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "framework/kernel/hook/Hook.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/effect/Cut.h"
 #include "games/gearloft/core/effect/ModleHint.h"
@@ -22,7 +23,7 @@ using engine::Ref;
 class PresentationTest : public EconomyTest {
 protected:
     void TearDown() override {
-        HintPointExtend::ResetTargets();
+        GameFrame::HookRegistry::ClearOwner("Proj_Gearloft");
         EconomyTest::TearDown();
     }
     // A window with its list viewport (400 x 600 at x = 2) and an effect with a particle

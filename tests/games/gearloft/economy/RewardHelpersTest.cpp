@@ -21,7 +21,7 @@ protected:
         GearloftHooks::productSpeed = savedSpeed;
         EconomyTest::TearDown();
     }
-    std::function<BigInteger()> savedSpeed = GearloftHooks::productSpeed;
+    std::function<BigInteger()> savedSpeed = GearloftHooks::productSpeed.function();
     static std::shared_ptr<RewardConfig> Row(int32_t itemId, int32_t paramMin, int32_t paramMax) {
         auto row = std::make_shared<RewardConfig>();
         row->id = 9100;

@@ -6,6 +6,7 @@
 
 #include "framework/kernel/config/ConfigRead.h"
 #include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/hook/Hook.h"
 #include "framework/resources/files/GamePath.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
@@ -54,7 +55,7 @@ protected:
     void TearDown() override {
         IapController::Instance().ResetIapState();
         Economy::ResetEconomy();
-        GearloftHooks::Reset();
+        GameFrame::HookRegistry::ClearOwner("Proj_Gearloft");
         ConfigMgr::ResetForTests();
         ServicesTest::TearDown();
     }

@@ -1,4 +1,5 @@
 // ActivityTest: the activity controllers started, stepped, saved and reset in the game's order.
+#include "framework/kernel/hook/Hook.h"
 #include "tests/games/gearloft/meta_activity/ActivityTest.h"
 
 #include <cstdint>
@@ -28,6 +29,7 @@ void ActivityTest::SetUp() {
     ResetActivities();
     SetClock(2026, 3, 10, 10, 20);
     InstallActivityFeatures();
+    InstallActivityHooks();
     ItemsControl::openRewardWindow = [this](const std::vector<RewardItemData>& list, PlayFunc func) {
         windows.push_back(list);
         windowFuncs.push_back(func);
@@ -41,10 +43,8 @@ void ActivityTest::TearDown() {
 }
 
 void ActivityTest::ResetActivities() {
-    HintSources::Reset();
-    HintPointExtend::ResetTargets();
+    GameFrame::HookRegistry::ClearOwner("Proj_Gearloft");
     HitPointControl::loadTemplate = {};
-    TreasureCtrl::ResetHooks();
     AppNotifyManager::enteredGame = {};
     TravelControl::ResetInstance();
     TreasureCtrl::ResetInstance();

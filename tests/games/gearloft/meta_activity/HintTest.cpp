@@ -140,7 +140,7 @@ TEST_F(HintTest, NoDotIsCreatedWhenHiddenOrDestroyedDuringTheTemplateLoad) {
 TEST_F(HintTest, BoxCountsDriveTheirThreeConditions) {
     StartActivities();
     int copper = 0;
-    Items::BoxStore::Instance().held = [&copper](int32_t id) { return id == ItemConst::CuItemId ? copper : 0; };
+    Items::BoxStore::held = [&copper](int32_t id) { return id == ItemConst::CuItemId ? copper : 0; };
     HitPointControl::I().RegisterCondition();
     auto& registered = HitPointControl::I().conditionDic;
     struct Case {

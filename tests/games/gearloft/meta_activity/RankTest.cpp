@@ -53,7 +53,8 @@ TEST_F(RankTest, NewBoardMakesOnePlayerPerNameWithRatesFromTheFirstGrowthRow) {
 TEST_F(RankTest, HoursSplitOverTheGrowthRowsByTheirThresholds) {
     StartRank();
     auto table = ConfigMgr::Instance().dicRankGold;
-    // Rows at 0, 24, 72 and 168: the spec's walk over 0, 24 and 72 applies until 168.
+    // Rows at 0, 24, 72 and 168: the hours go to the rows at 0, 24 and 72 by the thresholds the
+    // walk passes, and all of them to the row at 168 once the clock is past it.
     struct Case {
         int before, add;
         std::vector<std::pair<int, int>> expected;

@@ -65,7 +65,7 @@ TEST_F(ActivityTest, SavedTimesOutsideTheClockAreReadAsNow) {
                              "TreasureModel.txt receivedTime -9223372036854775808 is out of range",
                              "TreasureModel.txt startTime -9223372036854775208 is out of range",
                              "RankListManager.txt HourFirst -9223372036854775808 is out of range",
-                             "PlayerManager.txt field gameExitTime -9223372036854775808 is below zero"}) {
+                             "PlayerManager.txt gameExitTime -9223372036854775808 is out of range"}) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, line)) << line;
     }
 }

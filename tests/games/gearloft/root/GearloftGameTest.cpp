@@ -1,5 +1,6 @@
 // GearloftGameTest: the launcher's set-up on the packed real assets, the reset of every
 // process-wide state, and the helpers that enter the game and read its views.
+#include "framework/kernel/hook/Hook.h"
 #include "tests/games/gearloft/root/GearloftGameTest.h"
 
 #include <span>
@@ -80,7 +81,7 @@ void GearloftGameTest::Reset() {
     DataManagerPool::ResetForTests();
     ConfigMgr::ResetForTests();
     ConfigRead::configRes = nullptr;
-    GearloftHooks::Reset();
+    GameFrame::HookRegistry::ClearOwner("Proj_Gearloft");
     ReportExtensionGameCustom::ResetForTests();
     MineGameMain::EnterGame = false;
 }

@@ -1,11 +1,13 @@
 #include "tests/games/gearloft/root/GearloftGameTest.h"
 
+#include "engine/audio/AudioPlayLog.h"
 #include "framework/kernel/config/ConfigRead.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/GameFrameHooks.h"
 #include "framework/kernel/core/MineGameLogicModule.h"
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/data/UserDataPrefs.h"
+#include "framework/kernel/lang/LangModule.h"
 #include "framework/ui/UIModule.h"
 #include "games/gearloft/core/GameCombineDefine.h"
 #include "games/gearloft/core/player/PlayerControl.h"
@@ -13,9 +15,11 @@
 #include "games/gearloft/root/GearloftControllers.h"
 #include "games/gearloft/root/MineGameMain.h"
 #include "games/gearloft/ui/MainPanelUI.h"
+#include "native/NativeLayer.h"
 #include "sdk/bridge/DebugWindow.h"
 #include "sdk/bridge/ReportExtensionGameCustom.h"
 #include "tests/app/launch/MissingConfig.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace Proj_Gearloft::testing {
 namespace {
@@ -110,6 +114,55 @@ TEST_F(GearloftStartTest, FirstStartWaitsForTheTitleWindowsStartButton) {
     panel->OnStartClick();
     EXPECT_TRUE(MineGameMain::EnterGame);
     EXPECT_FALSE(GlobalData::IsFirstStartGame);
+}
+
+TEST_F(GearloftStartTest, TitleWindowsHiddenServiceButtonsShareOrSoundWhenShownAgain) {
+    auto native = native::NativeLayer::Install();
+    native->SetAnswer("getPackageName", "com.korvane.playbox");
+    EnterGearloft(true);
+    ASSERT_TRUE(StepUntil([] {
+        auto ui = GameFrameEntry::HaveModule<UIModule>();
+        return ui && ui->GetUI("MainPanelUI") && ui->GetUI("MainPanelUI")->viewObject;
+    }));
+    StepFrames(60);
+    auto panel = GameFrameEntry::GetModule<UIModule>()->GetUI<UI::MainPanelUI>();
+    ASSERT_TRUE(panel);
+    auto clicks = [] {
+        int n = 0;
+        for (const auto& record : engine::AudioPlayLog::Records()) n += record.clip == "btn";
+        return n;
+    };
+    auto shares = [&] {
+        int n = 0;
+        for (const auto& call : native->Calls()) n += call.method == "shareText";
+        return n;
+    };
+    const std::string line = "调用代理层share:" + GameFrameEntry::GetModule<LangModule>()->Get("GL.Share_Title") +
+                             ",https://play.google.com/store/apps/details?id=com.korvane.playbox";
+    const struct {
+        const char* button;
+        int shared;
+    } cases[] = {{"btnShare", 1}, {"GDPRBtn", 0}, {"btnFeedBack", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto button = panel->viewObject->transform()->Find(c.button);
+        ASSERT_TRUE(button);
+        EXPECT_FALSE(button->gameObject()->activeSelf()) << "hidden when the window opens";
+        // A later version may show it again; a tap on it then answers.
+        button->gameObject()->SetActive(true);
+        StepFrames(2);
+        const int soundsBefore = clicks(), sharesBefore = shares(), linesBefore = log().CountContaining(line);
+        ASSERT_TRUE(engine::testing::ui::ClickPath(c.button, panel->viewObject));
+        StepFrames(5);
+        EXPECT_EQ(clicks(), soundsBefore + 1);
+        EXPECT_EQ(shares(), sharesBefore + c.shared);
+        EXPECT_EQ(log().CountContaining(line), linesBefore + c.shared);
+        button->gameObject()->SetActive(false);
+    }
+    // None of them starts the game.
+    EXPECT_FALSE(MineGameMain::EnterGame);
+    panel->OnStartClick();
+    EXPECT_TRUE(MineGameMain::EnterGame);
 }
 
 TEST_F(GearloftStartTest, LayerRecordsParseLeniently) {

@@ -1,95 +1,72 @@
-// The game's own start-up fills every hook its layers reach upward through: started as the app
-// starts it, no hook is left for a test to fill, and an empty one says so in the log.
+// The game's own start-up fills every hook its layers reach upward through, and leaving the game
+// empties them: asked of the hook registry, so a hook added later is checked without a list.
 #include <string>
-#include <vector>
 
+#include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/hook/Hook.h"
 #include "games/gearloft/core/GearloftHooks.h"
-#include "games/gearloft/core/HookCall.h"
-#include "games/gearloft/core/hint/HintPointExtend.h"
-#include "games/gearloft/economy/EconomyWorld.h"
-#include "games/gearloft/economy/ItemsControl.h"
-#include "games/gearloft/meta/TaskSystemControl.h"
-#include "games/gearloft/meta/activity/AppNotifyControl.h"
-#include "games/gearloft/meta/activity/TreasureCtrl.h"
-#include "games/gearloft/meta/guide/GuideArrowTarget.h"
-#include "games/gearloft/meta/hint/HintSources.h"
-#include "games/gearloft/meta/hint/HitPointControl.h"
-#include "games/gearloft/ui/MainSceneTopUI.h"
-#include "games/gearloft/ui/guide/GuideUI.h"
-#include "games/gearloft/world/WorldHooks.h"
-#include "games/gearloft/world/port/PortControl.h"
+#include "games/gearloft/root/MineGameMain.h"
 #include "tests/games/gearloft/root/GearloftGameTest.h"
+#include "tests/support/HookCheck.h"
 
 namespace Proj_Gearloft::testing {
 namespace {
 
-using HooksInstalledTest = GearloftGameTest;
+using GameFrame::HookRegistry;
 
-struct HookState {
-    const char* name;
-    bool set;
+constexpr const char* kGame = "Proj_Gearloft";
+constexpr const char* kEmptyLine = "is empty: nothing installed it";
+
+class HooksInstalledTest : public GearloftGameTest {
+protected:
+    void Leave() {
+        MsgDispatcher::SendMessage("ReadyExitGame");
+        StepFrames(10);
+    }
 };
 
-#define HOOK(h) HookState{#h, static_cast<bool>(h)}
-
-std::vector<HookState> AllHooks() {
-    return {
-        HOOK(GearloftHooks::unlockStallNum), HOOK(GearloftHooks::openStallNum), HOOK(GearloftHooks::stallLevel),
-        HOOK(GearloftHooks::collectTimes), HOOK(GearloftHooks::carShowTimes), HOOK(GearloftHooks::productSpeed),
-        HOOK(GearloftHooks::portBuffTime), HOOK(GearloftHooks::addPortCollectionMoney), HOOK(GearloftHooks::ownedCars),
-        HOOK(GearloftHooks::isResearchOver), HOOK(GearloftHooks::getItem), HOOK(GearloftHooks::itemForProduct),
-        HOOK(GearloftHooks::guideState), HOOK(GearloftHooks::guideModuleOpen), HOOK(GearloftHooks::guideMoney),
-        HOOK(GearloftHooks::SendClickTarget), HOOK(GearloftHooks::SendGuideOverEvent),
-        HOOK(GearloftHooks::StartGuideEvent), HOOK(GearloftHooks::dailyTaskCount), HOOK(GearloftHooks::dailyTaskText),
-        HOOK(GearloftHooks::showTip), HOOK(GearloftHooks::cutMaskShader), HOOK(GearloftHooks::listBand),
-        HOOK(HintPointExtend::attachTarget), HOOK(HintPointExtend::removeTarget),
-        HOOK(EconomyWorld::stallRecord), HOOK(EconomyWorld::productSpeed), HOOK(EconomyWorld::productSpeedWhole),
-        HOOK(EconomyWorld::allMapRate), HOOK(EconomyWorld::createPortBuffOwner), HOOK(EconomyWorld::portAddTime),
-        HOOK(EconomyWorld::guideWindowOpen), HOOK(EconomyWorld::offlineWindowOpen),
-        HOOK(EconomyWorld::showOfflineWindow), HOOK(EconomyWorld::refreshOfflineWindow),
-        HOOK(EconomyWorld::selectedStalls), HOOK(EconomyWorld::stallOffLineEffect),
-        HOOK(ItemsControl::openRewardWindow), HOOK(ItemsControl::openRewardWindowWithVideo),
-        HOOK(ItemsControl::addRewardBuffer),
-        HOOK(WorldHooks::createMoneyEffect), HOOK(WorldHooks::disposeMoneyEffect), HOOK(WorldHooks::sceneOp),
-        HOOK(PortControl::overlayReady), HOOK(PortControl::onOverlayReady),
-        HOOK(TaskSystemControl::sellTime), HOOK(AppNotifyManager::enteredGame),
-        HOOK(TreasureCtrl::openUnlockTreasureUI), HOOK(TreasureCtrl::setTreasureState),
-        HOOK(HitPointControl::loadTemplate), HOOK(GuideArrowTarget3D::showStallGuide),
-        HOOK(HintSources::carShowHintRate), HOOK(HintSources::carShowNextStok), HOOK(HintSources::carShowCD),
-        HOOK(HintSources::carShowCountDown), HOOK(HintSources::portT), HOOK(HintSources::portT2),
-        HOOK(HintSources::portIsInPort), HOOK(HintSources::portCDTime), HOOK(HintSources::stallAddUpMoney),
-        HOOK(HintSources::anyStallInLoop), HOOK(HintSources::sellCD), HOOK(HintSources::sellTime),
-        HOOK(HintSources::researchByGold), HOOK(HintSources::researchByStock), HOOK(HintSources::mapId),
-        HOOK(HintSources::checkReBuild), HOOK(HintSources::achievementHideRedPoint),
-        HOOK(HintSources::dailyTaskHideRedPoint), HOOK(HintSources::goldSupplyFirstOpen),
-        HOOK(UI::MainSceneTopUI::travelRunning), HOOK(UI::MainSceneTopUI::openCarShow),
-        HOOK(UI::GuideUI::showStallFingerAnima),
-    };
+TEST_F(HooksInstalledTest, StartingTheGameFillsEveryHookAndLeavingItEmptiesThem) {
+    ASSERT_FALSE(HookRegistry::OfOwner(kGame).empty());
+    EnterGearloft();
+    FinishTutorial();
+    EXPECT_TRUE(
+        engine::testing::NoEmptyHooks({kGame, GameFrame::HookOwner::App, GameFrame::HookOwner::RunningGame}));
+    EXPECT_FALSE(log().Contains(kEmptyLine));
+    Leave();
+    EXPECT_TRUE(engine::testing::NoInstalledHooks({kGame, GameFrame::HookOwner::RunningGame}));
 }
 
-#undef HOOK
-
-TEST_F(HooksInstalledTest, StartingTheGameFillsEveryHook) {
+TEST_F(HooksInstalledTest, TheSecondStartFillsThemAgain) {
     EnterGearloft();
-    for (const HookState& hook : AllHooks()) EXPECT_TRUE(hook.set) << hook.name << " is left empty by the game";
-    EXPECT_FALSE(log().Contains("hook not installed"));
+    Leave();
+    ASSERT_TRUE(StepUntil([] { return !MineGameMain::EnterGame; }));
+    EnterGearloft();
+    EXPECT_TRUE(engine::testing::NoEmptyHooks({kGame, GameFrame::HookOwner::RunningGame}))
+        << "on the second start";
+    Leave();
 }
 
-TEST_F(HooksInstalledTest, AnEmptyHookLogsItsNameOnceAndAnswersNeutrally) {
+TEST_F(HooksInstalledTest, AHookNothingFillsIsNamedAndItsCallsLogOnceAndAnswerNeutrally) {
+    GameFrame::Hook<int32_t(int32_t)> unfilled{"HooksInstalledTest::unfilled", kGame};
     EnterGearloft();
-    auto saved = GearloftHooks::openStallNum;
-    GearloftHooks::openStallNum = {};
-    EXPECT_EQ(HookCall(GearloftHooks::openStallNum, "GearloftHooks::openStallNum"), 0);
-    EXPECT_EQ(HookCall(GearloftHooks::openStallNum, "GearloftHooks::openStallNum"), 0);
-    GearloftHooks::openStallNum = saved;
+    EXPECT_EQ(HookRegistry::Names(HookRegistry::Empty(kGame)), "HooksInstalledTest::unfilled");
+    EXPECT_EQ(unfilled(7), 0);
+    EXPECT_EQ(unfilled(7), 0);
     int lines = 0;
     for (const auto& line : log().lines()) {
-        if (line.text.find("hook not installed: GearloftHooks::openStallNum") != std::string::npos) {
-            EXPECT_EQ(line.level, LogLevel::Error);
-            ++lines;
-        }
+        if (line.text.find("HooksInstalledTest::unfilled") == std::string::npos) continue;
+        EXPECT_EQ(line.level, LogLevel::Error);
+        EXPECT_NE(line.text.find(kEmptyLine), std::string::npos) << line.text;
+        ++lines;
     }
     EXPECT_EQ(lines, 1);
+    // A test may replace an installed answer for its run and put it back.
+    const auto saved = GearloftHooks::openStallNum.function();
+    ASSERT_TRUE(saved);
+    GearloftHooks::openStallNum = [] { return 42; };
+    EXPECT_EQ(GearloftHooks::openStallNum(), 42);
+    GearloftHooks::openStallNum = saved;
+    EXPECT_NE(GearloftHooks::openStallNum(), 42);
 }
 
 }  // namespace

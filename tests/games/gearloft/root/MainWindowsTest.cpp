@@ -9,6 +9,8 @@
 #include "framework/ui/audio/VoiceType.h"
 #include "games/gearloft/economy/IapController.h"
 #include "games/gearloft/root/MineGameMain.h"
+#include "games/gearloft/ui/LoadingUI.h"
+#include "games/gearloft/ui/MainPanelUI.h"
 #include "games/gearloft/ui/main/IapWindows.h"
 #include "games/gearloft/ui/main/SettingUI.h"
 #include "sdk/bridge/PLXSDKManager.h"
@@ -109,6 +111,41 @@ TEST_F(MainWindowsTest, ServiceButtonsFollowTheirSwitchesAndTheLanguage) {
     PLXSDKManager::Instance()->SetSDKFunctionState(SDKOpenFunction::ShowShare, false);
     auto window = OpenWindow<UI::SettingUI>();
     EXPECT_FALSE(window->ShareBtn->gameObject()->activeSelf());
+}
+
+TEST_F(MainWindowsTest, TitleAndLoadingWindowsShowTheLogoOfTheLanguage) {
+    // The launcher's languages: the five the game ships.
+    LangModule::GetAPPLangType(LocalELangLibrary::ZH_CN | LocalELangLibrary::ZH_TW | LocalELangLibrary::EN |
+                                   LocalELangLibrary::JA | LocalELangLibrary::KO,
+                               ELangType::ZH_CN);
+    EnterGearloft();
+    // Languages without a logo of their own (and so without texts: the app falls back to its
+    // default) show the simplified-Chinese one.
+    const struct {
+        ELangType language;
+        const char* logo;
+    } cases[] = {{ELangType::ZH_CN, "logo_zh_cn"}, {ELangType::ZH_TW, "logo_zh_tw"}, {ELangType::EN, "logo_en"},
+                 {ELangType::JA, "logo_ja"},       {ELangType::KO, "logo_ko"},       {ELangType::RU, "logo_zh_cn"},
+                 {ELangType::AR, "logo_zh_cn"}};
+    auto ui = GameFrameEntry::GetModule<UIModule>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logo);
+        GameFrameEntry::GetModule<LangModule>()->SetLangType(c.language);
+        auto title = OpenWindow<UI::MainPanelUI>({engine::Box(false)});
+        ASSERT_TRUE(title);
+        auto logo = title->viewObject->transform()->Find("imgLogo");
+        ASSERT_TRUE(logo && logo->gameObject()->activeInHierarchy());
+        EXPECT_EQ(SpriteName(logo->gameObject()), c.logo);
+        ui->CloseForName("MainPanelUI");
+        ASSERT_TRUE(StepUntil([&] { return !IsOpen("MainPanelUI"); }));
+        auto loading = OpenWindow<UI::LoadingUI>();
+        ASSERT_TRUE(loading);
+        logo = loading->viewObject->transform()->Find("imgLogo");
+        ASSERT_TRUE(logo && logo->gameObject()->activeInHierarchy());
+        EXPECT_EQ(SpriteName(logo->gameObject()), c.logo);
+        ui->CloseForName("LoadingUI");
+        ASSERT_TRUE(StepUntil([&] { return !IsOpen("LoadingUI"); }));
+    }
 }
 
 TEST_F(MainWindowsTest, UnfinishedOrderWindowAnswersOnceAndCloses) {

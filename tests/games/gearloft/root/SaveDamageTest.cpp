@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/economy/BoxControl.h"
+#include "games/gearloft/economy/EconomyClock.h"
 #include "games/gearloft/economy/OfflineControl.h"
 #include "games/gearloft/economy/ResearchControl.h"
 #include "games/gearloft/economy/research/ResearchManager.h"
@@ -178,6 +180,109 @@ TEST_F(SaveDamageTest, ValuesOutOfRangeAreRefusedByFieldAndTheRestIsKept) {
     for (const char* key : {"ResearchManager", "OfflineManager", "PlayerManager", "BoxManager"}) {
         SCOPED_TRACE(key);
         EXPECT_EQ(KeptAside(key).size(), 1u);
+    }
+}
+
+// One damage at a time, through the game's real loaders and shipped tables: a bare word where
+// a number goes (NaN included), a null, an entry no table row has, a file holding none of the
+// record's fields, and exit times cut or after now. Each keeps the player's other values, leaves
+// a byte-identical copy of the damaged file beside it by the time the next save replaced it,
+// and logs an error line naming it.
+TEST_F(SaveDamageTest, EachDamageKeepsACopyAnErrorLineAndTheOtherValues) {
+    const auto saved = FirstSession();
+    for (const char* key : {"PlayerManager", "TaskManager", "CarTypeManager", "GoldSupplyManager", "DailyTaskManager",
+                            "GuideManager", "ResearchManager", "OfflineManager"}) {
+        ASSERT_TRUE(saved.count(key)) << key << " was not saved by the first session";
+    }
+    const json player = json::parse(saved.at("PlayerManager"));
+    const std::string glod = player["Glod"].get<std::string>();
+    const size_t diamonds = saved.at("PlayerManager").find("\"Diamond\":25");
+    ASSERT_NE(diamonds, std::string::npos);
+    // The player record with its diamonds replaced by `text`, as a hand or a disk might leave it.
+    auto playerWith = [&](const std::string& text) {
+        std::string damaged = saved.at("PlayerManager");
+        return damaged.replace(diamonds, std::string("\"Diamond\":25").size(), "\"Diamond\":" + text);
+    };
+    // A list of the saved file with one more entry, a copy of its first under an id no row has.
+    auto withUnknownEntry = [&](const std::string& key, const std::string& list, const std::vector<std::string>& idPath) {
+        json document = json::parse(saved.at(key));
+        EXPECT_FALSE(document[list].empty()) << key;
+        if (document[list].empty()) return saved.at(key);
+        json entry = document[list][0];
+        json* id = &entry;
+        for (const std::string& part : idPath) id = &(*id)[part];
+        *id = 999999;
+        document[list].push_back(entry);
+        return document.dump();
+    };
+    json research = json::parse(saved.at("ResearchManager"));
+    research["id"].push_back(999999);
+    research["count"].push_back(1);
+    const int64_t now = EconomyClock::Now();
+    struct Case {
+        const char* name;
+        std::string key;
+        std::string text;
+        // Whether the file's own values other than the damaged one are read (the player record).
+        bool playerKept;
+    };
+    const std::vector<Case> cases = {
+        {"NaN", "PlayerManager", playerWith("NaN"), false},
+        {"bare word", "PlayerManager", playerWith("plenty"), false},
+        {"null", "PlayerManager", playerWith("null"), true},
+        {"no fields", "PlayerManager", "{}", false},
+        {"task no row has", "TaskManager", withUnknownEntry("TaskManager", "datas", {"id"}), true},
+        {"car no row has", "CarTypeManager", withUnknownEntry("CarTypeManager", "carTypeList", {"carId"}), true},
+        {"offer no row has", "GoldSupplyManager", withUnknownEntry("GoldSupplyManager", "dataList", {"config", "id"}), true},
+        {"daily task no row has", "DailyTaskManager", withUnknownEntry("DailyTaskManager", "dataList", {"id"}), true},
+        {"guide step no row has", "GuideManager", withUnknownEntry("GuideManager", "datas", {"SID"}), true},
+        {"research no row has", "ResearchManager", research.dump(), true},
+        {"tasks {}", "TaskManager", "{}", true},
+        {"stalls {}", "StallManager", "{}", true},
+        {"car show {}", "CarShowManager", "{}", true},
+        {"map of other keys", "MapManager", R"({"unknown":1})", true},
+        {"cut exit time", "OfflineManager", "17987", true},
+        {"exit time after now", "OfflineManager", std::to_string(now + 30 * 86400), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(saved.count(c.key)) << c.key << " was not saved by the first session";
+        for (const auto& [key, text] : saved) Damage(key, text);
+        for (const auto& [key, text] : saved) {
+            for (const fs::path& old : KeptAside(key)) fs::remove(old);
+        }
+        Damage(c.key, c.text);
+        std::ifstream in(DataFile(c.key), std::ios::binary);
+        const std::string damaged{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        log().Clear();
+        bool offlineShown = false;
+        EnterGearloft();
+        EXPECT_TRUE(MineGameMain::EnterGame);
+        offlineShown = OfflineControl::I().offlineMgr && !OfflineControl::I().offlineMgr->haveGet;
+        EXPECT_TRUE(LoggedErrorOf(c.key)) << "no error line names " << c.key;
+        // The player's other values: the diamonds of the first session, or the gold of the same
+        // record beside a damaged diamond count.
+        if (c.key != "PlayerManager") {
+            EXPECT_EQ(Player::PlayerControl::I().Diamond(), 25);
+        } else if (c.playerKept) {
+            EXPECT_EQ(Player::PlayerControl::I().glods(), engine::BigInteger::Parse(glod));
+            EXPECT_EQ(Player::PlayerControl::I().Diamond(), 0);
+        }
+        if (c.key == "OfflineManager") {
+            EXPECT_FALSE(offlineShown) << "no offline earnings for a damaged exit time";
+            EXPECT_GE(OfflineControl::I().offlineMgr->exitTime, now);
+        }
+        engine().SendApplicationFocus(false);
+        const auto kept = KeptAside(c.key);
+        ASSERT_EQ(kept.size(), 1u);
+        std::ifstream aside(kept.front(), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), std::istreambuf_iterator<char>()), damaged);
+        for (const auto& [key, text] : saved) {
+            if (key != c.key) {
+                EXPECT_TRUE(KeptAside(key).empty()) << key << " was kept aside too";
+            }
+        }
+        Leave();
     }
 }
 

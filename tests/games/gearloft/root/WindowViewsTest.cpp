@@ -261,7 +261,7 @@ TEST_F(WindowViewsTest, EveryButtonOfEveryWindowDoesSomething) {
     // The treasure window shows a running treasure: started as a supply-plane claim starts it,
     // by a player with the stalls it asks for.
     {
-        auto unlocked = GearloftHooks::unlockStallNum;
+        const auto unlocked = GearloftHooks::unlockStallNum.function();
         GearloftHooks::unlockStallNum = [] { return 9; };
         MsgDispatcher::SendMessage("StartActivity");
         GearloftHooks::unlockStallNum = unlocked;
@@ -310,6 +310,8 @@ TEST_F(WindowViewsTest, EveryButtonOfEveryWindowDoesSomething) {
         }
     };
     int pressed = 0;
+    // Per cell path, the presses that took their cell off the list (a one-time claim).
+    std::map<std::string, int> claimed;
     for (const engine::TypeInfo* type : Windows()) {
         const std::string windowName(type->Name());
         // Every switch and button a player can press, as (path, which of the elements with that
@@ -349,6 +351,9 @@ TEST_F(WindowViewsTest, EveryButtonOfEveryWindowDoesSomething) {
             for (const auto& [elementPath, go] : buttonsOf(window)) {
                 if (elementPath == path && found++ == nth) target = go;
             }
+            // A claim pressed before (a finished task's receive button) is no longer offered: the
+            // cells of the same path after it moved up by one, and the last one is gone.
+            if (!target && found > 0 && found <= nth && claimed[path] >= nth - found + 1) continue;
             // As long as the press is given to show its effect, so countdowns that tick by
             // themselves show up as moving.
             constexpr int kSettle = 30;
@@ -376,6 +381,11 @@ TEST_F(WindowViewsTest, EveryButtonOfEveryWindowDoesSomething) {
             for (const auto& [key, value] : idle)
                 effect = effect || (key.starts_with("window ") && !after.contains(key));
             if (tapped) ++pressed;
+            if (tapped && window->viewObject) {
+                int left = 0;
+                for (const auto& [elementPath, go] : buttonsOf(window)) left += elementPath == path ? 1 : 0;
+                if (left < found) ++claimed[path];
+            }
             if (!kDecorative.contains(name)) {
                 EXPECT_TRUE(tapped) << "not reachable by a tap (" << TopHit(target) << ")";
                 if (!kNothingToDo.contains(name)) {

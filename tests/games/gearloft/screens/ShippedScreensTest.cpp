@@ -17,11 +17,13 @@
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/lang/LangModule.h"
 #include "framework/ui/UIModule.h"
 #include "games/gearloft/core/effect/GaussPanelScript.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/economy/CarTypeControl.h"
 #include "games/gearloft/economy/ItemsControl.h"
+#include "games/gearloft/ui/MainPanelUI.h"
 #include "games/gearloft/ui/reward/PubRewardPopUI.h"
 #include "games/gearloft/ui/travel/AutoShowUI.h"
 #include "games/gearloft/ui/welfare/GoldSupplyUI.h"
@@ -136,6 +138,49 @@ TEST_F(ShippedScreensTest, CarShowEndsWithItsRewardPopup) {
     Shoot("gearloft_car_show_reward.png");
     // The popup lists the show's stock and boxes, and its backdrop blurs the factory behind it.
     EXPECT_TRUE(popup->viewObject->transform()->Find("imgMask")->gameObject()->GetComponent<Gauss::GaussPanelScript>());
+}
+
+// The title window draws the logo picture of the device's language: the shipped logos carry one
+// gold stud per place of their language in the list (simplified Chinese one, English three,
+// Korean five), drawn where the plate is otherwise blue.
+TEST_F(ShippedScreensTest, TitleWindowDrawsTheLogoOfTheLanguage) {
+    // The launcher's languages: the five the game ships.
+    LangModule::GetAPPLangType(LocalELangLibrary::ZH_CN | LocalELangLibrary::ZH_TW | LocalELangLibrary::EN |
+                                   LocalELangLibrary::JA | LocalELangLibrary::KO,
+                               ELangType::ZH_CN);
+    EnterGearloft();
+    FinishTutorial();
+    const struct {
+        ELangType language;
+        int studs;
+        const char* file;
+    } cases[] = {{ELangType::EN, 3, "gearloft_title_en.png"}, {ELangType::KO, 5, "gearloft_title_ko.png"},
+                 {ELangType::ZH_CN, 1, "gearloft_title_zh_cn.png"}};
+    auto ui = GameFrameEntry::GetModule<UIModule>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        GameFrameEntry::GetModule<LangModule>()->SetLangType(c.language);
+        auto title = OpenWindow<UI::MainPanelUI>();
+        ASSERT_TRUE(title);
+        const auto shot = Shoot(c.file);
+        auto logo = title->viewObject->transform()->Find("imgLogo");
+        ASSERT_TRUE(logo);
+        engine::Vector3 corners[4];
+        logo.As<engine::RectTransform>()->GetWorldCorners(corners);
+        const float width = corners[2].x - corners[0].x, height = corners[1].y - corners[0].y;
+        // The studs' centres on the 256 x 96 picture: 19 + 16 k across, 13 down.
+        for (int k = 0; k < 5; ++k) {
+            const int x = static_cast<int>(corners[0].x + width * (19.0f + 16.0f * static_cast<float>(k)) / 256.0f);
+            const int y = shot.height - static_cast<int>(corners[1].y - height * 13.0f / 96.0f);
+            const uint32_t p = shot.At(x, y);
+            const int r = static_cast<int>(p >> 24), g = static_cast<int>((p >> 16) & 0xFF), b = static_cast<int>((p >> 8) & 0xFF);
+            const bool gold = r > 200 && g > 160 && b < 140;
+            const bool blue = b > r + 40;
+            EXPECT_TRUE(k < c.studs ? gold : blue) << "stud " << k << ": " << r << "," << g << "," << b;
+        }
+        ui->CloseForName("MainPanelUI");
+        ASSERT_TRUE(StepUntil([&] { return !ui->GetUI("MainPanelUI"); }, 300));
+    }
 }
 
 // The reward popup's backdrop dims the factory behind it and blurs it: along the function bar,

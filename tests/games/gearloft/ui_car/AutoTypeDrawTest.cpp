@@ -2,9 +2,12 @@
 // (one at a time, counts and prices checked again before use, pay or nothing, finishing after
 // the window closed), the blueprint pages with their cells and progress, the series tab.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/ui/widgets/UILangText.h"
+#include "games/gearloft/core/AchievementType.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
@@ -18,6 +21,7 @@
 #include "games/gearloft/core/module/ModuleOpenControl.h"
 #include "games/gearloft/ui/reward/PubRewardPopUI.h"
 #include "tests/games/gearloft/ui_car/CarWindowsTest.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace Proj_Gearloft::testing {
 namespace {
@@ -177,6 +181,41 @@ TEST_F(AutoTypeDrawTest, OpeningOneBoxUsesOneBoxOnceHoweverOftenItIsPressed) {
     ASSERT_TRUE(FinishDraw());
     EXPECT_EQ(Boxes().CuCount(), 1);
     EXPECT_EQ(Uses(4001), 2);
+}
+
+TEST_F(AutoTypeDrawTest, EachBoxKindTappedOpenReportsItsAchievementKind) {
+    EnterGearloft();
+    // Past the tutorial, whose overlay would take the taps.
+    FinishTutorial();
+    auto w = OpenDraw();
+    ASSERT_TRUE(w);
+    std::vector<engine::Box> reported;
+    auto listener = MsgDispatcher::EventHandler([&](const engine::BoxArray* args) {
+        if (args && !args->empty()) reported.push_back((*args)[0]);
+    });
+    MsgDispatcher::AddEventListener("CheckAchievement", listener);
+    const struct {
+        const char* button;
+        AchievementType kind;
+    } cases[] = {{"ATDAwardItem1/btnOpen1", AchievementType::OpenMysticalBox},
+                 {"ATDAwardItem2/btnOpen2", AchievementType::OpenGoldBox},
+                 {"ATDAwardItem3/btnOpen3", AchievementType::OpenGorgeousBox}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        SetCounts(1, 1, 1);
+        StepFrames(2);
+        reported.clear();
+        ASSERT_TRUE(engine::testing::ui::ClickPath(std::string("objAutoTypeDrawArea/objATDAwardArea/") + c.button,
+                                                   w->viewObject));
+        ASSERT_TRUE(FinishDraw());
+        ASSERT_EQ(reported.size(), 1u);
+        // The kind travels as the enumeration, so a listener reads it by type as well as by value.
+        const AchievementType* kind = reported[0].TryGet<AchievementType>();
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(*kind, c.kind);
+        EXPECT_EQ(static_cast<int>(*kind), 71 + static_cast<int>(&c - cases));
+    }
+    MsgDispatcher::RemoveEventListener("CheckAchievement", listener);
 }
 
 TEST_F(AutoTypeDrawTest, OpenAllTakesTheCountHeldWhenTheBoxesAreUsedAndADrawEndsAfterTheWindowClosed) {

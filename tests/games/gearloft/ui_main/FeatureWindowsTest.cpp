@@ -7,6 +7,7 @@
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/ui/widgets/TextVerticalGradientTwoColor.h"
+#include "games/gearloft/core/art/ColorArtControl.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/economy/CarTypeControl.h"
 #include "games/gearloft/economy/OfflineControl.h"
@@ -283,6 +284,73 @@ TEST_F(FeatureWindowsTest, SalesWindowReportsItsStateAndTheFreeGrantActsOnce) {
     window->OpenSellUI();
     EXPECT_TRUE(window->isVisible());
     EXPECT_GT(Lines("上报:打开销售弹窗时"), before);
+}
+
+TEST_F(FeatureWindowsTest, SalesWindowPromisesTheHoursItsGrantAdds) {
+    EnterGearloft();
+    auto sales = DataManagerPool::Instance().GetModel<SellManager>();
+    ASSERT_TRUE(sales);
+    Video(true);
+    const std::string hours = std::to_string(sales->sellAddSellTime);
+    const struct {
+        ELangType language;
+        std::string workInfo, addTime;
+    } cases[] = {{ELangType::ZH_CN, "每次增加" + hours + "小时工作时间", "+" + hours + "小时"},
+                 {ELangType::EN, "Each grant adds " + hours + " h of work time", "+" + hours + " h"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.addTime);
+        GameFrameEntry::GetModule<LangModule>()->SetLangType(c.language);
+        sales->SetTime(0);
+        sales->GetSellData().guide_AddTime = 0;
+        auto window = OpenWindow<UI::SellUI>();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->textSellWorkInfo->text(), c.workInfo);
+        EXPECT_EQ(window->textAddSellTimeAD->text(), c.addTime);
+        EXPECT_EQ(window->textAddSellTimeNotAd->text(), c.addTime);
+        // The free grant tapped on the screen adds the hours the buttons name.
+        ASSERT_TRUE(ui::ClickPath("objSellArea/objSellAdver/btnAddSellTime", window->viewObject));
+        StepFrames(2);
+        const float granted = sales->GetSellData().time;
+        EXPECT_LE(granted, static_cast<float>(sales->sellAddSellTime) * 3600.0f);
+        EXPECT_GT(granted, static_cast<float>(sales->sellAddSellTime) * 3600.0f - 5.0f);
+        Ui()->Close<UI::SellUI>();
+        ASSERT_TRUE(Closed("SellUI"));
+    }
+}
+
+TEST_F(FeatureWindowsTest, GreyedCaptionsReturnToTheColourTheColourTableNames) {
+    EnterGearloft();
+    // The shipped caption colour, not the plain white a text without its colour key falls back to.
+    const engine::Color caption = ColorArt::ColorArtControl::GetColor("btn_caption");
+    ASSERT_FALSE(caption == engine::Color::white());
+    auto sales = DataManagerPool::Instance().GetModel<SellManager>();
+    auto port = DataManagerPool::Instance().GetModel<PortManager>();
+    ASSERT_TRUE(sales && port);
+    port->SetTime(0);
+    PortControl::I().IsInPort = false;
+    const struct {
+        const char* what;
+        bool available;
+    } cases[] = {{"unavailable", false}, {"available", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The sales window's video caption: grey at the upper bound, its colour below it.
+        Video(true);
+        sales->SetTime(c.available ? 0.0f : static_cast<float>(sales->sellBuffTimeUpper) * 3600.0f);
+        auto sell = OpenWindow<UI::SellUI>();
+        ASSERT_TRUE(sell);
+        EXPECT_EQ(sell->textAddSellTimeAD->color() == caption, c.available);
+        Ui()->Close<UI::SellUI>();
+        ASSERT_TRUE(Closed("SellUI"));
+        // The harbour's open caption: grey while the cooldown runs without videos, its colour once over.
+        Video(false);
+        port->SetCDTime(c.available ? 0 : 600);
+        auto harbour = OpenWindow<UI::HarborOpenUI>();
+        ASSERT_TRUE(harbour);
+        EXPECT_EQ(harbour->textHarborOpen->color() == caption, c.available);
+        Ui()->Close<UI::HarborOpenUI>();
+        ASSERT_TRUE(Closed("HarborOpenUI"));
+    }
 }
 
 TEST_F(FeatureWindowsTest, SalesReportsWithoutAVideoAndAtTheUpperBound) {

@@ -1,9 +1,12 @@
-// Gearloft's main screen, its title panel and every window of the game, drawn at the two screen
-// sizes the game ships for, pass the layout check: nothing visible overlaps, nothing to tap lies
-// off the screen, no text runs out of its rect.
+// Gearloft's main screen (in its first tutorial step and in play), its title panel and every
+// window of the game, drawn at the two screen sizes the game ships for on a Chinese and on an
+// English phone, pass the layout check: nothing visible overlaps, nothing to tap lies off the
+// screen, no text runs out of its rect or off the screen, nothing is drawn with a missing
+// picture, and on the English phone no text is Chinese.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,10 +14,13 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/lang/LangModule.h"
+#include "framework/kernel/lang/LocalLangLibrary.h"
 #include "framework/ui/BaseUI.h"
 #include "games/gearloft/economy/ItemsControl.h"
 #include "games/gearloft/ui/MainSceneFunUI.h"
 #include "games/gearloft/ui/reward/PubRewardPopUI.h"
+#include "native/NativeLayer.h"
 #include "sdk/bridge/PLXSDKManager.h"
 #include "tests/games/gearloft/ui_main/UiMainTest.h"
 #include "tests/support/LayoutCheck.h"
@@ -27,6 +33,7 @@ using engine::testing::LayoutCheck;
 
 struct Size {
     int w, h;
+    bool english = false;
 };
 
 class Layout : public UiMainTest, public ::testing::WithParamInterface<Size> {
@@ -34,6 +41,15 @@ protected:
     void SetUp() override {
         UiMainTest::SetUp();
         engine::Screen::SetResolution(GetParam().w, GetParam().h);
+        // The stand-in phone is Chinese unless told otherwise; the launcher settles the app's
+        // language from it before the game starts.
+        native_ = native::NativeLayer::Install();
+        if (GetParam().english) native_->SetAnswer("getSystemLanguage", 0);
+        using GameFrame::LocalELangLibrary;
+        GameFrame::LangModule::GetAPPLangType(LocalELangLibrary::ZH_CN | LocalELangLibrary::ZH_TW |
+                                                  LocalELangLibrary::EN | LocalELangLibrary::JA |
+                                                  LocalELangLibrary::KO,
+                                              GameFrame::ELangType::ZH_CN);
         // Every service the native layer can switch on is on, so every button the bars can show is shown.
         PLXSDKManager::nativeSwitchQuery = [](SDKOpenFunction) { return true; };
     }
@@ -44,11 +60,14 @@ protected:
     // The red dots and purchase marks on the buttons take no taps, so they need no declaring; the
     // windows dim what lies below them.
     static LayoutCheck::Options MainScreenOptions() { return {}; }
-    void ExpectClean(const std::string& screen, const LayoutCheck::Options& o) {
+    void ExpectClean(const std::string& screen, LayoutCheck::Options o) {
+        o.latinOnly = GetParam().english;
         auto offences = LayoutCheck::Run(o);
-        EXPECT_TRUE(offences.empty()) << screen << " at " << GetParam().w << "x" << GetParam().h << ":\n"
+        EXPECT_TRUE(offences.empty()) << screen << " at " << GetParam().w << "x" << GetParam().h
+                                      << (GetParam().english ? " in English" : "") << ":\n"
                                       << LayoutCheck::Describe(offences);
     }
+    std::shared_ptr<native::NativeLayer> native_;
     // The game's own windows: every reflected window class, without the bases several share.
     static std::vector<const engine::TypeInfo*> Windows() {
         std::vector<const engine::TypeInfo*> windows;
@@ -170,8 +189,13 @@ TEST_P(Layout, EveryWindow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Layout, ::testing::Values(Size{720, 1280}, Size{1080, 2160}),
-                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+INSTANTIATE_TEST_SUITE_P(Sizes, Layout,
+                         ::testing::Values(Size{720, 1280}, Size{1080, 2160}, Size{720, 1280, true},
+                                           Size{1080, 2160, true}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h) +
+                                    (info.param.english ? "_en" : "");
+                         });
 
 }  // namespace
 }  // namespace Proj_Gearloft::testing

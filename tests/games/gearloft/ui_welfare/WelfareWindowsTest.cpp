@@ -369,7 +369,7 @@ TEST_F(WelfareWindowsTest, GiftCellsSkipBadIdsColoursNeedFourPartsAndNoBagCloses
 TEST_F(WelfareWindowsTest, TheGiftPurchaseBuysTheBagOnShowInEitherMode) {
     Enter();
     std::vector<std::string> bought;
-    Items::RealMoneyHooks::Instance().buy = [&bought](const std::string& key) { bought.push_back(key); };
+    Items::RealMoneyHooks::buy = [&bought](const std::string& key) { bought.push_back(key); };
     for (bool design : {false, true}) {
         SCOPED_TRACE(design);
         if (design) {
@@ -462,6 +462,55 @@ TEST_F(WelfareWindowsTest, TasksListClaimableFirstInGreenAndAClaimPaysOnceAndHid
         if (cell->data.state == 1) cell->ReceiveBtn_Click();
     }
     EXPECT_EQ(popups.size(), 1u);
+}
+
+TEST_F(WelfareWindowsTest, TaskWindowBannersAndClaimedStampsShowThePictureOfTheLanguage) {
+    // The launcher's languages: the five the game ships.
+    LangModule::GetAPPLangType(LocalELangLibrary::ZH_CN | LocalELangLibrary::ZH_TW | LocalELangLibrary::EN |
+                                   LocalELangLibrary::JA | LocalELangLibrary::KO,
+                               ELangType::ZH_CN);
+    Enter();
+    // A claimed achievement whose chain goes on stays listed with its stamp.
+    auto& achievements = AchievementCtrl::I();
+    std::shared_ptr<AchievementData> claimed;
+    for (const auto& [id, row] : achievements.GetAchievementDic()) {
+        if (!claimed && row->config.next == 0) claimed = row;
+    }
+    ASSERT_TRUE(claimed);
+    claimed->state = AchievementState::Received;
+    const struct {
+        ELangType language;
+        const char* suffix;
+    } cases[] = {{ELangType::ZH_TW, "tw"}, {ELangType::EN, "en"}, {ELangType::JA, "ja"},
+                 {ELangType::KO, "ko"},    {ELangType::ZH_CN, "cn"}};
+    auto banner = [](const std::shared_ptr<BaseUI>& window) {
+        auto image = window->viewObject->transform()->Find("Panel/imgBanner");
+        return image ? SpriteName(image->gameObject()) : std::string("<none>");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        GameFrameEntry::GetModule<LangModule>()->SetLangType(c.language);
+        const std::string tail = std::string("_") + c.suffix;
+        auto daily = Show<DailyTaskUI>();
+        ASSERT_TRUE(daily);
+        StepFrames(10);
+        EXPECT_EQ(banner(daily), "PublicLangS_banner_daily" + tail);
+        daily->CloseUI();
+        ASSERT_TRUE(Closed<DailyTaskUI>());
+        auto awards = Show<AchievementUI>();
+        ASSERT_TRUE(awards);
+        StepFrames(10);
+        EXPECT_EQ(banner(awards), "PublicLangS_banner_achieve" + tail);
+        std::shared_ptr<TaskItem> stamped;
+        for (auto& cell : awards->itemList) {
+            if (cell->data.id == claimed->id) stamped = cell;
+        }
+        ASSERT_TRUE(stamped);
+        ASSERT_TRUE(Shown(stamped->ReceiveImg));
+        EXPECT_EQ(SpriteName(stamped->ReceiveImg), "PublicLangS_GetReward" + tail);
+        awards->CloseUI();
+        ASSERT_TRUE(Closed<AchievementUI>());
+    }
 }
 
 // ---- seven-day sign-in ----

@@ -1,4 +1,5 @@
 // FloorTest: entering and leaving the floor, and the stall, gold, car and touch helpers.
+#include "framework/kernel/hook/Hook.h"
 #include "tests/games/gearloft/world/FloorTest.h"
 
 #include "engine/input/InputInjector.h"
@@ -18,12 +19,12 @@ namespace Proj_Gearloft::testing {
 
 void FloorTest::SetUp() {
     GearloftGameTest::SetUp();
-    WorldHooks::Reset();
+    GameFrame::HookRegistry::ClearOwner("Proj_Gearloft");
     SetWallClock(2026, 3, 2, 10, 0, 0);
 }
 
 void FloorTest::TearDown() {
-    WorldHooks::Reset();
+    GameFrame::HookRegistry::ClearOwner("Proj_Gearloft");
     GearloftGameTest::TearDown();
 }
 

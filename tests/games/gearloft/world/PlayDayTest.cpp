@@ -281,8 +281,7 @@ TEST_F(PlayDayTest, AFirstDayByTapsOnly) {
         }
         return DailyTaskState::Lock;
     };
-    // 71 counts copper boxes opened; the draw window reports it by its number.
-    EXPECT_EQ(firstOfKind(static_cast<AchievementType>(71)), DailyTaskState::CanReceive);
+    EXPECT_EQ(firstOfKind(AchievementType::OpenMysticalBox), DailyTaskState::CanReceive);
     EXPECT_EQ(firstOfKind(AchievementType::AutoShowCount), DailyTaskState::CanReceive);
     auto wealth = [&] {
         auto& player = Player::PlayerControl::I();

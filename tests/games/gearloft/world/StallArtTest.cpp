@@ -18,6 +18,10 @@ protected:
     static std::string Sprite(const engine::Ref<engine::SpriteRenderer>& renderer) {
         return renderer && renderer->sprite ? renderer->sprite->name() : std::string();
     }
+    // The picture's texture is the atlas, not the floor's blank stand-in.
+    static bool FromAtlas(const engine::Ref<engine::SpriteRenderer>& renderer) {
+        return renderer && renderer->sprite && renderer->sprite->texture() && renderer->sprite->texture()->width() > 4;
+    }
 };
 
 TEST_F(StallArtTest, SeatsAndCarsAreDrawnFromTheirAtlases) {

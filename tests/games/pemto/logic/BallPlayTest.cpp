@@ -1,5 +1,6 @@
 // Balls on the physics table: launching, resting, merging, tools, the line and the game's end.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -18,6 +19,26 @@
 
 namespace Proj_pemto::testing {
 namespace {
+
+// A ball's number keeps facing the table camera while the ball rolls and turns, at any frame time.
+TEST_F(PemtoTest, BallNumbersFaceTheCameraWhileTheBallsRoll) {
+    BallControl& c = Start();
+    auto ball = Place(3, {0, Radius(3), 10});
+    ball->ballRigidbody->SetVelocity(Vector3(4, 0, -3));
+    ball->ballRigidbody->SetAngularVelocity(Vector3(0, 5, 9));
+    auto camera = c.launcherView->tableCamera->transform();
+    for (float dt : {0.02f, 0.033f, 0.011f}) {
+        StepFrames(12, dt);
+        auto labels = ball->GetComponentsInChildren<Text3D>();
+        ASSERT_FALSE(labels.empty()) << "the ball shows its number";
+        for (const auto& label : labels) {
+            auto canvas = label->transform()->Find("Text3DCanvas");
+            ASSERT_TRUE(canvas);
+            const float dot = engine::Quaternion::Dot(canvas->rotation(), camera->rotation());
+            EXPECT_NEAR(std::fabs(dot), 1.0f, 1e-4f) << "frame time " << dt;
+        }
+    }
+}
 
 TEST_F(PemtoTest, LaunchedBallRollsDownTheTableAndComesToRest) {
     BallControl& c = Start();

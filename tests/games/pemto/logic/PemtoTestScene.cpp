@@ -2,6 +2,7 @@
 #include "tests/games/pemto/logic/PemtoTestScene.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/core/Behaviour.h"
@@ -23,8 +24,19 @@
 #include "games/pemto/logic/LevelControl.h"
 #include "games/pemto/logic/PlayHost.h"
 #include "games/pemto/logic/Skin.h"
+#include "games/pemto/root/MineGameMain.h"
 
 namespace Proj_pemto::testing {
+
+// The game's root, only to apply its engine settings (the shared defaults, then the ball game's
+// heavier gravity and lower sleep threshold) as its start does.
+class RootSettings : public MineGameMain {
+public:
+    void Apply() {
+        MineGameDefaultProjectSetting();
+        ApplyProjectSettings();
+    }
+};
 
 // Updates the controllers each frame in registration order, as the logic module does.
 class ControllerDriver : public engine::Behaviour {
@@ -108,6 +120,8 @@ void PemtoTest::Reopen(bool save) {
     Dispose(save);
     InitControllers();
 }
+
+void PemtoTest::ApplyGameEngineSettings() { std::make_shared<RootSettings>()->Apply(); }
 
 LocalPlayHost& PemtoTest::H() { return *PlayHost::Local(); }
 

@@ -54,6 +54,9 @@ protected:
     void RestartApp();
     // A later visit to the game: everything saved, torn down, and brought up again.
     void Reopen(bool save = true);
+    // The engine settings the game's root applies when it starts (its gravity, sleep threshold,
+    // fixed step); the fixture otherwise plays under the engine's defaults.
+    static void ApplyGameEngineSettings();
     static LocalPlayHost& H();
     // Builds the play scene with the given launch count and waits for the table to come up.
     BallControl& Start(int launches = 30);

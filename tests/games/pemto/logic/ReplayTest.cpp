@@ -1,5 +1,6 @@
-// A level played from a fixed seed with a scripted series of launches; the state after every
-// step (physics world, balls and score) must match the stored recording. To record a new file
+// A level played from a fixed seed with a scripted series of launches, under the game's own
+// engine settings (gravity, sleep threshold, fixed step); the state after every step (physics
+// world, balls and score) must match the stored recording. To record a new file
 // after an intended change: PLAYBOX_RECORD_GOLDEN=1 games_pemto_logic_tests --gtest_filter=*Replay*
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@ class PemtoReplay : public PemtoTest {
 protected:
     std::vector<uint64_t> Run() {
         engine::Random::InitState(kSeed);
+        ApplyGameEngineSettings();
         BallControl& c = Start(12);
         const float aims[] = {0.0f, -3.0f, 2.5f, 5.0f, -5.5f, 1.0f, -1.5f, 4.0f, -4.0f, 0.5f, 3.0f, -2.0f};
         int shot = 0;

@@ -1,8 +1,10 @@
 // The saved table layout, the next-ball pick and the game's tables.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "framework/kernel/data/DataManagerHelper.h"
@@ -12,6 +14,7 @@
 #include "games/pemto/logic/LevelControl.h"
 #include "games/pemto/logic/PlayHost.h"
 #include "games/pemto/logic/Skin.h"
+#include "games/pemto/root/BallTask.h"
 #include "games/pemto/root/Player.h"
 #include "tests/support/LogCapture.h"
 
@@ -124,10 +127,17 @@ TEST_F(PemtoTest, DamagedTableAndSkinSavesAreKeptAsideBeforeTheyAreReplaced) {
     } cases[] = {
         {"BallManager", R"({"ballDatas":[{"ballPointId":3,"posX":1.0,"po)", true},
         {"BallManager", "\x01\x02 not json", false},
+        // A bare word where a number goes, a null, and a file holding none of the record's members.
+        {"BallManager", R"({"ballDatas":[],"tool_colorBall":NaN})", false},
+        {"BallManager", "{}", false},
+        {"BallManager", R"({"ballDatas":[],"tool_colorBall":3,"isFinishToolGuide":null})", true},
         {"BallManager", R"({"ballDatas":[{"ballPointId":"x"}],"tool_colorBall":2})", true},
         {"SkinManager", R"({"useBallSkinId":1001,"skinLo)", true},
         {"SkinManager", "{broken", false},
         {"SkinManager", R"({"useBallSkinId":"no","skinLocks":[{"id":"x"}]})", true},
+        {"SkinManager", R"({"useBallSkinId":null,"skinLocks":[]})", true},
+        {"SkinManager", R"({"useBallSkinId":lots,"skinLocks":[]})", false},
+        {"SkinManager", R"({"other":1})", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.model) + ": " + c.text);
@@ -145,6 +155,136 @@ TEST_F(PemtoTest, DamagedTableAndSkinSavesAreKeptAsideBeforeTheyAreReplaced) {
     EXPECT_EQ(BallControl::I().ColorBallCount(), 2) << "what could be read is kept";
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "BallManager"));
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "SkinManager"));
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The player record damaged one way at a time and read by the game's loader over the shipped
+// tables: an error line names the file, what could be read stays, and a byte-identical copy of
+// the damaged file lies beside it by the time the next save has replaced it.
+TEST_F(PemtoTest, EachDamageOfThePlayerRecordIsLoggedKeptAsideAndTheRestKept) {
+    Player::PlayerUserData good = Player::PlayerManager::NewRecord();
+    good.gameOver = false;
+    good.levelOver = false;
+    good.highestScore = 777;
+    good.gold = 55;
+    const std::string text = GameFrame::Json::ToJson(good);
+    auto with = [&](const std::string& field, const std::string& value) {
+        const std::string member = "\"" + field + "\":";
+        std::string damaged = text;
+        const size_t at = damaged.find(member);
+        EXPECT_NE(at, std::string::npos) << field;
+        const size_t end = damaged.find_first_of(",}", at + member.size());
+        return damaged.replace(at + member.size(), end - at - member.size(), value);
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        // Whether the rest of the record is read (the best score stays).
+        bool restKept;
+        int gold;
+        int levelId;
+    };
+    const int first = ConfigMgr::Instance().FirstLevelId();
+    const int last = ConfigMgr::Instance().LastLevelId();
+    const std::vector<Case> cases = {
+        {"NaN", with("gold", "NaN"), false, 0, first},
+        {"bare word", with("gold", "nonsense"), false, 0, first},
+        {"null", with("gold", "null"), true, 0, good.levelId},
+        {"no fields", "{}", false, 0, first},
+        {"past the last level", with("levelId", "2147483647"), true, 55, last},
+        {"below zero", with("gold", "-5"), true, 0, good.levelId},
+    };
+    const std::filesystem::path file = GameFrame::DataManagerHelper::LocalDataPath("PlayerManager");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : std::filesystem::directory_iterator(file.parent_path())) {
+            if (e.path().filename().string().rfind("PlayerManager.txt.corrupt-", 0) == 0) std::filesystem::remove(e.path());
+        }
+        Player::PlayerManager writer;
+        writer.SaveLocalData(c.text);
+        const std::string damaged = Bytes(file);
+        log().Clear();
+        Player::PlayerManager player;
+        player.OnInit();
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "PlayerManager.txt")) << "an error line names the file";
+        EXPECT_EQ(player.userData.highestScore, c.restKept ? 777 : 0);
+        EXPECT_EQ(player.userData.gold, c.gold);
+        EXPECT_EQ(player.userData.levelId, c.levelId);
+        player.OnSave();
+        EXPECT_EQ(KeptCopies("PlayerManager"), 1);
+        for (const auto& e : std::filesystem::directory_iterator(file.parent_path())) {
+            if (e.path().filename().string().rfind("PlayerManager.txt.corrupt-", 0) == 0) {
+                EXPECT_EQ(Bytes(e.path()), damaged);
+            }
+        }
+    }
+}
+
+// The task record read by the game's loader over the shipped task table: a task id no row has
+// (the one under way, the last one) is read as no task, with an error line naming the file and
+// the id, and the file is kept aside byte for byte before the next save; the rest stays.
+TEST_F(PemtoTest, SavedTaskIdsTheTableDoesNotHaveAreDroppedAndTheFileKeptAside) {
+    ASSERT_TRUE(ConfigMgr::Instance().BallTask(2) && ConfigMgr::Instance().BallTask(3));
+    ASSERT_FALSE(ConfigMgr::Instance().BallTask(99));
+    struct Case {
+        const char* name;
+        int taskId;
+        int lastTaskId;
+        // What the record reads as.
+        int readTaskId;
+        bool readInTask;
+        int readParam;
+        int readLastTaskId;
+        const char* dropped;  // how many ids the error line names, and which ("" for none)
+    };
+    const Case cases[] = {
+        {"known ids", 2, 3, 2, true, 4, 3, ""},
+        {"unknown task under way", 99, 3, 0, false, 0, 3, "1 task ids (99)"},
+        {"unknown last task", 2, 42, 2, true, 4, -1, "1 task ids (42)"},
+        {"both unknown", -7, 0, 0, false, 0, -1, "2 task ids (-7, 0)"},
+    };
+    const std::filesystem::path file = GameFrame::DataManagerHelper::LocalDataPath("BallTaskManager");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : std::filesystem::directory_iterator(file.parent_path())) {
+            if (e.path().filename().string().rfind("BallTaskManager.txt.corrupt-", 0) == 0) std::filesystem::remove(e.path());
+        }
+        BallTask::BallTaskUserData saved;
+        saved.taskId = c.taskId;
+        saved.isInTask = true;
+        saved.param = 4;
+        saved.taskTime = 30;
+        saved.lastTaskId = c.lastTaskId;
+        saved.taskCD = 12.5;
+        BallTask::BallTaskManager writer;
+        writer.SaveLocalData(GameFrame::Json::ToJson(saved));
+        const std::string damaged = Bytes(file);
+        log().Clear();
+        BallTask::BallTaskManager tasks;
+        tasks.OnInit();
+        EXPECT_EQ(tasks.userData.taskId, c.readTaskId);
+        EXPECT_EQ(tasks.userData.isInTask, c.readInTask);
+        EXPECT_EQ(tasks.userData.param, c.readParam);
+        EXPECT_EQ(tasks.userData.lastTaskId, c.readLastTaskId);
+        EXPECT_DOUBLE_EQ(tasks.userData.taskCD, 12.5) << "the rest of the record is kept";
+        tasks.OnSave();
+        if (*c.dropped) {
+            EXPECT_TRUE(log().Contains(engine::LogLevel::Error, std::string("BallTaskManager.txt holds ") + c.dropped));
+            ASSERT_EQ(KeptCopies("BallTaskManager"), 1);
+            for (const auto& e : std::filesystem::directory_iterator(file.parent_path())) {
+                if (e.path().filename().string().rfind("BallTaskManager.txt.corrupt-", 0) == 0) {
+                    EXPECT_EQ(Bytes(e.path()), damaged);
+                }
+            }
+        } else {
+            EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+            EXPECT_EQ(KeptCopies("BallTaskManager"), 0);
+        }
+    }
 }
 
 // A saved level the table does not have (a damaged file, a shorter table) is read as the nearest

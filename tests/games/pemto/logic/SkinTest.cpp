@@ -4,6 +4,7 @@
 #include "engine/scene/MeshRenderer.h"
 #include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/data/UserDataPrefs.h"
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/logic/Config.h"
 #include "games/pemto/logic/PlayHost.h"
@@ -72,6 +73,30 @@ TEST_F(PemtoSkin, AFileCutShortKeepsTheSkinsSavedBeforeTheCut) {
     EXPECT_TRUE(m.playerSkinData[1002].isUnlock);
     EXPECT_EQ(m.playerSkinData[1002].lockParam, 2);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "SkinManager.txt is cut short"));
+}
+
+// The city game's unlock keys are read when the controller starts: every piece between the ";"
+// that is a number, logged in green.
+TEST_F(PemtoSkin, CityGameUnlockKeysAreReadAtStartAndLogged) {
+    struct Case {
+        const char* stored;
+        std::vector<int> keys;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"3;x;;7", {3, 7}, "皮肤获得到的数据: 3;7;"}, Case{"", {}, "皮肤获得到的数据: <"},
+                          Case{"12", {12}, "皮肤获得到的数据: 12;"}}) {
+        SCOPED_TRACE(c.stored);
+        GameFrame::UserDataPrefs::SetString(GameCollectionConst::nelt3D_pemto_SkinUnlockInfo, c.stored);
+        log().Clear();
+        Reopen();
+        EXPECT_EQ(SkinControl::I().nelk_pemto_SkinUnlockList, c.keys);
+        EXPECT_TRUE(log().Contains(std::string("<color=#00FF00>") + c.logged)) << "logged in green";
+    }
+    // Read once: a key stored later counts from the next start.
+    GameFrame::UserDataPrefs::SetString(GameCollectionConst::nelt3D_pemto_SkinUnlockInfo, "5");
+    EXPECT_EQ(SkinControl::I().nelk_pemto_SkinUnlockList, std::vector<int>{12});
+    SkinControl::I().GameCollection_InitSkinInfo();
+    EXPECT_EQ(SkinControl::I().nelk_pemto_SkinUnlockList, std::vector<int>{5});
 }
 
 TEST_F(PemtoSkin, FreeUnlockTestByKind) {

@@ -86,7 +86,7 @@ protected:
         EngineTest::TearDown();
     }
     static void Reset() {
-        PemtoWindows::Reset();
+        GameFrame::HookRegistry::ClearOwner(PemtoWindows::Owner);
         Ball::BallControl::ResetInstance();
         LevelControl::ResetInstance();
         Skin::SkinControl::ResetInstance();

@@ -9,6 +9,8 @@
 #include "engine/physics/Physics.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/ProcedureManager.h"
+#include "framework/kernel/core/GameFrameHooks.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/launch/GameRootRegistry.h"
 #include "games/pemto/GameRegistration.h"
@@ -22,6 +24,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/QualitySettings.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SaveReads.h"
 
 namespace Proj_pemto::testing {
 namespace {
@@ -60,6 +63,14 @@ protected:
         } catch (const std::exception&) {
             return false;  // no procedure registered yet
         }
+    }
+    // The game's way back to the app's menu, as its home button takes it.
+    void BackToMenu() {
+        GameFrame::GameFrameHooks::Current().isGameHomeVorixEngine = [] { return true; };
+        const int menus = menuScenes;
+        GameFrame::GameFrameEntry::BackToGameGameMenu();
+        ASSERT_TRUE(StepUntil([&] { return menuScenes == menus + 1; }, 600)) << "the menu never came back";
+        StepFrames(10);
     }
     std::shared_ptr<native::NativeLayer> native_;
 };
@@ -206,6 +217,34 @@ TEST_F(PemtoStart, MissingConfigurationBundleEndsTheLoadingWithAWayBackToTheMenu
     GameFrame::GameFrameEntry::StartGame("Proj_pemto", "SampleScene");
     GameFrame::testing::ExpectMissingConfigLeadsBackToMenu<MineGameMain>(
         [&](std::function<bool()> done) { return StepUntil(done, 900); }, menuScenes);
+}
+
+// Started from the menu and left as the player leaves it: the last saves go out as the game goes
+// away, and nothing of the game that has gone is asked on the way.
+TEST_F(PemtoStart, LeavingTheGameBackToTheMenuLogsNoError) {
+    GameFrame::GameFrameEntry::StartGame("Proj_pemto", "SampleScene");
+    ASSERT_TRUE(StepUntil([] { return InMainProcedure(); }, 600));
+    StepFrames(30);
+    engine::testing::LogCapture log;
+    BackToMenu();
+    for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    // The record went out as the game went away.
+    EXPECT_TRUE(log.Contains("保存文件:UserData.txt"));
+    EXPECT_FALSE(GameFrame::DataManagerHelper::ReadLocalDataFile("PlayerManager").empty());
+}
+
+// A start on the saves of an earlier run reads each save file of the game once.
+TEST_F(PemtoStart, TheSecondStartReadsEachSaveFileOnce) {
+    GameFrame::GameFrameEntry::StartGame("Proj_pemto", "SampleScene");
+    ASSERT_TRUE(StepUntil([] { return InMainProcedure(); }, 600));
+    StepFrames(30);
+    BackToMenu();
+
+    const auto before = GameFrame::DataManagerHelper::LocalReads();
+    GameFrame::GameFrameEntry::StartGame("Proj_pemto", "SampleScene");
+    ASSERT_TRUE(StepUntil([] { return InMainProcedure(); }, 600));
+    StepFrames(30);
+    EXPECT_TRUE(engine::testing::EachSaveReadOnce(before));
 }
 
 }  // namespace

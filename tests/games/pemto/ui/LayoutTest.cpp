@@ -1,10 +1,13 @@
-// The ball game's play screen and every window, drawn at the two screen sizes the game ships for,
-// pass the layout check: nothing visible overlaps, nothing to tap lies off the screen, no text
-// runs out of its rect.
+// The ball game's play screen and every window, drawn at the two screen sizes the game ships for
+// on a Chinese and on an English phone, pass the layout check: nothing visible overlaps, nothing
+// to tap lies off the screen, no text runs out of its rect or off the screen, nothing is drawn
+// with a missing picture, and on the English phone no text is Chinese.
 #include <functional>
 #include <string>
 
 #include "engine/ui/Screen.h"
+#include "framework/kernel/lang/LangModule.h"
+#include "framework/kernel/lang/LocalLangLibrary.h"
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/logic/Config.h"
 #include "games/pemto/root/PemtoWindows.h"
@@ -14,6 +17,7 @@
 #include "games/pemto/ui/RoundEndWindows.h"
 #include "games/pemto/ui/SkinUI.h"
 #include "games/pemto/ui/TaskWindows.h"
+#include "native/NativeLayer.h"
 #include "tests/games/pemto/ui/PemtoPlayFixture.h"
 #include "tests/support/LayoutCheck.h"
 
@@ -24,6 +28,7 @@ using engine::testing::LayoutCheck;
 
 struct Size {
     int w, h;
+    bool english = false;
 };
 
 class PemtoLayout : public PemtoPlay, public ::testing::WithParamInterface<Size> {
@@ -31,6 +36,15 @@ protected:
     void SetUp() override {
         PemtoPlay::SetUp();
         engine::Screen::SetResolution(GetParam().w, GetParam().h);
+        if (GetParam().english) {
+            // An English phone: the launcher settles the app's language before the game starts.
+            native_->SetAnswer("getSystemLanguage", 0);
+            using GameFrame::LocalELangLibrary;
+            GameFrame::LangModule::GetAPPLangType(LocalELangLibrary::ZH_CN | LocalELangLibrary::ZH_TW |
+                                                      LocalELangLibrary::EN | LocalELangLibrary::JA |
+                                                      LocalELangLibrary::KO,
+                                                  GameFrame::ELangType::ZH_CN);
+        }
     }
     void TearDown() override {
         engine::Screen::Reset();
@@ -41,8 +55,10 @@ protected:
         LayoutCheck::Options o;
         // The anti-addiction notice of the home screen runs across its bar, clipped by it, on purpose.
         o.ignored = {"AntiAddictionTxt"};
+        o.latinOnly = GetParam().english;
         auto offences = LayoutCheck::Run(o);
-        EXPECT_TRUE(offences.empty()) << screen << " at " << GetParam().w << "x" << GetParam().h << ":\n"
+        EXPECT_TRUE(offences.empty()) << screen << " at " << GetParam().w << "x" << GetParam().h
+                                      << (GetParam().english ? " in English" : "") << ":\n"
                                       << LayoutCheck::Describe(offences);
     }
     // Opens a window the way `open` does, looks at it once its opening has played, closes it.
@@ -67,6 +83,10 @@ TEST_P(PemtoLayout, PlayScreenAndEveryWindow) {
     EnterGame();
     StepSeconds(1.0f);
     ExpectClean("play screen");
+    // During play: two balls of a number meet on the table and merge.
+    PlacePair(2);
+    StepSeconds(1.0f);
+    ExpectClean("play screen after a merge");
     CheckWindow<PauseUI>("PauseUI");
     CheckWindow<GameSettleUI>("GameSettleUI", [] { PemtoWindows::openSettleUI(); });
     CheckWindow<RescueUI>("RescueUI");
@@ -96,8 +116,13 @@ TEST_P(PemtoLayout, PlayScreenAndEveryWindow) {
     GameFrame::MsgDispatcher::SendMessage(GlobalEventType::GuideUI_GuideOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PemtoLayout, ::testing::Values(Size{720, 1280}, Size{1080, 2160}),
-                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+INSTANTIATE_TEST_SUITE_P(Sizes, PemtoLayout,
+                         ::testing::Values(Size{720, 1280}, Size{1080, 2160}, Size{720, 1280, true},
+                                           Size{1080, 2160, true}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h) +
+                                    (info.param.english ? "_en" : "");
+                         });
 
 }  // namespace
 }  // namespace Proj_pemto::testing

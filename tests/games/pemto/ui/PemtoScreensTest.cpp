@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/Texture2D.h"
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "framework/kernel/lang/LangModule.h"
@@ -73,6 +76,28 @@ protected:
         return image && image->sprite() ? image->sprite()->name() : std::string();
     }
 };
+
+// Each of the eleven balls of the set in use wears its own drawing (tinted by its colour), so two
+// numbers never look alike but for their colour.
+TEST_F(PemtoScreens, EveryBallOfTheSetWearsItsOwnPicture) {
+    EnterGame();
+    Skin::SkinControl& skins = Skin::SkinControl::I();
+    auto picture = [&](int index) {
+        auto model = skins.GetBallModel(index, skins.BallSkinId());
+        auto renderer = model ? model->GetComponent<engine::MeshRenderer>() : Ref<engine::MeshRenderer>();
+        if (!renderer || renderer->sharedMaterials.empty() || !renderer->sharedMaterials[0]) return std::string();
+        auto texture = renderer->sharedMaterials[0]->mainTexture();
+        return texture ? texture->name() : std::string();
+    };
+    for (int frame = 0; frame < 120 && picture(10).empty(); ++frame) StepFrames(1);
+    ASSERT_FALSE(picture(10).empty()) << "the balls' pictures never loaded";
+    std::set<std::string> names;
+    for (int index = 0; index <= 10; ++index) {
+        EXPECT_FALSE(picture(index).empty()) << "ball " << index << " has no picture";
+        names.insert(picture(index));
+    }
+    EXPECT_EQ(names.size(), 11u) << "two balls share a picture";
+}
 
 TEST_F(PemtoScreens, SkinBadgesFollowTheFreeUnlockOnceASecondOfGameTime) {
     EnterGame();
@@ -430,10 +455,20 @@ TEST_F(PemtoScreens, BackdropCirclesDriftAlongClosedPathsForEver) {
     EXPECT_EQ(view->circles.size(), 30u);
     EXPECT_EQ(view->circleParent->transform()->childCount(), 30);
     EXPECT_NE(view->circle->transform()->parent(), view->circleParent->transform()) << "the loaded instance stays outside";
+    EXPECT_FALSE(view->circle->activeInHierarchy()) << "the source of the copies is not drawn";
     EXPECT_EQ(panel->transform()->position(), engine::Vector3(0, -1, 1));
     for (const auto& [i, circle] : view->circles) {
         const float s = circle->transform()->localScale().x;
         EXPECT_TRUE(s >= 0.3f && s <= 1.0f) << s;
+        EXPECT_TRUE(circle->activeInHierarchy());
+        // Every circle is drawn with its picture, never the plain white of a renderer without one.
+        auto renderers = circle->GetComponentsInChildren<engine::MeshRenderer>();
+        ASSERT_FALSE(renderers.empty());
+        for (const auto& r : renderers) {
+            auto material = r->sharedMaterial();
+            ASSERT_TRUE(material && material->mainTexture()) << "circle " << i << " has no picture";
+            EXPECT_EQ(material->mainTexture()->name(), BgPanelView::circlePicture);
+        }
     }
     // The end of a path restarts it from the origin, where every path begins.
     auto& tween = view->circlesMovePath.at(0);

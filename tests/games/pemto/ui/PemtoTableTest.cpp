@@ -15,6 +15,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/SpriteRenderer.h"
@@ -25,10 +26,13 @@
 #include "games/pemto/logic/Config.h"
 #include "games/pemto/logic/LevelControl.h"
 #include "games/pemto/logic/Skin.h"
+#include "games/pemto/logic/PlaneView.h"
 #include "games/pemto/logic/Text3D.h"
+#include "games/pemto/root/SceneAdapt.h"
 #include "games/pemto/root/Player.h"
 #include "games/pemto/ui/RewardWindows.h"
 #include "games/pemto/ui/RoundEndWindows.h"
+#include "games/pemto/ui/SceneWidgets.h"
 #include "games/pemto/ui/SkinUI.h"
 #include "tests/support/UiTestHelpers.h"
 
@@ -112,6 +116,54 @@ protected:
     }
     static void Run(engine::Routine routine) { GameFrame::UpdateManager::Instance()->StartCoroutine(std::move(routine)); }
 };
+
+// The scene's own components sit where the game puts them: the table plane's pointer view, the
+// touch area's trigger pinned to the stretched area, the table's look lists on the scene view,
+// the 3D buttons' colliders sized to their models and the preview textures' multisampling.
+TEST_F(PemtoTable, ThePlaySceneCarriesItsSceneComponents) {
+    EnterGame();
+    auto plane = engine::GameObject::Find("table_plane");
+    ASSERT_TRUE(plane);
+    EXPECT_TRUE(plane->GetComponent<Ball::PlaneView>());
+
+    auto area = engine::GameObject::Find("objTouchCollider");
+    ASSERT_TRUE(area);
+    EXPECT_TRUE(area->GetComponent<StaticColliderMono>());
+    ASSERT_TRUE(area->GetComponent<engine::BoxCollider>());
+    EXPECT_TRUE(area->GetComponent<engine::BoxCollider>()->isTrigger);
+    EXPECT_TRUE(area->GetComponent<TableTouchAdapt>() == nullptr && area->transform()->parent()->GetComponent<TableTouchAdapt>());
+    area->transform()->SetLocalPosition(Vector3(0, 3, 0));
+    area->transform()->SetLocalScale(Vector3(2, 2, 2));
+    StepFrames(2, 0.02f);
+    EXPECT_EQ(area->transform()->localPosition(), Vector3(0, 0, 0)) << "pinned back to its parent each fixed step";
+    EXPECT_EQ(area->transform()->localScale(), Vector3(1, 1, 1));
+
+    auto lists = BallControl::I().sceneView->GetComponent<SetBallMat>();
+    ASSERT_TRUE(lists);
+    EXPECT_FALSE(lists->mats.empty());
+    EXPECT_FALSE(lists->obj.empty());
+
+    for (const auto& button : {Launcher().objToolSkin, Launcher().objToolColor, Launcher().objToolBrake}) {
+        ASSERT_TRUE(button);
+        SCOPED_TRACE(button->name());
+        auto colliders = button->GetComponents<engine::Collider>();
+        ASSERT_EQ(colliders.size(), 1u) << "one box, made when the button starts";
+        auto box = colliders[0].As<engine::BoxCollider>();
+        ASSERT_TRUE(box);
+        // As large as the largest model along each axis: the button's base and the ball on it.
+        auto model = button->transform()->Find("obj");
+        ASSERT_TRUE(model);
+        const Vector3 ball = model->GetComponent<engine::MeshRenderer>()->bounds().size();
+        EXPECT_GE(box->size.x, 2.4f - 1e-3f);
+        EXPECT_GE(box->size.z, 2.4f - 1e-3f);
+        EXPECT_GE(box->size.y, ball.y - 1e-3f);
+    }
+
+    ASSERT_TRUE(UIcameraMono::I);
+    EXPECT_EQ(UIcameraMono::I->RimgTaskBall()->antiAliasing(), 4);
+    EXPECT_EQ(UIcameraMono::I->RimgCompoundBall()->antiAliasing(), 4);
+    EXPECT_EQ(UIcameraMono::I->RimgTaskBall()->width(), 200);
+}
 
 TEST_F(PemtoTable, EachTableSkinLoadsItsOwnSceneAndTheTableWearsIt) {
     EnterGame();

@@ -1,5 +1,5 @@
-// The ball game as it ships: every window hook installed by the game's own registration, and the
-// 3D buttons on the table answering a tap on the drawn screen.
+// The ball game as it ships: every hook installed by the game's own start-up and cleared when it
+// exits, and the 3D buttons on the table answering a tap on the drawn screen.
 #include <functional>
 #include <string>
 #include <utility>
@@ -9,6 +9,8 @@
 #include "engine/scene/MeshRenderer.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Screen.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/GameFrameHooks.h"
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/logic/Config.h"
 #include "games/pemto/logic/IapControl.h"
@@ -27,6 +29,7 @@
 #include "native/NativeLayer.h"
 #include "sdk/services/AdsManager.h"
 #include "tests/games/pemto/ui/PemtoPlayFixture.h"
+#include "tests/support/HookCheck.h"
 #include "tests/support/UiTestHelpers.h"
 
 namespace Proj_pemto::testing {
@@ -48,27 +51,18 @@ protected:
     }
 };
 
-TEST_F(PemtoWiring, EveryWindowHookIsInstalledByTheGamesOwnStartUp) {
+TEST_F(PemtoWiring, StartingTheGameAsTheAppDoesInstallsEveryHookItUsesAndLeavingClearsThem) {
+    namespace HookOwner = GameFrame::HookOwner;
     EnterGame();
-    const std::vector<std::pair<const char*, bool>> hooks = {
-        {"openLoadingUI", static_cast<bool>(PemtoWindows::openLoadingUI)},
-        {"isLoadingUIOpen", static_cast<bool>(PemtoWindows::isLoadingUIOpen)},
-        {"openCompoundUI", static_cast<bool>(PemtoWindows::openCompoundUI)},
-        {"isCompoundUIOpen", static_cast<bool>(PemtoWindows::isCompoundUIOpen)},
-        {"openPassLevelUI", static_cast<bool>(PemtoWindows::openPassLevelUI)},
-        {"openSettleUI", static_cast<bool>(PemtoWindows::openSettleUI)},
-        {"openSkinUI", static_cast<bool>(PemtoWindows::openSkinUI)},
-        {"openNeltStartUI", static_cast<bool>(PemtoWindows::openNeltStartUI)},
-        {"openTaskSucUI", static_cast<bool>(PemtoWindows::openTaskSucUI)},
-        {"openTaskFailUI", static_cast<bool>(PemtoWindows::openTaskFailUI)},
-        {"isTaskSucUIOpen", static_cast<bool>(PemtoWindows::isTaskSucUIOpen)},
-        {"refreshTaskBall", static_cast<bool>(PemtoWindows::refreshTaskBall)},
-        {"refreshTaskBallSkin", static_cast<bool>(PemtoWindows::refreshTaskBallSkin)},
-        {"mainTipDisplay", static_cast<bool>(PemtoWindows::mainTipDisplay)},
-    };
-    for (const auto& [name, set] : hooks) EXPECT_TRUE(set) << name;
+    EXPECT_TRUE(engine::testing::NoEmptyHooks({PemtoWindows::Owner, HookOwner::App, HookOwner::RunningGame}));
     // The play logic reaches the root through the root's own host, not the local stand-in.
     EXPECT_FALSE(PlayHost::Local());
+    // Back to the app's menu: nothing of this game is left to be called inside the next one.
+    GameFrame::GameFrameHooks::Current().isGameHomeVorixEngine = [] { return true; };
+    GameFrame::GameFrameEntry::SetGameMenuSceneName("SampleScene");
+    GameFrame::GameFrameEntry::BackToGameGameMenu();
+    ASSERT_TRUE(StepUntil([this] { return menuScenes > 0; }, 600)) << "never returned to the menu";
+    EXPECT_TRUE(engine::testing::NoInstalledHooks({PemtoWindows::Owner, HookOwner::RunningGame}));
 }
 
 TEST_F(PemtoWiring, SkinButtonOnTheTableOpensTheSkinWindowAndTheCameraMovesBack) {

@@ -1,4 +1,0 @@
-#pragma once
-// The two timed modes of the tile puzzle, as the board reaches them.
-#include "games/brov3d/game/GameBattleMgr.h"
-#include "games/brov3d/game/QuickModeMgr.h"

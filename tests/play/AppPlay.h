@@ -1,0 +1,121 @@
+#pragma once
+// AppPlay: a game played as a person plays it: the app's own loop (app::AppLoop, as
+// `./run.sh --window` runs it) in a window of SDL's offscreen video driver, a fresh data folder,
+// the screen size of the parameter, and input only as SDL mouse events pushed into the window's
+// queue at the screen pixels where the target is drawn. Each play runs with the pacer's real
+// clock and with seeded frame times jittered between 1/120 s and the engine's maximum frame time.
+// What a play checks it reads from the game's state, the log and the drawn frame.
+//
+//   class MyPlay : public play::AppPlay {};
+//   TEST_P(MyPlay, Something) {
+//       StartApp("DwPuzzle");
+//       ASSERT_TRUE(RunUntil([&] { return Shown(button); }, 10));
+//       Tap(button);
+//   }
+//   INSTANTIATE_TEST_SUITE_P(Screens, MyPlay, play::AllRuns(), play::RunName);
+//
+// One app run per process (the games keep process-wide singletons): ctest runs each play on its
+// own; a second play in the same process is run again in a child process of its own.
+#include <functional>
+#include <ostream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/PixelImage.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+namespace app {
+class AppLoop;
+}  // namespace app
+
+namespace play {
+
+enum class FrameClock { Real, Jittered };
+
+struct PlayRun {
+    int width = 720;
+    int height = 1280;
+    FrameClock clock = FrameClock::Real;
+};
+
+// "720x1280 real clock", as gtest prints a run.
+void PrintTo(const PlayRun& run, std::ostream* out);
+
+// Both sizes, each with both clocks.
+std::vector<PlayRun> AllRuns();
+std::string RunName(const ::testing::TestParamInfo<PlayRun>& info);
+
+class AppPlay : public ::testing::TestWithParam<PlayRun> {
+public:
+    AppPlay();
+    ~AppPlay() override;
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the app as `./run.sh --window --game <game>` would (empty: the menu), in the data
+    // folder of this play.
+    void StartApp(const std::string& game);
+    // Runs one frame of the loop; false (failing the play) once the app stopped.
+    bool Frame();
+    // Runs frames until `done` holds, for at most `gameSeconds` of the game's time and
+    // `maxFrames` frames; whether it came true.
+    bool RunUntil(const std::function<bool()>& done, float gameSeconds, int maxFrames = 2000);
+    // Runs frames for `gameSeconds` of the game's time (at least one frame).
+    void RunSeconds(float gameSeconds);
+
+    // A finger's tap at a point of the screen (engine pixels, origin bottom left): the pointer
+    // moves there, the button goes down, stays down for about a tenth of a second, comes up.
+    void TapAt(const engine::Vector2& screenPoint);
+    // Taps where `go` is drawn (the centre of its rectangle on the screen); false (failing the
+    // play) when it is not shown or lies off the screen.
+    bool Tap(const engine::Ref<engine::GameObject>& go);
+    // Presses at `from`, moves to `to` over `steps` frames, holds a moment, releases.
+    void Drag(const engine::Vector2& from, const engine::Vector2& to, int steps = 8);
+
+    // Where `go` is drawn: the centre of its rectangle in screen pixels (origin bottom left); for
+    // a scene object outside the canvases, its position through the main camera.
+    static engine::Vector2 ScreenCenterOf(const engine::Ref<engine::GameObject>& go);
+    static bool Shown(const engine::Ref<engine::GameObject>& go);
+    // The object at a path from the scene roots, or null.
+    static engine::Ref<engine::GameObject> Find(const std::string& path);
+
+    // The frame the window shows now.
+    engine::Render::PixelImage DrawnFrame();
+    // How many pixels differ between two drawn frames within `radius` pixels of a screen point
+    // (origin bottom left, as the engine's).
+    static int PixelsChangedNear(const engine::Render::PixelImage& a, const engine::Render::PixelImage& b,
+                                 const engine::Vector2& screenPoint, int radius);
+    // Saves the drawn frame under the build's test output for a look after a failed play.
+    void SaveFrame(const std::string& name);
+    // Error lines of the log so far, one a line.
+    std::string LogErrors() const;
+
+    engine::testing::LogCapture& log() { return *log_; }
+    app::AppLoop& loop() { return *loop_; }
+    int width() const { return GetParam().width; }
+    int height() const { return GetParam().height; }
+    // Seconds of the game's time (unscaled) run since the app started.
+    double playedSeconds() const { return played_; }
+
+private:
+    void PushMouse(unsigned type, const engine::Vector2& screenPoint);
+    bool RunElsewhere();
+
+    std::unique_ptr<engine::testing::TempDir> data_;
+    std::unique_ptr<engine::testing::LogCapture> log_;
+    std::unique_ptr<app::AppLoop> loop_;
+    std::mt19937 jitter_;
+    double played_ = 0;
+    bool skipped_ = false;
+};
+
+}  // namespace play

@@ -1,0 +1,270 @@
+// The tile puzzle played in the app's window loop by taps on the drawn tiles and buttons: chapter
+// 1 from the home page's start button, level 1 and 2 won, level 3 lost by a full tray, revived by
+// a watched video, its prop used as its guide asks, and won.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/ui/UIModule.h"
+#include "games/brov3d/board/Block.h"
+#include "games/brov3d/board/BlockItem.h"
+#include "games/brov3d/board/Brov3D_GameUI.h"
+#include "games/brov3d/board/GameStateCtr.h"
+#include "games/brov3d/board/LevelMgr.h"
+#include "games/brov3d/board/TrayBox.h"
+#include "games/brov3d/game/PlayerDataCtr.h"
+#include "games/brov3d/ui/Brov3D_StartUI.h"
+#include "games/brov3d/ui/Brov3D_Windows.h"
+#include "tests/play/AppPlay.h"
+#include "tools/brov3d/Brov3DSolver.h"
+
+namespace play {
+namespace {
+
+using namespace Proj_Brov3D;
+
+class Brov3DPlay : public AppPlay {
+protected:
+    static std::shared_ptr<GameFrame::UIModule> UI() {
+        return GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
+    }
+    template <class T>
+    static std::shared_ptr<T> Window() {
+        auto ui = UI();
+        auto w = ui ? ui->GetUI<T>() : nullptr;
+        return w && w->viewObject && w->viewObject->activeInHierarchy() ? w : nullptr;
+    }
+    std::vector<engine::Ref<Block>> Blocks() const {
+        std::vector<engine::Ref<Block>> out;
+        for (const auto& item : LevelMgr::I().BlockItems) out.push_back(item->GetBlock());
+        return out;
+    }
+    IGamePlayState& Play() { return *GameStateCtr::I().PlayState(); }
+    bool BoardBuilt() { return !LevelMgr::I().IsCreatingMap && !LevelMgr::I().BlockItems.empty(); }
+
+    void StartToHome() {
+        StartApp("Proj_Brov3D");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(RunUntil(
+            [] {
+                auto start = Window<Brov3D_StartUI>();
+                return start && start->mLoadViewOver && !UI()->GetUI<Brov3D_LoadUI>() && Window<Brov3D_GameUI>();
+            },
+            120, 8000))
+            << "the home page never came up";
+        RunSeconds(0.5f);
+    }
+
+    // A window's button, once the window has been shown a moment (its opening played).
+    bool PressIn(const std::shared_ptr<GameFrame::BaseUI>& window, const std::string& outlet) {
+        if (!window) return false;
+        RunSeconds(0.6f);
+        return Tap(window->Get(outlet));
+    }
+
+    // No tile moves, and none that matched is still shown.
+    bool TraySettled() {
+        for (const auto& b : Blocks()) {
+            if (b->IsClicked && !b->IsEliminate() && !b->IsFinishMove) return false;
+            if (b->IsEliminate() && b->gameObject()->activeSelf()) return false;
+        }
+        return true;
+    }
+
+    void TapTile(const engine::Ref<Block>& block) {
+        ASSERT_TRUE(Tap(block->gameObject()));
+        ASSERT_TRUE(RunUntil([&] { return block->IsClicked; }, 2)) << "the tile did not take the tap";
+        RunUntil([&] { return TraySettled(); }, 5);
+        RunSeconds(0.1f);
+    }
+
+    void FollowGuide() {
+        for (int guard = 0; guard < 8; ++guard) {
+            auto guide = Window<Brov3D_GuideUI>();
+            if (!guide || !guide->currObject) return;
+            ASSERT_TRUE(Tap(guide->currObject)) << "the guided target cannot be tapped";
+            RunSeconds(0.5f);
+        }
+    }
+
+    std::vector<engine::Ref<Block>> SolverOrder() {
+        std::vector<engine::Ref<Block>> blocks;
+        for (const auto& b : Blocks()) {
+            if (b->OnBoard()) blocks.push_back(b);
+        }
+        std::map<Block*, int> index;
+        for (size_t i = 0; i < blocks.size(); ++i) index[blocks[i].get()] = static_cast<int>(i);
+        brov3d_tools::Board board;
+        std::vector<int> types;
+        board.cells.resize(blocks.size());
+        board.covers.resize(blocks.size());
+        board.below.resize(blocks.size());
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            for (const auto& c : blocks[i]->BindBlock) {
+                if (index.count(c.get())) board.covers[i].push_back(index[c.get()]);
+            }
+            for (const auto& c : blocks[i]->ChainBlock) {
+                if (index.count(c.get())) board.below[i].push_back(index[c.get()]);
+            }
+            types.push_back(blocks[i]->TypeIndex);
+        }
+        brov3d_tools::Play plan = brov3d_tools::Solve(board, types);
+        std::vector<engine::Ref<Block>> order;
+        if (!plan.won) return order;
+        for (int pick : plan.picks) order.push_back(blocks[static_cast<size_t>(pick)]);
+        return order;
+    }
+
+    // A pick order that empties the board from the tray as it stands (never seven unmatched).
+    std::vector<engine::Ref<Block>> OrderFromHere() {
+        std::vector<engine::Ref<Block>> blocks;
+        for (const auto& b : Blocks()) {
+            if (b->OnBoard()) blocks.push_back(b);
+        }
+        std::map<Block*, int> index;
+        for (size_t i = 0; i < blocks.size(); ++i) index[blocks[i].get()] = static_cast<int>(i);
+        const int n = static_cast<int>(blocks.size());
+        std::vector<std::vector<int>> covers(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            for (const auto& c : blocks[static_cast<size_t>(i)]->BindBlock) {
+                if (c && index.count(c.get())) covers[static_cast<size_t>(i)].push_back(index[c.get()]);
+            }
+        }
+        std::map<int, int> tray;
+        for (size_t k = 0; k < Play().tray->blocks.size(); ++k) {
+            if (Play().tray->blocks[k] && Play().tray->nums[k] > 0) ++tray[Play().tray->nums[k]];
+        }
+        std::vector<int> picks;
+        std::vector<bool> taken(static_cast<size_t>(n), false);
+        std::set<std::vector<bool>> dead;
+        int budget = 200000;
+        std::function<bool(int)> search = [&](int unmatched) -> bool {
+            if (static_cast<int>(picks.size()) == n) return true;
+            if (--budget < 0 || dead.count(taken)) return false;
+            std::vector<int> free;
+            for (int i = 0; i < n; ++i) {
+                if (taken[static_cast<size_t>(i)]) continue;
+                bool covered = false;
+                for (int c : covers[static_cast<size_t>(i)]) covered = covered || !taken[static_cast<size_t>(c)];
+                if (!covered) free.push_back(i);
+            }
+            std::stable_sort(free.begin(), free.end(), [&](int a, int b) {
+                return tray[blocks[static_cast<size_t>(a)]->TypeIndex] > tray[blocks[static_cast<size_t>(b)]->TypeIndex];
+            });
+            for (int i : free) {
+                const int type = blocks[static_cast<size_t>(i)]->TypeIndex;
+                const bool completes = tray[type] == 2;
+                const int next = completes ? unmatched - 2 : unmatched + 1;
+                if (next >= 7) continue;
+                taken[static_cast<size_t>(i)] = true;
+                picks.push_back(i);
+                tray[type] = completes ? 0 : tray[type] + 1;
+                if (search(next)) return true;
+                tray[type] = completes ? 2 : tray[type] - 1;
+                picks.pop_back();
+                taken[static_cast<size_t>(i)] = false;
+            }
+            dead.insert(taken);
+            return false;
+        };
+        int unmatched = 0;
+        for (const auto& [type, count] : tray) unmatched += count;
+        std::vector<engine::Ref<Block>> order;
+        if (!search(unmatched)) return order;
+        for (int i : picks) order.push_back(blocks[static_cast<size_t>(i)]);
+        return order;
+    }
+
+    void PassBoard() {
+        ASSERT_NO_FATAL_FAILURE(FollowGuide());
+        RunSeconds(1.0f);
+        auto order = SolverOrder();
+        ASSERT_FALSE(order.empty()) << "the solver found no way through";
+        for (const auto& block : order) ASSERT_NO_FATAL_FAILURE(TapTile(block));
+    }
+
+    void ContinueToNextBoard(int nextLevel) {
+        ASSERT_TRUE(RunUntil([] { return Window<Brov3D_PassUI>() != nullptr; }, 10)) << "no pass window";
+        ASSERT_TRUE(PressIn(Window<Brov3D_PassUI>(), "Btn_Continue"));
+        ASSERT_TRUE(RunUntil([] { return !UI()->GetUI<Brov3D_PassUI>(); }, 10)) << "the pass window stayed";
+        ASSERT_TRUE(RunUntil([&] { return BoardBuilt(); }, 20));
+        RunSeconds(0.5f);
+        ASSERT_EQ(LevelMgr::I().levelId, nextLevel);
+    }
+
+    // Tiles of types the tray does not hold yet (then of types it holds once): the tray fills.
+    void FillTray() {
+        for (int guard = 0; guard < 7; ++guard) {
+            std::map<int, int> inTray;
+            for (const auto& b : Play().tray->blocks) {
+                if (b) ++inTray[b->TypeIndex];
+            }
+            engine::Ref<Block> pick;
+            for (int allowed = 0; allowed <= 1 && !pick; ++allowed) {
+                for (const auto& b : Blocks()) {
+                    if (b->OnBoard() && b->IsCanBeSelected() && inTray[b->TypeIndex] == allowed) {
+                        pick = b;
+                        break;
+                    }
+                }
+            }
+            ASSERT_TRUE(pick) << "no tile left that avoids a match";
+            ASSERT_NO_FATAL_FAILURE(TapTile(pick));
+            if (UI()->GetUI<Brov3D_ReviveUI>() || UI()->GetUI<Brov3D_FailUI>()) return;
+        }
+    }
+};
+
+TEST_P(Brov3DPlay, ChapterOneFromTheStartButtonWithALossARevivalAndAProp) {
+    ASSERT_NO_FATAL_FAILURE(StartToHome());
+    ASSERT_EQ(PlayerDataCtr::I().LevelId(), 1);
+    const int64_t coins = PlayerDataCtr::I().CoinNum();
+
+    // Level 1 from the home page's start button.
+    auto start = Window<Brov3D_StartUI>();
+    ASSERT_TRUE(start);
+    ASSERT_TRUE(Tap(start->mMainViews.at(EHomeViewItem::HomeView)->Get("Btn_Start")));
+    ASSERT_TRUE(RunUntil([&] { return BoardBuilt(); }, 20)) << "no board after the start button";
+    RunSeconds(0.5f);
+    ASSERT_NO_FATAL_FAILURE(PassBoard());
+    ASSERT_NO_FATAL_FAILURE(ContinueToNextBoard(2));
+    EXPECT_GT(PlayerDataCtr::I().CoinNum(), coins);
+
+    // Level 2.
+    ASSERT_NO_FATAL_FAILURE(PassBoard());
+    ASSERT_NO_FATAL_FAILURE(ContinueToNextBoard(3));
+
+    // Level 3: its prop guide answered (the prop used on the first tile), then the tray filled.
+    ASSERT_NO_FATAL_FAILURE(FollowGuide());
+    for (const auto& b : Blocks()) {
+        if (b->OnBoard() && b->IsCanBeSelected()) {
+            ASSERT_NO_FATAL_FAILURE(TapTile(b));
+            break;
+        }
+    }
+    RunSeconds(0.5f);
+    ASSERT_NO_FATAL_FAILURE(FollowGuide());
+    ASSERT_TRUE(RunUntil([this] { return !Play().IsUsingProp; }, 5));
+    RunSeconds(1.0f);
+    ASSERT_NO_FATAL_FAILURE(FillTray());
+    ASSERT_TRUE(RunUntil([] { return Window<Brov3D_ReviveUI>() != nullptr; }, 10)) << "no revive offer";
+    ASSERT_TRUE(PressIn(Window<Brov3D_ReviveUI>(), "Btn_Revive"));
+    ASSERT_TRUE(RunUntil([] { return !UI()->GetUI<Brov3D_ReviveUI>(); }, 10)) << "the revive window stayed";
+    ASSERT_TRUE(RunUntil([this] { return !Play().IsUsingProp && Play().blockBoxSum < 7; }, 10));
+    RunSeconds(2.0f);
+    EXPECT_FALSE(UI()->GetUI<Brov3D_FailUI>());
+    auto order = OrderFromHere();
+    ASSERT_FALSE(order.empty()) << "no way through the revived board";
+    for (const auto& block : order) ASSERT_NO_FATAL_FAILURE(TapTile(block));
+    ASSERT_TRUE(RunUntil([] { return Window<Brov3D_PassUI>() != nullptr; }, 10)) << "no pass window";
+    EXPECT_EQ(PlayerDataCtr::I().LevelId(), 4);
+    EXPECT_EQ(LogErrors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Brov3DPlay, ::testing::ValuesIn(AllRuns()), RunName);
+
+}  // namespace
+}  // namespace play

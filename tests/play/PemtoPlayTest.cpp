@@ -1,0 +1,158 @@
+// The ball game played in the app's window loop: balls launched by a drag on the table and a
+// release, a merge of equal numbers, the skin window opened from the table's 3D button and closed
+// by its back button, and a colour ball taken for a video and launched.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/scene/Camera.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/ui/UIModule.h"
+#include "games/pemto/logic/Ball.h"
+#include "games/pemto/root/MineGameMain.h"
+#include "games/pemto/root/Player.h"
+#include "games/pemto/ui/HomeWindows.h"
+#include "games/pemto/ui/MainFunUI.h"
+#include "games/pemto/ui/RewardWindows.h"
+#include "games/pemto/ui/SkinUI.h"
+#include "tests/play/AppPlay.h"
+
+namespace play {
+namespace {
+
+using namespace Proj_pemto;
+using namespace Proj_pemto::UI::MainMenu;
+
+// The game's log line of each launch.
+constexpr const char* kLaunched = "发射小球";
+
+class PemtoPlay : public AppPlay {
+protected:
+    static std::shared_ptr<GameFrame::UIModule> UI() {
+        return GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
+    }
+    template <class T>
+    static std::shared_ptr<T> Window() {
+        auto ui = UI();
+        auto w = ui ? ui->GetUI<T>() : nullptr;
+        return w && w->viewObject && w->viewObject->activeInHierarchy() ? w : nullptr;
+    }
+    static Player::PlayerUserData& Record() { return Player::PlayerControl::I().Data(); }
+    static Ball::BallLauncherView* Launcher() {
+        return Ball::BallControl::HasInstance() ? Ball::BallControl::I().launcherView.get() : nullptr;
+    }
+    // Where the table camera draws a point of the world, in screen pixels.
+    static engine::Vector2 OnTable(const engine::Vector3& world) {
+        const engine::Vector3 p = Launcher()->tableCamera->WorldToScreenPoint(world);
+        return engine::Vector2(p.x, p.y);
+    }
+
+    // A reward window that a merge opened is taken plainly, which closes it.
+    void CloseRewards() {
+        for (int guard = 0; guard < 5; ++guard) {
+            auto reward = Window<CompoundUI>();
+            if (!reward) return;
+            // Its plain take shows after a few seconds; the window then closes.
+            if (!RunUntil([&] { return reward->imgOnceGet && Shown(reward->imgOnceGet->gameObject()); }, 6)) return;
+            RunSeconds(0.3f);
+            if (!Tap(reward->imgOnceGet->gameObject())) return;
+            RunUntil([] { return !Window<CompoundUI>(); }, 2);
+        }
+    }
+
+    void EnterGame() {
+        StartApp("Proj_pemto");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(RunUntil([] { return Window<MainFunUI>() && !UI()->GetUI<LoadingUI>() && MineGameMain::EnterGame; },
+                             120, 8000))
+            << "the main window never opened";
+        RunSeconds(3.0f);
+    }
+
+    bool ReadyToLaunch() {
+        auto* l = Launcher();
+        // The launcher takes a touch once no window is open over the table.
+        return l && l->IsReadyLaunch && !l->IsOpenUI && !Window<CompoundUI>();
+    }
+
+    // The table ball of the launch ball's number farthest up the table, if any: a ball aimed
+    // there passes the line before it meets it.
+    static engine::Ref<Ball::BallView> SameNumberOnTable() {
+        auto* l = Launcher();
+        engine::Ref<Ball::BallView> best;
+        if (!l->ballPointConfig) return best;
+        float farthest = -1e9f;
+        for (const auto& b : Ball::BallControl::I().tableBalls()) {
+            if (!b || b->ballPointId != l->ballPointConfig->id) continue;
+            const float z = b->transform()->position().z;
+            if (z > farthest) {
+                farthest = z;
+                best = b;
+            }
+        }
+        return best;
+    }
+
+    // A drag from just ahead of the launch ball, sideways so the launcher lines up with `aimX` on
+    // the table, and the release that launches.
+    void Launch(float aimX) {
+        ASSERT_TRUE(RunUntil([&] { return ReadyToLaunch(); }, 10)) << "the launcher never got ready";
+        auto* l = Launcher();
+        const engine::Vector3 ball = l->ballLaunch->transform()->position();
+        const engine::Vector2 from = OnTable(ball + engine::Vector3(0, 0, 1.5f));
+        // The launcher moves by RotationSPL table units per screen width dragged.
+        const float spl = l->RotationSPL != 0 ? l->RotationSPL : 1.0f;
+        const float dx = std::clamp((aimX - ball.x) / spl, -0.4f, 0.4f) * static_cast<float>(width());
+        const int before = log().CountContaining(kLaunched);
+        Drag(from, from + engine::Vector2(dx, 0));
+        ASSERT_TRUE(RunUntil([&] { return log().CountContaining(kLaunched) > before; }, 2)) << "the drag launched nothing";
+        // As a careful player, the next ball waits until the table has come to rest.
+        RunSeconds(1.0f);
+        RunUntil([] { return Ball::BallControl::I().allBallStop; }, 6);
+    }
+};
+
+TEST_P(PemtoPlay, FiveLaunchesByDragAMergeTheSkinWindowAndAToolBall) {
+    ASSERT_NO_FATAL_FAILURE(EnterGame());
+    CloseRewards();
+    const int merges = Record().compoundCount;
+    // Each ball aimed at a table ball of its own number when there is one, as a player aims.
+    for (int i = 0; i < 5; ++i) {
+        auto same = SameNumberOnTable();
+        const float aim = same ? same->transform()->position().x : 0.0f;
+        ASSERT_NO_FATAL_FAILURE(Launch(aim)) << "launch " << i + 1;
+        CloseRewards();
+    }
+    ASSERT_TRUE(RunUntil([&] { return Record().compoundCount > merges; }, 5)) << "five launches merged nothing";
+
+    // The skin window from the table's 3D skin button, closed by its back button.
+    CloseRewards();
+    ASSERT_TRUE(RunUntil([&] { return ReadyToLaunch(); }, 10));
+    TapAt(OnTable(Launcher()->objToolSkin->transform()->position()));
+    ASSERT_TRUE(RunUntil([] { return Window<SkinUI>() != nullptr; }, 3)) << "no skin window";
+    RunSeconds(0.6f);
+    const engine::Ref<engine::GameObject> skinView = Window<SkinUI>()->viewObject;
+    ASSERT_TRUE(Tap(Window<SkinUI>()->Get("btnBack")));
+    // Closed, its closing played and its view gone (its mask takes taps until then).
+    ASSERT_TRUE(RunUntil([&] { return !Window<SkinUI>() && !skinView; }, 3)) << "the skin window stayed";
+
+    // A tool ball: the colour-ball button offers one for a video; watched, it loads into the
+    // launcher and a drag launches it.
+    ASSERT_TRUE(RunUntil([&] { return ReadyToLaunch(); }, 10));
+    ASSERT_TRUE(Tap(Window<MainFunUI>()->Get("btnColorBall")));
+    ASSERT_TRUE(RunUntil([] { return Window<BallToolUI>() != nullptr; }, 3)) << "no tool offer";
+    RunSeconds(0.6f);
+    const engine::Ref<engine::GameObject> toolView = Window<BallToolUI>()->viewObject;
+    ASSERT_TRUE(Tap(Window<BallToolUI>()->Get("btnAdGet")));
+    ASSERT_TRUE(RunUntil([] { return Launcher()->launchBallType == Ball::BallType::ColorBall; }, 10))
+        << "the watched video loaded no colour ball";
+    ASSERT_TRUE(RunUntil([&] { return !Window<BallToolUI>() && !toolView; }, 3));
+    ASSERT_NO_FATAL_FAILURE(Launch(0.0f));
+    EXPECT_EQ(Launcher()->launchBallType, Ball::BallType::Normal) << "the tool ball stayed in the launcher";
+    EXPECT_EQ(LogErrors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PemtoPlay, ::testing::ValuesIn(AllRuns()), RunName);
+
+}  // namespace
+}  // namespace play
