@@ -64,6 +64,9 @@ std::string Join(std::string_view separator, const std::vector<std::string_view>
 
 bool IsNullOrEmpty(std::string_view text);
 bool IsNullOrWhiteSpace(std::string_view text);
+// Whether UTF-8 text holds a character of the Chinese, Japanese or Korean scripts (kana, the
+// ideographs, hangul, full-width forms): what an English screen must not show.
+bool HasCjk(std::string_view text);
 
 // Substring by bytes, clamped to the text where C# throws ArgumentOutOfRangeException.
 std::string Substring(std::string_view text, int start);

@@ -137,44 +137,10 @@ protected:
         for (size_t k = 0; k < Play().tray->blocks.size(); ++k) {
             if (Play().tray->blocks[k] && Play().tray->nums[k] > 0) ++tray[Play().tray->nums[k]];
         }
-        std::vector<int> picks;
-        std::vector<bool> taken(static_cast<size_t>(n), false);
-        std::set<std::vector<bool>> dead;
-        int budget = 200000;
-        std::function<bool(int)> search = [&](int unmatched) -> bool {
-            if (static_cast<int>(picks.size()) == n) return true;
-            if (--budget < 0 || dead.count(taken)) return false;
-            std::vector<int> free;
-            for (int i = 0; i < n; ++i) {
-                if (taken[static_cast<size_t>(i)]) continue;
-                bool covered = false;
-                for (int c : covers[static_cast<size_t>(i)]) covered = covered || !taken[static_cast<size_t>(c)];
-                if (!covered) free.push_back(i);
-            }
-            std::stable_sort(free.begin(), free.end(), [&](int a, int b) {
-                return tray[blocks[static_cast<size_t>(a)]->TypeIndex] > tray[blocks[static_cast<size_t>(b)]->TypeIndex];
-            });
-            for (int i : free) {
-                const int type = blocks[static_cast<size_t>(i)]->TypeIndex;
-                const bool completes = tray[type] == 2;
-                const int next = completes ? unmatched - 2 : unmatched + 1;
-                if (next >= 7) continue;
-                taken[static_cast<size_t>(i)] = true;
-                picks.push_back(i);
-                tray[type] = completes ? 0 : tray[type] + 1;
-                if (search(next)) return true;
-                tray[type] = completes ? 2 : tray[type] - 1;
-                picks.pop_back();
-                taken[static_cast<size_t>(i)] = false;
-            }
-            dead.insert(taken);
-            return false;
-        };
-        int unmatched = 0;
-        for (const auto& [type, count] : tray) unmatched += count;
+        std::vector<int> types;
+        for (const auto& b : blocks) types.push_back(b->TypeIndex);
         std::vector<engine::Ref<Block>> order;
-        if (!search(unmatched)) return order;
-        for (int i : picks) order.push_back(blocks[static_cast<size_t>(i)]);
+        for (int i : brov3d_tools::SolveFromTray(covers, types, tray)) order.push_back(blocks[static_cast<size_t>(i)]);
         return order;
     }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <sstream>
 
+#include "engine/cs/Strings.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -193,24 +194,7 @@ std::string WhitePicture(const Component& c) {
     return "";
 }
 
-// Whether UTF-8 text holds a character of the Chinese, Japanese or Korean scripts (kana, the
-// ideographs, hangul, full-width forms).
-bool HasCjk(const std::string& text) {
-    for (size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        if (n == 3 && i + 2 < text.size()) {
-            const char32_t c = ((b & 0x0F) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3F) << 6) |
-                               (static_cast<unsigned char>(text[i + 2]) & 0x3F);
-            if ((c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-                (c >= 0xFF00 && c <= 0xFFEF)) {
-                return true;
-            }
-        }
-        i += n;
-    }
-    return false;
-}
+using engine::cs::HasCjk;
 
 std::string BoxText(const Box& b) {
     std::ostringstream s;

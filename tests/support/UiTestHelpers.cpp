@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputInjector.h"
@@ -51,6 +52,18 @@ void Frames(int frames) {
 void TapAt(const Vector2& screenPoint) {
     InputInjector::Tap(0, screenPoint);
     Frames(2);
+}
+
+bool TapDebugGui(DebugGUI::ElementKind kind, const std::string& text) {
+    const DebugGUI::Element* e = DebugGUI::GUI::Find(kind, text);
+    if (!e) return false;
+    // The GUI lays out from the top left; the screen's pixels go up.
+    const Vector2 at(e->rect.center().x, static_cast<float>(Screen::height()) - e->rect.center().y);
+    InputInjector::TouchBegin(0, at);
+    Frames(1);
+    InputInjector::TouchEnd(0, at);
+    Frames(2);
+    return true;
 }
 
 bool ClickPath(std::string_view path, const Ref<GameObject>& root) {

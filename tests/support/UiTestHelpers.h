@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/debuggui/GUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventSystem.h"
@@ -30,6 +31,9 @@ Vector2 ScreenCenterOf(const Ref<GameObject>& go);
 void Frames(int frames);
 // Taps finger 0 at the point: down in one frame, up in the next.
 void TapAt(const Vector2& screenPoint);
+// A finger down on the debug GUI's element of that kind and text as the last pass drew it, lifted a
+// frame later; false, tapping nothing, when the last pass did not draw it.
+bool TapDebugGui(DebugGUI::ElementKind kind, const std::string& text);
 // Taps the centre of the object at `path` (a "a/b/c" path from a scene root, or
 // below `root` when given). False, tapping nothing, when there is no such active object.
 bool ClickPath(std::string_view path, const Ref<GameObject>& root = {});

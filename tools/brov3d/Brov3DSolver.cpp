@@ -276,4 +276,46 @@ Proof ProveLevel(const Stack& stack, const LevelRow& row, int deals) {
     return proof;
 }
 
+std::vector<int> SolveFromTray(const std::vector<std::vector<int>>& covers, const std::vector<int>& types,
+                               std::map<int, int> tray, int64_t budget) {
+    const int n = static_cast<int>(types.size());
+    std::vector<int> picks;
+    std::vector<bool> taken(static_cast<size_t>(n), false);
+    std::set<std::vector<bool>> dead;
+    std::function<bool(int)> search = [&](int unmatched) -> bool {
+        if (static_cast<int>(picks.size()) == n) return true;
+        if (--budget < 0 || dead.count(taken)) return false;
+        std::vector<int> free;
+        for (int i = 0; i < n; ++i) {
+            if (taken[static_cast<size_t>(i)]) continue;
+            bool covered = false;
+            for (int c : covers[static_cast<size_t>(i)]) covered = covered || !taken[static_cast<size_t>(c)];
+            if (!covered) free.push_back(i);
+        }
+        // Blocks whose type the tray holds most of first: they complete a group soonest.
+        std::stable_sort(free.begin(), free.end(), [&](int a, int b) {
+            return tray[types[static_cast<size_t>(a)]] > tray[types[static_cast<size_t>(b)]];
+        });
+        for (int i : free) {
+            const int type = types[static_cast<size_t>(i)];
+            const bool completes = tray[type] == 2;
+            const int next = completes ? unmatched - 2 : unmatched + 1;
+            if (next >= 7) continue;
+            taken[static_cast<size_t>(i)] = true;
+            picks.push_back(i);
+            tray[type] = completes ? 0 : tray[type] + 1;
+            if (search(next)) return true;
+            tray[type] = completes ? 2 : tray[type] - 1;
+            picks.pop_back();
+            taken[static_cast<size_t>(i)] = false;
+        }
+        dead.insert(taken);
+        return false;
+    };
+    int unmatched = 0;
+    for (const auto& [type, count] : tray) unmatched += count;
+    if (!search(unmatched)) return {};
+    return picks;
+}
+
 }  // namespace brov3d_tools

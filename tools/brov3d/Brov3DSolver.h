@@ -12,6 +12,7 @@
 //   auto deal = brov3d_tools::ClassicDeal(board, groups, 3, {}, seed);
 //   auto play = brov3d_tools::PlayOrder(board, deal.types, Reverse(deal.order));
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,11 @@ struct Play {
 Play PlayOrder(const Board& board, const std::vector<int>& types, const std::vector<int>& order);
 // Depth-first search for a winning order; gives up (won false) after `budget` expanded states.
 Play Solve(const Board& board, const std::vector<int>& types, int64_t budget = 200000);
+// The same search from a game in progress: the blocks still on the board (covers[i]: the blocks
+// lying on block i, types[i] its type) and the unmatched blocks already in the tray, counted by
+// type. The picks that empty the board, or none when no order within `budget` does.
+std::vector<int> SolveFromTray(const std::vector<std::vector<int>>& covers, const std::vector<int>& types,
+                               std::map<int, int> tray, int64_t budget = 200000);
 
 struct LevelRow {
     int id = 0, modelID = 0, SkinTypeNum = 0, FillGroupNum = 3, SubDifId = 0;

@@ -176,3 +176,23 @@ TEST(Strings, PadsToUtf16Width) {
 
 }  // namespace
 }  // namespace engine::cs
+
+namespace engine::cs {
+namespace {
+
+// What an English screen must not show: kana, ideographs, hangul and full-width forms.
+TEST(Strings, TellsTextOfTheChineseJapaneseAndKoreanScripts) {
+    const struct {
+        const char* text;
+        bool cjk;
+    } cases[] = {{"", false},          {"Level 3", false},   {"Café ×2 — ok", false}, {"开始游戏", true},
+                 {"Level 关", true},   {"ゲーム", true},      {"게임", true},          {"１２３", true},
+                 {"\xE5\xBC", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(HasCjk(c.text), c.cjk);
+    }
+}
+
+}  // namespace
+}  // namespace engine::cs

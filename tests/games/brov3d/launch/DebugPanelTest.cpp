@@ -22,6 +22,7 @@
 #include "games/brov3d/root/Procedures.h"
 #include "native/NativeLayer.h"
 #include "sdk/bridge/ReportExtensionGameCustom.h"
+#include "tests/support/UiTestHelpers.h"
 #include "tests/app/launch/LaunchTest.h"
 #include "tests/games/brov3d/Brov3DReset.h"
 
@@ -62,19 +63,7 @@ protected:
             return false;  // no procedure registered yet
         }
     }
-    // A finger down on the drawn element and lifted a frame later; false when the last pass did
-    // not draw it.
-    bool TapOn(ElementKind kind, const std::string& text) {
-        const Element* e = GUI::Find(kind, text);
-        if (!e) return false;
-        // The GUI lays out from the top left; the screen's pixels go up.
-        const engine::Vector2 at(e->rect.center().x, static_cast<float>(engine::Screen::height()) - e->rect.center().y);
-        engine::InputInjector::TouchBegin(0, at);
-        StepFrames(1);
-        engine::InputInjector::TouchEnd(0, at);
-        StepFrames(2);
-        return true;
-    }
+    bool TapOn(ElementKind kind, const std::string& text) { return engine::testing::ui::TapDebugGui(kind, text); }
     std::shared_ptr<native::NativeLayer> native_;
 };
 

@@ -20,6 +20,7 @@
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "native/NativeLayer.h"
 #include "sdk/bridge/ReportExtensionGameCustom.h"
+#include "tests/support/UiTestHelpers.h"
 #include "tests/games/gearloft/root/GearloftGameTest.h"
 
 namespace Proj_Gearloft::testing {
@@ -43,19 +44,7 @@ protected:
         GearloftGameTest::TearDown();
         GUI::ResetForTests();
     }
-    // A finger down on the drawn element and lifted a frame later; false when the last pass did
-    // not draw it.
-    bool TapOn(ElementKind kind, const std::string& text) {
-        const Element* e = GUI::Find(kind, text);
-        if (!e) return false;
-        // The GUI lays out from the top left; the screen's pixels go up.
-        const engine::Vector2 at(e->rect.center().x, static_cast<float>(engine::Screen::height()) - e->rect.center().y);
-        engine::InputInjector::TouchBegin(0, at);
-        StepFrames(1);
-        engine::InputInjector::TouchEnd(0, at);
-        StepFrames(2);
-        return true;
-    }
+    bool TapOn(ElementKind kind, const std::string& text) { return engine::testing::ui::TapDebugGui(kind, text); }
     std::shared_ptr<native::NativeLayer> native_;
 };
 
