@@ -14,6 +14,7 @@
 #include "games/pemto/ui/HomeWindows.h"
 #include "games/pemto/ui/MainFunUI.h"
 #include "games/pemto/ui/RewardWindows.h"
+#include "games/pemto/ui/RoundEndWindows.h"
 #include "games/pemto/ui/SkinUI.h"
 #include "tests/play/AppPlay.h"
 
@@ -60,6 +61,20 @@ protected:
         }
     }
 
+    // A round lost on the line rule (a quick table can push a ball over it) is started again, as a
+    // player does, by the round-end window's "no, restart"; the launches go on in the new round.
+    void RestartIfTheRoundEnded() {
+        auto settle = Window<GameSettleUI>();
+        if (!settle) return;
+        ASSERT_TRUE(RunUntil([&] { return settle->objNoRelive && Shown(settle->objNoRelive->gameObject()); }, 8))
+            << "the round-end window offers no restart";
+        RunSeconds(0.3f);
+        ASSERT_TRUE(Tap(settle->objNoRelive->gameObject()));
+        ASSERT_TRUE(RunUntil([] { return !Window<GameSettleUI>(); }, 5)) << "the round-end window stays";
+        RunSeconds(1.0f);
+        CloseRewards();
+    }
+
     void EnterGame() {
         StartApp("Proj_pemto");
         ASSERT_FALSE(HasFatalFailure());
@@ -96,6 +111,10 @@ protected:
     // A drag from just ahead of the launch ball, sideways so the launcher lines up with `aimX` on
     // the table, and the release that launches.
     void Launch(float aimX) {
+        ASSERT_NO_FATAL_FAILURE(RestartIfTheRoundEnded());
+        ASSERT_TRUE(RunUntil([&] { return ReadyToLaunch() || Window<GameSettleUI>(); }, 10))
+            << "the launcher never got ready";
+        ASSERT_NO_FATAL_FAILURE(RestartIfTheRoundEnded());
         ASSERT_TRUE(RunUntil([&] { return ReadyToLaunch(); }, 10)) << "the launcher never got ready";
         auto* l = Launcher();
         const engine::Vector3 ball = l->ballLaunch->transform()->position();
@@ -127,6 +146,8 @@ TEST_P(PemtoPlay, FiveLaunchesByDragAMergeTheSkinWindowAndAToolBall) {
 
     // The skin window from the table's 3D skin button, closed by its back button.
     CloseRewards();
+    ASSERT_TRUE(RunUntil([&] { return ReadyToLaunch() || Window<GameSettleUI>(); }, 10));
+    ASSERT_NO_FATAL_FAILURE(RestartIfTheRoundEnded());
     ASSERT_TRUE(RunUntil([&] { return ReadyToLaunch(); }, 10));
     TapAt(OnTable(Launcher()->objToolSkin->transform()->position()));
     ASSERT_TRUE(RunUntil([] { return Window<SkinUI>() != nullptr; }, 3)) << "no skin window";

@@ -33,6 +33,8 @@ protected:
 
 TEST_F(HarbourRunTest, RunMultipliesCollectionsThenEndsByItsTimer) {
     EnterFloor();
+    // The tutorial's touch layer would take the taps on the stall.
+    FinishTutorial();
     ChooseCar(101);
     auto port = PortControl::I().portMgr;
     ASSERT_TRUE(port);

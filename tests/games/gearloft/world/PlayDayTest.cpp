@@ -191,12 +191,12 @@ TEST_F(PlayDayTest, AFirstDayByTapsOnly) {
     ASSERT_TRUE(Press("OfflineEarnUI", "objOfflineEarnArea/btnOfflineEarnBack"));
     ASSERT_TRUE(WaitClosed("OfflineEarnUI"));
     EXPECT_GE(stalls->GetAddUpMoneyById(1), beforeOffline + earned);
+    // After the earnings the day's sign-in comes up over the floor; today it is left for later.
+    ASSERT_TRUE(Press("SevenDaysInUI", "Panel/btnClose"));
+    ASSERT_TRUE(WaitClosed("SevenDaysInUI"));
     const BigInteger beforeCollect = Gold();
     TouchStall(1);
     ASSERT_TRUE(StepUntil([&] { return Gold() >= beforeCollect + earned; }, 300));
-    // After the earnings the day's sign-in comes up; today it is left for later.
-    ASSERT_TRUE(Press("SevenDaysInUI", "Panel/btnClose"));
-    ASSERT_TRUE(WaitClosed("SevenDaysInUI"));
     // A second return straight after pays nothing again, nor does one with the clock set back.
     const BigInteger afterOffline = stalls->GetAddUpMoneyById(1) + Gold();
     for (int64_t shift : {int64_t{0}, int64_t{-3600}}) {

@@ -54,6 +54,8 @@ TEST_F(StallFloorTest, FirstStartLaysOutNineStallsOnlyTheFirstOpenable) {
 
 TEST_F(StallFloorTest, ChosenCarProducesABatchAndTheFingerCollectsIt) {
     EnterFloor();
+    // The tutorial's touch layer would take the taps on the stall.
+    FinishTutorial();
     ChooseCar(101);
     auto record = Stalls()->GetStallItemDataById(1);
     EXPECT_EQ(record->stallState, StallState::Selected);
@@ -84,6 +86,8 @@ TEST_F(StallFloorTest, ChosenCarProducesABatchAndTheFingerCollectsIt) {
 
 TEST_F(StallFloorTest, LevelUpWindowBuysTheChosenBatchAndHoldingRepeats) {
     EnterFloor();
+    // The tutorial's touch layer would take the taps on the stall.
+    FinishTutorial();
     ChooseCar(101);
     StepFrames(2);
     GiveGold(BigInteger::Parse("100000000000"));
@@ -246,6 +250,8 @@ TEST_F(StallFloorTest, FirstRelocationReportsAndMovesToTheNextMap) {
 
 TEST_F(StallFloorTest, HarbourRunMultipliesCollections) {
     EnterFloor();
+    // The tutorial's touch layer would take the taps on the stall.
+    FinishTutorial();
     ChooseCar(101);
     ASSERT_TRUE(ProduceOnce(1, 10));
     auto port = PortControl::I().portMgr;
