@@ -46,14 +46,21 @@ struct World {
     ~World() { UI::UIRuntime::ResetForTests(); }
 };
 
-void Run(benchmark::State& state, World& world) {
+// One engine step and one frame drawn and waited for, so the timed frames find the world built;
+// false (the row skipped) without an EGL device.
+bool FirstFrame(benchmark::State& state, World& world) {
     if (!world.renderer) {
         state.SkipWithError("no EGL device");
-        return;
+        return false;
     }
     world.engine.Step(1.0f / 60);
     world.renderer->DrawFrame();
     world.renderer->Finish();
+    return true;
+}
+
+void Run(benchmark::State& state, World& world) {
+    if (!FirstFrame(state, world)) return;
     const double glStart = world.renderer->drawingThreadMs();
     for (auto _ : state) {
         world.renderer->DrawFrame();
@@ -83,13 +90,7 @@ double Median(std::vector<double> v) {
 // The frame's GL calls replayed with no engine; beside them, measured in the same run in turns
 // with them, the engine drawing the frame, and the ratio of the two medians.
 void RunBare(benchmark::State& state, World& world) {
-    if (!world.renderer) {
-        state.SkipWithError("no EGL device");
-        return;
-    }
-    world.engine.Step(1.0f / 60);
-    world.renderer->DrawFrame();
-    world.renderer->Finish();
+    if (!FirstFrame(state, world)) return;
     // A steady frame: its buffers and textures are uploaded already.
     world.renderer->DrawFrame();
     world.renderer->Finish();
