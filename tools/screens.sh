@@ -5,6 +5,10 @@
 #
 #   tools/screens.sh OUT_DIR [APP] [FRAMES]
 #
+# The play screens (NAME-play-SIZE[-en].png: DwPuzzle with a cup lifted, pemto after a launch,
+# Brov3D's first board, Gearloft's floor at the tutorial's first step) are reached by taps in the
+# app's own loop: the play tests' screen runs write them when build/tests/play_tests is built.
+#
 # Shots are named NAME-SIZE.png (Chinese) and NAME-SIZE-en.png (English). APP defaults to
 # build/app/app; FRAMES (the frame shown, 240 unless given) leaves time for each game's loading
 # screen to finish. Every shot starts from an empty data folder, so no save from an earlier run
@@ -55,4 +59,15 @@ for lang in zh en; do
         done
     done
 done
+plays=$root/build/tests/play_tests
+if [[ -x $plays ]]; then
+    if ! PLAYBOX_SHOTS=$out "$plays" --gtest_filter='Devices/*' >"$data/plays.txt" 2>&1; then
+        echo "$0: the play screens failed; their log:" >&2
+        grep -E '^\[  FAILED|Failure' "$data/plays.txt" >&2 || tail -n 20 "$data/plays.txt" >&2
+        failed=1
+    fi
+    ls "$out"/*-play-*.png 2>/dev/null || true
+else
+    echo "$0: no play screens: build the play_tests target for them" >&2
+fi
 exit $failed

@@ -282,6 +282,9 @@ void GameRootBase::SetLangData(LangModule::LangTable table) {
     AddOtherLangData(table);
     if (auto lang = GameFrameEntry::HaveModule<LangModule>()) lang->SetLangData(std::move(table));
     SetLangImageData();
+    // A window shown while the tables loaded (the loading screen) read its keys before there
+    // were texts for them.
+    if (LangModule::refreshLang) LangModule::refreshLang();
 }
 
 void GameRootBase::SetAutioData(std::vector<AudioData> rows) { AudioManager::Instance().InitAudioManager(rows); }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sys/wait.h>
 
 #include "app/AppLoop.h"
@@ -21,6 +22,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Screen.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/lang/LangModule.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace play {
 
@@ -38,7 +42,8 @@ constexpr float kTapHold = 0.1f;
 }  // namespace
 
 void PrintTo(const PlayRun& run, std::ostream* out) {
-    *out << run.width << "x" << run.height << (run.clock == FrameClock::Real ? " real clock" : " jittered frames");
+    *out << run.width << "x" << run.height << (run.clock == FrameClock::Real ? " real clock" : " jittered frames")
+         << (run.english ? " English device" : "");
 }
 
 std::vector<PlayRun> AllRuns() {
@@ -49,9 +54,18 @@ std::vector<PlayRun> AllRuns() {
     return runs;
 }
 
+std::vector<PlayRun> ScreenRuns() {
+    std::vector<PlayRun> runs;
+    for (auto [w, h] : {std::pair{720, 1280}, std::pair{1080, 2160}}) {
+        for (bool english : {false, true}) runs.push_back({w, h, FrameClock::Jittered, english});
+    }
+    return runs;
+}
+
 std::string RunName(const ::testing::TestParamInfo<PlayRun>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
-           (info.param.clock == FrameClock::Real ? "_RealClock" : "_JitteredFrames");
+           (info.param.clock == FrameClock::Real ? "_RealClock" : "_JitteredFrames") +
+           (info.param.english ? "_English" : "");
 }
 
 AppPlay::AppPlay() = default;
@@ -105,6 +119,12 @@ void AppPlay::StartApp(const std::string& game) {
     options.screenHeight = height();
     options.dataDir = data_->str();
     options.game = game;
+    if (GetParam().english) {
+        // The stand-in native layer answers the device's language from this setting.
+        const std::filesystem::path persistent = std::filesystem::path(data_->str()) / "persistent";
+        std::filesystem::create_directories(persistent);
+        std::ofstream(persistent / "NativeSettings.json") << R"({"getSystemLanguage": 0})";
+    }
     app::AppLoop::FrameTimes times;
     if (GetParam().clock == FrameClock::Jittered) {
         times = [this] {
@@ -272,6 +292,34 @@ void AppPlay::SaveFrame(const std::string& name) {
     std::filesystem::create_directories(dir, ec);
     const auto shot = DrawnFrame();
     if (!shot.empty() && shot.SavePng((dir / file).string())) std::printf("play: frame saved to %s\n", (dir / file).c_str());
+}
+
+void AppPlay::SaveShot(const std::string& name) {
+    const char* dir = std::getenv("PLAYBOX_SHOTS");
+    if (!dir || !*dir) return;
+    const std::string file = std::string(dir) + "/" + name + "-" + std::to_string(width()) + "x" +
+                             std::to_string(height()) + (GetParam().english ? "-en" : "") + ".png";
+    const auto shot = DrawnFrame();
+    if (shot.empty() || !shot.SavePng(file)) {
+        ADD_FAILURE() << "the shot " << file << " was not written";
+        return;
+    }
+    std::printf("%s\n", file.c_str());
+}
+
+std::string AppPlay::LanguageAndPictureOffences(bool english) {
+    engine::testing::LayoutCheck::Options options;
+    options.latinOnly = english;
+    options.isLanguageKey = [](const std::string& text) {
+        auto lang = GameFrame::GameFrameEntry::GetModule<GameFrame::LangModule>();
+        return lang && lang->LangDatas().count(text) > 0;
+    };
+    std::vector<engine::testing::LayoutCheck::Offence> found;
+    for (auto& offence : engine::testing::LayoutCheck::Run(options)) {
+        using Kind = engine::testing::LayoutCheck::Offence::Kind;
+        if (offence.kind == Kind::Language || offence.kind == Kind::NoPicture) found.push_back(std::move(offence));
+    }
+    return engine::testing::LayoutCheck::Describe(found);
 }
 
 std::string AppPlay::LogErrors() const {

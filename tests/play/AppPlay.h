@@ -43,6 +43,8 @@ struct PlayRun {
     int width = 720;
     int height = 1280;
     FrameClock clock = FrameClock::Real;
+    // The device's language is English (the stand-in native layer's setting); Chinese otherwise.
+    bool english = false;
 };
 
 // "720x1280 real clock", as gtest prints a run.
@@ -50,6 +52,9 @@ void PrintTo(const PlayRun& run, std::ostream* out);
 
 // Both sizes, each with both clocks.
 std::vector<PlayRun> AllRuns();
+// Both sizes, each on a Chinese and on an English device, with jittered frames: for what a
+// screen shows rather than how it plays.
+std::vector<PlayRun> ScreenRuns();
 std::string RunName(const ::testing::TestParamInfo<PlayRun>& info);
 
 class AppPlay : public ::testing::TestWithParam<PlayRun> {
@@ -96,6 +101,13 @@ protected:
                                  const engine::Vector2& screenPoint, int radius);
     // Saves the drawn frame under the build's test output for a look after a failed play.
     void SaveFrame(const std::string& name);
+    // Writes the drawn frame as NAME-WxH.png (NAME-WxH-en.png on an English device) into the
+    // folder $PLAYBOX_SHOTS names, for the README's pictures; nothing when it is not set.
+    void SaveShot(const std::string& name);
+    // What the layout check finds on the screen as shown that no game may show on any screen: a
+    // text in another script than the device's language, a language key shown in place of its
+    // text, a graphic drawn white for want of its picture. One offence a line; empty when none.
+    static std::string LanguageAndPictureOffences(bool english);
     // Error lines of the log so far, one a line.
     std::string LogErrors() const;
 

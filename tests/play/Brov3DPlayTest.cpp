@@ -232,5 +232,24 @@ TEST_P(Brov3DPlay, ChapterOneFromTheStartButtonWithALossARevivalAndAProp) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Brov3DPlay, ::testing::ValuesIn(AllRuns()), RunName);
 
+// The home page and the first board as a new player sees them on each device, shot for the README.
+class Brov3DScreens : public Brov3DPlay {};
+
+TEST_P(Brov3DScreens, TheHomePageAndTheFirstBoardInTheDevicesLanguage) {
+    ASSERT_NO_FATAL_FAILURE(StartToHome());
+    EXPECT_EQ(LanguageAndPictureOffences(GetParam().english), "") << "on the home page";
+    SaveShot("Proj_Brov3D");
+    auto start = Window<Brov3D_StartUI>();
+    ASSERT_TRUE(start);
+    ASSERT_TRUE(Tap(start->mMainViews.at(EHomeViewItem::HomeView)->Get("Btn_Start")));
+    ASSERT_TRUE(RunUntil([&] { return BoardBuilt(); }, 20)) << "no board after the start button";
+    RunSeconds(1.0f);
+    EXPECT_EQ(LanguageAndPictureOffences(GetParam().english), "") << "on the first board";
+    SaveShot("Proj_Brov3D-play");
+    EXPECT_EQ(LogErrors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, Brov3DScreens, ::testing::ValuesIn(ScreenRuns()), RunName);
+
 }  // namespace
 }  // namespace play

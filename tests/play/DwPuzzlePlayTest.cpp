@@ -161,5 +161,19 @@ TEST_P(DwPuzzlePlay, LevelsOneToThreeByTapsWithAnUndoAnAddedCupAndTheLevelEndWin
 
 INSTANTIATE_TEST_SUITE_P(Screens, DwPuzzlePlay, ::testing::ValuesIn(AllRuns()), RunName);
 
+// The first level with a cup lifted as a new player sees it on each device, shot for the README.
+class DwPuzzleScreens : public DwPuzzlePlay {};
+
+TEST_P(DwPuzzleScreens, TheFirstLevelWithACupLiftedInTheDevicesLanguage) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(Lift(0));
+    RunSeconds(0.5f);
+    EXPECT_EQ(LanguageAndPictureOffences(GetParam().english), "");
+    SaveShot("DwPuzzle-play");
+    EXPECT_EQ(LogErrors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, DwPuzzleScreens, ::testing::ValuesIn(ScreenRuns()), RunName);
+
 }  // namespace
 }  // namespace play

@@ -27,6 +27,7 @@
 #include "games/gearloft/world/map/MapControl.h"
 #include "games/gearloft/world/stall/StallData.h"
 #include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/lang/LangModule.h"
 #include "tests/play/AppPlay.h"
 #include "engine/ui/Screen.h"
 
@@ -390,6 +391,40 @@ TEST_P(GearloftPlay, TheTutorialByItsGuideTheFirstCarAndTheFunctionBarsWindows) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GearloftPlay, ::testing::ValuesIn(AllRuns()), RunName);
+
+// The title and the floor with the tutorial's first step as a new player sees them on each
+// device, shot for the README.
+class GearloftScreens : public GearloftPlay {};
+
+TEST_P(GearloftScreens, TheTitleAndTheFloorInTheDevicesLanguage) {
+    StartApp("Proj_Gearloft");
+    ASSERT_FALSE(HasFatalFailure());
+    // The loading screen is up before the language table is read, and reads its keys again then.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            auto lang = GameFrameEntry::GetModule<GameFrame::LangModule>();
+            return Window("LoadingUI") && lang && !lang->LangDatas().empty();
+        },
+        60, 8000))
+        << "no loading screen with the language table read";
+    Frame();
+    EXPECT_EQ(LanguageAndPictureOffences(GetParam().english), "") << "on the loading screen";
+    ASSERT_TRUE(RunUntil([&] { return In(Window("MainPanelUI"), "btnStartGame") && !Window("LoadingUI"); }, 60, 8000))
+        << "the title never came up";
+    RunSeconds(1.0f);
+    EXPECT_EQ(LanguageAndPictureOffences(GetParam().english), "") << "on the title";
+    SaveShot("Proj_Gearloft");
+    ASSERT_TRUE(Press("MainPanelUI", "btnStartGame")) << "no start button on the title";
+    ASSERT_TRUE(RunUntil([] { return MineGameMain::EnterGame && UI() && !UI()->GetUI("LoadingUI"); }, 60, 8000))
+        << "the floor never came up after the start button";
+    ASSERT_TRUE(RunUntil([] { return Running() != nullptr; }, 10)) << "no tutorial step on a new floor";
+    RunSeconds(1.5f);
+    EXPECT_EQ(LanguageAndPictureOffences(GetParam().english), "") << "on the floor";
+    SaveShot("Proj_Gearloft-play");
+    EXPECT_EQ(LogErrors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, GearloftScreens, ::testing::ValuesIn(ScreenRuns()), RunName);
 
 }  // namespace
 }  // namespace play

@@ -175,5 +175,18 @@ TEST_P(PemtoPlay, FiveLaunchesByDragAMergeTheSkinWindowAndAToolBall) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, PemtoPlay, ::testing::ValuesIn(AllRuns()), RunName);
 
+// The table after a launch as a new player sees it on each device, shot for the README.
+class PemtoScreens : public PemtoPlay {};
+
+TEST_P(PemtoScreens, TheTableAfterALaunchInTheDevicesLanguage) {
+    ASSERT_NO_FATAL_FAILURE(EnterGame());
+    ASSERT_NO_FATAL_FAILURE(Launch(0.0f));
+    EXPECT_EQ(LanguageAndPictureOffences(GetParam().english), "");
+    SaveShot("Proj_pemto-play");
+    EXPECT_EQ(LogErrors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PemtoScreens, ::testing::ValuesIn(ScreenRuns()), RunName);
+
 }  // namespace
 }  // namespace play

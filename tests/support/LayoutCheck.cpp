@@ -265,6 +265,10 @@ std::vector<LayoutCheck::Offence> LayoutCheck::Run(const Options& options) {
             out.push_back({Offence::Kind::Language, elements.back().path, "",
                            "text \"" + text->visibleText() + "\" is not in the device's language"});
         }
+        if (isText && options.isLanguageKey && options.isLanguageKey(text->visibleText())) {
+            out.push_back({Offence::Kind::Language, elements.back().path, "",
+                           "text \"" + text->visibleText() + "\" is a language key, not its text"});
+        }
         if (isText) {
             const float widest = extent.width, height = extent.height;
             const int size = extent.size;

@@ -14,11 +14,13 @@
 //   - a visible text whose glyphs lie, wholly or partly, outside the screen;
 //   - a shown graphic or renderer drawn with the default white picture because the picture its
 //     view or effect names was not found (and no code gave it one since);
-//   - with `latinOnly` (an English device), a visible text in Chinese, Japanese or Korean script.
+//   - with `latinOnly` (an English device), a visible text in Chinese, Japanese or Korean script;
+//   - with `isLanguageKey`, a visible text that is a language key shown raw.
 // Each offence names the objects by their paths from the scene root.
 //
 //   auto offences = engine::testing::LayoutCheck::Run();
 //   EXPECT_TRUE(offences.empty()) << engine::testing::LayoutCheck::Describe(offences);
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,9 @@ public:
         float tolerance = 1.0f;
         // The screen is shown on an English device: every visible text is in Latin script.
         bool latinOnly = false;
+        // Whether a text is a key of the running language table: a visible text that is one
+        // shows the key in place of its translation. Unset: not checked.
+        std::function<bool(const std::string&)> isLanguageKey;
     };
     struct Offence {
         enum class Kind { Overlap, OffScreen, Overflow, NoPicture, Language };

@@ -179,6 +179,17 @@ TEST_F(LayoutCheckTest, OnAnEnglishDeviceFindsTextsInOtherScripts) {
     EXPECT_TRUE(Check().empty()) << "a Chinese device takes every script";
 }
 
+TEST_F(LayoutCheckTest, FindsALanguageKeyShownInPlaceOfItsText) {
+    AddLabel("Txt_Loading", canvas, {540, 1500}, {400, 80}, "GL.View.Loading", 30);
+    AddLabel("Txt_Done", canvas, {540, 1300}, {400, 80}, "Loading...", 30);
+    LayoutCheck::Options keys;
+    keys.isLanguageKey = [](const std::string& text) { return text == "GL.View.Loading"; };
+    auto offences = Check(keys);
+    ASSERT_EQ(offences.size(), 1u) << LayoutCheck::Describe(offences);
+    EXPECT_EQ(offences[0].kind, Kind::Language);
+    EXPECT_NE(offences[0].path.find("Txt_Loading"), std::string::npos) << LayoutCheck::Describe(offences);
+}
+
 TEST_F(LayoutCheckTest, PicturesFoundGivenLaterOrPlainPass) {
     // A plain colour box names no picture; a named picture that resolves is drawn; one given by
     // code after the view failed to find it is drawn too; a hidden one draws nothing.
