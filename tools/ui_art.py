@@ -5,8 +5,8 @@ write_button_art(folder, palette) writes, into one folder the game packs as one 
   - "face_<colour>": a rounded button face per palette colour (a lighter top, a darker lip at the
     bottom, a thin dark edge), 96x96 with a 32-pixel nine-slice border, so a button of any size
     keeps its corners;
-  - "icon_<name>": a 64x64 white glyph with a soft dark shadow (the coin is gold, the guide's
-    pointing hand skin-coloured with a dark outline), drawn to sit on any face.
+  - "icon_<name>": a 64x64 white glyph with a soft dark shadow (the coin and the star are gold,
+    the guide's pointing hand skin-coloured with a dark outline), drawn to sit on any face.
 Each sprite is a PNG and a ".sprite" file naming it with its border, so a view names it as
 "sprite": "face_green".
 
@@ -250,6 +250,16 @@ def coin():
     return disc(32, 32, 27)
 
 
+def star():
+    """A five-pointed star, one point up."""
+    points = []
+    for i in range(10):
+        a = math.radians(90 + 36 * i)
+        r = 29 if i % 2 == 0 else 12
+        points.append((32 + r * math.cos(a), 34 - r * math.sin(a)))
+    return poly(points)
+
+
 def hand():
     """A hand pointing up with its index finger, the fingertip at the top middle: the finger,
     three folded fingers, the palm and the thumb across it."""
@@ -270,7 +280,7 @@ ICONS = {
     "gear": gear, "cart": cart, "gift": gift, "trophy": trophy, "home": home, "list": list_icon,
     "brush": brush, "undo": undo, "restart": lambda: circular_arrow(True),
     "plus": plus, "cup_plus": cup_plus, "menu": menu, "pause": pause, "close": close, "play": play,
-    "back": back, "video": video, "coin": coin, "hand": hand,
+    "back": back, "video": video, "coin": coin, "hand": hand, "star": star,
 }
 
 
@@ -318,6 +328,9 @@ def icon_layers(name):
         gold, deep = (255, 193, 7), (196, 128, 0)
         return [(disc(32, 33, 28), (120, 80, 0, 120)), (shape, deep + (255,)), (disc(32, 32, 22), gold + (255,)),
                 (minus(disc(32, 32, 15), disc(32, 32, 11)), deep + (255,)), (rrect(29, 22, 35, 42, 2), deep + (255,))]
+    if name == "star":
+        gold, edge = (255, 214, 0), (150, 90, 0)
+        return [(shifted(grown(shape, 2), 0, 2), (0, 0, 0, 90)), (grown(shape, 2), edge + (255,)), (shape, gold + (255,))]
     if name == "hand":
         # The guide's finger: a warm skin tone with a dark outline, seen on any backdrop.
         skin, nail, edge = (255, 213, 170), (255, 236, 214), (92, 52, 30)

@@ -41,7 +41,9 @@ BUTTON_ICONS = {
 TAB_ICONS = {"Tab0": "cart", "Tab1": "gift", "Tab2": "home", "Tab3": "trophy", "Tab4": "menu"}
 # Buttons whose own picture is the game's (a board tile, the test menu's cells) keep it.
 PLAIN_BUTTONS = {"BlockItem", "GCTestItem"}
-COIN_IMAGES = {"Img_CoinIcon", "Img_GoodsPriceIcon"}
+COIN_IMAGES = {"Img_CoinIcon", "Img_GoodsPriceIcon", "Img_CatCoinIcon"}
+# The stars a level earns: on the play screen's progress bar and in the level-end window.
+STAR_IMAGES = {"Img_Start1", "Img_Start2", "Img_Start3", "Img_Star1", "Img_Star2", "Img_Star3"}
 BUTTON_FOLDER = "UIAtlas/Buttons"
 ATLAS_KEY = re.compile(r"^(.*?)(Atals|AtalsRes|Atlas)$")
 
@@ -163,6 +165,10 @@ def _walk(n):
         for c in n.get("components", []):
             if c["type"] == "Image":
                 c["fields"].update({"color": "#FFFFFF", "sprite": "icon_coin"})
+    if n["name"] in STAR_IMAGES:
+        for c in n.get("components", []):
+            if c["type"] == "Image":
+                c["fields"].update({"color": "#FFFFFF", "sprite": "icon_star", "preserveAspect": True})
     for child in n.get("children", []):
         _walk(child)
 

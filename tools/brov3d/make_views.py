@@ -189,9 +189,10 @@ def game_ui():
         ]),
         box("Img_StarBack", (320, 28), (0, 500), "#444444", [
             node("Img_ProgressFiller", rect([310, 24], [5, 0], [0, 0.5], [0, 0.5], [0, 0.5]), [image("#FFC107")]),
-            box("Img_Start1", (40, 40), (-60, 34), "#FFD700"),
-            box("Img_Start2", (40, 40), (0, 34), "#FFD700"),
-            box("Img_Start3", (40, 40), (60, 34), "#FFD700"),
+            # The stars sit on the bar as its marks, below the level's name.
+            box("Img_Start1", (44, 44), (-60, 0), "#FFD700"),
+            box("Img_Start2", (44, 44), (0, 0), "#FFD700"),
+            box("Img_Start3", (44, 44), (60, 0), "#FFD700"),
         ]),
         node("Node_Piggy", at((120, 120), (-290, 480)), None, [
             button("Btn_Piggy", (100, 100), (0, 0), "#F48FB1", None, children=[
