@@ -250,6 +250,10 @@ def coin():
     return disc(32, 32, 27)
 
 
+def dot():
+    return disc(32, 32, 24)
+
+
 def star():
     """A five-pointed star, one point up."""
     points = []
@@ -280,7 +284,7 @@ ICONS = {
     "gear": gear, "cart": cart, "gift": gift, "trophy": trophy, "home": home, "list": list_icon,
     "brush": brush, "undo": undo, "restart": lambda: circular_arrow(True),
     "plus": plus, "cup_plus": cup_plus, "menu": menu, "pause": pause, "close": close, "play": play,
-    "back": back, "video": video, "coin": coin, "hand": hand, "star": star,
+    "back": back, "video": video, "coin": coin, "hand": hand, "star": star, "dot": dot,
 }
 
 

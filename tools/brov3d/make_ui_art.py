@@ -4,7 +4,9 @@
 Every (atlas, sprite) pair the configuration tables name is collected (a row's "<x>Atals" /
 "<x>AtalsRes" / "<x>IconAtals" field names the atlas, the sibling "<x>SpriteName" / "<x>Res" /
 "<x>IconRes" field the sprite), plus the icons the windows set by name (EXTRA). Each atlas gets one
-64x64 cell per sprite: a disc in a colour taken from the sprite's name, with a dark ring. The
+64x64 cell per sprite: a disc with a dark ring, and on it, for a prop, a setting, a chapter, a head,
+a star, a coin or a box, a glyph of what it stands for (the others a disc in a colour taken from
+the sprite's name). The
 skin atlases (Skin1 to Skin5) are drawn by make_block_art.py and left alone. Theme rows name a
 background texture: each becomes Textures/<name>.png, a vertical two-colour gradient.
 
@@ -41,9 +43,14 @@ BUTTON_ICONS = {
 TAB_ICONS = {"Tab0": "cart", "Tab1": "gift", "Tab2": "home", "Tab3": "trophy", "Tab4": "menu"}
 # Buttons whose own picture is the game's (a board tile, the test menu's cells) keep it.
 PLAIN_BUTTONS = {"BlockItem", "GCTestItem"}
-COIN_IMAGES = {"Img_CoinIcon", "Img_GoodsPriceIcon", "Img_CatCoinIcon"}
+COIN_IMAGES = {"Img_CoinIcon", "Img_GoodsPriceIcon", "Img_CatCoinIcon", "Img_PriceIcon"}
 # The stars a level earns: on the play screen's progress bar and in the level-end window.
 STAR_IMAGES = {"Img_Start1", "Img_Start2", "Img_Start3", "Img_Star1", "Img_Star2", "Img_Star3"}
+# Images that show a picture the code takes from a table (a prop, a reward, a chapter, a head, a
+# skin): drawn untinted, so the picture keeps its own colours.
+TABLE_PICTURES = {"Img_ChapterIcon", "Img_GoodsIcon", "Img_RewardIcon", "Img_PropIcon", "Img_Prop", "Img_LeftIcon",
+                  "Img_RightIcon", "Img_Voice", "Img_Vibration", "Img_Skin", "Img_SkinPop", "Img_ItemSkin",
+                  "Img_HeadMe", "Img_HeadEnemy", "Img_MeHead", "Img_EnemyHead"}
 BUTTON_FOLDER = "UIAtlas/Buttons"
 ATLAS_KEY = re.compile(r"^(.*?)(Atals|AtalsRes|Atlas)$")
 
@@ -93,6 +100,65 @@ def collect():
     return atlases, textures
 
 
+def _pictures():
+    """The icons that stand for something a player tells apart (a prop, a setting, a chapter, a
+    head): sprite name -> (disc colour, glyph, glyph colour). The rest stay plain discs."""
+    u = _ui_art()
+    disc, rrect, poly, bar, ring, union, minus = u.disc, u.rrect, u.poly, u.bar, u.ring, u.union, u.minus
+    bulb = union(disc(32, 26, 15), rrect(25, 38, 39, 50, 3), bar(27, 54, 37, 54, 4))
+    bolt = poly([(36, 6), (16, 36), (30, 36), (26, 58), (48, 26), (34, 26), (40, 6)])
+    hammer = union(rrect(14, 10, 50, 24, 4), bar(32, 22, 32, 58, 9))
+    heart = union(disc(23, 25, 12), disc(41, 25, 12), poly([(12, 30), (52, 30), (32, 54)]))
+    lock = union(minus(rrect(14, 28, 50, 56, 5), disc(32, 40, 5)), ring(32, 28, 9, 15, 0, 180))
+    note = union(disc(22, 48, 8), disc(44, 42, 8), bar(29, 48, 29, 14, 5), bar(51, 42, 51, 10, 5),
+                 bar(29, 14, 51, 10, 7))
+    phone = union(minus(rrect(22, 10, 42, 54, 5), rrect(26, 16, 38, 46, 1)),
+                  ring(32, 32, 22, 26, 300, 60), ring(32, 32, 22, 26, 120, 240))
+    slash = bar(10, 54, 54, 10, 7)
+    ticket = minus(rrect(6, 18, 58, 46, 4), disc(6, 32, 7), disc(58, 32, 7), bar(40, 20, 40, 44, 2))
+    face = union(minus(disc(32, 32, 22), disc(24, 28, 4), disc(40, 28, 4), ring(32, 34, 10, 14, 200, 340)))
+    leaf = union(poly([(32, 8), (50, 28), (44, 48), (32, 54), (20, 48), (14, 28)]), bar(32, 50, 32, 60, 4))
+    wave = union(ring(20, 40, 8, 13, 0, 180), ring(44, 40, 8, 13, 180, 360), ring(20, 26, 8, 13, 0, 180),
+                 ring(44, 26, 8, 13, 180, 360))
+    sun = union(disc(32, 32, 12), *(bar(32 + 16 * c, 32 + 16 * s_, 32 + 24 * c, 32 + 24 * s_, 5)
+                                    for c, s_ in [(1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7),
+                                                  (0.7, -0.7), (-0.7, -0.7)]))
+    moon = minus(disc(32, 32, 20), disc(42, 26, 17))
+    tree = union(disc(32, 24, 16), rrect(28, 36, 36, 56, 2))
+    peaks = poly([(6, 52), (24, 18), (34, 36), (42, 24), (58, 52)])
+    box_shut = union(rrect(12, 26, 52, 54, 3), rrect(8, 18, 56, 28, 3))
+    box_open = union(rrect(12, 30, 52, 54, 3), poly([(8, 26), (30, 10), (34, 16), (12, 32)]))
+    star = u.star()
+    white, dark = (255, 255, 255), (60, 40, 30)
+    return {
+        "prop_undo": ("#3A7BD5", u.undo(), white), "prop_answer": ("#F9A825", bulb, white),
+        "prop_refresh": ("#43A047", u.circular_arrow(True), white), "prop_thunder": ("#7E57C2", bolt, (255, 235, 59)),
+        "prop_hammer": ("#8D6E63", hammer, white), "prop_revive": ("#E53935", heart, white),
+        "coin": ("#FFC107", u.coin(), (196, 128, 0)), "lock": ("#607D8B", lock, white),
+        "star_on": ("#FFF3E0", star, (255, 193, 7)), "star_off": ("#FFF3E0", star, (158, 158, 158)),
+        "bnt_music_open": ("#26A69A", note, white), "bnt_music_close": ("#9E9E9E", union(note, slash), white),
+        "bnt_shock_open": ("#26A69A", phone, white), "bnt_shock_close": ("#9E9E9E", union(phone, slash), white),
+        "battle_ticket": ("#FFB74D", ticket, white), "box_close": ("#8D6E63", box_shut, (255, 213, 79)),
+        "box_open": ("#FFCA28", box_open, (141, 110, 99)),
+        "chapter_1": ("#81C784", tree, (46, 125, 50)), "chapter_2": ("#4FC3F7", wave, white),
+        "chapter_3": ("#A1887F", peaks, white),
+        "head_player": ("#42A5F5", face, white), "head_ai_1": ("#EF5350", face, white),
+        "head_ai_2": ("#AB47BC", face, white), "head_ai_3": ("#FF7043", face, white),
+        "icon_bg_desert": ("#FFCC80", sun, (239, 108, 0)), "icon_bg_leaves": ("#A5D6A7", leaf, (46, 125, 50)),
+        "icon_bg_night": ("#283593", moon, (255, 241, 118)), "icon_bg_sea": ("#4FC3F7", wave, white),
+    }, dark
+
+
+def picture_rows(sprite, pictures, edge):
+    """The 64x64 rows of a named icon: its disc with a dark ring and its glyph, drawn smaller."""
+    u = _ui_art()
+    back, glyph, ink = pictures[sprite]
+    k = 0.72
+    small = lambda x, y: glyph(32 + (x - 32) / k, 32 + (y - 32) / k)
+    return u.render(CELL, [(u.disc(32, 32, 30), edge + (255,)), (u.disc(32, 32, 27), u.hex_rgb(back) + (255,)),
+                           (small, ink + (255,))])
+
+
 def write_atlas(name, sprites):
     sprites = sorted(sprites)
     per_row = 8
@@ -101,8 +167,14 @@ def write_atlas(name, sprites):
     rows = [[0] * (width * 4) for _ in range(height)]
     entries = []
     c = (CELL - 1) / 2.0
+    pictures, edge = _pictures()
     for i, sprite in enumerate(sprites):
         ox, oy = (i % per_row) * CELL, (i // per_row) * CELL
+        if sprite in pictures:
+            for y, row in enumerate(picture_rows(sprite, pictures, edge)):
+                rows[oy + y][ox * 4:(ox + CELL) * 4] = row
+            entries.append({"name": sprite, "rect": [ox, height - oy - CELL, CELL, CELL]})
+            continue
         r, g, b = colour(sprite)
         for y in range(CELL):
             for x in range(CELL):
@@ -165,6 +237,10 @@ def _walk(n):
         for c in n.get("components", []):
             if c["type"] == "Image":
                 c["fields"].update({"color": "#FFFFFF", "sprite": "icon_coin"})
+    if n["name"] in TABLE_PICTURES:
+        for c in n.get("components", []):
+            if c["type"] == "Image" and "sprite" not in c["fields"]:
+                c["fields"]["color"] = "#FFFFFF"
     if n["name"] in STAR_IMAGES:
         for c in n.get("components", []):
             if c["type"] == "Image":

@@ -95,6 +95,12 @@ def video_button(name, size, pos, color, caption, video_id, children=None):
                 kids)
 
 
+def video_coins():
+    """The face of a button that pays coins for a watched video: the video sign, then the coins."""
+    return [node("Img_Video", at((44, 44), (-110, 0)), [image("#FFFFFF", sprite="icon_video", preserveAspect=True)]),
+            label("Txt_ADCoin", "", (220, 60), (22, 0), 30)]
+
+
 def blocker(name, active=False, color="#00000001"):
     return node(name, STRETCH, [image(color, True)], active=active)
 
@@ -395,9 +401,13 @@ def pause_ui():
                          "Btn_Vibration", "Img_Voice", "Img_Vibration", "Img_DisableClick"])
 
 
+# Texts written on the cream pages of the home screen.
+PAGE_INK = "#5D4037"
+
+
 def page(name, title, color, children, outlets):
     n = node(name, rect([720, 1280], [0, 0], [0, 0.5], [0, 0.5], [0, 0.5]), [image(color)],
-             [label("Txt_PageTitle", title, (500, 80), (0, 360), 48)] + children, active=False)
+             [label("Txt_PageTitle", title, (500, 80), (0, 360), 48, PAGE_INK)] + children, active=False)
     n["outlets"] = outlets_of(n, outlets)
     return n
 
@@ -410,8 +420,8 @@ def start_ui():
         box("Img_logo_CN", (300, 120), (0, 420), "#FFFFFF20"), box("Img_logo_EN", (300, 120), (0, 420), "#FFFFFF20"),
         box("Img_logo_JP", (300, 120), (0, 420), "#FFFFFF20"), box("Img_logo_TW", (300, 120), (0, 420), "#FFFFFF20"),
         node("Img_ChapterIcon", at((260, 260), (0, 150)), [image("#FFCC80")]),
-        node("Txt_ChapterName", at((400, 50), (0, 0)), [text("", 34), {"type": "GameFrame.UILangText", "fields": {}}]),
-        label("Txt_Level", "", (400, 50), (0, -60), 32),
+        node("Txt_ChapterName", at((400, 50), (0, 0)), [text("", 34, PAGE_INK), {"type": "GameFrame.UILangText", "fields": {}}]),
+        label("Txt_Level", "", (400, 50), (0, -60), 32, PAGE_INK),
         button("Btn_Start", (340, 110), (0, -200), "#43A047", "开始游戏", 44),
         # Wide enough for the English captions beside their icons.
         button("Btn_Chapter", (190, 80), (-200, -340), "#FB8C00", "关卡", 30),
@@ -501,8 +511,7 @@ def buy_ui():
         lang_label("Txt_PropDesc", "", (460, 50), (0, -20), 28, "#555555"),
         button("Btn_Buy", (300, 90), (0, -120), "#1E88E5", None, children=[
             box("Img_PriceIcon", (40, 40), (-70, 0), "#FFC107"), label("Txt_Price", "0", (160, 60), (20, 0), 36)]),
-        video_button("Btn_AddCoin", (300, 80), (0, -230), "#43A047", None, 1004,
-                     [label("Txt_ADCoin", "", (280, 60), (0, 0), 30)]),
+        video_button("Btn_AddCoin", (300, 80), (0, -230), "#43A047", None, 1004, video_coins()),
         button("Btn_Close", (60, 60), (240, 310), "#E53935", "X", 30),
     ])
     write("Game", root, ["Txt_Coin", "Txt_PropName", "Btn_Close", "Img_Prop", "Txt_PropNum", "Txt_PropDesc", "Btn_Buy",
@@ -669,8 +678,8 @@ def skin_ui():
                                                            "childControlWidth": False, "childControlHeight": False,
                                                            "childForceExpandWidth": False,
                                                            "childForceExpandHeight": False}}], [
-            node("Img_PagePoint", at((24, 24), (0, 0)), [image("#BCAAA4")])]),
-        node("Img_PageRed", at((24, 24), (0, 0)), [image("#FF5722")]),
+            node("Img_PagePoint", at((24, 24), (0, 0)), [image("#BCAAA4", sprite="icon_dot")])]),
+        node("Img_PageRed", at((24, 24), (0, 0)), [image("#FF5722", sprite="icon_dot")]),
         item,
     ])
     write("Game", root, ["Txt_Coin", "Btn_Close", "ScrollView_Skin", "ScrollView_Theme", "Content_Skin", "Content_Theme",
@@ -689,8 +698,7 @@ def unlock_ui():
             box("Img_PriceIcon", (40, 40), (-70, 0), "#FFC107"), label("Txt_Price", "0", (160, 60), (20, 0), 36)],
             active=False),
         node("Node_VideoCoin", at((300, 80), (0, -200)), None, [
-            video_button("Btn_AddCoin", (300, 80), (0, 0), "#43A047", None, 1006,
-                         [label("Txt_ADCoin", "", (280, 60), (0, 0), 30)])], active=False),
+            video_button("Btn_AddCoin", (300, 80), (0, 0), "#43A047", None, 1006, video_coins())], active=False),
         button("Btn_Unlock", (300, 90), (0, -90), "#1E88E5", "解锁", 36,
                [label("Txt_UnlockCondition", "", (200, 40), (0, -70), 26, "#333333")], active=False),
         node("Node_VideoSkin", at((300, 90), (0, -90)), None, [
@@ -809,7 +817,7 @@ def battle_page():
         node("Node_RewardBG", at((100, 100), (0, 40)), [image("#90CAF9")], [
             node("Img_PropIcon", at((80, 80), (0, 0)), [image("#3A6EA5")])], active=False),
         label("Txt_RewardNum", "x0", (140, 40), (0, -20), 28, "#333333"),
-        label("Txt_RewardScore", "0", (140, 40), (0, -80), 28),
+        label("Txt_RewardScore", "0", (140, 40), (0, -80), 28, PAGE_INK),
     ], active=False)
     cell["outlets"] = outlets_of(cell, ["Img_RewardUnPass", "Img_RewardNew", "Img_RewardPass", "Img_RewardIcon",
                                         "Txt_RewardNum", "Txt_RewardScore", "Node_RewardBG", "Img_PropIcon", "Img_line"])
@@ -831,9 +839,9 @@ def battle_page():
                    {"type": "Proj_Brov3D.NestedScrollView", "fields": {"upAndDownDir": False}},
                    {"type": "RectMask2D"}], [content])
     return [scroll, cell,
-            label("Txt_NowScore", "0", (300, 50), (0, 305), 40),
+            label("Txt_NowScore", "0", (300, 50), (0, 305), 40, PAGE_INK),
             box("Img_TicketIcon", (60, 40), (-60, -300), "#FFB74D"),
-            label("Txt_BattleTimes", "0/1", (140, 50), (40, -300), 32),
+            label("Txt_BattleTimes", "0/1", (140, 50), (40, -300), 32, PAGE_INK),
             button("Btn_Battle", (340, 110), (0, -420), "#C62828", "开始对战", 44)]
 
 
