@@ -95,9 +95,7 @@ int AppLoop::Start(const AppOptions& options, FrameTimes frameTimes) {
         launcher->DefaultGame = game;
         launcher->DefaultGameWins = !game.empty();
         // The languages every game of the app ships texts for; the device's language picks one.
-        launcher->langLibrary = GameFrame::LocalELangLibrary::ZH_CN | GameFrame::LocalELangLibrary::ZH_TW |
-                                GameFrame::LocalELangLibrary::EN | GameFrame::LocalELangLibrary::JA |
-                                GameFrame::LocalELangLibrary::KO;
+        launcher->langLibrary = GameCollection::Main::AppLanguages;
     });
     engine::SceneManager::LoadScene("GameCollection");
 

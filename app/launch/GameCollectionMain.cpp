@@ -11,6 +11,7 @@
 #include "app/launch/AppGames.h"
 #include "app/launch/AppSortingLayers.h"
 #include "app/launch/FrameworkServices.h"
+#include "app/launch/GameMenuLang.h"
 
 namespace GameCollection {
 
@@ -26,6 +27,7 @@ void Main::Awake() {
 }
 
 void Main::Start() {
+    GameFrame::GameMenuLang::SetAppLanguages(langLibrary, appDefaultLangType);
     GameFrame::LangModule::GetAPPLangType(langLibrary, appDefaultLangType);
     if (!JumpChoiseGame) {
         OpenMenu();

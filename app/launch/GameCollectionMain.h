@@ -18,7 +18,12 @@ public:
     // The app was asked for DefaultGame by name (its command line): that game starts, and is
     // stored as the main game, whatever the store remembered.
     bool DefaultGameWins = false;
-    GameFrame::LocalELangLibrary langLibrary = GameFrame::LocalELangLibrary::ZH_CN;
+    // The languages every game of the app, and the app's menu, ship texts for; the player's
+    // choice or the device's language picks one of them.
+    static inline const GameFrame::LocalELangLibrary AppLanguages =
+        GameFrame::LocalELangLibrary::ZH_CN | GameFrame::LocalELangLibrary::ZH_TW | GameFrame::LocalELangLibrary::EN |
+        GameFrame::LocalELangLibrary::JA | GameFrame::LocalELangLibrary::KO;
+    GameFrame::LocalELangLibrary langLibrary = AppLanguages;
     GameFrame::ELangType appDefaultLangType = GameFrame::ELangType::ZH_CN;
 
 protected:

@@ -14,6 +14,7 @@
 #include "sdk/widgets/SDKExtension.h"
 #include "app/launch/BtnGoGame.h"
 #include "app/launch/DesignModel.h"
+#include "app/launch/GameMenuLang.h"
 #include "app/launch/OtherMineGameEntry.h"
 #include "app/launch/ProcessControl.h"
 #include "app/launch/TavoMineGameEntry.h"
@@ -145,7 +146,11 @@ engine::Routine GameMenu::waitSDKInit() {
 void GameMenu::SetLang() {
     engine::Log::Info("显示防沉迷");
     GameFrameEntry::EnterHomeUI();
-    if (antiAddiction) antiAddiction->ShowAntiAddiction("#7281DA", "");
+    // The banner shows on Chinese phones only; its notice is the app's, in the menu's language
+    // (the framework's own notice when the app's table has none).
+    std::string notice = GameMenuLang::Get(GameMenuLang::AntiAddictionKey);
+    if (notice == GameMenuLang::AntiAddictionKey) notice.clear();
+    if (antiAddiction) antiAddiction->ShowAntiAddiction("#7281DA", notice);
 }
 
 void GameMenu::CloseAddiction() {

@@ -9,6 +9,7 @@
 #include "engine/ui/ViewLoader.h"
 #include "framework/kernel/log/CLog.h"
 #include "app/launch/GameMenu.h"
+#include "app/launch/GameMenuLang.h"
 
 namespace GameFrame {
 
@@ -33,6 +34,8 @@ bool GameMenuScene::Build(const engine::Json& sceneView) {
         return false;
     }
     GameMenu::RegisterViewBindings();
+    // The captions read the language as their labels wake, while the view is built.
+    GameMenuLang::Install();
     engine::UI::ViewHandlers handlers;
     handlers.Register("CloseAddiction", [] {
         auto menu = engine::GameObject::Find("UICanvas/GameMenu");

@@ -3,6 +3,7 @@
 // of the packaged resources: {"name": "SampleScene", "roots": [view, ...]}, each root a view
 // (UICanvas, EventSystem, DesignModel, GameMenu) built in order at the scene's root. While
 // the resources are not packaged where the app looks, the copy built into the app is used.
+// The captions show the app's language table (GameMenuLang), installed as the scene is built.
 #include <string_view>
 
 #include "engine/reflect/Json.h"

@@ -2,6 +2,8 @@
 // LaunchTest: a fresh engine and a launch state with nothing left from an earlier test.
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/AssetPacker.h"
 #include "engine/core/SceneManager.h"
@@ -54,9 +56,11 @@ protected:
         TransitionAnima::ResetForTests();
     }
     void VisitLoader() { engine::SceneManager::LoadScene("GameFrameLoad"); }
-    // Packs the app's own assets/ into this test's packaged folder, as the build does.
-    void PackRealAssets() {
+    // Packs the app's own assets/ into this test's packaged folder, as the build does (only the
+    // games named, when some are, with the app's own resources).
+    void PackRealAssets(std::vector<std::string> games = {}) {
         engine::PackOptions o;
+        o.games = std::move(games);
         o.assetsRoot = std::string(PLAYBOX_SOURCE_DIR) + "/assets";
         o.outputRoot = engine::Paths::streamingAssetsPath();
         std::string key = GameConst::PLXKey();
