@@ -5,6 +5,7 @@
 
 #include "app/RegisterGames.h"
 #include "app/launch/GameCollectionMain.h"
+#include "framework/kernel/core/GameFrameEntry.h"
 #include "app/launch/GameFrameLoad.h"
 #include "app/launch/GameMenuScene.h"
 #include "app/loop/FramePacer.h"
@@ -96,6 +97,9 @@ int AppLoop::Start(const AppOptions& options, FrameTimes frameTimes) {
         launcher->DefaultGameWins = !game.empty();
         // The languages every game of the app ships texts for; the device's language picks one.
         launcher->langLibrary = GameCollection::Main::AppLanguages;
+        // A game asked for at start only skips the menu: the app still carries it, and the
+        // game's way back to the menu opens it.
+        if (!game.empty()) GameFrame::GameFrameEntry::SetGameMenuSceneName(launcher->ChoiseGameScene);
     });
     engine::SceneManager::LoadScene("GameCollection");
 

@@ -56,6 +56,20 @@ TEST_P(MenuPlay, TheMenuInTheDevicesLanguageBeforeAndAfterTheWaterSort) {
     EXPECT_EQ(LogErrors(), "");
 }
 
+// `./run.sh --game DwPuzzle` skips the menu at start; the game's menu button still opens it.
+TEST_P(MenuPlay, AGameStartedAtOnceGoesBackToTheMenu) {
+    StartApp("DwPuzzle");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([] { return PlayScreen() && Shown(PlayScreen()->Get("btnBackMenu")); }, 120, 8000))
+        << "the water sort never showed its board";
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Tap(PlayScreen()->Get("btnBackMenu")));
+    ASSERT_TRUE(RunUntil([] { return Shown(Entry()); }, 120, 8000)) << "the menu never came";
+    RunSeconds(1.0f);
+    ExpectMenuInTheDevicesLanguage("after the game");
+    EXPECT_EQ(LogErrors(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, MenuPlay, ::testing::ValuesIn(ScreenRuns()), RunName);
 
 }  // namespace
