@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """Writes the block pictures of the tile puzzle's five skins: one atlas per skin, a 32x32 cell per
 type (a coloured shape, circle, square, diamond or triangle by type, with a dark outline) drawn in
-the skin's own style, and a "skin_icon" cell (four of its blocks in a 2x2 mosaic on the skin's own
-backing) that the skin window shows for the skin.
+the skin's own style on the skin's own tile face, and a "skin_icon" cell (four of its blocks in a
+2x2 mosaic on the skin's own backing) that the skin window shows for the skin.
 
-Each skin starts its colours at its own place in the palette. Styles: 0 plain shapes; 1 darker shapes with a white centre dot; 2 white shapes on a coloured tile;
-3 hollow rings of colour; 4 shapes on a light checker tile."""
+A tile keeps its type when the player changes skin during a level, so every skin draws every type
+up to the largest type count of the skin table (TYPES), also where its own TypeNum is smaller.
+
+Each skin starts its colours at its own place in the palette and fills its tile face with its own
+backing colour, so a board in one skin is told from the same board in another at a glance. Styles:
+0 plain shapes; 1 darker shapes with a white centre dot on a dark face; 2 white shapes on a
+coloured tile; 3 hollow rings of colour; 4 shapes on a light checker tile."""
 import json
 import os
 import struct
@@ -15,6 +20,7 @@ ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Brov3
 PALETTE = [(230, 77, 77), (77, 179, 89), (77, 128, 230), (242, 204, 64), (179, 102, 217), (242, 140, 51),
            (64, 204, 204), (230, 115, 179), (140, 102, 64), (153, 153, 153), (140, 217, 77), (51, 77, 140)]
 CELL = 32
+TYPES = 12
 
 
 def inside(shape, x, y, inset):
@@ -44,7 +50,9 @@ BACKINGS = {"Skin1": (250, 250, 250), "Skin2": (60, 60, 70), "Skin3": (255, 236,
             "Skin5": (187, 222, 251)}
 
 
-def block_pixel(style, shade, offset, t, x, y):
+def block_pixel(style, shade, offset, t, x, y, face=None):
+    """One pixel of type t's picture; `face` is the skin's tile face behind a shape that leaves
+    room around it (styles 0, 1 and 3), None for a transparent one."""
     r, g, b = PALETTE[(t + offset) % len(PALETTE)]
     r, g, b = int(r * shade), int(g * shade), int(b * shade)
     shape = t % 4
@@ -65,13 +73,17 @@ def block_pixel(style, shade, offset, t, x, y):
             return (30, 30, 30, 255)
         light = ((x // 4) + (y // 4)) % 2 == 0
         return (235, 235, 235, 255) if light else (205, 205, 205, 255)
+    # The skin's tile face: a rounded square of its backing with a thin dark rim.
+    back = None
+    if face is not None and inside(1, x, y, -1):
+        back = (30, 30, 30, 255) if not inside(1, x, y, 0) else face + (255,)
     if not inside(shape, x, y, 0):
-        return None
+        return back
     if style == 3:
         # A ring: outline, a band of colour, an empty middle.
         if not inside(shape, x, y, 2):
             return (30, 30, 30, 255)
-        return (r, g, b, 255) if not inside(shape, x, y, 7) else None
+        return (r, g, b, 255) if not inside(shape, x, y, 7) else back
     if not inside(shape, x, y, 2):
         return (30, 30, 30, 255)
     if style == 1 and (x - c) ** 2 + (y - c) ** 2 <= 9:
@@ -79,15 +91,16 @@ def block_pixel(style, shade, offset, t, x, y):
     return (r, g, b, 255)
 
 
-def atlas(name, types):
+def atlas(name, types=TYPES):
     style, shade, offset = STYLES[name]
+    face = BACKINGS[name]
     width, height = CELL * (types + 1), CELL
     rows = [[0] * (width * 4) for _ in range(height)]
     sprites = []
     for t in range(types):
         for y in range(CELL):
             for x in range(CELL):
-                px = block_pixel(style, shade, offset, t, x, y)
+                px = block_pixel(style, shade, offset, t, x, y, face)
                 if px:
                     i = (t * CELL + x) * 4
                     rows[y][i:i + 4] = px
@@ -112,8 +125,5 @@ def atlas(name, types):
 
 if __name__ == "__main__":
     os.makedirs(ROOT, exist_ok=True)
-    atlas("Skin1", 12)
-    atlas("Skin2", 10)
-    atlas("Skin3", 12)
-    atlas("Skin4", 10)
-    atlas("Skin5", 12)
+    for skin in STYLES:
+        atlas(skin)

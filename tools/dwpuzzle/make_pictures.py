@@ -117,3 +117,19 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import ui_art  # noqa: E402
 ui_art.write_button_art("../UIAtlas/Buttons", ui_art.PALETTES["DwPuzzle"])
+
+# The popup windows' card: a warm cream face with a lighter rim along its top (within the
+# nine-slice border, so it does not stretch), inside a deep blue edge that
+# matches the play backdrop; 96 x 96 with a 32-pixel nine-slice border like the button faces.
+PANEL_EDGE, PANEL_BODY, PANEL_TOP = (0x2B, 0x3A, 0x67), (0xFF, 0xF1, 0xD0), (0xFF, 0xF8, 0xE6)
+PANEL_FACE = ui_art.rrect(6, 6, 90, 90, 21)
+ui_art.write_sprite("../UIAtlas/Buttons", "panel_popup", 96, [
+    (ui_art.rrect(1, 1, 95, 95, 26), PANEL_EDGE + (255,)),
+    (PANEL_FACE, PANEL_BODY + (255,)),
+    (lambda x, y: PANEL_FACE(x, y) and y < 26, PANEL_TOP + (255,)),
+], [32] * 4)
+
+# The glow behind a won window's title: soft yellow rings, brightest in the middle, fading to
+# nothing at the edge, so the light has no hard rectangle around it.
+ui_art.write_sprite("../UIAtlas/Buttons", "glow_light", 128, [
+    (ui_art.disc(64, 64, 64 - 7 * i), (0xFF, 0xF1, 0x76, 34)) for i in range(9)])

@@ -297,14 +297,16 @@ def main_fun():
     write("MainFun_2UI", root, fit(root, outlets, ("imgBG",)))
 
 
-def popup_panel(size, color="#FFFFFF"):
-    return node("panel", rect(size, [0, 0]), [image(color)])
+def popup_panel(size):
+    # The popup's card is its picture (make_pictures.py draws "panel_popup", nine-sliced), never a
+    # plain rectangle of the white default.
+    return node("panel", rect(size, [0, 0]), [image("#FFFFFF", sprite="panel_popup", type="Sliced")])
 
 
 def game_settle():
     panel = popup_panel([840, 900])
     panel["children"] = [
-        node("imgLig", rect([600, 600], [0, 200]), [image("#FFF59D80", False)]),
+        node("imgLig", rect([600, 600], [0, 200]), [image("#FFFFFF", False, sprite="glow_light")]),
         node("texTitle", rect([700, 120], [0, 360]), [text("过关！", 72, "#FF8F00")]),
         node("texPassCoinNum", rect([400, 100], [0, 180]), [text("+0", 64, "#F9A825")]),
         node("objGetMoreCoinAD", rect([560, 150], [0, -20]), None, [
@@ -328,7 +330,7 @@ def game_settle():
                ("texRatio", "Text", "panel/objGetMoreCoinAD/btnGetMoreCoin/texRatio"),
                ("texMoreCoin", "Text", "panel/objGetMoreCoinAD/btnGetMoreCoin/texMoreCoin"),
                ("objGetMoreCoinAD", "GameObject", "panel/objGetMoreCoinAD"), ("imgLig", "Image", "panel/imgLig")]
-    write("GameSettleUI", root, outlets)
+    write("GameSettleUI", root, fit(root, outlets))
 
 
 def setting():
@@ -353,7 +355,7 @@ def setting():
                ("btnSoundSwift", "Button", "panel/btnSoundSwift"), ("imgSoundOff", "Image", "panel/btnSoundSwift/imgSoundOff"),
                ("btnVibraSwift", "Button", "panel/btnVibraSwift"), ("imgVibraOff", "Image", "panel/btnVibraSwift/imgVibraOff"),
                ("btnSkin", "Button", "panel/btnSkin")]
-    write("SettingUI", root, outlets)
+    write("SettingUI", root, fit(root, outlets))
 
 
 def home():
@@ -442,7 +444,7 @@ def unlock():
                          node("imgSkinIcon", rect([300, 300], [0, 40]), [image("#FFFFFF", False)]),
                          button("btnGet", [360, 130], [0, -280], "#43A047", "收下", 48)]
     root = node("UnlockUI", STRETCH, [image("#000000A0")], [panel])
-    write("UnlockUI", root, [("imgSkinIcon", "Image", "panel/imgSkinIcon"), ("btnGet", "Button", "panel/btnGet")])
+    write("UnlockUI", root, fit(root, [("imgSkinIcon", "Image", "panel/imgSkinIcon"), ("btnGet", "Button", "panel/btnGet")]))
 
 
 def challenge():
@@ -476,7 +478,7 @@ def challenge():
                                      ("imgMask", "Image", "imgMask")], ("imgMask",)))
     panel = popup_panel([800, 860])
     panel["children"] = [
-        node("imgLig", rect([560, 560], [0, 140]), [image("#FFF59D80", False)]),
+        node("imgLig", rect([560, 560], [0, 140]), [image("#FFFFFF", False, sprite="glow_light")]),
         node("texTitle", rect([600, 100], [0, 340]), [text("挑战成功", 64, "#C62828")]),
         node("imgIcon", rect([220, 220], [0, 120]), [image("#FFFFFF", False)]),
         node("texCoinNum", rect([300, 90], [0, -60]), [text("+0", 56, "#F9A825")]),
@@ -484,9 +486,10 @@ def challenge():
         button("btnBack", [400, 140], [0, -260], "#546E7A", "返回", 48, active=False),
     ]
     root = node("ChallengeSucceedUI", STRETCH, [image("#000000A0")], [panel])
-    write("ChallengeSucceedUI", root, [("imgLig", "Image", "panel/imgLig"), ("btnContinue", "Button", "panel/btnContinue"),
-                                       ("btnBack", "Button", "panel/btnBack"), ("imgIcon", "Image", "panel/imgIcon"),
-                                       ("texCoinNum", "Text", "panel/texCoinNum")])
+    write("ChallengeSucceedUI", root, fit(root, [("imgLig", "Image", "panel/imgLig"),
+                                                 ("btnContinue", "Button", "panel/btnContinue"),
+                                                 ("btnBack", "Button", "panel/btnBack"), ("imgIcon", "Image", "panel/imgIcon"),
+                                                 ("texCoinNum", "Text", "panel/texCoinNum")]))
 
 
 def guide():

@@ -246,7 +246,9 @@ void DefinedScrollRect::MoveSrollView() {
 }
 
 void DefinedScrollRect::MoveSrollView(float des) {
-    if (std::abs(des - nowNormalPos) < 0.01f) return;
+    // Already there, unless the view itself has drifted from its page (a scroll view kept at
+    // scale zero while its window is hidden does): then it is scrolled back.
+    if (std::abs(des - nowNormalPos) < 0.01f && std::abs(horizontalNormalizedPosition() - des) < 0.01f) return;
     nowNormalPos = des;
     DoMoveRect(des);
 }
