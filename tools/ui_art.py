@@ -250,6 +250,10 @@ def coin():
     return disc(32, 32, 27)
 
 
+def tick():
+    return union(bar(12, 34, 26, 48, 10), bar(26, 48, 52, 18, 10))
+
+
 def dot():
     return disc(32, 32, 24)
 
@@ -284,7 +288,7 @@ ICONS = {
     "gear": gear, "cart": cart, "gift": gift, "trophy": trophy, "home": home, "list": list_icon,
     "brush": brush, "undo": undo, "restart": lambda: circular_arrow(True),
     "plus": plus, "cup_plus": cup_plus, "menu": menu, "pause": pause, "close": close, "play": play,
-    "back": back, "video": video, "coin": coin, "hand": hand, "star": star, "dot": dot,
+    "back": back, "video": video, "coin": coin, "hand": hand, "star": star, "dot": dot, "tick": tick,
 }
 
 

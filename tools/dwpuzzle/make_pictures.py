@@ -116,7 +116,10 @@ import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import ui_art  # noqa: E402
-ui_art.write_button_art("../UIAtlas/Buttons", ui_art.PALETTES["DwPuzzle"])
+# The icons the water sort's views name (the shared set grows with the other games').
+ICONS = ["back", "brush", "cart", "close", "coin", "cup_plus", "gear", "gift", "hand", "home", "list", "menu", "pause",
+         "play", "plus", "restart", "tick", "trophy", "undo", "video"]
+ui_art.write_button_art("../UIAtlas/Buttons", ui_art.PALETTES["DwPuzzle"], ICONS)
 
 # The popup windows' card: a warm cream face with a lighter rim along its top (within the
 # nine-slice border, so it does not stretch), inside a deep blue edge that

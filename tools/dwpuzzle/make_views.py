@@ -399,10 +399,10 @@ def skin():
             node("texCoinNum", rect([200, 80], [40, 0]), [text("0", 44), {"type": "ContentSizeFitter"}])]),
         node("tabs", rect([900, 140], [0, -300], [0.5, 1], [0.5, 1]), None, [
             button("btnCupSkinLable", [420, 120], [-220, 0], "#90A4AE", "杯子", 44, extra=[
-                node("imgCupSkinSelectIcon", rect([60, 60], [-150, 0]), [image("#FFFFFF", False)])]),
+                node("imgCupSkinSelectIcon", rect([48, 48], [-180, 0]), [image("#FFFFFF", False, sprite="icon_tick")])]),
             node("imgCupSkinSelect", rect([420, 12], [-220, -66]), [image("#FFEB3B", False)]),
             button("btnBgSkinLable", [420, 120], [220, 0], "#90A4AE", "背景", 44, extra=[
-                node("imgBgSkinSelectIcon", rect([60, 60], [-150, 0]), [image("#FFFFFF", False)])]),
+                node("imgBgSkinSelectIcon", rect([48, 48], [-180, 0]), [image("#FFFFFF", False, sprite="icon_tick")])]),
             button("imgBgSkinSelect", [420, 12], [220, -66], "#FFEB3B"),
         ]),
         node("skinContent", rect([900, 760], [0, 80]), [
