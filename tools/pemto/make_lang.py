@@ -1,10 +1,10 @@
 # Writes the ball game's language table (Chinese and English texts; the other languages take English),
-# and the fixed captions of its views in all five languages (view_texts.py).
+# and the fixed captions of its views and its developer buttons in all five languages (view_texts.py).
 import json, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from view_lang import lang_rows  # noqa: E402
-from view_texts import CAPTIONS  # noqa: E402
+from view_lang import check, lang_rows  # noqa: E402
+from view_texts import CAPTIONS, DEBUG_CAPTIONS  # noqa: E402
 cfg = os.path.join(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'Proj_pemto'), 'Data', 'Config')
 K = {
  "GameSettle.BrakeScoreTitle": ("新纪录！", "New Record!"), "GameSettle.BsetScore": ("最高分：{0}", "Best: {0}"),
@@ -38,6 +38,8 @@ for i in range(1, 8): K[f"NeltUnlockArea.{i}"] = (f"区域{i}", f"Area {i}")
 rows = [{"id": k, "zh_cn": zh, "zh_tw": zh, "en": en, "ja": en, "ko": en, "ru": en, "sp": en, "fr": en, "po": en, "ge": en}
         for k, (zh, en) in K.items()]
 rows += lang_rows(CAPTIONS, ("ru", "sp", "fr", "po", "ge"))
+check(DEBUG_CAPTIONS)
+rows += lang_rows(DEBUG_CAPTIONS, ("ru", "sp", "fr", "po", "ge"))
 with open(f'{cfg}/LanguageConfig.json', 'w', encoding='utf-8') as f:
     json.dump(rows, f, ensure_ascii=False, indent=1); f.write('\n')
 print(len(rows))

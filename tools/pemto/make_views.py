@@ -7,8 +7,8 @@ from view_lang import localise  # noqa: E402
 from view_texts import CAPTIONS, FILLED  # noqa: E402
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'Proj_pemto'), 'Prefabs', 'UI', 'MainMenu')
 
-# Views carry no canvas of their own below the root: a window adds one once its view lies under
-# the window root (a canvas in the view would take the whole screen while the view is built).
+# A canvas inside a view (the play screen's gold panel) lies where the view places it once the
+# view is under its window; only while the view is built at the scene root does it cover the screen.
 # The windows below are drawn on a 1080 x 1920 sheet and shrunk by SCALE onto the canvas, whose
 # reference size is 720 x 1280 (on taller screens the canvas grows in height: 720 x 1440 at
 # 1080 x 2160). Windows stay centred; the play screen's bars are anchored to the top and bottom
@@ -53,7 +53,13 @@ def node(name, kind=None, x=0, y=0, w=100, h=60, color=None, text=None, kids=(),
     if (kind in ("btn", "video") and kw.get("look", True)) or kw.get("look"):
         look = {"shape": kw.get("shape", "btn_round")}
         if kw.get("icon"):
-            look.update({"icon": kw["icon"], "iconSize": px(kw.get("iconSize", min(w, h) * 0.7)), "iconX": px(kw.get("iconX", 0))})
+            icon_size = kw.get("iconSize", min(w, h) * 0.7)
+            look.update({"icon": kw["icon"], "iconSize": px(icon_size), "iconX": px(kw.get("iconX", 0))})
+            # A label beside an icon on the left takes the width right of the icon (when nothing
+            # else stands on the button), so a long caption never runs under it.
+            left = w / 2 + kw.get("iconX", 0) + icon_size / 2 + 8
+            if label and not kids and kw.get("iconX", 0) < 0 and left > 0:
+                label["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-px(left), 0], "anchoredPosition": [px(left / 2), 0]}
         comps.append({"type": "Proj_pemto.UI.ButtonLook", "fields": look})
     if kw.get("group"): comps.append({"type": "CanvasGroup", "fields": {}})
     if kw.get("shadow"): comps.append({"type": "Shadow", "fields": {}})
@@ -61,7 +67,7 @@ def node(name, kind=None, x=0, y=0, w=100, h=60, color=None, text=None, kids=(),
         # A red-dot badge with its checks (handler names of GlobalRedDotEvent).
         comps.append({"type": "Proj_pemto.RedDot.RedDotItemBase",
                       "fields": {"RectAnchorType": "RightTop", "PosOffset": [0, 0, 0], "CheckActionBool": kw["badge"]}})
-    if kw.get("canvas"): comps.append({"type": "Canvas", "fields": {}})
+    if kw.get("canvas"): comps.append({"type": "Canvas", "fields": dict(kw["canvas"]) if isinstance(kw["canvas"], dict) else {}})
     if kw.get("layout"): comps.append(kw["layout"])
     if comps: n["components"] = comps
     children = list(kids)
@@ -109,9 +115,16 @@ view("LoadingUI", [
 # link under them, and the two tool-ball buttons, each with its "+" beside it, along the bottom
 # edge below the table, clear of the banner's strip.
 SCALE = 1
+# The gold panel sorts on a canvas of its own, one above the play screen, which draws with the
+# UI root's canvas (order 0 on the first layer): so it stays above the guide mask and the score
+# tips, under every window, and the round-end and reward windows raise it over themselves
+# (MainFunUI::setLayer) while gold flies into it.
+GOLD_CANVAS = {"overrideSorting": True, "sortingOrder": 1}
 view("MainFunUI", [
-    node("objGold", "img", -235, -50, 230, 64, color="#00000066", anchor="top", kids=[
-        node("_goldPanel", None, 0, 0, 230, 64, kids=[node("_goldRow", None, 0, 0, 230, 64, kids=[
+    # The skin window hides the panel's "_goldPanel" (the gold text's grandparent) while it shows
+    # its own gold: the backdrop is drawn there, so nothing of the panel stays under the window's.
+    node("objGold", None, -235, -50, 230, 64, anchor="top", canvas=GOLD_CANVAS, kids=[
+        node("_goldPanel", "img", 0, 0, 230, 64, color="#00000066", kids=[node("_goldRow", None, 0, 0, 230, 64, kids=[
             node("imgGold", "img", -82, 0, 44, 44, color="#FFD54F"), node("textGold", T, 25, 0, 150, 56, text="0", size=30)])])]),
     node("objIapRemoveAD", None, 168, -50, 136, 72, anchor="top", kids=[node("btnIapRemoveAD", "btn", 0, 0, 136, 72, color="#E53935", text="", icon="icon_noads", iconSize=60)]),
     node("btnPause", "btn", 305, -50, 76, 76, color="#5C6BC0", text="", icon="icon_pause", anchor="top"),
@@ -159,7 +172,7 @@ view("PauseUI", [mask(), node("_panel", "img", 0, 0, 760, 900, color="#263159", 
 
 view("GameSettleUI", [mask(), node("imgLight", None, 0, 300, 10, 10), node("obj", "img", 0, 60, 820, 1100, color="#263159", look=True, kids=[
     node("imgTitle", "img", 0, 470, 600, 140, color="#FFB300"), node("textTitle", T, 0, 470, 600, 100, text="", size=52),
-    node("objBrakeBest", "img", 300, 360, 120, 60, color="#E53935", active=False),
+    node("objBrakeBest", "img", 300, 360, 80, 80, color="#00000000", active=False, look=True, shape="", icon="icon_crown", iconSize=72),
     node("texScore", T, 0, 320, 700, 80, text="", size=44),
     node("texScoreBest", T, 0, 240, 700, 70, text="", size=36, active=False),
     node("imgGoldBg", "img", 0, 140, 500, 80, color="#00000055", kids=[
@@ -168,7 +181,8 @@ view("GameSettleUI", [mask(), node("imgLight", None, 0, 300, 10, 10), node("obj"
     node("btnADGetGold", "video", 0, -180, 560, 120, color="#F9A825", text="看视频领金币", video=2, icon="icon_video", iconX=-200, kids=[
         node("imgGoldIcon", "img", 180, 0, 50, 50, color="#FFD54F"), node("texGoldNum", T, 240, 0, 100, 60, text="0")]),
     node("btnReStart", "btn", 0, -320, 400, 100, color="#F9A825", text="重新开始", active=False, icon="icon_restart", iconX=-140),
-    node("objNoRelive", "click", 0, -330, 400, 80, color="#00000000", kids=[node("_noRelive", T, 0, 0, 400, 70, text="不了，重新开始", size=32, color="#B0BEC5")]),
+    # Offered a moment after the window opens (the window shows it).
+    node("objNoRelive", "click", 0, -330, 400, 80, color="#00000000", active=False, kids=[node("_noRelive", T, 0, 0, 400, 70, text="不了，重新开始", size=32, color="#B0BEC5")]),
     node("btnHome", "btn", -220, -460, 180, 100, color="#5C6BC0", text="", icon="icon_home"), node("btnShare", "btn", 220, -460, 180, 100, color="#5C6BC0", text="", icon="icon_share")]),
     flow(-780)])
 
@@ -203,7 +217,7 @@ view("RewardUI", [mask(), node("obj", "img", 0, 60, 820, 1000, color="#263159", 
     node("btnUseSkin", "btn", 0, -200, 400, 110, text="使用", active=False),
     node("btnAd", "video", 0, -260, 560, 120, text="", video=3, icon="icon_video", iconX=-200),
     node("btnPass", "click", 0, -400, 400, 90, color="#00000000", active=False, kids=[node("_pass", T, 0, 0, 400, 80, text="直接领取", size=32, color="#B0BEC5")]),
-    node("img_gold", "img", 300, 430, 60, 60, color="#FFD54F")])])
+    node("img_gold", "img", 300, 430, 60, 60, color="#00000000", look=True, shape="", icon="icon_gold", iconSize=60)])])
 
 view("CompoundUI", [mask(), node("_panel", "img", 0, 0, 780, 900, color="#263159", look=True, kids=[
     node("_title", T, 0, 360, 600, 90, text="合成奖励", size=52, lang="RWM.CompoundReward"),
@@ -233,9 +247,11 @@ view("HomeUI", [node("_bg", "click", stretch=True, color="#1B2340"), node("imgLo
     node("btnStart", "btn", 0, -100, 500, 140, text="开始游戏", size=48, icon="icon_play", iconX=-180), node("btnStartRwm", "btn", 0, -280, 500, 120, text="数字球", active=False),
     node("objUser", None, 0, -700, 900, 80, kids=[node("btnPivacy", "btn", -200, 0, 260, 70, text="隐私政策", size=26), node("and", T, 0, 0, 60, 70, text="&", size=26),
         node("btnUserDeal", "btn", 200, 0, 260, 70, text="用户协议", size=26), node("imgOnceTip", "img", 330, 30, 30, 30, color="#E53935")]),
-    node("objTop", "img", 0, 880, 1080, 100, color="#243056"), node("btnArticle", "btn", 0, -820, 400, 60, text="版号", size=24),
-    node("BtnGDPR", "btn", -420, 880, 120, 80, text="GDPR", size=24), node("btnShare", "btn", 420, 880, 120, 80, color="#5C6BC0", text="", icon="icon_share"),
-    node("btnFeedBack", "btn", 280, 880, 120, 80, text="反馈", size=24)], bg="#1B2340")
+    # The top bar and its buttons keep to the screen's top edge at every height.
+    node("objTop", "img", 0, -50, 1080, 100, color="#243056", anchor="top"), node("btnArticle", "btn", 0, -820, 400, 60, text="版号", size=24),
+    node("BtnGDPR", "btn", -420, -50, 120, 80, text="GDPR", size=24, anchor="top"),
+    node("btnShare", "btn", 420, -50, 120, 80, color="#5C6BC0", text="", icon="icon_share", anchor="top"),
+    node("btnFeedBack", "btn", 280, -50, 120, 80, text="反馈", size=24, anchor="top")], bg="#1B2340")
 
 view("GuideUI", [node("imgMask", "img", stretch=True, color="#00000088"), node("imgFinger", "img", 0, 0, 120, 120, color="#FFFFFF")])
 
@@ -244,7 +260,7 @@ view("NeltStartUI", [node("imgMask", "img", 0, -600, 900, 240, color="#00000088"
 
 view("RescueUI", [node("imgMask", "img", stretch=True, color="#000000B0"), node("obj", "img", 0, 0, 800, 1000, color="#263159", look=True, kids=[
     node("imgBg", "img", 0, 200, 360, 360, color="#37474F"), node("imgCircle", "fill", 0, 200, 340, 340, fillMethod="Radial360", fill=1),
-    node("imgFlag", "img", 0, 170, 40, 40, color="#FFEB3B"),
+    node("imgFlag", "img", 0, 170, 40, 40, color="#FFEB3B", look=True),
     node("objSaveTime", None, 0, 200, 300, 200, kids=[node("texTime", T, 0, 0, 200, 160, text="5", size=100)]),
     node("btnRescue", "img", -180, -150, 300, 110, color="#2E7D32", look=True, kids=[node("_video", "video", 0, 0, 300, 110, text="视频复活", video=1, icon="icon_video", iconX=-105)]),
     node("btnCoinRescue", "click", 180, -150, 300, 110, color="#F9A825", look=True, kids=[node("imgCoinIcon", "img", -90, 0, 50, 50, color="#FFD54F"), node("_c", T, 40, 0, 160, 80, text="100")]),
@@ -274,10 +290,10 @@ view("TaskSucUI", [mask(), panel([
     node("top", None, 0, 320, 10, 10),
     node("_title", T, 0, 260, 600, 90, text="任务完成", size=52),
     node("texTaskDscr", T, 0, 120, 680, 140, text="", size=30),
-    node("textReward", T, 30, 0, 300, 80, text="", size=44, kids=[node("_currency", "img", -190, 0, 60, 60, color="#FFD54F")]),
+    node("textReward", T, 30, 0, 300, 80, text="", size=44, kids=[node("_currency", "img", -190, 0, 60, 60, color="#00000000", look=True, shape="", icon="icon_gold", iconSize=60)]),
     node("imgCoinIcon", "img", -220, -100, 50, 50, color="#FFD54F"),
     node("btnAd", "video", 0, -180, 420, 110, text="", video=7, icon="icon_video", iconX=-150, iconSize=60, kids=[
-        node("imgAdCoinIcon", "img", -150, 0, 50, 50, color="#FFD54F"), node("textAdGet", T, 40, 0, 260, 80, text="")]),
+        node("imgAdCoinIcon", "img", -70, 0, 50, 50, color="#FFD54F"), node("textAdGet", T, 60, 0, 200, 80, text="")]),
     node("btnClose", "btn", 0, -310, 300, 90, text="领取", active=False)])])
 
 view("TaskFailUI", [mask(), panel([
@@ -306,7 +322,7 @@ view("SkinUI", [node("imgMask", "click", stretch=True, color="#00000066"), node(
     node("objPayAd", None, 0, -340, 500, 110, active=False, kids=[node("btnPayAd", "video", 0, 0, 400, 110, text="", video=8, icon="icon_video", kids=[node("textAd", T, 0, -70, 300, 50, text="", size=28)])]),
     node("objPayLevel", None, 0, -340, 500, 110, active=False, kids=[node("btnPayLevel", "btn", 0, 0, 400, 110, color="#546E7A", text="")]),
     node("objTargetId", None, 0, -340, 500, 110, active=False, kids=[node("btnTargetId", "btn", 0, 0, 460, 110, color="#546E7A", text="")]),
-    node("btnAdGold", "video", 0, -470, 400, 100, text="看视频", video=9, icon="icon_video", iconX=-150, iconSize=60, kids=[node("imgCoin_Add", "img", 120, 0, 40, 40, color="#FFD54F"), node("textGoldAd", T, 170, 0, 120, 60, text="+0")]),
+    node("btnAdGold", "video", 0, -470, 500, 100, text="看视频", video=9, icon="icon_video", iconX=-200, iconSize=60, kids=[node("imgCoin_Add", "img", 150, 0, 40, 40, color="#FFD54F"), node("textGoldAd", T, 205, 0, 110, 60, text="+0")]),
     node("objTag", None, 0, 0, 10, 10),
     node("btnBack", "btn", 440, 660, 90, 80, color="#C62828", text="", icon="icon_close")]),
     node("objGold", "click", -330, 860, 330, 80, color="#00000066", kids=[node("imgGoldType", "img", -120, 0, 50, 50, color="#FFD54F"), node("textGoldValue", T, 30, 0, 220, 70, text="0")]),

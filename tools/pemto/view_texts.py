@@ -39,5 +39,15 @@ CAPTIONS = {
     "RWM.View.TaskDone": ("任务完成", "任務完成", "Task done", "タスク完了", "임무 완료"),
     "RWM.View.Lock": ("锁", "鎖", "Locked", "ロック", "잠김"),
 }
+# The captions of the developer buttons a debug version draws along the bottom edge (TestDebug).
+DEBUG_CAPTIONS = {
+    "RWM.Debug.NextLevel": ("过关", "過關", "Pass", "クリア", "통과"),
+    "RWM.Debug.GameOver": ("死亡", "死亡", "Lose", "負け", "패배"),
+    "RWM.Debug.BallUp": ("升点", "升點", "Ball+", "ボール+", "공+"),
+    "RWM.Debug.Merge": ("合成", "合成", "Merge+", "合成+", "합성+"),
+    "RWM.Debug.SkipVideo": ("跳过视频", "跳過影片", "No videos", "動画なし", "영상 없음"),
+    "RWM.Debug.LogOn": ("日志 [开]", "日誌 [開]", "Log [on]", "ログ [オン]", "로그 [켬]"),
+    "RWM.Debug.LogOff": ("日志 [关]", "日誌 [關]", "Log [off]", "ログ [オフ]", "로그 [끔]"),
+}
 # The labels the windows' code fills (the loading line follows the device language on its own).
 FILLED = {"textLoading"}

@@ -219,7 +219,9 @@ Ref<BallLauncherView> BallScene::Build() {
     Text("textGuide", guide->transform(), Vector3(0, top + 0.5f, 3.5f), "", 80);
     auto tool = GameObject::Create("objTool", launcherGo->transform());
     auto skinBtn = ToolButton("objToolSkin", tool->transform(), Vector3(-7.5f, top + 0.3f, -1.5f), Color(0.9f, 0.9f, 0.3f, 1), aim);
-    Text("textSkinBall", skinBtn->transform(), Vector3(0, 0.8f, -1.6f), "", 50);
+    // The caption stands under the button's front edge, on the dark beyond the table, not on
+    // the button's light face.
+    Text("textSkinBall", skinBtn->transform(), Vector3(0, -0.2f, -1.8f), "", 50);
     auto nextCaption = Text("objToolNext", tool->transform(), Vector3(6, top + 0.2f, -3.3f), "", 50);
     auto color = ToolButton("objToolColor", tool->transform(), Vector3(-7.5f, top + 0.3f, 2.5f), Color(0.95f, 0.55f, 0.95f, 1), aim);
     auto brake = ToolButton("objToolBrake", tool->transform(), Vector3(7.5f, top + 0.3f, 2.5f), Color(0.3f, 0.3f, 0.3f, 1), aim);

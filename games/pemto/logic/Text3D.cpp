@@ -1,5 +1,6 @@
 #include "games/pemto/logic/Text3D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -18,6 +19,8 @@ using engine::Vector3;
 namespace {
 constexpr const char* kCanvasName = "Text3DCanvas";
 constexpr float kCanvasUnits = 100.0f;  // canvas units per line at the reference size
+constexpr float kCanvasMinWidth = 4 * kCanvasUnits;
+constexpr float kCanvasMargin = 0.2f * kCanvasUnits;  // room either side of a caption that widens the canvas
 // |dot| of two rotations 0.25 degrees apart: cos(0.125 degrees).
 constexpr float kFacingDot = 0.99999762f;
 }  // namespace
@@ -30,7 +33,7 @@ engine::Ref<engine::UI::Text> Text3D::Label() {
         auto canvas = canvasGo->AddComponent<engine::UI::Canvas>();
         canvas->renderMode = engine::UI::RenderMode::WorldSpace;
         auto rt = canvasGo->transform().As<engine::RectTransform>();
-        rt->SetSizeDelta(Vector2(4 * kCanvasUnits, kCanvasUnits));
+        rt->SetSizeDelta(Vector2(kCanvasMinWidth, kCanvasUnits));
         rt->SetLocalPosition(Vector3::zero());
         auto labelGo = engine::GameObject::CreateUI("Label", canvasGo->transform());
         auto lrt = labelGo->transform().As<engine::RectTransform>();
@@ -49,6 +52,11 @@ engine::Ref<engine::UI::Text> Text3D::Label() {
         label->fontSize = static_cast<int>(kCanvasUnits * 0.8f);
         label->SetColor(color_);
         if (label->text() != text_) label->SetText(text_);
+        // The line is never wrapped nor cut: the canvas widens to a caption longer than it.
+        label->horizontalOverflow = engine::UI::Text::HorizontalWrapMode::Overflow;
+        const float width = std::max(kCanvasMinWidth, std::ceil(label->preferredWidth()) + kCanvasMargin);
+        auto rt = canvasT.As<engine::RectTransform>();
+        if (rt && rt->sizeDelta().x != width) rt->SetSizeDelta(Vector2(width, kCanvasUnits));
     }
     return label;
 }

@@ -1,10 +1,16 @@
 #include "games/pemto/root/SceneAdapt.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/debuggui/LogViewer.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/TextLayout.h"
+#include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/data/GlobalData.h"
+#include "framework/kernel/lang/LangModule.h"
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/logic/Config.h"
 #include "games/pemto/logic/LevelControl.h"
@@ -74,34 +80,73 @@ engine::Ref<engine::DebugGUI::LogViewer> TestDebug::Viewer() const {
     return reporter ? reporter->GetComponent<LogViewer>() : engine::Ref<LogViewer>();
 }
 
-// The developer buttons stand on one row 50 pixels above the bottom edge, placed from the middle.
+// The developer buttons stand on one row along the bottom edge, centred, each as wide as its
+// caption in the device's language; a row wider than the screen takes a smaller font.
 void TestDebug::OnGUI() {
     using engine::DebugGUI::GUI;
     if (GameFrame::GlobalData::IsReleaseVersion()) return;
-    const int half = engine::Screen::width() / 2;
-    const float top = static_cast<float>(engine::Screen::height() - 50);
-    auto button = [&](int left, const std::string& caption) {
-        GUI::BeginArea(engine::Rect(static_cast<float>(half + left), top, 120, 50), gUIStyle);
-        const bool pressed = GUI::Button(caption, gUIStyle);
-        GUI::EndArea();
-        return pressed;
+    auto lang = GameFrame::GameFrameEntry::HaveModule<GameFrame::LangModule>();
+    auto caption = [&](const char* key) { return lang ? lang->Get(key) : std::string(key); };
+    auto* control = Ball::BallControl::HasInstance() ? &Ball::BallControl::I() : nullptr;
+    struct DebugButton {
+        std::string caption;
+        std::function<void()> press;
     };
-    if (button(200, "过关")) LevelControl::I().UpdateNextLevel();
-    if (button(100, "死亡") && Ball::BallControl::HasInstance()) Ball::BallControl::I().GameOver();
-    if (button(0, "升点") && Ball::BallControl::HasInstance() && Ball::BallControl::I().launcherView) {
-        auto& launcher = *Ball::BallControl::I().launcherView;
-        const int next = (launcher.ballPointConfig ? launcher.ballPointConfig->id : 0) + 1;
-        if (const BallPointConfig* row = ConfigMgr::Instance().BallPoint(next)) launcher.LoadLaunchBall(*row);
+    std::vector<DebugButton> row;
+    row.push_back({caption(kLogKey[isShowLog ? 1 : 0]), [this] {
+                       isShowLog = !isShowLog;
+                       if (auto viewer = Viewer()) viewer->SetEnabled(isShowLog);
+                   }});
+    if (!isJumpAD) row.push_back({caption("RWM.Debug.SkipVideo"), [this] {
+                                      isJumpAD = true;
+                                      GameFrame::GlobalData::SetJumpVideo(true);
+                                  }});
+    row.push_back({caption("RWM.Debug.Merge"), [] { Player::PlayerControl::I().AddCompoundCount(); }});
+    row.push_back({caption("RWM.Debug.BallUp"), [control] {
+                       if (!control || !control->launcherView) return;
+                       auto& launcher = *control->launcherView;
+                       const int next = (launcher.ballPointConfig ? launcher.ballPointConfig->id : 0) + 1;
+                       if (const BallPointConfig* r = ConfigMgr::Instance().BallPoint(next)) launcher.LoadLaunchBall(*r);
+                   }});
+    row.push_back({caption("RWM.Debug.GameOver"), [control] {
+                       if (control) control->GameOver();
+                   }});
+    row.push_back({caption("RWM.Debug.NextLevel"), [] { LevelControl::I().UpdateNextLevel(); }});
+
+    // A button is its caption's width and one font size more; the buttons stand kGap apart.
+    constexpr float kGap = 6, kEdge = 10;
+    const float screenW = static_cast<float>(engine::Screen::width());
+    auto rowWidth = [&](int size) {
+        float w = kGap * static_cast<float>(row.size() - 1);
+        for (const auto& b : row) w += CaptionWidth(b.caption, size) + static_cast<float>(size);
+        return w;
+    };
+    int size = std::max(1, gUIStyle.fontSize);
+    while (size > kMinFontSize && rowWidth(size) > screenW - 2 * kEdge) --size;
+    engine::DebugGUI::GUIStyle style = gUIStyle;
+    style.fontSize = size;
+    const float height = static_cast<float>(size + size / 2);
+    const float top = static_cast<float>(engine::Screen::height()) - height - kBottomMargin;
+
+    std::function<void()> pressed;
+    GUI::BeginArea(engine::Rect(0, top, screenW, height));
+    GUI::BeginHorizontal();
+    GUI::Space(std::max(kEdge, (screenW - rowWidth(size)) / 2));
+    for (size_t i = 0; i < row.size(); ++i) {
+        if (i > 0) GUI::Space(kGap);
+        if (GUI::Button(row[i].caption, style) && !pressed) pressed = row[i].press;
     }
-    if (button(-100, "合成")) Player::PlayerControl::I().AddCompoundCount();
-    if (!isJumpAD && button(-220, "跳过视频")) {
-        isJumpAD = true;
-        GameFrame::GlobalData::SetJumpVideo(true);
-    }
-    if (button(-350, std::string("log ") + (isShowLog ? "[开]" : "[关]"))) {
-        isShowLog = !isShowLog;
-        if (auto viewer = Viewer()) viewer->SetEnabled(isShowLog);
-    }
+    GUI::EndHorizontal();
+    GUI::EndArea();
+    if (pressed) pressed();
+}
+
+float TestDebug::CaptionWidth(const std::string& caption, int size) {
+    engine::UI::TextLayoutSettings settings;
+    settings.bounded = false;
+    settings.rich = false;
+    settings.size = size;
+    return engine::UI::LayOutText(caption, settings).width;
 }
 
 }  // namespace Proj_pemto

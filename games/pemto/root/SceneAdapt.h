@@ -2,6 +2,7 @@
 // Components of the ball game's scenes that act on their own: the table camera widened on phones
 // taller than 16:9, the table's touch area stretched on them, a collider pinned to its parent,
 // material lists of the scene, and the developer buttons (drawn only outside release builds).
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -57,9 +58,18 @@ public:
     REFLECT(SetBallMat, "Proj_pemto.SetBallMat", void, FIELD(Get))
 };
 
+// The developer buttons of a debug version (pass the level, lose, raise the launch ball, add a
+// merge, skip videos, switch the log viewer), captioned from the game's language table.
 class TestDebug : public engine::Behaviour, public engine::DebugGUI::IGUIDrawer {
 public:
     static inline TestDebug* I = nullptr;
+    // The language keys of the log button's caption: the viewer off, on.
+    static constexpr const char* kLogKey[2] = {"RWM.Debug.LogOff", "RWM.Debug.LogOn"};
+    // The smallest font the row shrinks to on a narrow screen, and the room below it.
+    static constexpr int kMinFontSize = 16;
+    static constexpr float kBottomMargin = 5;
+    // The width the debug GUI gives a caption's text at the font size.
+    static float CaptionWidth(const std::string& caption, int size);
     bool isJumpAD = false;
     bool isShowLog = true;
     engine::DebugGUI::GUIStyle gUIStyle;

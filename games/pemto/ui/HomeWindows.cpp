@@ -222,7 +222,9 @@ void HomeUI::RefreshUserDealTip() {
         auto mgr = Player::PlayerControl::I().playerMgr;
         Show(imgOnceTip, !(mgr && mgr->IsShowUserDeal()));
     } else {
+        // The tip marks the user-agreement button: with the button gone it would float alone.
         Show(andWord, false);
+        Show(imgOnceTip, false);
     }
 }
 

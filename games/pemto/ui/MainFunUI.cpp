@@ -73,11 +73,11 @@ void MainFunUI::InitializeComponent() {
     imgNeltTip = Get<Image>("imgNeltTip");
     btnIapRemoveAD = Get<Button>("btnIapRemoveAD");
     objIapRemoveAD = Get("objIapRemoveAD");
+    // The gold panel comes with a canvas of its own, one above the play screen, which windows
+    // raise over themselves while gold flies into it (setLayer).
     objGold = Get("objGold");
-    // The gold panel's own canvas is made here, once the view lies under the window root: a
-    // canvas that comes with the view would take the whole screen while the view is built at
-    // the scene root. It sorts on the play screen's layer until a window raises it (setLayer).
-    if (objGold && !objGold->GetComponent<engine::UI::Canvas>()) SortOwnCanvas(objGold, "UIMain", CanvasOrder(viewObject) + 1);
+    if (objGold && !objGold->GetComponent<engine::UI::Canvas>())
+        GameFrame::CLog::Error("MainFunUI: the gold panel's view gives it no canvas of its own");
     btnColorBall = Get<Button>("btnColorBall");
     btnBrakeBall = Get<Button>("btnBrakeBall");
     btnColorBallAdd = Get<Button>("btnColorBallAdd");

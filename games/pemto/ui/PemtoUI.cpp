@@ -87,8 +87,9 @@ void BuildSceneView(const engine::Ref<engine::GameObject>& viewObject) {
         shadow->AddComponent<Text3D>()->SetFontSize(size);
         return t;
     };
-    view->text3DScore = text("text3DScore", engine::Vector3(-6, 1, 26), 40);
-    view->text3DHighestScore = text("text3DHighestScore", engine::Vector3(6, 1, 26), 40);
+    // Either side of the target ball beyond the far border, just over the border's top edge.
+    view->text3DScore = text("text3DScore", engine::Vector3(-6, 3.5f, 26), 100);
+    view->text3DHighestScore = text("text3DHighestScore", engine::Vector3(6, 3.5f, 26), 100);
     auto levels = engine::GameObject::Create("levelGroup", viewObject->transform());
     auto levelText = [&](const char* name, float x) {
         auto go = engine::GameObject::Create(name, levels->transform());

@@ -104,9 +104,9 @@ int GameSceneView::FontSizeFor(GameFrame::ELangType lang) {
         case ELangType::ZH_CN:
         case ELangType::ZH_TW:
         case ELangType::JA:
-        case ELangType::KO: return 45;
-        case ELangType::Fr: return 30;
-        default: return 40;
+        case ELangType::KO: return 110;
+        case ELangType::Fr: return 75;
+        default: return 100;
     }
 }
 

@@ -46,7 +46,8 @@ TEST_F(SceneAdaptTest, DeveloperButtonsDrawOnlyOutsideReleaseBuilds) {
         auto go = engine::GameObject::Create("TestDebug");
         go->AddComponent<TestDebug>();
         engine::DebugGUI::GUI::Pass();
-        EXPECT_EQ(engine::DebugGUI::GUI::Shows(engine::DebugGUI::ElementKind::Button, "死亡"), debug);
+        // Without the game's language module the buttons are captioned with their keys.
+        EXPECT_EQ(engine::DebugGUI::GUI::Shows(engine::DebugGUI::ElementKind::Button, "RWM.Debug.GameOver"), debug);
         engine::Object::DestroyImmediate(go);
     }
     GameFrame::GlobalData::isDebugBuildSource = {};

@@ -1,5 +1,6 @@
 // The ball game's play screen and each of its windows drawn offscreen from the shipped assets at
-// the two screen sizes the game ships for, each written under the build folder ("screens/"):
+// the two screen sizes the game ships for, on a Chinese and on an English phone, each written under
+// the build folder ("screens/"):
 // the pictures of the layout check, for review. Every window's buttons are drawn, not blank.
 #include <filesystem>
 #include <functional>
@@ -10,7 +11,10 @@
 #include "engine/render/GpuContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Screen.h"
+#include "framework/kernel/lang/LangModule.h"
+#include "framework/kernel/lang/LocalLangLibrary.h"
 #include "games/pemto/logic/Ball.h"
+#include "native/NativeLayer.h"
 #include "games/pemto/root/PemtoWindows.h"
 #include "games/pemto/ui/HomeWindows.h"
 #include "games/pemto/ui/MainFunUI.h"
@@ -25,6 +29,7 @@ namespace {
 
 struct Size {
     int w, h;
+    bool english = false;
 };
 
 class PemtoScreenShots : public PemtoPlay, public ::testing::WithParamInterface<Size> {
@@ -32,6 +37,15 @@ protected:
     void SetUp() override {
         PemtoPlay::SetUp();
         engine::Screen::SetResolution(GetParam().w, GetParam().h);
+        if (GetParam().english) {
+            // An English phone: the launcher settles the app's language before the game starts.
+            native_->SetAnswer("getSystemLanguage", 0);
+            using GameFrame::LocalELangLibrary;
+            GameFrame::LangModule::GetAPPLangType(LocalELangLibrary::ZH_CN | LocalELangLibrary::ZH_TW |
+                                                      LocalELangLibrary::EN | LocalELangLibrary::JA |
+                                                      LocalELangLibrary::KO,
+                                                  GameFrame::ELangType::ZH_CN);
+        }
         renderer = engine::Render::Renderer::CreateOffscreen(GetParam().w, GetParam().h);
         if (!renderer) GTEST_SKIP() << "no EGL device could be made: " << engine::Render::GpuContext::lastError();
     }
@@ -49,7 +63,8 @@ protected:
         StepFrames(1);
         renderer->DrawFrame();
         engine::Render::PixelImage shot = renderer->ReadPixels();
-        const std::string file = "pemto-" + name + "-" + std::to_string(GetParam().w) + "x" + std::to_string(GetParam().h) + ".png";
+        const std::string file = "pemto-" + name + "-" + std::to_string(GetParam().w) + "x" + std::to_string(GetParam().h) +
+                                 (GetParam().english ? "-en" : "") + ".png";
         EXPECT_TRUE(shot.SavePng((ScreensDir() / file).string())) << file;
         return shot;
     }
@@ -107,8 +122,13 @@ TEST_P(PemtoScreenShots, PlayScreenAndEveryWindow) {
     ShootWindow<HomeUI>("HomeUI", [] { Windows()->Show<HomeUI>(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PemtoScreenShots, ::testing::Values(Size{720, 1280}, Size{1080, 2160}),
-                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+INSTANTIATE_TEST_SUITE_P(Sizes, PemtoScreenShots,
+                         ::testing::Values(Size{720, 1280}, Size{1080, 2160}, Size{720, 1280, true},
+                                           Size{1080, 2160, true}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h) +
+                                    (info.param.english ? "_en" : "");
+                         });
 
 }  // namespace
 }  // namespace Proj_pemto::testing

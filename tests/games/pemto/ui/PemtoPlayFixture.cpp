@@ -2,11 +2,13 @@
 // the helpers that drive its table and windows.
 #include "tests/games/pemto/ui/PemtoPlayFixture.h"
 
+#include "app/launch/AppSortingLayers.h"
 #include "app/launch/FrameworkServices.h"
 #include "app/launch/GameFrameLoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/SortingLayer.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/data/GlobalData.h"
@@ -50,6 +52,8 @@ void ResetGameState() {
 
 void PemtoPlay::SetUp() {
     LaunchTest::SetUp();
+    // The drawing layers the app's launcher registers before any game starts ("Top" over windows).
+    GameFrame::AppSortingLayers::Register();
     ResetGameState();
     StartNative();
     games::pemto::RegisterGame();
@@ -60,6 +64,7 @@ void PemtoPlay::SetUp() {
 void PemtoPlay::TearDown() {
     ResetGameState();
     LaunchTest::TearDown();
+    engine::SortingLayer::Reset();
 }
 
 void PemtoPlay::StartNative() {
