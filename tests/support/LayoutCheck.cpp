@@ -219,10 +219,28 @@ std::vector<LayoutCheck::Offence> LayoutCheck::Run(const Options& options) {
     int layer = 0;
     for (const auto& entry : UI::UIDrawOrder::Collect()) {
         UI::Graphic* g = entry.graphic;
-        if (!g || !entry.canvas || entry.canvas->renderMode == UI::RenderMode::WorldSpace) continue;
+        if (!g || !entry.canvas) continue;
         auto go = g->gameObject();
         auto rt = g->rectTransform();
         if (!go || !rt || NamedIn(*go, options.ignored)) continue;
+        // A label standing in the 3D scene (a world-space canvas) has no screen box to compare,
+        // but must still fit its rect and speak the device's language.
+        if (entry.canvas->renderMode == UI::RenderMode::WorldSpace) {
+            auto* text = dynamic_cast<UI::Text*>(g);
+            if (!text || !Visible(*g) || text->visibleText().find_first_not_of(" \t\n") == std::string::npos) continue;
+            const TextExtent e = Measure(*text);
+            const Rect r = rt->rect();
+            if (!e.brokenWord.empty() || e.width > r.width + tol || e.height > r.height + tol) {
+                std::ostringstream s;
+                s << "3D text \"" << text->visibleText() << "\" at size " << e.size << " needs " << e.width << "x"
+                  << e.height << ", its rect is " << r.width << "x" << r.height;
+                out.push_back({Offence::Kind::Overflow, PathOf(*go), "", s.str()});
+            }
+            if (options.latinOnly && HasCjk(text->visibleText()))
+                out.push_back({Offence::Kind::Language, PathOf(*go), "",
+                               "3D text \"" + text->visibleText() + "\" is not in the device's language"});
+            continue;
+        }
         const Box raw = ScreenBox(*rt);
         // A full-screen graphic that takes the clicks starts a new layer: a dialog's dimming mask.
         if (g->raycastTarget && raw.x0 <= screen.x0 + tol && raw.y0 <= screen.y0 + tol && raw.x1 >= screen.x1 - tol &&
@@ -234,6 +252,17 @@ std::vector<LayoutCheck::Offence> LayoutCheck::Run(const Options& options) {
         const bool isText = text && Visible(*g) && !text->visibleText().empty() &&
                             text->visibleText().find_first_not_of(" \t\n") != std::string::npos;
         const bool isInteractive = g->raycastTarget && TapArea(*go);
+        // A large plain white panel is a card or backdrop left without its picture: a view that
+        // means a plain colour for so much of the screen gives it a colour.
+        if (auto* image = dynamic_cast<UI::Image*>(g); image && !isText && Visible(*g) && !image->activeSprite()) {
+            const Color c = g->color();
+            const Box shown = Intersect(Clipped(*go, raw), screen);
+            const float area = shown.Empty(0) ? 0 : shown.w() * shown.h();
+            if (c.r >= 0.94f && c.g >= 0.94f && c.b >= 0.94f && c.a >= 0.9f && area >= 0.1f * screen.w() * screen.h()) {
+                out.push_back({Offence::Kind::NoPicture, PathOf(*go), "",
+                               "a plain white panel " + BoxText(shown) + " with no picture"});
+            }
+        }
         if (!isText && !isInteractive) continue;
         // Hidden graphics show nothing; one that takes taps is still there to be tapped.
         if (!Visible(*g) && !isInteractive) continue;

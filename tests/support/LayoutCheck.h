@@ -13,7 +13,8 @@
 //     or that its wrap can only fit by cutting a word in two;
 //   - a visible text whose glyphs lie, wholly or partly, outside the screen;
 //   - a shown graphic or renderer drawn with the default white picture because the picture its
-//     view or effect names was not found (and no code gave it one since);
+//     view or effect names was not found (and no code gave it one since), or an image with no
+//     picture drawn as a plain white panel over a tenth of the screen or more;
 //   - with `latinOnly` (an English device), a visible text in Chinese, Japanese or Korean script;
 //   - with `isLanguageKey`, a visible text that is a language key shown raw.
 // Each offence names the objects by their paths from the scene root.

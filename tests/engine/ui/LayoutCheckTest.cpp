@@ -8,6 +8,7 @@
 #include "engine/core/RectTransform.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Sprite.h"
@@ -188,6 +189,30 @@ TEST_F(LayoutCheckTest, FindsALanguageKeyShownInPlaceOfItsText) {
     ASSERT_EQ(offences.size(), 1u) << LayoutCheck::Describe(offences);
     EXPECT_EQ(offences[0].kind, Kind::Language);
     EXPECT_NE(offences[0].path.find("Txt_Loading"), std::string::npos) << LayoutCheck::Describe(offences);
+}
+
+TEST_F(LayoutCheckTest, FindsALargePlainWhitePanelButNotMarksOrColouredCards) {
+    ui::CreateImage("panel", canvas, {540, 960}, {840, 900});
+    ui::CreateImage("imgTick", canvas, {540, 300}, {60, 60});
+    ui::CreateImage("imgCream", canvas, {540, 1600}, {840, 300})->GetComponent<UI::Image>()->SetColor(Color(1.0f, 0.95f, 0.88f, 1));
+    auto offences = Check();
+    ASSERT_EQ(offences.size(), 1u) << LayoutCheck::Describe(offences);
+    EXPECT_EQ(offences[0].kind, Kind::NoPicture);
+    EXPECT_NE(offences[0].path.find("panel"), std::string::npos) << LayoutCheck::Describe(offences);
+}
+
+TEST_F(LayoutCheckTest, TextsStandingInTheSceneMustFitAndSpeakTheDevicesLanguage) {
+    auto table = ui::CreateCanvas("Table");
+    table->GetComponent<UI::Canvas>()->renderMode = UI::RenderMode::WorldSpace;
+    AddLabel("txtHint", table, {200, 50}, {400, 60}, "Drag to launch and merge the balls", 40);
+    AddLabel("txtLock", table, {200, 150}, {400, 60}, "锁", 40);
+    AddLabel("txtNumber", table, {200, 250}, {400, 60}, "128", 40);
+    LayoutCheck::Options english;
+    english.latinOnly = true;
+    auto offences = Check(english);
+    ASSERT_EQ(offences.size(), 2u) << LayoutCheck::Describe(offences);
+    EXPECT_EQ(offences[0].kind, Kind::Overflow);
+    EXPECT_EQ(offences[1].kind, Kind::Language);
 }
 
 TEST_F(LayoutCheckTest, PicturesFoundGivenLaterOrPlainPass) {
