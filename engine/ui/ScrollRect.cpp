@@ -195,6 +195,12 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
 
 void ScrollRect::LateUpdate() {
     if (!content) return;
+    // A view drawn at no size (a window kept at scale zero while hidden) has no bounds to keep
+    // its content in: measured through the screen, every position would look out of bounds.
+    if (auto vr = viewRect()) {
+        const Vector3 scale = vr->lossyScale();
+        if (std::abs(scale.x) < 1e-6f || std::abs(scale.y) < 1e-6f) return;
+    }
     float dt = Time::unscaledDeltaTime();
     Vector2 offset = CalculateOffset(Vector2::zero());
     if (!dragging_ && (offset.x != 0 || offset.y != 0 || velocity_.x != 0 || velocity_.y != 0) && dt > 0) {

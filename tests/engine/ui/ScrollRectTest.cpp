@@ -44,6 +44,17 @@ TEST_F(ScrollRectTest, NormalisedPositionMapsTopToOneAndBottomToZero) {
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.5f);
 }
 
+TEST_F(ScrollRectTest, AViewAtScaleZeroKeepsItsContentWhereItWas) {
+    // A hidden window shrinks its view to nothing; the page it shows stays put for its return.
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    scroll->transform()->parent()->SetLocalScale(Vector3(0, 0, 1));
+    StepFrames(10);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 600);
+    scroll->transform()->parent()->SetLocalScale(Vector3(1, 1, 1));
+    StepFrames(10);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 600);
+}
+
 TEST_F(ScrollRectTest, DragMovesTheContentAndInertiaDiesDown) {
     Vector2 seen;
     int changes = 0;
