@@ -137,7 +137,9 @@ def write_atlas(atlas, sprites, marks=None):
         if drawn:
             # An "off" switch is the same picture in grey, struck through.
             off = name.endswith("_Close")
-            picture = paint(CELL, drawn[0], drawn[1], grey=off, slash=off)
+            # A gift button's face (the function bar puts it on the button) keeps the band under
+            # its icon for the button's caption.
+            picture = paint(CELL, drawn[0], drawn[1], grey=off, slash=off, caption=name.startswith("iconGiftBtn_"))
             for y in range(CELL):
                 rows[cy + y][cx * 4:(cx + CELL) * 4] = picture[y]
             out.append({"name": name, "rect": [cx, height - cy - CELL, CELL, CELL]})
@@ -263,10 +265,12 @@ BUTTONS = {
     "btn_gift3": ("purple", "gift"), "btn_settings": ("slate", "gear"), "btn_rank": ("amber", "podium"),
     "btn_more": ("slate", "dots"), "btn_home": ("slate", "house"), "btn_plus": ("purple", "plus"),
     "guide_face": ("orange", "guide"), "icon_bar_gold": ("amber", "coin"), "icon_bar_stock": ("blue", "chart"), "icon_bar_diamond": ("purple", "diamond"),
+    # The badge in the corner of a gift button: the bag is bought (a price tag).
+    "badge_gift_iap": ("amber", "tag"),
 }
 BUTTON_DIR = os.path.join(OUT, "MainButtons")
 # Buttons drawn without a caption under the icon.
-UNCAPTIONED = {"btn_home", "btn_plus", "guide_face", "icon_bar_gold", "icon_bar_stock", "icon_bar_diamond"}
+UNCAPTIONED = {"btn_home", "btn_plus", "guide_face", "icon_bar_gold", "icon_bar_stock", "icon_bar_diamond", "badge_gift_iap"}
 
 
 def _inside_polygon(x, y, pts):
@@ -397,6 +401,10 @@ def icon_shape(kind, x, y):
         body = _inside_polygon(x, y, [(0.16, 0.40), (0.32, 0.40), (0.52, 0.22), (0.52, 0.78), (0.32, 0.60), (0.16, 0.60)])
         waves = 0.6 < x and (abs(d - 0.26) < 0.03 or abs(d - 0.38) < 0.03) and abs(cy) < 0.6 * max(cx, 0.0)
         return body or waves
+    if kind == "tag":
+        # A price tag pointing left, with the hole of its string.
+        tag = _inside_polygon(x, y, [(0.10, 0.50), (0.36, 0.20), (0.88, 0.20), (0.88, 0.80), (0.36, 0.80)])
+        return tag and math.hypot(x - 0.34, y - 0.50) > 0.08
     if kind == "coin":
         return d < 0.34 and not (0.22 < d < 0.26)
     if kind == "diamond":

@@ -176,6 +176,13 @@ def icon_btn(name, size, pos, sprite, caption, children=None, button=True, font=
     return node(name, rect(size, pos), comps, [label(caption, font, name="Text") | {"rect": caption_rect}] + (children or []))
 
 
+def badge(name):
+    """The price-tag badge in the top right corner of a gift button (make_atlas.py draws it)."""
+    picture = face("badge_gift_iap")
+    picture["fields"]["raycastTarget"] = False
+    return node(name, rect((30, 30), (35, 35)), [picture])
+
+
 def fun_ui():
     setting = img("objSetting", (220, 120), (170, 0), "#2B3A55F0", [
         btn("btnAudioBGM", (90, 90), (-52, 0), "#FFFFFF40", "BGM"),
@@ -210,11 +217,11 @@ def fun_ui():
     bottom["rect"].update(anchorMin=list(BOTTOM[0]), anchorMax=list(BOTTOM[1]))
     gifts = node("objFunctionArea", rect((120, 340), (-300, 200)), None, [
         node("btnGiftObj", rect((100, 100), (0, 115)), None, [icon_btn("btnGift", (100, 100), (0, 0), "btn_gift", "礼包"),
-                                                             img("giftSupportIap", (20, 20), (40, 40), "#FFFFFF")]),
+                                                             badge("giftSupportIap")]),
         node("btnGiftObj2", rect((100, 100), (0, 0)), None, [icon_btn("btnGift2", (100, 100), (0, 0), "btn_gift2", "礼包2"),
-                                                            img("giftSupportIap2", (20, 20), (40, 40), "#FFFFFF")]),
+                                                            badge("giftSupportIap2")]),
         node("btnGiftObj3", rect((100, 100), (0, -115)), None, [icon_btn("btnGift3", (100, 100), (0, 0), "btn_gift3", "礼包3"),
-                                                               img("giftSupportIap3", (20, 20), (40, 40), "#FFFFFF")])])
+                                                               badge("giftSupportIap3")])])
     # The "more" button heads the left column under the gift buttons; its drop-down opens to its right.
     more = node("objMainSceneMore", rect((100, 100), (-305, -90)), None, [
         icon_btn("btnobjMainMore", (90, 90), (0, 0), "btn_more", "更多", button=False, font=20),
@@ -417,14 +424,15 @@ def guide_ui():
                                            "raycastTarget": False}}
     # The dialog spans the 720-wide screen with a margin; the guide figure stands in its left end,
     # the words fill the rest.
-    dialog = node("DialogBox", rect((700, 220), (0, -420)), [image("#FFF6DCF0", False)], [
+    dialog = node("DialogBox", rect((700, 220), (0, -420)), [image("#FFF6DCFF", False)], [
         node("imgGuider", rect((150, 150), (85, 20), (0, 0.5), (0, 0.5)),
              [{"type": "Image", "fields": {"color": "#FFFFFF", "sprite": "guide_face", "raycastTarget": False}}]),
         node("txtDialog", rect((-200, -40), (85, 0), (0, 0), (1, 1)), [words("", 32, "#4A3020", "MiddleLeft")])])
     anywhere = node("clickEveryWhere", STRETCH, [image("#00000001")], [
-        # Under the dialog (whose lower edge stands 110 above the bottom).
-        node("txtContinue", rect((600, 60), (0, 70), (0.5, 0), (0.5, 0)),
-             [words("点击任意位置继续", 28, "#FFFFFF", "MiddleCenter")])], active=False)
+        # Just above the dialog (the steps place it at (0, -420), its upper edge 310 below the
+        # middle), clear of the function bar under it.
+        node("txtContinue", rect((600, 50), (0, -282)), [words("点击任意位置继续", 28, "#FFFFFF", "MiddleCenter")])],
+                    active=False)
     # The finger the step points with: the drawn hand of tools/ui_art.py, its fingertip the pivot.
     ui_art.write_sprite(make_atlas.BUTTON_DIR, "guide_hand", ui_art.ICON, ui_art.icon_layers("hand"))
     hand = node("ImgFocus", dict(rect((120, 120)), pivot=[0.5, 0.95]),

@@ -170,7 +170,7 @@ def views():
     v["GoldInfoUI/GoldInfoUI"] = full("GoldInfoUI", [
         node("mask", rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), [image("#00000090", True)]),
         node("objGoldInfo", rect((0, 0), (660, 900)), [image("#263238F0", True)], [
-            node("textTip", rect((0, 400), (600, 60)), [text("金币单位 / Units", 34, "#FFD54AFF")]),
+            node("textTip", rect((0, 400), (600, 60)), [text("", 34, "#FFD54AFF")]),
             node("imgGoldIcon", rect((-200, 330), (60, 60)), [image("#FFC107FF")]),
             node("textGold", rect((40, 330), (360, 60)), [text("0", 34)]),
             node("scvGlodInfo", rect((0, -40), (620, 640)), [image("#00000040", True)], [
@@ -327,7 +327,10 @@ def write_views():
     for res, color, _ in SCENE_EFFECTS.values():
         out[os.path.join("Effect", "Scene", res + ".prefab")] = {
             "name": res, "components": [{"type": "SpriteRenderer", "fields": {"color": color, "sortingOrder": 9}}]}
-    car = {"name": "res1", "components": [{"type": "SpriteRenderer", "fields": {"color": "#FF7043FF", "sortingOrder": 1}}]}
+    # The car on its seat: its picture (64 pixels, 0.64 across) untinted and grown to fill half
+    # the seat's 3.0, one order above the seat (the view puts it on the seat's sorting layer).
+    car = {"name": "res1", "rect": {"scale": [2.4, 2.4, 1]},
+           "components": [{"type": "SpriteRenderer", "fields": {"color": "#FFFFFFFF", "sortingOrder": 1}}]}
     out[os.path.join("car", "res1.prefab")] = car
     models = os.path.join(root, "..", "Model", "SceneMap")
     os.makedirs(models, exist_ok=True)

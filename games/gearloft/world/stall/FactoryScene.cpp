@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/JsonValue.h"
 #include "engine/reflect/Reflect.h"
@@ -32,11 +33,14 @@ using engine::Vector3;
 
 namespace {
 
+// The seat a stall shows until its view sets the picture of its state ("seat1"/"seat2" of
+// "PublicScene"). Its name is none of the atlas': the view skips loading a picture the seat
+// already shows, which it tells by the sprite's name.
 Ref<engine::Sprite> WhiteSprite() {
     auto tex = engine::Texture2D::Create(4, 4, true, "seat");
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, Color::white());
-    return engine::Sprite::Create(tex, engine::Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f), "seat1", 4.0f);
+    return engine::Sprite::Create(tex, engine::Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f), "seatStandIn", 4.0f);
 }
 
 Ref<GameObject> Ui(const std::string& name, const Ref<GameObject>& parent, Vector2 pos, Vector2 size) {
@@ -67,23 +71,34 @@ Ref<engine::UI::Text> Label(const std::string& name, const Ref<GameObject>& pare
 
 void BuildStallView(const Ref<GameObject>& stall, int id) {
     auto view = GameObject::CreateUI("StallView", stall->transform());
-    auto rect = view->GetComponent<engine::RectTransform>();
-    rect->SetSizeDelta({280, 200});
-    view->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
-    view->transform()->SetLocalPosition({0, 0, -0.1f});
     auto canvas = view->AddComponent<engine::UI::Canvas>();
     canvas->renderMode = engine::UI::RenderMode::WorldSpace;
     canvas->overrideSorting = true;
     canvas->SetSortingLayerName("UIWindow");
     canvas->sortingOrder = 2;
+    // Placed once the canvas is in the world: a new canvas starts as a screen canvas, which
+    // spreads its object over the screen.
+    auto rect = view->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({280, 200});
+    rect->SetLocalRotation(engine::Quaternion::identity());
+    rect->SetLocalScale({0.01f, 0.01f, 0.01f});
+    rect->SetLocalPosition({0, 0, -0.1f});
 
-    auto locked = Panel("unLockObj", view, {0, 0}, {260, 180}, Color(0.15f, 0.15f, 0.2f, 0.75f))->gameObject();
-    Label("lockMark", locked, {0, 30}, {240, 50}, 34, "LOCK", Color(0.85f, 0.85f, 0.9f, 1));
-    Label("unLockCost", locked, {0, -40}, {240, 50}, 30, "0", Color(1, 0.85f, 0.3f, 1));
+    // The seat's picture shows the state (the padlock of a locked seat, the awning of an open
+    // one); the panels only label it: on the road along its front the price of a locked seat
+    // once the one before is open, or of a seat that can be opened, whose bay shows a "+".
+    auto locked = Ui("unLockObj", view, {0, 0}, {280, 200});
+    Panel("costBg", locked, {0, -86}, {210, 40}, Color(0.1f, 0.1f, 0.12f, 0.85f));
+    Label("unLockCost", locked, {0, -86}, {200, 40}, 34, "0", Color(1, 0.85f, 0.3f, 1));
 
-    auto open = Panel("unSelectedObj", view, {0, 0}, {260, 180}, Color(0.2f, 0.45f, 0.2f, 0.6f))->gameObject();
-    Label("openMark", open, {0, 30}, {240, 60}, 56, "+", Color::white());
-    Label("unSelectCost", open, {0, -40}, {240, 50}, 30, "0", Color(1, 0.9f, 0.4f, 1));
+    auto open = Ui("unSelectedObj", view, {0, 0}, {280, 200});
+    Panel("openBg", open, {0, -4}, {64, 64}, Color(0.26f, 0.63f, 0.28f, 0.95f));
+    Label("openMark", open, {0, -4}, {64, 64}, 64, "+", Color::white());
+    Panel("costBg", open, {0, -86}, {210, 40}, Color(0.1f, 0.1f, 0.12f, 0.85f));
+    Label("unSelectCost", open, {0, -86}, {200, 40}, 34, "0", Color(1, 0.9f, 0.4f, 1));
     open->SetActive(false);
 
     auto selected = Ui("selectedObj", view, {0, 0}, {280, 200});

@@ -286,6 +286,8 @@ engine::Task<> StallitemView::CreateCarTypeModel() {
     car->transform()->SetLocalPosition({0.1f, 0.18f, 0.01f});
     car->transform()->SetLocalEulerAngles(engine::Vector3::zero());
     carRender = car->GetComponent<engine::SpriteRenderer>();
+    // The car is drawn on its seat's sorting layer (the template's order puts it above the seat).
+    if (carRender && parentRender) carRender->SetSortingLayerName(parentRender->sortingLayerName());
     // The car's picture lives in the atlas named by its first character and "CarIcon".
     const std::string& res = row->second->res;
     if (carRender && !res.empty()) {

@@ -1,6 +1,6 @@
 // Screens a new player meets, drawn offscreen from the shipped assets: the gold-supply window with
-// its three offers' icons, and a car show that ends with its reward popup. Each writes its
-// picture under the build folder ("screens/").
+// its three offers' icons, a car show that ends with its reward popup, and the floor's seats. Each
+// writes its picture under the build folder ("screens/").
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -12,6 +12,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIRuntime.h"
 #include "framework/kernel/core/GameFrameEntry.h"
@@ -28,6 +29,8 @@
 #include "games/gearloft/ui/travel/AutoShowUI.h"
 #include "games/gearloft/ui/welfare/GoldSupplyUI.h"
 #include "games/gearloft/world/carshow/CarShowManager.h"
+#include "games/gearloft/world/stall/Stall.h"
+#include "games/gearloft/world/stall/StallGroup.h"
 #include "tests/games/gearloft/root/GearloftGameTest.h"
 #include "tests/support/UiTestHelpers.h"
 
@@ -76,6 +79,19 @@ protected:
         return window;
     }
 
+    // The colour drawn on an element of a world-space canvas, seen through `camera`, at (fx, fy)
+    // of its rect from its lower left corner.
+    static uint32_t PointOf(const engine::Render::PixelImage& shot, const engine::Camera& camera,
+                            const engine::Ref<engine::Transform>& element, float fx = 0.5f, float fy = 0.5f) {
+        if (!element) {
+            ADD_FAILURE() << "no such element";
+            return 0;
+        }
+        engine::Vector3 corners[4];
+        element.As<engine::RectTransform>()->GetWorldCorners(corners);
+        const engine::Vector3 p = camera.WorldToScreenPoint(corners[0] + (corners[3] - corners[0]) * fx + (corners[1] - corners[0]) * fy);
+        return shot.At(static_cast<int>(p.x), shot.height - 1 - static_cast<int>(p.y));
+    }
     // Luminance (0..255) of a pixel of the shot.
     static float Luma(const engine::Render::PixelImage& shot, int x, int y) {
         const uint32_t p = shot.At(x, y);
@@ -213,6 +229,48 @@ TEST_F(ShippedScreensTest, RewardPopupDimsAndBlursTheScreenBehindIt) {
     EXPECT_LT(lightAfter, 0.5f * lightBefore);
     // Dimming alone would keep a third of each edge; the blur spreads them out far more.
     EXPECT_LT(edgeAfter, 0.15f * edgeBefore) << edgeBefore << " -> " << edgeAfter;
+}
+
+
+// The floor of a new factory: each seat drawn from its picture (the open one under its red and
+// white awning, not the blank stand-in), the open seat's "+" and price on its bay, and once its
+// car is chosen the production bar along its road.
+TEST_F(ShippedScreensTest, FloorDrawsTheSeatsPicturesAndTheirPanels) {
+    EnterGearloft();
+    FinishTutorial();
+    StepFrames(30);
+    const auto shot = Shoot("gearloft_floor.png");
+    auto camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    // A point of a stall's seat, (u, v) across and down from its top left corner (3.0 x 2.2).
+    auto seatPixel = [&](const engine::Render::PixelImage& image, int id, float u, float v) {
+        auto stall = StallGroup::I().GetStall(id);
+        const engine::Vector3 centre = stall->transform()->position();
+        const engine::Vector3 p = camera->WorldToScreenPoint(centre + engine::Vector3(3.0f * (u - 0.5f), 2.2f * (0.5f - v), 0));
+        return image.At(static_cast<int>(p.x), image.height - 1 - static_cast<int>(p.y));
+    };
+    auto red = [](uint32_t p) { return (p >> 24) > 160 && ((p >> 16) & 0xFF) < 110 && ((p >> 8) & 0xFF) < 110; };
+    // The awning's stripes along the open seat's top: red ones among them.
+    int redStripes = 0;
+    for (int i = 0; i < 10; ++i) redStripes += red(seatPixel(shot, 1, 0.05f + 0.1f * static_cast<float>(i), 0.12f)) ? 1 : 0;
+    EXPECT_GE(redStripes, 3);
+    // A locked seat shows its grey awning, no red.
+    EXPECT_FALSE(red(seatPixel(shot, 2, 0.05f, 0.12f)));
+    auto view = StallGroup::I().GetStall(1)->transform()->Find("StallView");
+    ASSERT_TRUE(view);
+    const uint32_t plus = PointOf(shot, *camera, view->Find("unSelectedObj/openBg"), 0.15f, 0.15f);
+    EXPECT_TRUE(((plus >> 16) & 0xFF) > (plus >> 24) + 40) << std::hex << plus << ": the open seat's \"+\" is not drawn";
+
+    auto car = CarTypeControl::I().GetCarTypeDataByConfigId(101);
+    ASSERT_TRUE(car);
+    MsgDispatcher::SendMessage("ChooseCarType", engine::BoxArray{engine::Box(car)});
+    StepFrames(60);
+    const auto producing = Shoot("gearloft_floor_producing.png");
+    const uint32_t bar = PointOf(producing, *camera, view->Find("selectedObj/prgressBg"));
+    // The bar's dark groove or its green fill, where the road's grey was.
+    const uint32_t road = seatPixel(shot, 1, 0.5f, 0.86f);
+    EXPECT_NE(bar, road) << std::hex << bar;
+    EXPECT_TRUE(red(seatPixel(producing, 1, 0.05f, 0.12f)));
 }
 
 }  // namespace

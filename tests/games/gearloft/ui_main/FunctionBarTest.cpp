@@ -245,5 +245,19 @@ TEST_F(FunctionBarTest, DesignModeGiftButtonShowsTheFifthIconPartOfTheCurrentBag
     EXPECT_EQ(image->sprite()->name(), icon.substr(at, icon.find(';', at) - at));
 }
 
+// Each gift button carries the price-tag badge drawn for it, not a plain white square.
+TEST_F(FunctionBarTest, GiftButtonsCarryTheirBadgePicture) {
+    EnterGearloft();
+    auto bar = Bar();
+    ASSERT_TRUE(bar);
+    for (const auto& badge : {bar->giftSupportIap, bar->giftSupportIap2, bar->giftSupportIap3}) {
+        ASSERT_TRUE(badge);
+        SCOPED_TRACE(badge->name());
+        auto image = badge->GetComponent<engine::UI::Image>();
+        ASSERT_TRUE(image && image->sprite());
+        EXPECT_EQ(image->sprite()->name(), "badge_gift_iap");
+    }
+}
+
 }  // namespace
 }  // namespace Proj_Gearloft::testing

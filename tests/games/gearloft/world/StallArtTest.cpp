@@ -27,15 +27,18 @@ protected:
 TEST_F(StallArtTest, SeatsAndCarsAreDrawnFromTheirAtlases) {
     EnterFloor();
     StepFrames(3);
-    // Stall 1 can be opened (open seat), the others are locked.
+    // Stall 1 can be opened (open seat), the others are locked; each shows the atlas' picture.
     EXPECT_EQ(Sprite(View(1)->parentRender), "seat1");
     EXPECT_EQ(Sprite(View(2)->parentRender), "seat2");
+    EXPECT_TRUE(FromAtlas(View(1)->parentRender));
+    EXPECT_TRUE(FromAtlas(View(2)->parentRender));
     EXPECT_EQ(View(2)->parentRender->color, engine::Color::white());
     ChooseCar(101);
     ASSERT_TRUE(StepUntil([&] { return View(1)->carRender && !Sprite(View(1)->carRender).empty(); }, 120));
     // Car rows name their picture "car_101": the atlas is its first letter and "CarIcon".
     EXPECT_EQ(Sprite(View(1)->carRender), "car_101");
     EXPECT_EQ(Sprite(View(1)->parentRender), "seat1");
+    EXPECT_TRUE(FromAtlas(View(1)->parentRender));
     EXPECT_FALSE(log().Contains(engine::LogLevel::Error, "CarIcon"));
     EXPECT_FALSE(log().Contains(engine::LogLevel::Error, "PublicScene"));
 }
