@@ -136,3 +136,41 @@ ui_art.write_sprite("../UIAtlas/Buttons", "panel_popup", 96, [
 # nothing at the edge, so the light has no hard rectangle around it.
 ui_art.write_sprite("../UIAtlas/Buttons", "glow_light", 128, [
     (ui_art.disc(64, 64, 64 - 7 * i), (0xFF, 0xF1, 0x76, 34)) for i in range(9)])
+
+# The skin window's cells and the settings window's switch marks: pictures a player reads at a
+# glance, never flat squares. A locked cell is a dark card with a padlock; an owned cell a light
+# card; the skin in use wears a green tick badge; a switch that is off wears a red "off" badge
+# (a barred circle); the sound and vibration switches wear a speaker and a buzzing phone.
+A = ui_art
+LOCK = A.union(A.minus(A.ring(32, 26, 10, 17, 0, 180), A.rrect(0, 26, 64, 64, 0)),
+               A.rrect(15, 24, 22, 32, 1), A.rrect(42, 24, 49, 32, 1),
+               A.minus(A.rrect(11, 28, 53, 58, 7), A.disc(32, 40, 5), A.poly([(29, 41), (35, 41), (36, 51), (28, 51)])))
+SPEAKER = A.union(A.rrect(6, 24, 20, 40, 2), A.poly([(18, 24), (34, 10), (34, 54), (18, 40)]),
+                  A.ring(34, 32, 8, 13, -45, 45), A.ring(34, 32, 17, 22, -45, 45))
+PHONE = A.union(A.minus(A.rrect(20, 6, 44, 58, 6), A.rrect(25, 13, 39, 47, 2)), A.disc(32, 52, 2.5),
+                A.bar(10, 22, 6, 32, 4), A.bar(6, 32, 10, 42, 4), A.bar(54, 22, 58, 32, 4), A.bar(58, 32, 54, 42, 4))
+SHADOW = (0, 0, 0, 90)
+WHITE = (255, 255, 255, 255)
+
+
+def glyph(shape):
+    return [(A.shifted(shape, 0, 2.5), SHADOW), (shape, WHITE)]
+
+
+A.write_sprite("../UIAtlas/Buttons", "icon_lock", 64, glyph(LOCK))
+A.write_sprite("../UIAtlas/Buttons", "icon_sound", 64, glyph(SPEAKER))
+A.write_sprite("../UIAtlas/Buttons", "icon_vibrate", 64, glyph(PHONE))
+# The off badge: a red disc with a white rim and a white bar across it.
+A.write_sprite("../UIAtlas/Buttons", "badge_off", 64, [
+    (A.disc(32, 34, 29), (0, 0, 0, 80)), (A.disc(32, 32, 29), WHITE), (A.disc(32, 32, 25), (0xE0, 0x40, 0x3A, 255)),
+    (A.bar(17, 17, 47, 47, 8), WHITE)])
+# The in-use badge: a green disc with a white rim and a tick.
+A.write_sprite("../UIAtlas/Buttons", "badge_use", 64, [
+    (A.disc(32, 34, 29), (0, 0, 0, 80)), (A.disc(32, 32, 29), WHITE), (A.disc(32, 32, 25), (0x3B, 0xAA, 0x5C, 255)),
+    (A.union(A.bar(19, 33, 28, 42, 7), A.bar(28, 42, 45, 23, 7)), WHITE)])
+# Cell cards, nine-sliced like the faces: a locked skin's dark slate card with a deeper edge, an
+# owned skin's light card with a pale blue edge.
+for name, edge, body in (("cell_locked", (0x2A, 0x34, 0x44), (0x4A, 0x5A, 0x70)),
+                         ("cell_owned", (0xB8, 0xD4, 0xEE), (0xFF, 0xFF, 0xFF))):
+    A.write_sprite("../UIAtlas/Buttons", name, 96, [
+        (A.rrect(1, 1, 95, 95, 22), edge + (255,)), (A.rrect(5, 5, 91, 91, 18), body + (255,))], [32] * 4)

@@ -16,6 +16,7 @@ BUTTON_ICONS = {
     "btnRevocation": "undo", "imgRevADIcon": "video", "btnAddCup ": "cup_plus", "btnEnterChallenge": "trophy",
     "btnExitChallenge": "close", "btnStart": "play", "btnContinue": "play", "btnHome": "home", "btnBack": "back",
     "btnRandomUnlock": "gift", "btnAddIconAD": "video", "btnGet": "gift",
+    "btnSoundSwift": "sound", "btnVibraSwift": "vibrate",
 }
 BUTTON_PALETTE = ui_art.PALETTES["DwPuzzle"]
 # The fixed captions of the views, each shown through its language key: zh_cn, zh_tw, en, ja, ko.
@@ -81,7 +82,7 @@ def write_captions():
 
 
 # Coin pictures shown as the coin icon.
-COINS = {"imgTopCoinIcon", "imgCoinIcon "} | {f"coin{i}" for i in range(6)}
+COINS = {"imgTopCoinIcon", "imgCoinIcon ", "imgMoreCoin"} | {f"coin{i}" for i in range(6)}
 
 
 def rect(size=None, pos=None, amin=None, amax=None, pivot=None):
@@ -186,6 +187,11 @@ def write(name, root, outlets):
         json.dump(root, f, ensure_ascii=False, indent=1)
 
 
+def grey_face():
+    # A button shown greyed while it cannot be used: the palette's grey face, not a flat box.
+    return image("#FFFFFF", sprite="face_grey", type="Sliced")
+
+
 def cup_template():
     c = []
     c.append(node("imgInsides", rect([76, 330], [0, -50], [0.5, 1], [0.5, 1], [0.5, 1]), [image("#FFFFFF40", False)]))
@@ -218,13 +224,18 @@ def cup_template():
 
 
 def main_fun():
-    top = node("objTop", rect([0, 220], [0, 0], [0, 1], [1, 1], [0.5, 1]), None, [
+    # The bar holds its buttons (their centres 220 below the top, their lower edges 270), so the
+    # board, which the window fits below the bar's lower edge, never reaches under them.
+    level_title = text("第1关", 64, "#000000")
+    # A long title (the challenge's, in English) shrinks to its rect rather than spilling out.
+    level_title["fields"].update({"resizeTextForBestFit": True, "resizeTextMinSize": 28, "resizeTextMaxSize": 64})
+    top = node("objTop", rect([0, 280], [0, 0], [0, 1], [1, 1], [0.5, 1]), None, [
         # Between the restart and skin buttons (their inner edges are 210 from the centre).
-        node("texLevel", rect([400, 100], [0, -110]), [text("第1关", 64, "#000000")]),
-        button("btnBackMenu", [140, 100], [-440, -110], "#37474F", "菜单", 36),
-        button("btnSetting", [140, 100], [440, -110], "#37474F", "设置", 36),
-        button("btnSkin", [140, 100], [280, -110], "#6A1B9A", "皮肤", 36),
-        button("btnRestart", [140, 100], [-280, -110], "#00897B", "重来", 36),
+        node("texLevel", rect([400, 100], [0, -80]), [level_title]),
+        button("btnBackMenu", [140, 100], [-440, -80], "#37474F", "菜单", 36),
+        button("btnSetting", [140, 100], [440, -80], "#37474F", "设置", 36),
+        button("btnSkin", [140, 100], [280, -80], "#6A1B9A", "皮肤", 36),
+        button("btnRestart", [140, 100], [-280, -80], "#00897B", "重来", 36),
     ])
     rows = []
     for i, y in enumerate([260, -240]):
@@ -238,24 +249,31 @@ def main_fun():
     # to below the top bar, with room for a lifted cup of the upper row under the bar.
     middle = node("objMiddle", rect([1000, 1100], [0, -70]), None, rows)
     middle["rect"]["scale"] = [1.4, 1.4, 1]
-    bottom = node("objBottom", rect([0, 260], [0, 0], [0, 0], [1, 0], [0.5, 0]), None, [
-        button("btnRevocation", [200, 140], [-300, 130], "#1565C0", "撤销", 40,
+    # The bar holds its buttons (their centres 260 above the bottom, their upper edges 330), so
+    # the board, which the window fits above the bar's upper edge, never reaches over them.
+    bottom = node("objBottom", rect([0, 340], [0, 0], [0, 0], [1, 0], [0.5, 0]), None, [
+        button("btnRevocation", [200, 140], [-300, 90], "#1565C0", "撤销", 40,
                extra=[node("textRevoNum", rect([60, 60], [80, 50]), [text("3", 36)])]),
-        node("objRevAD", rect([200, 140], [-300, 130]), None, [
+        node("objRevAD", rect([200, 140], [-300, 90]), None, [
             video_button("imgRevADIcon", [200, 140], [0, 0], "#EF6C00", "视频撤销", 1,
                          extra=[node("texRvoADNum", rect([80, 60], [70, 50]), [text("+3", 32)])])], active=False),
-        node("objAddCupPare", rect([200, 140], [300, 130]), None, [
+        node("objAddCupPare", rect([200, 140], [300, 90]), None, [
             video_button("btnAddCup ", [200, 140], [0, 0], "#2E7D32", "加杯子", 2)]),
-        node("imgAddCupGray", rect([200, 140], [300, 130]), [image("#9E9E9E")], [label("加杯子", 40, "#EEEEEE")],
-             active=False),
-        node("addBtnMask", rect([220, 160], [300, 130]), [image("#00000060")], active=False),
+        # Greyed once the cup is added: the same face layout as the button it stands in for.
+        node("imgAddCupGray", rect([200, 140], [300, 90]), [grey_face()], [
+            ui_art.icon_node("cup_plus", 59, [0, 31]),
+            node("Text", rect([0, 11], [0, -6], [0, 0], [1, 0.5]), [text("加杯子", 36, "#EEEEEE")])], active=False),
+        node("addBtnMask", rect([220, 160], [300, 90]), [image("#00000060")], active=False),
     ])
-    challenge = node("objChallenge", rect([240, 120], [-400, -300], [0.5, 1], [0.5, 1]), None, [
-        button("btnEnterChallenge", [240, 120], [0, 0], "#C62828", "每日挑战", 36),
-        button("btnExitChallenge", [240, 120], [0, 0], "#4E342E", "退出挑战", 36, active=False),
+    # The challenge's way in (and out) sits in the bottom row between the undo and add-cup
+    # buttons, clear of the top bar and of the board.
+    challenge = node("objChallenge", rect([240, 140], [0, 260], [0.5, 0], [0.5, 0]), None, [
+        button("btnEnterChallenge", [240, 140], [0, 0], "#C62828", "每日挑战", 36),
+        button("btnExitChallenge", [240, 140], [0, 0], "#4E342E", "退出挑战", 36, active=False),
     ], active=False)
     tip = node("objTip", STRETCH, [image("#000000A0")], [
-        node("panel", rect([760, 460], [0, 0]), [image("#FFFFFF")], [
+        # The question wears the popups' card (make_pictures.py's "panel_popup").
+        node("panel", rect([760, 460], [0, 0]), [image("#FFFFFF", sprite="panel_popup", type="Sliced")], [
             node("texTip", rect([680, 160], [0, 100]), [text("确定退出挑战吗？", 44, "#333333")]),
             button("btnCancel", [260, 110], [-170, -120], "#9E9E9E", "取消", 40),
             button("btnOk", [260, 110], [170, -120], "#E53935", "确定", 40),
@@ -294,7 +312,12 @@ def main_fun():
                ("btnExitChallenge", "Button", "objChallenge/btnExitChallenge"), ("objChallenge", "GameObject", "objChallenge"),
                ("objTip", "GameObject", "objTip"), ("btnCancel", "Button", "objTip/panel/btnCancel"),
                ("btnOk", "Button", "objTip/panel/btnOk"), ("btnExitTip", "Button", "objTip/panel/btnExitTip")]
-    write("MainFun_2UI", root, fit(root, outlets, ("imgBG",)))
+    # The leave question's dim covers the whole screen, also the bands a tall screen has above and
+    # below the grid; its card is drawn at the grid's scale.
+    tip["children"][0]["rect"]["scale"] = [FIT_SCALE, FIT_SCALE, 1]
+    outlets = fit(root, outlets, ("imgBG", "objTip"))
+    root["children"] = [c for c in root["children"] if c is not tip] + [tip]  # drawn above the board
+    write("MainFun_2UI", root, outlets)
 
 
 def popup_panel(size):
@@ -310,9 +333,13 @@ def game_settle():
         node("texTitle", rect([700, 120], [0, 360]), [text("过关！", 72, "#FF8F00")]),
         node("texPassCoinNum", rect([400, 100], [0, 180]), [text("+0", 64, "#F9A825")]),
         node("objGetMoreCoinAD", rect([560, 150], [0, -20]), None, [
+            # The offer reads as a video that pays coins: the video icon, the multiple, the coins.
             video_button("btnGetMoreCoin", [560, 150], [0, 0], "#43A047", "", 3, extra=[
-                node("texRatio", rect([300, 80], [-90, 0]), [text("3倍领取", 44)]),
-                node("texMoreCoin", rect([200, 80], [160, 0]), [text("0", 44, "#FFEB3B")])])]),
+                node("imgVideo", rect([76, 76], [-212, 0]), [image("#FFFFFF", False, sprite="icon_video",
+                                                                   preserveAspect=True)]),
+                node("texRatio", rect([230, 80], [-55, 0]), [text("3倍领取", 44)]),
+                node("texMoreCoin", rect([120, 80], [125, 0]), [text("0", 44, "#FFEB3B")]),
+                node("imgMoreCoin", rect([56, 56], [222, 0]), [image("#FFC107", False)])])]),
         button("btnGetMoreCoinNoAD", [560, 150], [0, -200], "#7CB342", None, active=False, extra=[
             node("texRatioNoAD", rect([300, 80], [-90, 0]), [text("", 44)]),
             node("texMoreCoinNoAD", rect([200, 80], [160, 0]), [text("", 44)])]),
@@ -333,17 +360,23 @@ def game_settle():
     write("GameSettleUI", root, fit(root, outlets))
 
 
+def off_badge():
+    # A switch that is off wears the red barred circle (make_pictures.py's "badge_off").
+    return image("#FFFFFF", False, sprite="badge_off", preserveAspect=True)
+
+
 def setting():
     panel = popup_panel([800, 1000])
     panel["children"] = [
         node("texTitle", rect([600, 100], [0, 420]), [text("设置", 64, "#333333")]),
         button("btnSoundSwift", [560, 130], [0, 240], "#1E88E5", "声音", 44, extra=[
-            node("imgSoundOff", rect([80, 80], [220, 0]), [image("#E53935", False)], active=False)]),
+            node("imgSoundOff", rect([84, 84], [220, 0]), [off_badge()], active=False)]),
         button("btnVibraSwift", [560, 130], [0, 80], "#1E88E5", "震动", 44, extra=[
-            node("imgVibraOff", rect([80, 80], [220, 0]), [image("#E53935", False)], active=False)]),
+            node("imgVibraOff", rect([84, 84], [220, 0]), [off_badge()], active=False)]),
         button("btnSkin", [560, 130], [0, -80], "#6A1B9A", "皮肤", 44),
-        button("btnHome", [260, 120], [-150, -240], "#546E7A", "返回菜单", 40),
-        button("btnContinue", [260, 120], [150, -240], "#43A047", "继续", 40),
+        # Wide enough that the longest language's caption keeps clear of the face's edge.
+        button("btnHome", [300, 120], [-165, -240], "#546E7A", "返回菜单", 36),
+        button("btnContinue", [300, 120], [165, -240], "#43A047", "继续", 36),
         node("InformationFlowRoot", rect([700, 160], [0, -400]), None, [
             # The feed ad is laid into these two images; without them it is refused.
             node("PictureRect", rect([300, 140], [-180, 0]), [image("#00000000", False)]),
@@ -378,12 +411,12 @@ def home():
 
 def skin():
     cell = node("SkinItem", rect([220, 220], [0, 0]), [image("#FFFFFF00")], [
-        node("imgLockBg", STRETCH, [image("#616161", False)]),
-        node("imgUnlocktBg", STRETCH, [image("#FFFFFF", False)]),
+        # Cards, the padlock and the in-use badge are make_pictures.py's pictures.
+        node("imgLockBg", STRETCH, [image("#FFFFFF", False, sprite="cell_locked", type="Sliced")]),
+        node("imgUnlocktBg", STRETCH, [image("#FFFFFF", False, sprite="cell_owned", type="Sliced")]),
         node("imgSkinIcon", rect([160, 160], [0, 0]), [image("#FFFFFF", False)]),
-        # The caption is small enough that the longest language's word for it fits the flag.
-        node("imgLockFlag", rect([80, 80], [0, 0]), [image("#212121", False)], [label("锁", 22)]),
-        node("imgUseFlag", rect([60, 60], [70, -70]), [image("#43A047", False)], [label("✓", 36)]),
+        node("imgLockFlag", rect([110, 110], [0, 0]), [image("#FFFFFF", False, sprite="icon_lock", preserveAspect=True)]),
+        node("imgUseFlag", rect([70, 70], [72, -72]), [image("#FFFFFF", False, sprite="badge_use", preserveAspect=True)]),
     ], active=False)
     cell["outlets"] = [{"name": n, "type": "Image", "object": n} for n in
                        ["imgLockBg", "imgSkinIcon", "imgUseFlag", "imgLockFlag", "imgUnlocktBg"]]
@@ -409,13 +442,16 @@ def skin():
             {"type": "GridLayoutGroup", "fields": {"cellSize": [220, 220], "spacing": [40, 40], "childAlignment": "UpperCenter"}}]),
         cell,
         node("objBottom", rect([900, 360], [0, -640]), None, [
-            button("btnRandomUnlock", [420, 150], [-220, 60], "#E53935", "随机解锁", 44, extra=[
+            # The caption keeps clear of the face in every language (English is the longest).
+            button("btnRandomUnlock", [420, 150], [-220, 60], "#E53935", "随机解锁", 38, extra=[
                 node("texNeedCoinNum", rect([200, 60], [0, -50]), [text("200", 36, "#FFEB3B")])]),
             node("objAddIconADPare", rect([420, 150], [220, 60]), None, [
                 video_button("btnAddIconAD", [420, 150], [0, 0], "#43A047", "看视频", 4, extra=[
-                    node("imgCoinIcon ", rect([50, 50], [-150, -40]), [image("#FFC107", False)]),
+                    # Beside the coins it pays, clear of the video icon on the left.
+                    node("imgCoinIcon ", rect([44, 44], [-50, -45]), [image("#FFC107", False)]),
                     node("texAddCoinNum", rect([200, 60], [20, -45]), [text("+50", 36, "#FFEB3B")])])]),
-            node("btnAddIconADGray", rect([420, 150], [220, 60]), [image("#9E9E9E")], [
+            # The cooling video button keeps its place and shape, on the grey face.
+            node("btnAddIconADGray", rect([420, 150], [220, 60]), [grey_face()], [
                 node("texTimeDown", rect([300, 80], [0, 0]), [text("01:05", 44)])], active=False),
         ]),
         fly,
@@ -461,7 +497,11 @@ def challenge():
     panel = popup_panel([900, 900])
     panel["children"] = [
         node("texTitle", rect([700, 100], [0, 360]), [text("每日挑战", 64, "#C62828")]),
-        node("imgPro", rect([700, 24], [0, 60]), [image("#E0E0E0", False)], [
+        # The window places the bar by its gift cells' positions, which their row's layout gives
+        # from the row's top left corner; the bar's anchor is that corner (the row's rect is
+        # 780 x 280 about (0, 60) on the 900 x 900 card: its top left is 60 in and 250 down).
+        node("imgPro", rect([700, 24], [0, 0], [60 / 900, 650 / 900], [60 / 900, 650 / 900]),
+             [image("#E0E0E0", False)], [
             node("imgProValue", STRETCH, [image("#FFB300", False, type="Filled", fillMethod="Horizontal")])]),
         node("objPro", rect([780, 280], [0, 60]), [
             {"type": "HorizontalLayoutGroup", "fields": {"spacing": 90, "childAlignment": "MiddleCenter",

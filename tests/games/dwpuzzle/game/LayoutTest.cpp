@@ -6,13 +6,19 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/math/Rect.h"
 #include "engine/ui/Screen.h"
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/lang/LocalLangLibrary.h"
 #include "framework/ui/UIModule.h"
+#include "games/dwpuzzle/ChallengeLevelControl.h"
 #include "games/dwpuzzle/ui/ChallengeLevelUI.h"
 #include "games/dwpuzzle/ui/GameSettleUI.h"
+#include "games/dwpuzzle/ui/GiftItem.h"
 #include "games/dwpuzzle/ui/GuideUI.h"
+#include "games/dwpuzzle/ui/MainFun_2UI.h"
 #include "games/dwpuzzle/ui/SettingUI.h"
 #include "games/dwpuzzle/ui/SkinUI.h"
 #include "tests/games/dwpuzzle/game/DwPuzzleGameTest.h"
@@ -100,6 +106,57 @@ TEST_P(Layout, EveryScreenAndWindow) {
     CheckWindow<ChallengeSucceedUI>("ChallengeSucceedUI");
     CheckWindow<GuideUI>("GuideUI");
     CheckWindow<HomeUI>("HomeUI");
+
+    // The daily challenge's entry shows from the third level on: the second level won, the play
+    // screen with the entry, the challenge window it opens, and a challenge board with its way out.
+    PlayBoardBySolver();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(StepUntil([&] { return (settle = UI()->GetUI<GameSettleUI>()) && settle->viewObject; }, 120));
+    StepSeconds(2.5f);
+    ASSERT_TRUE(Press(*settle, "texContinue"));
+    ASSERT_TRUE(StepUntil([&] { return !UI()->GetUI<GameSettleUI>() && BoardReady(); }, 300));
+    StepSeconds(1.0f);
+    ASSERT_TRUE(Main()->Get("btnEnterChallenge") && Main()->Get("btnEnterChallenge")->activeInHierarchy());
+    ExpectClean("play screen with the daily challenge's entry");
+    ASSERT_TRUE(Press(*Main(), "btnEnterChallenge"));
+    std::shared_ptr<ChallengeLevelUI> challenge;
+    ASSERT_TRUE(StepUntil([&] { return (challenge = UI()->GetUI<ChallengeLevelUI>()) && challenge->viewObject; }, 120));
+    StepSeconds(1.0f);
+    ExpectClean("ChallengeLevelUI from the play screen");
+    {
+        // Its progress bar runs along the gifts, from the first gift's middle to the last's,
+        // inside the window's card.
+        auto box = [](const engine::Ref<engine::GameObject>& go) {
+            engine::Vector3 c[4];
+            go->transform().As<engine::RectTransform>()->GetWorldCorners(c);
+            return engine::Rect(c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y);
+        };
+        auto& gifts = ChallengeLevelUIControl::I().giftItems;
+        ASSERT_EQ(gifts.size(), 3u);
+        const engine::Rect bar = box(challenge->Get("imgPro"));
+        const engine::Rect card = box(challenge->Get("imgPro")->transform()->parent()->gameObject());
+        const engine::Rect first = box(gifts.front()->viewObject), last = box(gifts.back()->viewObject);
+        EXPECT_GE(bar.xMin(), card.xMin());
+        EXPECT_LE(bar.xMax(), card.xMax());
+        EXPECT_NEAR(bar.xMin(), first.center().x, 2.0f);
+        EXPECT_GE(bar.xMax(), last.center().x);
+        EXPECT_LE(bar.xMax(), last.xMax());
+        EXPECT_GE(bar.center().y, first.yMin());
+        EXPECT_LE(bar.center().y, first.yMax());
+    }
+    ASSERT_TRUE(Press(*challenge, "btnStart"));
+    ASSERT_TRUE(StepUntil([&] { return !UI()->GetUI<ChallengeLevelUI>() && BoardReady(); }, 300));
+    StepSeconds(1.0f);
+    ExpectClean("play screen in the daily challenge");
+    // The way out asks first; its answer brings the numbered level back.
+    ASSERT_TRUE(Press(*Main(), "btnExitChallenge"));
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Main()->Get("objTip") && Main()->Get("objTip")->activeInHierarchy());
+    ExpectClean("the challenge's leave question");
+    ASSERT_TRUE(Press(*Main(), "btnOk"));
+    ASSERT_TRUE(StepUntil([&] { return !Main()->Get("objTip")->activeInHierarchy() && BoardReady(); }, 300));
+    StepSeconds(1.0f);
+    ExpectClean("play screen after leaving the challenge");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Layout,
