@@ -1,20 +1,27 @@
 // The ball game played in the app's window loop: balls launched by a drag on the table and a
 // release, a merge of equal numbers, the skin window opened from the table's 3D button and closed
-// by its back button, and a colour ball taken for a video and launched.
+// by its back button (its cells drawn), a colour ball taken for a video and launched, and the
+// start boosts of a new game with their pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/scene/Camera.h"
+#include "engine/scene/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/Texture2D.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/ui/UIModule.h"
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/root/MineGameMain.h"
 #include "games/pemto/root/Player.h"
+#include "games/pemto/root/ProcessControl.h"
 #include "games/pemto/ui/HomeWindows.h"
 #include "games/pemto/ui/MainFunUI.h"
 #include "games/pemto/ui/RewardWindows.h"
 #include "games/pemto/ui/RoundEndWindows.h"
+#include "games/pemto/ui/SceneWidgets.h"
 #include "games/pemto/ui/SkinUI.h"
 #include "tests/play/AppPlay.h"
 
@@ -39,6 +46,9 @@ protected:
         return w && w->viewObject && w->viewObject->activeInHierarchy() ? w : nullptr;
     }
     static Player::PlayerUserData& Record() { return Player::PlayerControl::I().Data(); }
+    static std::string SpriteName(const engine::Ref<engine::UI::Image>& image) {
+        return image && image->sprite() ? image->sprite()->name() : std::string();
+    }
     static Ball::BallLauncherView* Launcher() {
         return Ball::BallControl::HasInstance() ? Ball::BallControl::I().launcherView.get() : nullptr;
     }
@@ -72,7 +82,18 @@ protected:
         ASSERT_TRUE(Tap(settle->objNoRelive->gameObject()));
         ASSERT_TRUE(RunUntil([] { return !Window<GameSettleUI>(); }, 5)) << "the round-end window stays";
         RunSeconds(1.0f);
+        ASSERT_NO_FATAL_FAILURE(StartWithoutBoosts());
         CloseRewards();
+    }
+
+    // Where the channel offers start boosts a new game starts from their window: none is taken.
+    void StartWithoutBoosts() {
+        if (!Process::ProcessControl::I().ABProcess_IsHaveStartProp()) return;
+        ASSERT_TRUE(RunUntil([] { return Window<OpenPropUI>() != nullptr; }, 3)) << "no start boosts";
+        RunSeconds(0.6f);
+        ASSERT_TRUE(Tap(Window<OpenPropUI>()->Get("btnStart")));
+        ASSERT_TRUE(RunUntil([] { return !Window<OpenPropUI>(); }, 3)) << "the start boosts stayed";
+        RunSeconds(0.5f);
     }
 
     void EnterGame() {
@@ -152,6 +173,26 @@ TEST_P(PemtoPlay, FiveLaunchesByDragAMergeTheSkinWindowAndAToolBall) {
     TapAt(OnTable(Launcher()->objToolSkin->transform()->position()));
     ASSERT_TRUE(RunUntil([] { return Window<SkinUI>() != nullptr; }, 3)) << "no skin window";
     RunSeconds(0.6f);
+    // Its cells are drawn: a rounded card, a padlock on the locked skins, a tick on the one in use
+    // and a frame round the chosen one (not flat squares).
+    {
+        auto skin = Window<SkinUI>();
+        ASSERT_FALSE(skin->skinItems.empty());
+        int locks = 0, ticks = 0, frames = 0;
+        for (const auto& [id, cell] : skin->skinItems) {
+            if (!cell->viewObject || !cell->viewObject->activeSelf()) continue;
+            EXPECT_EQ(SpriteName(cell->viewObject->GetComponent<engine::UI::Image>()), "btn_round");
+            EXPECT_EQ(SpriteName(cell->imgLock), "icon_lock");
+            EXPECT_EQ(SpriteName(cell->imgSelect), "icon_tick");
+            EXPECT_EQ(SpriteName(cell->imgClick), "btn_frame");
+            locks += Shown(cell->imgLock->gameObject());
+            ticks += Shown(cell->imgSelect->gameObject());
+            frames += Shown(cell->imgClick->gameObject());
+        }
+        EXPECT_GT(locks, 0) << "a new player owns every skin";
+        EXPECT_EQ(ticks, 1) << "the ball set in use carries one tick";
+        EXPECT_EQ(frames, 1) << "one cell is chosen";
+    }
     const engine::Ref<engine::GameObject> skinView = Window<SkinUI>()->viewObject;
     ASSERT_TRUE(Tap(Window<SkinUI>()->Get("btnBack")));
     // Closed, its closing played and its view gone (its mask takes taps until then).
@@ -167,9 +208,52 @@ TEST_P(PemtoPlay, FiveLaunchesByDragAMergeTheSkinWindowAndAToolBall) {
     ASSERT_TRUE(Tap(Window<BallToolUI>()->Get("btnAdGet")));
     ASSERT_TRUE(RunUntil([] { return Launcher()->launchBallType == Ball::BallType::ColorBall; }, 10))
         << "the watched video loaded no colour ball";
+    // It wears the colours of its button, not one flat colour.
+    {
+        const auto& model = Launcher()->ballLaunch_colorBall;
+        ASSERT_TRUE(RunUntil([&] { return model && model->activeInHierarchy(); }, 2)) << "the colour ball is not shown";
+        auto look = model->GetComponent<engine::MeshRenderer>();
+        ASSERT_TRUE(look && !look->sharedMaterials.empty() && look->sharedMaterials[0]);
+        auto picture = look->sharedMaterials[0]->mainTexture();
+        ASSERT_TRUE(picture) << "the colour ball has no picture";
+        EXPECT_NE(picture->GetPixel32(0, 0), picture->GetPixel32(picture->width() - 1, 0)) << "the colour ball is one colour";
+    }
     ASSERT_TRUE(RunUntil([&] { return !Window<BallToolUI>() && !toolView; }, 3));
     ASSERT_NO_FATAL_FAILURE(Launch(0.0f));
     EXPECT_EQ(Launcher()->launchBallType, Ball::BallType::Normal) << "the tool ball stayed in the launcher";
+
+    // A new game from the pause window opens the start boosts; both show what they give: the
+    // starting ball drawn by its preview camera, and the next-ball preview's picture.
+    CloseRewards();
+    ASSERT_TRUE(RunUntil([&] { return ReadyToLaunch() || Window<GameSettleUI>(); }, 10));
+    ASSERT_NO_FATAL_FAILURE(RestartIfTheRoundEnded());
+    ASSERT_TRUE(RunUntil([&] { return ReadyToLaunch(); }, 10));
+    ASSERT_TRUE(Tap(Window<MainFunUI>()->Get("btnPause")));
+    ASSERT_TRUE(RunUntil([] { return Window<PauseUI>() != nullptr; }, 3)) << "no pause window";
+    // The window takes taps once it has opened.
+    RunSeconds(1.5f);
+    ASSERT_TRUE(Tap(Window<PauseUI>()->Get("btnReStart")));
+    if (!Process::ProcessControl::I().ABProcess_IsHaveStartProp()) {
+        EXPECT_TRUE(RunUntil([] { return !Window<PauseUI>(); }, 3)) << "the restart left the pause window open";
+        EXPECT_EQ(LogErrors(), "");
+        return;
+    }
+    ASSERT_TRUE(RunUntil([] { return Window<OpenPropUI>() != nullptr; }, 3)) << "no start boosts";
+    RunSeconds(0.6f);
+    {
+        auto boosts = Window<OpenPropUI>();
+        ASSERT_TRUE(boosts->imgNumber && boosts->imgNumber->renderTexture);
+        ASSERT_TRUE(UIcameraMono::I && UIcameraMono::I->CompoundBallCamera);
+        const auto& camera = UIcameraMono::I->CompoundBallCamera;
+        EXPECT_TRUE(camera->isActiveAndEnabled()) << "the starting ball's camera draws nothing";
+        EXPECT_EQ(camera->targetTexture.get(), boosts->imgNumber->renderTexture.get());
+        EXPECT_GT(UIcameraMono::I->CompoundBallPat->transform()->childCount(), 0) << "no ball before the camera";
+        auto preview = boosts->viewObject->transform()->Find("obj/_preview/_icon");
+        ASSERT_TRUE(preview) << "the preview boost has no picture";
+        EXPECT_EQ(SpriteName(preview->gameObject()->GetComponent<engine::UI::Image>()), "icon_preview");
+        ASSERT_TRUE(Tap(boosts->Get("btnStart")));
+    }
+    ASSERT_TRUE(RunUntil([] { return !Window<OpenPropUI>(); }, 3)) << "the start boosts stayed";
     EXPECT_EQ(LogErrors(), "");
 }
 

@@ -237,6 +237,26 @@ def _(c): c.fill(disc(c.n / 2, c.n / 2, c.n * .26), PALETTE["white"])
 def _(c):
     n = c.n; c.fill(rounded(2, n * .25, n - 2, n * .75, 8), PALETTE["gold"]); c.fill(rounded(6, n * .31, n - 6, n * .69, 6), (255, 224, 130))
 
+# The tick on a skin in use: a white check on a green disc.
+@icon("icon_tick")
+def _(c):
+    n = c.n
+    c.fill(disc(n / 2, n / 2, n * .44), PALETTE["ink"], 0.8)
+    c.fill(disc(n / 2, n / 2, n * .4), PALETTE["green"])
+    c.fill(union(line(n * .28, n * .52, n * .44, n * .68, n * .12), line(n * .44, n * .68, n * .74, n * .34, n * .12)), PALETTE["white"])
+# The next-ball preview of the start boosts: the launcher's next ball seen through an eye.
+@icon("icon_preview")
+def _(c):
+    n = c.n
+    eye = lambda x, y: disc(n / 2, n * .28, n * .5)(x, y) and disc(n / 2, n * .72, n * .5)(x, y)
+    c.fill(grow(eye, 2.0), PALETTE["ink"], 0.8)
+    c.fill(eye, PALETTE["white"])
+    c.fill(disc(n / 2, n / 2, n * .23), PALETTE["orange"])
+    label(c, "2", n / 2, n / 2 + 1, n * .22)
+# A white disc: the face of round gauges (tinted, and filled round for a countdown).
+@icon("img_disc")
+def _(c): c.fill(disc(c.n / 2, c.n / 2, c.n / 2 - 1), PALETTE["white"])
+
 # Skins: ball sets as numbered balls in the set's colour, tables as felt in a frame, pictures
 # as a shape on a card, super balls gold with a star.
 BALL_SETS = [("2", PALETTE["orange"]), ("4", PALETTE["purple"]), ("8", PALETTE["blue"])]
@@ -292,7 +312,7 @@ def draw_icon(c, s):
 skins = [r["icon"] for r in json.load(open(os.path.join(ROOT, 'Data', 'Config', 'SkinConfig.json')))]
 items = [r["icon"] for r in json.load(open(os.path.join(ROOT, 'Data', 'Config', 'ItemConfig.json')))]
 atlas("PublickIcon", sorted(set(["normalIcon", "energyCoin", "kt_pf_01", "kt_pf_02", "img_sb_title", "dj_01", "dj_02", "dj_03", "dj_04",
-                                 "icon_gold", "icon_gold1", "nelkIton", "icon_gold_nelt", "zjm_kt_rwjm_05"] + skins + items +
+                                 "icon_gold", "icon_gold1", "nelkIton", "icon_gold_nelt", "zjm_kt_rwjm_05", "img_disc"] + skins + items +
                                 [k for k in ICONS if k.startswith("icon_")])), draw=draw_icon)
 
 def draw_panel(c, s):
@@ -341,8 +361,15 @@ def draw_button(c, s):
     c.fill(rounded(1, 3, n - 1, n - 1, 20), (200, 200, 200))
     c.fill(rounded(1, 1, n - 1, n - 5, 20), {"btn_green": PALETTE["green"], "btn_yellow": PALETTE["gold"]}.get(s, PALETTE["white"]))
     c.fill(rounded(8, 5, n - 8, n * .4, 12), PALETTE["white"], 0.18)
-atlas("PublickBtn", ["btn_green", "btn_yellow", "btn_round"], draw=draw_button,
-      borders={k: [24, 24, 24, 24] for k in ("btn_green", "btn_yellow", "btn_round")})
+def draw_shape(c, s):
+    n = c.n
+    if s == "btn_frame":
+        # A rounded white outline (the highlight round a chosen cell), tinted by the image's colour.
+        c.fill(lambda x, y: rounded(1, 1, n - 1, n - 1, 20)(x, y) and not rounded(7, 7, n - 7, n - 7, 14)(x, y), PALETTE["white"])
+    else:
+        draw_button(c, s)
+atlas("PublickBtn", ["btn_green", "btn_yellow", "btn_round", "btn_frame"], draw=draw_shape,
+      borders={k: [24, 24, 24, 24] for k in ("btn_green", "btn_yellow", "btn_round", "btn_frame")})
 
 # The default badge picture: a red disc with a light rim, loaded as "Textures/img_reddot.png".
 def red_dot(size=32):

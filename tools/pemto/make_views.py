@@ -229,11 +229,13 @@ view("CompoundUI", [mask(), node("_panel", "img", 0, 0, 780, 900, color="#263159
 view("OpenPropUI", [node("imgMask", "img", stretch=True, color="#000000B0"), node("obj", "img", 0, 0, 900, 1000, color="#263159", look=True, kids=[
     node("_title", T, 0, 420, 700, 90, text="开局道具", size=52),
     node("imgNumber", "raw", -210, 150, 220, 220), node("textHint", T, -210, 0, 380, 80, text="", size=28),
-    node("imgLeftSelect", "img", -210, 150, 260, 260, color="#66BB6A66", active=False),
+    node("imgLeftSelect", "img", -210, 150, 260, 260, color="#66BB6A", active=False),
     node("btnCoinBuy", "click", -210, -120, 300, 100, color="#F9A825", look=True, kids=[node("imgCoinIcon", "img", -100, 0, 50, 50, color="#FFD54F"), node("_p", T, 40, 0, 180, 80, text="100")]),
     node("btnAdBuy", "video", -210, -250, 300, 100, text="视频", video=5, icon="icon_video", iconX=-100),
-    node("_preview", "img", 210, 150, 220, 220, color="#90A4AE"),
-    node("imgRightSelect", "img", 210, 150, 260, 260, color="#66BB6A66", active=False),
+    # The preview prop's picture: the next ball seen through an eye, with what it does under it.
+    node("_preview", "img", 210, 150, 220, 220, color="#00000000", look=True, shape="", icon="icon_preview", iconSize=200),
+    node("_previewHint", T, 210, 0, 380, 80, text="预览下一个球", size=28),
+    node("imgRightSelect", "img", 210, 150, 260, 260, color="#66BB6A", active=False),
     node("btnRCoinBuy", "click", 210, -120, 300, 100, color="#F9A825", look=True, kids=[node("imgRCoinIcon", "img", -100, 0, 50, 50, color="#FFD54F"), node("_rp", T, 40, 0, 180, 80, text="100")]),
     node("btnRAdBuy", "video", 210, -250, 300, 100, text="视频", video=5, icon="icon_video", iconX=-100),
     node("btnStart", "btn", 0, -400, 460, 120, text="开始游戏", icon="icon_play", iconX=-160)])])
@@ -305,8 +307,8 @@ view("TaskFailUI", [mask(), panel([
 # Skin window with its cell template.
 cell = node("SkinItem", "click", 0, 0, 200, 200, color="#37474F", active=False, kids=[
     node("Image", "img", 80, 80, 30, 30, color="#00000000", badge=["Skin_CheckLockItem"]), node("imgIcon", "img", 0, 0, 150, 150, color="#FFFFFF"),
-    node("imgLock", "img", 60, -60, 50, 50, color="#212121"), node("imgSelect", "img", -60, 60, 40, 40, color="#66BB6A"),
-    node("imgClick", "img", 0, 0, 200, 200, color="#FFEB3B55")])
+    node("imgLock", "img", 60, -60, 50, 50, color="#FFFFFF"), node("imgSelect", "img", -60, 60, 40, 40, color="#FFFFFF"),
+    node("imgClick", "img", 0, 0, 200, 200, color="#FFEB3B")])
 cell["outlets"] = outlets(cell)
 tabChecks = {"btnBall": ["Skin_CheckBall"], "btnTable": ["Skin_CheckTable"]}
 tabs = [node(n, "btn", -330 + i * 220, 560, 200, 90, color="#283593", text=t, badge=tabChecks.get(n),

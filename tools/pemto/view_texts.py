@@ -20,6 +20,7 @@ CAPTIONS = {
     "RWM.View.Go": ("前往", "前往", "Go", "行く", "가기"),
     "RWM.View.StartProps": ("开局道具", "開局道具", "Start boosts", "開始アイテム", "시작 아이템"),
     "RWM.View.Video": ("视频", "影片", "Video", "動画", "영상"),
+    "RWM.View.NextBallPreview": ("预览下一个球", "預覽下一顆球", "See the next ball", "次のボールを表示", "다음 공 보기"),
     "RWM.View.VideoRevive": ("视频复活", "影片復活", "Video revive", "動画で復活", "영상 부활"),
     "RWM.View.Skip": ("跳过", "跳過", "Skip", "スキップ", "건너뛰기"),
     "RWM.View.LevelReward": ("过关奖励", "過關獎勵", "Level reward", "クリア報酬", "클리어 보상"),

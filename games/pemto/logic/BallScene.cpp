@@ -5,6 +5,7 @@
 #include "engine/scene/Light.h"
 #include "engine/scene/Mesh.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/Texture2D.h"
 #include "framework/ui/widgets/UILangSource.h"
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/logic/PlaneView.h"
@@ -78,9 +79,24 @@ Ref<Text3D> Text(const std::string& name, const Ref<engine::Transform>& parent, 
     return t;
 }
 
+// The colour ball's picture: the four colours of its button in bands round the ball.
+Ref<engine::Texture2D> RainbowPicture() {
+    const Color bands[] = {Color(0.90f, 0.22f, 0.21f, 1), Color(1.0f, 0.78f, 0.34f, 1), Color(0.26f, 0.63f, 0.28f, 1),
+                           Color(0.31f, 0.76f, 0.97f, 1)};
+    auto tex = engine::Texture2D::Create(8, 2, true, "ColorBall");
+    tex->wrapMode = engine::TextureWrapMode::Repeat;
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 2; ++y) tex->SetPixel(x, y, bands[x / 2]);
+    }
+    return tex;
+}
+
 // The tool models of a ball: the colour ball and the explode ball, hidden.
 void ToolModels(const Ref<engine::Transform>& parent, float d) {
-    Sphere("ColorBall", parent, d * 1.02f, Color(0.95f, 0.55f, 0.95f, 1))->SetActive(false);
+    auto color = Sphere("ColorBall", parent, d * 1.02f, Color(1, 1, 1, 1));
+    if (auto r = color->GetComponent<engine::MeshRenderer>(); r && !r->sharedMaterials.empty())
+        r->sharedMaterials[0]->SetMainTexture(RainbowPicture());
+    color->SetActive(false);
     Sphere("ExplodeBall", parent, d * 1.02f, Color(0.25f, 0.22f, 0.22f, 1))->SetActive(false);
 }
 

@@ -63,12 +63,21 @@ void BuildPreviewCameras() {
     pat->transform()->SetLocalPosition(engine::Vector3(20, 0, 0));
     root->SetActive(false);
     auto mono = root->AddComponent<UIcameraMono>();
-    mono->taskBallCamera = taskCam->AddComponent<engine::Camera>();
-    mono->taskBallCamera->SetEnabled(false);
+    // Each camera sees its own ball; it clears depth only, so the ball stands on the texture's
+    // clear start (the windows show through round it), and it stays off until the component has
+    // given it its texture (so it never draws onto the screen).
+    auto previewCamera = [](const engine::Ref<engine::GameObject>& go) {
+        auto cam = go->AddComponent<engine::Camera>();
+        cam->clearFlags = engine::CameraClearFlags::Depth;
+        cam->fieldOfView = 30.0f;
+        cam->farClipPlane = 20.0f;
+        cam->SetEnabled(false);
+        return cam;
+    };
+    mono->taskBallCamera = previewCamera(taskCam);
     mono->taskBall = taskBall;
     mono->taskBallText = taskText->AddComponent<Text3D>();
-    mono->CompoundBallCamera = compoundCam->AddComponent<engine::Camera>();
-    mono->CompoundBallCamera->SetEnabled(false);
+    mono->CompoundBallCamera = previewCamera(compoundCam);
     mono->CompoundBallPat = pat;
     root->SetActive(true);
 }

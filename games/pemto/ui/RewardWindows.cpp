@@ -379,8 +379,13 @@ void OpenPropUI::Awake() {
     SelfDefine::RefreshCoinIcon(imgRCoinIcon);
     if (btnStart) UIExtension::AddClick(btnStart, [this] { btnStart_Click(); });
     isShowLeftSelect = isShowRightSelect = false;
-    const bool poor = !Player::PlayerControl::I().CheckGold(100);
-    for (const auto& image : {btnCoinBuy, imgCoinIcon, btnRCoinBuy, imgRCoinIcon}) UIExtension::SetGray(image, poor);
+    // A chosen boost is framed.
+    for (const auto& image : {imgLeftSelect, imgRightSelect}) {
+        if (!image) continue;
+        image->type = engine::UI::Image::Type::Sliced;
+        UIExtension::SetSprite(image, "btn_frame", "PublickBtn", false);
+    }
+    RefreshGoldButtons();
     auto& cfg = ConfigMgr::Instance();
     // A number below the first ball (an early player) offers the first ball.
     ballPointId = std::max(Record().MaxTargetBallId - Settings().Item_Restart_target_N, cfg.FirstBallPointId());
@@ -419,6 +424,13 @@ void OpenPropUI::BuyWithGold(bool left) {
     }
     player.AddGold(-100);
     left ? ShowLeftSelect() : ShowRightSelect();
+    // The other boost's price turns grey once the gold left no longer pays it.
+    RefreshGoldButtons();
+}
+
+void OpenPropUI::RefreshGoldButtons() {
+    const bool poor = !Player::PlayerControl::I().CheckGold(100);
+    for (const auto& image : {btnCoinBuy, imgCoinIcon, btnRCoinBuy, imgRCoinIcon}) UIExtension::SetGray(image, poor);
 }
 
 void OpenPropUI::ShowLeftSelect() {

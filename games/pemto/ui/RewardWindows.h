@@ -88,6 +88,7 @@ public:
     void ShowLeftSelect();
     void ShowRightSelect();
     void BuyWithGold(bool left);
+    void RefreshGoldButtons();
     void btnStart_Click();
     bool isShowLeftSelect = false;
     bool isShowRightSelect = false;

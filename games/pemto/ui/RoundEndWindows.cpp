@@ -383,6 +383,9 @@ void RescueUI::InitializeComponent() {
 
 void RescueUI::Awake() {
     SelfDefine::RefreshCoinIcon(imgCoinIcon);
+    // The countdown is a round gauge: its face and its draining fill are discs.
+    for (const auto& image : {imgBg, imgCircle})
+        if (image) UIExtension::SetSprite(image, "img_disc", "PublickIcon", false);
     CloseSkinWindow();
     GameFrame::MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_ShowBannerAD, {engine::Box(false)});
     circleR = imgFlag ? imgFlag->transform()->localPosition().y : 0;

@@ -1,6 +1,7 @@
 #include "games/pemto/ui/SceneWidgets.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/MeshFilter.h"
@@ -44,8 +45,11 @@ void UIcameraMono::Awake() {
     rimgTaskBall_->SetAntiAliasing(4);
     rimgCompoundBall_ = engine::RenderTexture::Create(200, 200, 24, engine::RenderTextureFormat::ARGB32);
     rimgCompoundBall_->SetAntiAliasing(4);
-    if (taskBallCamera) taskBallCamera->targetTexture = rimgTaskBall_;
-    if (CompoundBallCamera) CompoundBallCamera->targetTexture = rimgCompoundBall_;
+    for (const auto& [camera, texture] : {std::pair{taskBallCamera, rimgTaskBall_}, std::pair{CompoundBallCamera, rimgCompoundBall_}}) {
+        if (!camera) continue;
+        camera->targetTexture = texture;
+        camera->SetEnabled(true);
+    }
 }
 
 void UIcameraMono::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/data/GlobalData.h"
@@ -41,6 +42,20 @@ void SkinItem::InitializeComponent() {
 
 void SkinItem::Awake() {
     if (viewObject) UIExtension::AddClick(viewObject, [this] { self_Click(); });
+    // The cell's pictures: a rounded card, a padlock while locked, a tick on the skin in use and
+    // a rounded frame round the chosen one.
+    auto shape = [](const Ref<engine::UI::Image>& image, const char* sprite) {
+        if (!image) return;
+        image->type = engine::UI::Image::Type::Sliced;
+        UIExtension::SetSprite(image, sprite, "PublickBtn", false);
+    };
+    if (viewObject) shape(viewObject->GetComponent<engine::UI::Image>(), "btn_round");
+    shape(imgClick, "btn_frame");
+    for (const auto& [image, sprite] : {std::pair{imgLock, "icon_lock"}, std::pair{imgSelect, "icon_tick"}}) {
+        if (!image) continue;
+        image->preserveAspect = true;
+        UIExtension::SetSprite(image, sprite, "PublickIcon", false);
+    }
 }
 
 void SkinItem::SetData(const SkinConfig* row) {

@@ -141,6 +141,9 @@ void TaskInfoUI::InitializeComponent() {
 }
 
 void TaskInfoUI::Awake() {
+    // The progress is a round gauge: its face and its fill are discs.
+    for (const auto& image : {objBG, imgProgress})
+        if (image) UIExtension::SetSprite(image, "img_disc", "PublickIcon", false);
     timeHandler_ = GameFrame::MsgDispatcher::EventHandler([this](const engine::BoxArray* a) { RefreshTime(a); });
     GameFrame::MsgDispatcher::AddEventListener(GlobalEventType::BallTask_RefreshTaskTime, timeHandler_);
     listening_ = true;

@@ -28,6 +28,7 @@
 #include "games/pemto/root/RedDotItemBase.h"
 #include "games/pemto/ui/BgPanelView.h"
 #include "games/pemto/ui/MainFunUI.h"
+#include "games/pemto/ui/RoundEndWindows.h"
 #include "games/pemto/ui/SkinUI.h"
 #include "games/pemto/ui/TaskWindows.h"
 #include "games/pemto/ui/ToolVideoBtn.h"
@@ -286,6 +287,11 @@ TEST_F(PemtoScreens, TaskInfoDrawsTheRingAndTheTimeLeft) {
         MakeTaskCurrent(2, c.done);  // merge 5 times
         auto info = ShowWindow<TaskInfoUI>();
         ASSERT_TRUE(info);
+        // The ring is round: its face and its fill are discs, the fill still radial.
+        EXPECT_EQ(SpriteName(info->objBG), "img_disc");
+        EXPECT_EQ(SpriteName(info->imgProgress), "img_disc");
+        EXPECT_EQ(info->imgProgress->type, engine::UI::Image::Type::Filled);
+        EXPECT_EQ(info->imgProgress->fillMethod, engine::UI::Image::FillMethod::Radial360);
         EXPECT_EQ(info->textProgress->text(), std::to_string(c.done) + "/5");
         EXPECT_FLOAT_EQ(info->imgProgress->fillAmount(), c.fill);
         auto marker = info->imgProgressHint->transform().As<engine::RectTransform>()->anchoredPosition();
@@ -312,6 +318,20 @@ TEST_F(PemtoScreens, TaskInfoDrawsTheRingAndTheTimeLeft) {
     EXPECT_FALSE(info->textProgress->gameObject()->activeInHierarchy());
     EXPECT_TRUE(info->imgTaskLevel->gameObject()->activeSelf());
     EXPECT_EQ(info->textTask->text(), std::to_string(LevelControl::I().LevelId()));
+}
+
+// The revive countdown drains a round gauge: a disc face under a disc filled round.
+TEST_F(PemtoScreens, ReviveCountdownIsARoundGauge) {
+    EnterGame();
+    auto rescue = ShowWindow<RescueUI>();
+    ASSERT_TRUE(rescue);
+    EXPECT_EQ(SpriteName(rescue->imgBg), "img_disc");
+    EXPECT_EQ(SpriteName(rescue->imgCircle), "img_disc");
+    EXPECT_EQ(rescue->imgCircle->type, engine::UI::Image::Type::Filled);
+    EXPECT_EQ(rescue->imgCircle->fillMethod, engine::UI::Image::FillMethod::Radial360);
+    const float before = rescue->imgCircle->fillAmount();
+    StepSeconds(1.0f);
+    EXPECT_LT(rescue->imgCircle->fillAmount(), before) << "the countdown does not drain";
 }
 
 TEST_F(PemtoScreens, TaskRewardIsPaidOncePlainOrByVideo) {
