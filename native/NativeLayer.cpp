@@ -249,16 +249,12 @@ int32_t NativeLayer::DaysByFirstLaunch() {
     constexpr int64_t ticksPerDay = engine::Time::TicksPerSecond * 86400;
     const int64_t today = engine::Time::NowTicks() / ticksPerDay;
     if (!firstLaunchDay_) {
-        std::optional<std::string> text;
-        if (engine::File::Exists(stateFile_)) text = engine::File::ReadAllText(stateFile_);
-        if (text) {
-            nlohmann::json state = nlohmann::json::parse(*text, nullptr, false);
-            if (state.is_object() && state.contains("firstLaunchDay") && state["firstLaunchDay"].is_number_integer())
-                firstLaunchDay_ = state["firstLaunchDay"].get<int64_t>();
-        }
+        const nlohmann::json state = ReadState();
+        if (state.contains("firstLaunchDay") && state["firstLaunchDay"].is_number_integer())
+            firstLaunchDay_ = state["firstLaunchDay"].get<int64_t>();
         if (!firstLaunchDay_) {
             firstLaunchDay_ = today;
-            engine::File::WriteAllText(stateFile_, Json(nlohmann::ordered_json{{"firstLaunchDay", today}}));
+            WriteState("firstLaunchDay", today);
         }
     }
     // A clock set back before the first launch counts as day 0.
@@ -333,8 +329,40 @@ std::optional<engine::Box> NativeLayer::DefaultAnswer(const std::string& method,
     return std::nullopt;
 }
 
+nlohmann::json NativeLayer::ReadState() const {
+    if (!engine::File::Exists(stateFile_)) return nlohmann::json::object();
+    const std::optional<std::string> text = engine::File::ReadAllText(stateFile_);
+    nlohmann::json state = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    return state.is_object() ? state : nlohmann::json::object();
+}
+
+void NativeLayer::WriteState(const std::string& key, const nlohmann::json& value) {
+    nlohmann::json state = ReadState();
+    state[key] = value;
+    if (!engine::File::WriteAllText(stateFile_, Json(state)))
+        engine::Log::Error("native stand-in: " + stateFile_.string() + " could not be written");
+}
+
+bool NativeLayer::RemoveAdsBought() {
+    if (!removeAds_) {
+        const nlohmann::json state = ReadState();
+        removeAds_ = state.contains("removeAds") && state["removeAds"].is_boolean() && state["removeAds"].get<bool>();
+    }
+    return *removeAds_;
+}
+
 std::optional<engine::Box> NativeLayer::StatefulAnswer(const std::string& method,
                                                        const engine::BoxArray& args) {
+    // Remove-ads, once bought, stays bought on the phone: across launches too. A test's own
+    // answer for the question still wins.
+    if (method == "setRemoveAdsStatic") {
+        removeAds_ = true;
+        WriteState("removeAds", true);
+        return engine::Box();
+    }
+    if (method == "isOpenRemoveAds" && !settings_.contains(method) && RemoveAdsBought()) return engine::Box(true);
+    if (method == "getRemoveAdsState" && !settings_.contains(method) && RemoveAdsBought())
+        return engine::Box(int32_t{1});
     if (method == "copyMsgToClipboard") {
         clipboard_ = args[0].Get<std::string>();
         return engine::Box();

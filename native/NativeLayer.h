@@ -108,7 +108,8 @@ public:
     const std::vector<StandInOrder>& Orders() const { return orders_; }
     // The settings file's name of the defaults object.
     static constexpr const char* StandInKey = "standIn";
-    // Where the stand-in keeps the day of the first launch, beside the settings.
+    // Where the stand-in keeps what a phone keeps across launches (the day of the first launch,
+    // whether remove-ads was bought), beside the settings.
     static constexpr const char* StateFileName = "NativeState.json";
 
     const std::deque<NativeCall>& Calls() const { return calls_; }
@@ -136,6 +137,12 @@ private:
     std::string NextOrderId();
     std::string OrderList(bool (*keep)(const StandInOrder&)) const;
     int32_t DaysByFirstLaunch();
+    // The state file's object (empty when there is none or it does not read as one).
+    nlohmann::json ReadState() const;
+    // Sets one key of the state file, keeping the others.
+    void WriteState(const std::string& key, const nlohmann::json& value);
+    // Whether remove-ads was bought, on this phone at any launch.
+    bool RemoveAdsBought();
 
     nlohmann::json settings_ = nlohmann::json::object();
     std::map<std::string, Handler> handlers_;
@@ -154,6 +161,8 @@ private:
     std::filesystem::path stateFile_;
     // The day of the first launch, read from (or first written to) the state file once.
     std::optional<int64_t> firstLaunchDay_;
+    // Whether remove-ads was bought, read from the state file once.
+    std::optional<bool> removeAds_;
     std::vector<StandInOrder> orders_;
     std::string orderPrefix_;
     int32_t nextOrder_ = 1;

@@ -108,6 +108,24 @@ TEST_F(NativeStandInTest, DaysSinceFirstLaunchFollowTheEngineClock) {
     EXPECT_EQ(G.CallStatic<int32_t>("getNetworkingStateStatic"), 1);
 }
 
+TEST_F(NativeStandInTest, RemoveAdsOnceBoughtStaysBoughtAtTheNextLaunch) {
+    auto native = Install();
+    EXPECT_FALSE(A.CallStatic<bool>("isOpenRemoveAds"));
+    EXPECT_EQ(A.CallStatic<int32_t>("getRemoveAdsState"), 0);
+    A.CallStatic("setRemoveAdsStatic");
+    EXPECT_TRUE(A.CallStatic<bool>("isOpenRemoveAds"));
+    EXPECT_EQ(A.CallStatic<int32_t>("getRemoveAdsState"), 1);
+    // The next launch reads it from the stand-in's state, beside the day of the first launch.
+    EXPECT_EQ(G.CallStatic<int32_t>("getDaysByFirstLaunch"), 0);
+    auto next = NativeLayer::Install();
+    EXPECT_TRUE(A.CallStatic<bool>("isOpenRemoveAds"));
+    EXPECT_EQ(A.CallStatic<int32_t>("getRemoveAdsState"), 1);
+    EXPECT_EQ(G.CallStatic<int32_t>("getDaysByFirstLaunch"), 0);
+    // A test's own answer still wins.
+    next->SetAnswer("isOpenRemoveAds", false);
+    EXPECT_FALSE(A.CallStatic<bool>("isOpenRemoveAds"));
+}
+
 TEST_F(NativeStandInTest, LoginAnswersAGuestAndScriptedAnswersWin) {
     auto native = Install(R"({"standIn": {"video": false}, "loginServerStateStatic": 1})");
     G.CallStatic("loginAppServerStatic");
