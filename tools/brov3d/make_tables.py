@@ -127,6 +127,8 @@ VIEW_TEXTS = {
     "View.More": ("更多", "更多", "More", "その他", "더보기"),
     "View.Blocks": ("方块", "方塊", "Tiles", "タイル", "타일"),
     "View.ComingSoon": ("敬请期待", "敬請期待", "Coming soon", "近日公開", "곧 출시"),
+    "View.MoreSoon": ("更多玩法即将上线", "更多玩法即將上線", "More to play is on the way", "新しい遊びを準備中",
+                      "더 많은 놀이가 곧 옵니다"),
     "View.Surrender": ("投降", "投降", "Give up", "降参", "항복"),
     "View.Battle": ("对战", "對戰", "Battle", "対戦", "대전"),
     "View.Fail": ("失败", "失敗", "Failed", "失敗", "실패"),

@@ -11,8 +11,9 @@ skin atlases (Skin1 to Skin5) are drawn by make_block_art.py and left alone. The
 background texture: each becomes Textures/<name>.png, a vertical two-colour gradient.
 
 The button faces (one per colour of the game's palette, nine-sliced) and icons go to
-UIAtlas/Buttons (tools/ui_art.py draws them); make_views.py puts them on the windows' buttons
-through dress_view, which also makes each view load that folder's bundle."""
+UIAtlas/Buttons (tools/ui_art.py draws them), with the game's marks beside them (a padlock, a
+battle ticket, the battle score's marker, a soft glow); make_views.py puts them on the windows'
+buttons and marks through dress_view, which also makes each view load that folder's bundle."""
 import glob
 import json
 import os
@@ -51,6 +52,19 @@ STAR_IMAGES = {"Img_Start1", "Img_Start2", "Img_Start3", "Img_Star1", "Img_Star2
 TABLE_PICTURES = {"Img_ChapterIcon", "Img_GoodsIcon", "Img_RewardIcon", "Img_PropIcon", "Img_Prop", "Img_LeftIcon",
                   "Img_RightIcon", "Img_Voice", "Img_Vibration", "Img_Skin", "Img_SkinPop", "Img_ItemSkin",
                   "Img_HeadMe", "Img_HeadEnemy", "Img_MeHead", "Img_EnemyHead"}
+# Marks the views draw as pictures of the game's own (a padlock on what is locked, a battle ticket,
+# the battle page's score marker) where a flat box stood: image name -> sprite in the buttons folder.
+MARK_IMAGES = {"Img_LockUndo": "pic_lock", "Img_LockAnswer": "pic_lock", "Img_LockRefresh": "pic_lock",
+               "Img_MapLock": "pic_lock", "Img_Lock": "pic_lock", "Img_TicketIcon": "pic_ticket",
+               "Img_Ticket": "pic_ticket", "Img_ScoreBG": "pic_marker"}
+# The battle page's reward cards: a rounded card per state (not reached, to claim, claimed) and a
+# light frame behind a prop's picture, nine-sliced from the button faces.
+CARD_IMAGES = {"Img_RewardUnPass": "face_grey", "Img_RewardNew": "face_amber", "Img_RewardPass": "face_green",
+               "Node_RewardBG": "face_cream"}
+# Glows (the cat bank's joy and its sparkle, a box ready to open, a prop button's call): a soft
+# round glow in the image's own colour where a square of it stood.
+GLOW_IMAGES = {"Ani_Piggy", "lizi", "Img_BoxEffect", "brov3D_Effect_BtnUndo", "brov3D_Effect_BtnAnswer",
+               "brov3D_Effect_BtnRefresh"}
 BUTTON_FOLDER = "UIAtlas/Buttons"
 ATLAS_KEY = re.compile(r"^(.*?)(Atals|AtalsRes|Atlas)$")
 
@@ -159,6 +173,30 @@ def picture_rows(sprite, pictures, edge):
                            (small, ink + (255,))])
 
 
+def marker_layers():
+    """The battle score's marker: an orange tag whose point reaches up to the bar."""
+    u = _ui_art()
+    tag = u.union(u.poly([(32, 2), (14, 22), (50, 22)]), u.rrect(8, 18, 56, 58, 9))
+    return [(u.shifted(u.grown(tag, 2), 0, 2), (0, 0, 0, 80)), (u.grown(tag, 2), (120, 50, 20, 255)),
+            (tag, (255, 112, 67, 255)), (u.rrect(14, 24, 50, 34, 4), (255, 171, 145, 255))]
+
+
+def write_marks(folder):
+    """The pictures of MARK_IMAGES: the padlock and the ticket as the atlas draws them, and the marker."""
+    u = _ui_art()
+    pictures, edge = _pictures()
+    os.makedirs(folder, exist_ok=True)
+    for name, sprite in (("pic_lock", "lock"), ("pic_ticket", "battle_ticket")):
+        with open(os.path.join(folder, name + ".png"), "wb") as f:
+            f.write(png(CELL, CELL, picture_rows(sprite, pictures, edge)))
+        with open(os.path.join(folder, name + ".sprite"), "w", encoding="utf-8") as f:
+            json.dump({"texture": name + ".png"}, f)
+            f.write("\n")
+    u.write_sprite(folder, "pic_marker", CELL, marker_layers())
+    # Rings of white, each a little more opaque towards the middle: tinted by the image's colour.
+    u.write_sprite(folder, "pic_glow", CELL, [(u.disc(32, 32, r), (255, 255, 255, 48)) for r in (31, 27, 23, 19, 15, 11)])
+
+
 def write_atlas(name, sprites):
     sprites = sorted(sprites)
     per_row = 8
@@ -241,6 +279,18 @@ def _walk(n):
         for c in n.get("components", []):
             if c["type"] == "Image" and "sprite" not in c["fields"]:
                 c["fields"]["color"] = "#FFFFFF"
+    if n["name"] in MARK_IMAGES:
+        for c in n.get("components", []):
+            if c["type"] == "Image":
+                c["fields"].update({"color": "#FFFFFF", "sprite": MARK_IMAGES[n["name"]], "preserveAspect": True})
+    if n["name"] in GLOW_IMAGES:
+        for c in n.get("components", []):
+            if c["type"] == "Image":
+                c["fields"]["sprite"] = "pic_glow"
+    if n["name"] in CARD_IMAGES:
+        for c in n.get("components", []):
+            if c["type"] == "Image":
+                c["fields"].update({"color": "#FFFFFF", "sprite": CARD_IMAGES[n["name"]], "type": "Sliced"})
     if n["name"] in STAR_IMAGES:
         for c in n.get("components", []):
             if c["type"] == "Image":
@@ -260,7 +310,8 @@ def dress_view(root, prefab_path):
 
 if __name__ == "__main__":
     _ui_art().write_button_art(os.path.join(GAME, BUTTON_FOLDER), _ui_art().PALETTES["Proj_Brov3D"])
-    print("button faces and icons in", BUTTON_FOLDER)
+    write_marks(os.path.join(GAME, BUTTON_FOLDER))
+    print("button faces, icons and marks in", BUTTON_FOLDER)
     atlases, textures = collect()
     for name, sprites in sorted(atlases.items()):
         write_atlas(name, sprites)

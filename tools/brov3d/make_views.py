@@ -174,7 +174,7 @@ def prop_button(name, pos, caption, key):
         box(btn_glow, (136, 136), (0, 0), "#FFEB3B40", active=False),
         label("Txt_Name", caption, (120, 30), (0, -75), 22),
         empty, has,
-        box("Img_Lock" + key, (50, 50), (0, 0), "#37474F", [label("Txt", "锁", (50, 50), font=18)]),
+        box("Img_Lock" + key, (56, 56), (0, 0), "#37474F"),
     ])
 
 
@@ -192,13 +192,15 @@ def game_ui():
                 label("Txt_Coin", "0", (140, 50), (20, 0), 30)]),
             button("Btn_Pause", (80, 80), (290, 600), "#546E7A", "II", 30),
             button("Btn_ChangeSkin", (80, 80), (290, 500), "#6A1B9A", "皮肤", 24),
-        ]),
-        box("Img_StarBack", (320, 28), (0, 500), "#444444", [
-            node("Img_ProgressFiller", rect([310, 24], [5, 0], [0, 0.5], [0, 0.5], [0, 0.5]), [image("#FFC107")]),
-            # The stars sit on the bar as its marks, below the level's name.
-            box("Img_Start1", (44, 44), (-60, 0), "#FFD700"),
-            box("Img_Start2", (44, 44), (0, 0), "#FFD700"),
-            box("Img_Start3", (44, 44), (60, 0), "#FFD700"),
+            # The level's star bar belongs to the normal mode: the quick mode's coins and the
+            # battle's clock stand where it would.
+            box("Img_StarBack", (320, 28), (0, 500), "#444444", [
+                node("Img_ProgressFiller", rect([310, 24], [5, 0], [0, 0.5], [0, 0.5], [0, 0.5]), [image("#FFC107")]),
+                # The stars sit on the bar as its marks, below the level's name.
+                box("Img_Start1", (44, 44), (-60, 0), "#FFD700"),
+                box("Img_Start2", (44, 44), (0, 0), "#FFD700"),
+                box("Img_Start3", (44, 44), (60, 0), "#FFD700"),
+            ]),
         ]),
         node("Node_Piggy", at((120, 120), (-290, 480)), None, [
             button("Btn_Piggy", (100, 100), (0, 0), "#F48FB1", None, children=[
@@ -340,7 +342,8 @@ def pass_ui():
         box("Img_LevelCoinBack", (240, 70), (0, 70), "#FFF3E0", [
             box("Img_LevelCoinIcon", (40, 40), (-70, 0), "#FFC107"),
             label("Txt_LevelCoin", "0", (140, 60), (20, 0), 40, "#F57F17")]),
-        box("Img_CoinBack", (220, 56), (-160, 450), "#00000060", [
+        # Over the play screen's own coin panel.
+        box("Img_CoinBack", (200, 56), (-230, 600), "#00000060", [
             node("Img_Coin", at((40, 40), (-70, 0)), [image("#FFC107")]),
             label("Txt_Coin", "0", (140, 50), (20, 0), 30)]),
         node("Node_MoreCoin", at((380, 100), (0, -60)), None, [
@@ -449,7 +452,8 @@ def start_ui():
     ], active=False)
     goods["outlets"] = outlets_of(goods, ["Img_GoodsIcon", "Txt_GoosNum", "Btn_Buy", "Img_GoodsPriceIcon",
                                           "Txt_GoodsPrice"])
-    store_list = node("Node_GoodsParent", at((640, 800), (0, 0)),
+    # The list starts below the page's title.
+    store_list = node("Node_GoodsParent", at((640, 800), (0, -80)),
                       [{"type": "VerticalLayoutGroup", "fields": {"spacing": 20, "childAlignment": "UpperCenter",
                                                                   "childControlWidth": False,
                                                                   "childControlHeight": False,
@@ -467,7 +471,12 @@ def start_ui():
              page("Brov3D_BattleViewItem", "对战", "#00000000", battle_page(),
                   ["Node_RewardParent", "Img_ProgressBG", "Img_Mask", "Img_ScoreBG", "Brov3D_BattleRewardItem",
                    "Txt_BattleTimes", "Txt_NowScore", "Btn_Battle", "Img_ProgressFill", "ScrollViewBattle"]),
-             page("Brov3D_MoreViewItem", "更多", "#00000000", [], [])]
+             # The page has nothing to run yet: a picture and a line that say more is to come.
+             page("Brov3D_MoreViewItem", "更多", "#00000000", [
+                 node("Img_MoreSoon", at((200, 200), (0, 120)), [image("#FFFFFF", sprite="face_amber", type="Sliced")],
+                      [node("icon", at((120, 120), (0, 6)), [image("#FFFFFF", sprite="icon_gift", preserveAspect=True)])]),
+                 label("Txt_MoreSoon", "更多玩法即将上线", (600, 60), (0, -40), 34, PAGE_INK),
+             ], [])]
     tabs = []
     for i, (caption, x) in enumerate([("商店", -288), ("活动", -144), ("首页", 0), ("对战", 144), ("更多", 288)]):
         tabs.append(node("Tab%d" % i, at((140, 110), (x, 0)),
@@ -504,7 +513,8 @@ def lang_label(name, key, size=(300, 50), pos=(0, 0), font=32, color="#FFFFFF"):
 def buy_ui():
     root = popup("Brov3D_BuyUI", (560, 700), [
         lang_label("Txt_PropName", "", (400, 60), (0, 280), 44, "#333333"),
-        box("Img_CoinBack", (220, 56), (-160, 430), "#00000060", [
+        # Over the play screen's own coin panel.
+        box("Img_CoinBack", (200, 56), (-230, 600), "#00000060", [
             box("Img_CoinIcon", (40, 40), (-70, 0), "#FFC107"), label("Txt_Coin", "0", (140, 50), (20, 0), 30)]),
         node("Img_Prop", at((140, 140), (0, 140)), [image("#3A6EA5")]),
         label("Txt_PropNum", "X1", (160, 50), (0, 40), 34, "#333333"),
@@ -543,8 +553,7 @@ def chapter_node(i):
         node("Img_Select", at((220, 220), (0, 0)), [image("#FFEB3B50")], active=False),
         node("Img_Flag", at((60, 60), (60, 80)), [image("#E53935")]),
         node("Img_FlagLock", at((60, 60), (60, 80)), [image("#757575")], active=False),
-        node("Img_MapLock", at((80, 80), (0, 0)), [image("#37474F")], [label("Txt", "锁", (80, 80), font=36)],
-             active=False),
+        node("Img_MapLock", at((80, 80), (0, 0)), [image("#37474F")], active=False),
         label("Txt_Name", "", (200, 40), (0, -70), 28),
         node("Node_Level", at((200, 36), (0, -105)), None, [label("Txt_Level", "", (200, 36), (0, 0), 24)]),
         node("chapterProgress", at((0, 0), (0, 120))),
@@ -690,8 +699,6 @@ def skin_ui():
 def unlock_ui():
     root = popup("Brov3D_UnlockUI", (560, 760), [
         lang_label("Txt_PropName", "UI.Skin.NewSkin", (400, 60), (0, 320), 44, "#333333"),
-        box("Img_CoinBack", (220, 56), (-160, 460), "#00000060", [
-            box("Img_CoinIcon", (40, 40), (-70, 0), "#FFC107"), label("Txt_Coin", "0", (140, 50), (20, 0), 30)]),
         node("Img_SkinPop", at((220, 220), (0, 150)), [image("#FFFFFF")]),
         label("Txt_SkinDesc", "", (480, 50), (0, 10), 28, "#555555"),
         button("Btn_CoinUnlock", (300, 90), (0, -90), "#1E88E5", None, children=[
@@ -706,6 +713,10 @@ def unlock_ui():
                          [label("Txt_UnlockVideo", "0/0", (200, 40), (0, -70), 26, "#333333")])], active=False),
         button("Btn_Close", (60, 60), (240, 340), "#E53935", "X", 30),
     ])
+    # The coins stand over the skin window's own coin panel, held to the screen's top as that one
+    # is, clear of the skin window's tabs.
+    root["children"].append(node("Img_CoinBack", rect([220, 56], [200, -140], [0.5, 1], [0.5, 1]), [image("#00000060")], [
+        box("Img_CoinIcon", (40, 40), (-70, 0), "#FFC107"), label("Txt_Coin", "0", (140, 50), (20, 0), 30)]))
     write("Game", root, ["Btn_Close", "Txt_SkinDesc", "Txt_PropName", "Img_SkinPop", "Btn_CoinUnlock", "Txt_Price",
                          "Node_VideoCoin", "Btn_AddCoin", "Txt_ADCoin", "Btn_Unlock", "Node_VideoSkin",
                          "Btn_AddSkinVideo", "Txt_UnlockVideo", "Txt_Coin", "Txt_UnlockCondition"])
@@ -764,7 +775,7 @@ def match_ui():
 def battle_ticket_ui():
     root = popup("Brov3D_BattleTicketUI", (540, 560), [
         label("Txt_Title", "对战券不足", (420, 60), (0, 220), 40, "#333333"),
-        box("Img_Ticket", (140, 100), (0, 100), "#FFB74D"),
+        box("Img_Ticket", (120, 120), (0, 100), "#FFB74D"),
         button("Btn_CoinBuy", (300, 90), (0, -30), "#1E88E5", None, children=[
             box("Img_PriceIcon", (40, 40), (-70, 0), "#FFC107"), label("Txt_CoinPrice", "200", (160, 60), (20, 0), 36)]),
         video_button("Btn_VideoBuy", (300, 90), (0, -140), "#43A047", "看视频领取", 1011),
@@ -797,7 +808,7 @@ def battle_settle_ui():
         label("Txt_SucScore", "", (300, 50), (0, 200), 34, "#2E7D32"),
         label("Txt_FailScore", "", (300, 50), (0, 200), 34, "#C62828"),
     ] + side("Me", -150, "#90CAF9") + side("Enemy", 150, "#EF9A9A") + [
-        box("Img_Ticket", (60, 40), (-60, -110), "#FFB74D"),
+        box("Img_Ticket", (48, 48), (-60, -110), "#FFB74D"),
         label("Txt_TicketNum", "0/1", (120, 40), (40, -110), 30, "#333333"),
         button("Btn_Continue", (300, 90), (0, -230), "#1E88E5", "继续", 36),
     ])
@@ -813,10 +824,11 @@ def battle_page():
         box("Img_RewardUnPass", (140, 140), (0, 40), "#9E9E9E"),
         box("Img_RewardNew", (140, 140), (0, 40), "#FFEB3B", active=False),
         box("Img_RewardPass", (140, 140), (0, 40), "#66BB6A", active=False),
-        node("Img_RewardIcon", at((90, 90), (0, 40)), [image("#FFC107")]),
-        node("Node_RewardBG", at((100, 100), (0, 40)), [image("#90CAF9")], [
-            node("Img_PropIcon", at((80, 80), (0, 0)), [image("#3A6EA5")])], active=False),
-        label("Txt_RewardNum", "x0", (140, 40), (0, -20), 28, "#333333"),
+        # The reward's picture in the card's upper part, its amount along the card's foot.
+        node("Img_RewardIcon", at((76, 76), (0, 58)), [image("#FFC107")]),
+        node("Node_RewardBG", at((86, 86), (0, 58)), [image("#90CAF9")], [
+            node("Img_PropIcon", at((70, 70), (0, 0)), [image("#3A6EA5")])], active=False),
+        label("Txt_RewardNum", "x0", (130, 34), (0, -6), 26, "#333333"),
         label("Txt_RewardScore", "0", (140, 40), (0, -80), 28, PAGE_INK),
     ], active=False)
     cell["outlets"] = outlets_of(cell, ["Img_RewardUnPass", "Img_RewardNew", "Img_RewardPass", "Img_RewardIcon",
@@ -825,7 +837,8 @@ def battle_page():
         node("Img_ProgressBG", rect([800, 24], [20, -160], [0, 0.5], [0, 0.5], [0, 0.5]), [image("#444444")], [
             node("Img_ProgressFill", rect([800, 24], [0, 0], [0, 0.5], [0, 0.5], [0, 0.5]), [image("#333333")])]),
         node("Img_Mask", rect([0, 24], [20, -160], [0, 0.5], [0, 0.5], [0, 0.5]), [image("#42A5F5"), {"type": "RectMask2D"}]),
-        node("Img_ScoreBG", rect([60, 40], [20, -180], [0, 0.5], [0, 0.5], [0.5, 1]), [image("#FF7043")]),
+        # The marker's point sits under the bar's filled end.
+        node("Img_ScoreBG", rect([44, 44], [20, -172], [0, 0.5], [0, 0.5], [0.5, 1]), [image("#FF7043")]),
         node("Node_RewardParent", rect([900, 220], [20, 40], [0, 0.5], [0, 0.5], [0, 0.5]),
              [{"type": "HorizontalLayoutGroup", "fields": {"spacing": 0, "childAlignment": "MiddleLeft",
                                                            "childControlWidth": False, "childControlHeight": False,
@@ -840,7 +853,7 @@ def battle_page():
                    {"type": "RectMask2D"}], [content])
     return [scroll, cell,
             label("Txt_NowScore", "0", (300, 50), (0, 305), 40, PAGE_INK),
-            box("Img_TicketIcon", (60, 40), (-60, -300), "#FFB74D"),
+            box("Img_TicketIcon", (52, 52), (-60, -300), "#FFB74D"),
             label("Txt_BattleTimes", "0/1", (140, 50), (40, -300), 32, PAGE_INK),
             button("Btn_Battle", (340, 110), (0, -420), "#C62828", "开始对战", 44)]
 
