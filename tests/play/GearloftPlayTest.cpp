@@ -4,6 +4,7 @@
 // bought from the car choice, and each window of the function bar opened and closed.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <tuple>
@@ -30,6 +31,8 @@
 #include "framework/kernel/lang/LangModule.h"
 #include "tests/play/AppPlay.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace play {
 namespace {
@@ -263,6 +266,32 @@ protected:
         return mono ? mono->Target() : nullptr;
     }
 
+    // The finger of a step that points (its target's own place, not a tap anywhere) has its tip,
+    // the finger's pivot, on what the step points at: inside a window element, on a floor object.
+    void ExpectFingerOnTarget(const std::shared_ptr<GuideData>& step) {
+        if (step->SID == UI::GuideUI::kStallFingerStep || step->OverType() == static_cast<int32_t>(EGuideOver::ClickEveryWhere)) return;
+        auto guide = UI()->GetUI<UI::GuideUI>();
+        const auto arrows = step->ArrowId();
+        if (!guide || !guide->ImgFocus || !guide->ImgFocus->gameObject()->activeInHierarchy() || arrows.empty()) return;
+        IArrowTargetMono* mono = GuideSystem::I().GetArrowMono(arrows.front());
+        auto target = mono ? mono->Target() : engine::Ref<engine::GameObject>();
+        if (!target || !Shown(target)) return;
+        const engine::Vector3 tip3 = guide->ImgFocus->position();
+        const engine::Vector2 tip(tip3.x, tip3.y);
+        const engine::Vector2 at = ScreenCenterOf(target);
+        if (auto rect = target->transform().As<engine::RectTransform>(); rect && target->GetComponentInParent<engine::UI::Canvas>()) {
+            EXPECT_TRUE(engine::UI::RectTransformUtility::RectangleContainsScreenPoint(*rect, tip))
+                << "step " << step->SID << ": the finger points at " << tip.x << "," << tip.y << ", away from "
+                << target->name() << " around " << at.x << "," << at.y;
+        } else {
+            // A seat of the floor is 3 by 2.2 of the 14.4 units the camera shows across.
+            const float unit = static_cast<float>(width()) / 14.4f;
+            EXPECT_TRUE(std::abs(tip.x - at.x) < 1.5f * unit && std::abs(tip.y - at.y) < 1.1f * unit)
+                << "step " << step->SID << ": the finger points at " << tip.x << "," << tip.y << ", away from "
+                << target->name() << " at " << at.x << "," << at.y;
+        }
+    }
+
     // Plays the running step as its guide asks, by taps, until it is over.
     void PlayStep(const std::shared_ptr<GuideData>& step) {
         const int sid = step->SID;
@@ -272,6 +301,7 @@ protected:
             return guide && guide->presentGuideData && guide->presentGuideData->SID == sid && GuideSystem::I().showWholeTxt;
         }, 20)) << "the guide window never showed the step's dialog";
         RunSeconds(0.3f);
+        ExpectFingerOnTarget(step);
         std::printf("play: step %d (over %d) at %.1f s, gold %s\n", sid, step->OverType(), playedSeconds(), Gold().ToString().c_str());
         const double until = playedSeconds() + 120;
         for (int tries = 0; tries < 400 && playedSeconds() < until && State(sid) == EGuideState::Runing; ++tries) {

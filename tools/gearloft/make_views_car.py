@@ -40,7 +40,7 @@ def background_atlas():
         f.write("\n")
 
 # The tutorial's arrow on the copper box's open button (id in tables_guide.py).
-ARROW_BOX = {"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {"id": 9}}
+ARROW_BOX = {"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {"id": 9, "foucsPos": "."}}
 
 EFFECT_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs", "Effect", "UI")
 
@@ -177,7 +177,7 @@ def select_auto_type_ui():
     view = node("scrollViewCarTypes", rect((660, 700), (0, -40)), [
         image("#00000040"), {"type": "ScrollRect", "fields": {"content": "Viewport/contentCarTypes", "viewport": "Viewport",
                                                                "horizontal": False, "vertical": True}}],
-        [node("Viewport", STRETCH, [image("#FFFFFF01")], [content])])
+        [node("Viewport", STRETCH, [image("#FFFFFF01"), {"type": "RectMask2D"}], [content])])
     area = node("objSelectAutoType", rect((700, 1000)), [image("#2B3A55F0")], [
         label("选择车型", 40, r=rect((500, 70), (0, 450))), view, cell,
         button("btnSelectAutoTypeBack", (80, 80), (310, 470), "#C04040", "X")])
@@ -264,7 +264,9 @@ def box_column(i, x, name, price_key, ten_key, open_n_key):
     """One kind of box: count badge, countdown, the five buttons and their labels."""
     btn = lambda n, y, color, caption: button(n, (220, 70), (0, y), color, caption)  # noqa: E731
     children = [
-        node(f"objBox{i}", rect((180, 160), (0, 170)), [image(["#C87832", "#C0C0C0", "#FFD700"][i - 1], False)]),
+        # The box's picture: the window puts the icon atlas's "icon_box_cu/ag/au" on it (the tint
+        # shows until it has loaded); its opening effect plays over it.
+        node(f"objBox{i}", rect((160, 160), (0, 170)), [image(["#C87832", "#C0C0C0", "#FFD700"][i - 1], False)]),
         label(name, 30, r=rect((200, 40), (0, 270))),
         node(f"imgATDAwardNumberBg{'' if i == 1 else i}", rect((60, 40), (80, 240)), [image("#E53935", False)],
              [label("0", 24, name=f"textATDAwardNumber{i}")]),

@@ -143,7 +143,7 @@ def with_outlets(name, children, root_comps=None, out=OUT):
             c["outlets"] = [{"name": n["name"], "type": "GameObject", "object": q} for n, q, f in nodes_below(c) if f]
         if (name, c["name"]) in ARROWS:
             c.setdefault("components", []).append(
-                {"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {"id": ARROWS[(name, c["name"])]}})
+                {"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {"id": ARROWS[(name, c["name"])], "foucsPos": "."}})
     write(name, children, rows, root_comps, out)
 
 
@@ -244,7 +244,7 @@ def fun_ui():
 
 
 def invest_ui():
-    cell = node("InvestProjectItem", rect((640, 150)), [image("#2E3B55"), {"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {}}], [
+    cell = node("InvestProjectItem", rect((640, 150)), [image("#2E3B55"), {"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {"foucsPos": "."}}], [
         node("objInvestProject", STRETCH, None, [
             img("imgInvestProjectIcon", (100, 100), (-250, 0), "#FFFFFF"),
             img("imgInfoBg", (220, 110), (-90, 0), "#00000040", [

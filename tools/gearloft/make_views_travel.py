@@ -58,7 +58,7 @@ def label(name, value, r, size=30, color="#FFFFFF", key=None, gradient=False):
 
 def with_arrow(n, arrow_id):
     """The node carries the tutorial's arrow target `arrow_id`."""
-    n["components"].append({"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {"id": arrow_id}})
+    n["components"].append({"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {"id": arrow_id, "foucsPos": "."}})
     return n
 
 

@@ -119,7 +119,7 @@ def btn(name, pos, size, label, color="#3F51B5FF"):
 
 def arrow_target(n, arrow_id):
     """The tutorial's arrow points at this node under `arrow_id` (ids in tables_guide.py)."""
-    n.setdefault("components", []).append({"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {"id": arrow_id}})
+    n.setdefault("components", []).append({"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {"id": arrow_id, "foucsPos": "."}})
     return n
 
 
@@ -178,7 +178,11 @@ def views():
                      [{"type": "VerticalLayoutGroup", "fields": {"spacing": 8, "childControlHeight": False, "childControlWidth": False}}],
                      [cell])]),
             btn("btnBack", (0, -400), (200, 70), "Back", "#607D8BFF")])])
-    finger = lambda name, active: node(name, rect((0, 0), (70, 70)), [image("#FFFFFFE0")], None, active)
+    # The fingers are the tutorial's drawn hand ("guide_hand", made with the tutorial's overlay in
+    # make_views_main.py), the fingertip their pivot, so the tip lands on the stall's centre.
+    def finger(name, active, comps=()):
+        return node(name, rect((0, 0), (120, 120), pivot=(0.5, 0.95)), [image("#FFFFFF", sprite="guide_hand"), *comps],
+                    None, active)
     v["UI/UtilityUI"] = full("UtilityUI", [
         node("imgMask", rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), [image("#00000000")], None, False),
         node("imgHarborTime", rect((0, -160), (360, 70), (0.5, 1), (0.5, 1)), [image("#01579BD0")], [
@@ -192,7 +196,7 @@ def views():
             node("txtDialog", rect((0, 0), (600, 240)),
                  [text("", 30), {"type": "GameFrame.UILangText", "fields": {"key": "GL.Harbor.Guide"}}])], False),
         finger("imgFinger", False),
-        node("imgFingerAnima", rect((0, 0), (70, 70)), [image("#FFFFFFE0"), {"type": "Canvas", "fields": {"overrideSorting": True}}], None, False)])
+        finger("imgFingerAnima", False, [{"type": "Canvas", "fields": {"overrideSorting": True}}])])
     # The currency bar, left to right on a 720-wide screen: the place windows move their help button
     # to, the gold figure inside its info button, the stock figure inside the car-show button, the
     # diamonds with their add button, then home. Each button holds its own icon and figure, so a

@@ -113,10 +113,28 @@ ACHIEVEMENT_CHAINS = [
 ]
 
 
+# Where the finger points when a step's first target is a scene object, which gives the tutorial no
+# screen position: the object's place on the floor (tables_floor.py, FactoryScene.cpp) seen by the
+# floor camera, which shows 14.4 units across the 720 reference width (50 per unit), from the
+# middle of the screen, y up. A window target gives its own position (its arrow target's
+# "foucsPos"); its row keeps the fallback below the middle.
+FLOOR_UNIT = 50
+SCENE_TARGETS = {1: (-3.3, 2.2), 2: (0.0, 2.2), 7: (5.07, -3.98), 10: (-1.95, 4.4), 13: (1.95, 4.4), 15: (-1.95, -3.6)}
+FINGER_FALLBACK = [0, -120]
+
+
+def finger_pos(arrows):
+    if not arrows or arrows[0] not in SCENE_TARGETS:
+        return list(FINGER_FALLBACK)
+    x, y = SCENE_TARGETS[arrows[0]]
+    return [round(x * FLOOR_UNIT), round(y * FLOOR_UNIT)]
+
+
 def extend(t, L):
     t["GuideConfig"] = [
         dict(id=i, openArgs1=a1, guideList=g, isFocus=f, eGuideType=k, openType=o, openArgs2=a2, dialogPos=[0, -420],
-             dialogContent=L(f"GL.Guide.{i}", zh, en), fingerPos=[0, -120], overType=ov, overArgs1=oa, arrowId=arrows)
+             dialogContent=L(f"GL.Guide.{i}", zh, en), fingerPos=finger_pos(arrows), overType=ov, overArgs1=oa,
+             arrowId=arrows)
         for i, g, f, k, o, a1, a2, ov, oa, arrows, zh, en in GUIDE]
     t["TaskTypeDefineConfig"] = [dict(id=i, statisticsEvent=e) for i, e in TASK_TYPES]
     t["TaskConfig"] = [

@@ -36,6 +36,8 @@ public:
     static constexpr const char* kGuideUI = "GuideUI";
     static constexpr const char* kGuideUINamespace = "Proj_Gearloft.UI";
     static constexpr float kNoFocus = 9999.0f;
+    // Frames the dialog waits at most for the element it points at to stop moving.
+    static constexpr int kFocusSettleFrames = 90;
 
     std::shared_ptr<GuideManager> dataManager;
     // Registered targets; an entry whose component was destroyed without unregistering reads as none.

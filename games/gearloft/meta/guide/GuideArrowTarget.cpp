@@ -77,6 +77,14 @@ engine::Vector2 GuideArrowTargetUI::ScreenPos() const {
     return screenPos;
 }
 
+void GuideArrowTargetUI::RemapReferences(const engine::CloneMap& map) {
+    target = map.Remap(target);
+    foucsPos = map.Remap(foucsPos);
+    addCanvas = map.Remap(addCanvas);
+    raycaster = map.Remap(raycaster);
+    outLineObj = map.Remap(outLineObj);
+}
+
 void GuideArrowTargetUI::Active(bool on) {
     if (addCanvas) addCanvas->overrideSorting = on;
     if (on) {

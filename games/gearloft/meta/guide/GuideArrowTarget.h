@@ -47,6 +47,8 @@ public:
     bool UserUIPos() const override { return isUserUIPos; }
     engine::Ref<engine::GameObject> Target() const override;
     void Active(bool on) override;
+    // A copy of a view points at the copy's own elements.
+    void RemapReferences(const engine::CloneMap& map) override;
 
     REFLECT(GuideArrowTargetUI, "Proj_Gearloft.GuideArrowTargetUI", void, FIELD(id), FIELD(target), FIELD(foucsPos),
             FIELD(screenPos), FIELD(addCanvas))
@@ -75,6 +77,7 @@ public:
     engine::Ref<engine::GameObject> Target() const override;
     // The stall on this object shows or hides its guide marker.
     void Active(bool on) override;
+    void RemapReferences(const engine::CloneMap& map) override { target = map.Remap(target); }
     // Filled by the production world: shows or hides the guide marker of the stall on an object.
     // Installed by InstallGuideHooks.
     static inline GameFrame::Hook<void(const engine::Ref<engine::GameObject>& stall, bool show)>

@@ -1,5 +1,6 @@
 #include "games/gearloft/meta/GuideSystem.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/platform/Log.h"
@@ -219,8 +220,21 @@ engine::Routine GuideSystem::DialogRoutine(std::shared_ptr<GuideData> step) {
     engine::Vector2 focus(kNoFocus, kNoFocus);
     const std::vector<int32_t> arrows = step->ArrowId();
     if (!arrows.empty()) {
-        if (IArrowTargetMono* target = GetArrowMono(arrows.front()); target && target->UserUIPos()) {
+        const int32_t id = arrows.front();
+        if (IArrowTargetMono* target = GetArrowMono(id); target && target->UserUIPos()) {
             focus = target->ScreenPos();
+            // A window still sliding or growing in carries the element along: the focus is the
+            // place it comes to rest at.
+            for (int frame = 0; frame < kFocusSettleFrames; ++frame) {
+                co_await engine::WaitForEndOfFrame();
+                if (!*alive) co_return;
+                target = GetArrowMono(id);
+                if (!target || !target->UserUIPos()) break;
+                const engine::Vector2 now = target->ScreenPos();
+                const bool still = std::abs(now.x - focus.x) < 0.5f && std::abs(now.y - focus.y) < 0.5f;
+                focus = now;
+                if (still) break;
+            }
         }
     }
     auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();

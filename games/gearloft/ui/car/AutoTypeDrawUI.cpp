@@ -11,6 +11,7 @@
 #include "framework/kernel/log/CLog.h"
 #include "framework/ui/widgets/UILangText.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
+#include "framework/ui/widgets/UIExtension.h"
 #include "games/gearloft/core/AchievementType.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/GlobalEventType.h"
@@ -171,6 +172,15 @@ void AutoTypeDrawUI::InitializeComponent() {
     objBox1 = Get("objBox1");
     objBox2 = Get("objBox2");
     objBox3 = Get("objBox3");
+    // Each kind of box shows its picture, untinted.
+    const std::pair<engine::Ref<engine::GameObject>, const char*> boxPictures[] = {
+        {objBox1, "icon_box_cu"}, {objBox2, "icon_box_ag"}, {objBox3, "icon_box_au"}};
+    for (const auto& [box, picture] : boxPictures) {
+        auto image = box ? box->GetComponent<engine::UI::Image>() : engine::Ref<engine::UI::Image>();
+        if (!image) continue;
+        image->SetColor(engine::Color::white());
+        GameFrame::UIExtension::SetSprite(image, picture, "PublickIcon", false);
+    }
     toggleCarFetter = Get<engine::UI::Toggle>("toggleCarFetter");
     CarFetterItem = Get("CarFetterItem");
     CarFetterParent = Get("CarFetterParent");

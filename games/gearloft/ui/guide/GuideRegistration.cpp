@@ -1,6 +1,7 @@
 #include "games/gearloft/ui/guide/GuideRegistration.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/ViewBindings.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/meta/AchievementCtrl.h"
@@ -29,6 +30,17 @@ void RegisterGuideTypes(const char* game) {
     engine::ComponentRegistry::Register<GuideArrowPlaneTarget3D>("Proj_Gearloft.GuideArrowPlaneTarget3D");
     engine::ComponentRegistry::Register<GuideArrowRebuildTarget3D>("Proj_Gearloft.GuideArrowRebuildTarget3D");
     engine::ComponentRegistry::Register<GuideArrowPeopleTarget3D>("Proj_Gearloft.GuideArrowPeopleTarget3D");
+    // A window's arrow target names the element the finger points at by its path in the view
+    // ("." for the node itself), so the finger finds the element on any screen size.
+    static bool bound = false;
+    if (!bound) {
+        bound = true;
+        using engine::UI::ViewContext;
+        engine::UI::ViewBindings::RegisterProperty<GuideArrowTargetUI>(
+            "foucsPos", [](GuideArrowTargetUI& arrow, const engine::Json& v, const ViewContext& ctx) {
+                return ctx.ReadRef(v, arrow.foucsPos);
+            });
+    }
     engine::ComponentRegistry::Register<MovePath>("Proj_Gearloft.MovePath");
     engine::ComponentRegistry::Register<PlaneModelClick>("Proj_Gearloft.PlaneModelClick");
     RegisterPlaneModelBindings();

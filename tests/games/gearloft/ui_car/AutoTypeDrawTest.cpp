@@ -116,6 +116,23 @@ TEST_F(AutoTypeDrawTest, ThePanelShowsTheButtonsOfEachCountAndCountsFrom100As99P
     EXPECT_EQ(w->openTxt2->text(), Text("GL.AutoTypeDraw.OpenOne"));
 }
 
+TEST_F(AutoTypeDrawTest, EachBoxKindShowsItsOwnPicture) {
+    EnterGearloft();
+    auto w = OpenDraw();
+    ASSERT_TRUE(w);
+    StepFrames(3);
+    const std::pair<engine::Ref<engine::GameObject>, const char*> boxes[] = {
+        {w->objBox1, "icon_box_cu"}, {w->objBox2, "icon_box_ag"}, {w->objBox3, "icon_box_au"}};
+    for (const auto& [box, sprite] : boxes) {
+        SCOPED_TRACE(sprite);
+        ASSERT_TRUE(box);
+        auto image = box->GetComponent<engine::UI::Image>();
+        ASSERT_TRUE(image);
+        ASSERT_TRUE(image->sprite()) << "a plain square where the box is drawn";
+        EXPECT_EQ(image->sprite()->name(), sprite);
+    }
+}
+
 TEST_F(AutoTypeDrawTest, TenBoxPricesCarryTheDiscountRoundedUpForDiamonds) {
     EnterGearloft();
     auto w = OpenDraw();

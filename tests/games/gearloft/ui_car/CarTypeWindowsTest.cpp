@@ -1,5 +1,6 @@
 // The car-type quality list and the car-type selection window in the running game.
 #include "engine/core/RectTransform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/numbers/BigNumExtension.h"
@@ -213,6 +214,53 @@ TEST_F(SelectAutoTypeTest, ChoosingPaysTheStallOnceAndAPlayerShortOfGoldGetsTheT
     EXPECT_EQ(sent["ChangeStallState2"], 1);
     StepFrames(3);
     EXPECT_FALSE(Window<SelectAutoTypeUI>());
+}
+
+TEST_F(SelectAutoTypeTest, TheListEndsAtItsViewSoARowOutsideItNeitherShowsNorTakesATap) {
+    EnterGearloft();
+    // Six cars of stall 1: three rows, more than the view holds.
+    for (int32_t id = 101; id <= 106; ++id) Car(id, 1);
+    auto window = OpenStall(1);
+    ASSERT_TRUE(window);
+    StepSeconds(1.0f);
+    auto viewport = window->scrollViewCarTypes->transform()->Find("Viewport").As<engine::RectTransform>();
+    ASSERT_TRUE(viewport);
+    engine::Vector3 view[4];
+    viewport->GetWorldCorners(view);
+    auto* events = engine::UI::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    // A cell that crosses an edge of the view: a point of it just outside the view does not reach
+    // it, a point just inside does (whatever lies over both, such as the tutorial's layer).
+    int crossing = 0;
+    for (const auto& [id, item] : window->widgetDic) {
+        auto cell = item->viewObject->transform().As<engine::RectTransform>();
+        engine::Vector3 c[4];
+        cell->GetWorldCorners(c);
+        const float x = (c[0].x + c[2].x) / 2;
+        float outside = 0, inside = 0;
+        if (c[0].y < view[0].y - 20 && c[2].y > view[0].y + 20) {
+            outside = view[0].y - 10;
+            inside = view[0].y + 10;
+        } else if (c[2].y > view[2].y + 20 && c[0].y < view[2].y - 20) {
+            outside = view[2].y + 10;
+            inside = view[2].y - 10;
+        } else {
+            continue;
+        }
+        ++crossing;
+        SCOPED_TRACE("car " + std::to_string(id));
+        std::vector<engine::UI::RaycastResult> hits;
+        events->RaycastAll(engine::Vector2(x, outside), hits);
+        for (const auto& hit : hits) {
+            EXPECT_FALSE(hit.gameObject->transform()->IsChildOf(*cell)) << hit.gameObject->name() << " is hit outside the list's view";
+        }
+        hits.clear();
+        events->RaycastAll(engine::Vector2(x, inside), hits);
+        bool reached = false;
+        for (const auto& hit : hits) reached = reached || hit.gameObject->transform()->IsChildOf(*cell);
+        EXPECT_TRUE(reached) << "the cell takes no tap inside the view";
+    }
+    EXPECT_GT(crossing, 0) << "no row crosses the view's edge";
 }
 
 TEST_F(SelectAutoTypeTest, AnUnknownStallOpensAnEmptyListWithALoggedError) {
