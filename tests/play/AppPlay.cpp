@@ -322,6 +322,8 @@ std::string AppPlay::LanguageAndPictureOffences(bool english) {
     return engine::testing::LayoutCheck::Describe(found);
 }
 
+std::shared_ptr<GameFrame::UIModule> AppPlay::UI() { return GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>(); }
+
 std::string AppPlay::LogErrors() const {
     std::string out;
     for (const auto& line : log_->lines()) {

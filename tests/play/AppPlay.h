@@ -28,6 +28,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/PixelImage.h"
+#include "framework/ui/UIModule.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -92,6 +93,15 @@ protected:
     static bool Shown(const engine::Ref<engine::GameObject>& go);
     // The object at a path from the scene roots, or null.
     static engine::Ref<engine::GameObject> Find(const std::string& path);
+    // The running game's window module, or null.
+    static std::shared_ptr<GameFrame::UIModule> UI();
+    // The window of type T while its view is shown, or null.
+    template <class T>
+    static std::shared_ptr<T> Window() {
+        auto ui = UI();
+        auto w = ui ? ui->GetUI<T>() : nullptr;
+        return w && w->viewObject && w->viewObject->activeInHierarchy() ? w : nullptr;
+    }
 
     // The frame the window shows now.
     engine::Render::PixelImage DrawnFrame();

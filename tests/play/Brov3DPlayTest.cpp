@@ -19,7 +19,7 @@
 #include "games/brov3d/ui/Brov3D_StartUI.h"
 #include "games/brov3d/ui/Brov3D_Windows.h"
 #include "tests/play/AppPlay.h"
-#include "tools/brov3d/Brov3DSolver.h"
+#include "tools/brov3d/BoardPlan.h"
 
 namespace play {
 namespace {
@@ -28,15 +28,6 @@ using namespace Proj_Brov3D;
 
 class Brov3DPlay : public AppPlay {
 protected:
-    static std::shared_ptr<GameFrame::UIModule> UI() {
-        return GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
-    }
-    template <class T>
-    static std::shared_ptr<T> Window() {
-        auto ui = UI();
-        auto w = ui ? ui->GetUI<T>() : nullptr;
-        return w && w->viewObject && w->viewObject->activeInHierarchy() ? w : nullptr;
-    }
     std::vector<engine::Ref<Block>> Blocks() const {
         std::vector<engine::Ref<Block>> out;
         for (const auto& item : LevelMgr::I().BlockItems) out.push_back(item->GetBlock());
@@ -90,59 +81,10 @@ protected:
         }
     }
 
-    std::vector<engine::Ref<Block>> SolverOrder() {
-        std::vector<engine::Ref<Block>> blocks;
-        for (const auto& b : Blocks()) {
-            if (b->OnBoard()) blocks.push_back(b);
-        }
-        std::map<Block*, int> index;
-        for (size_t i = 0; i < blocks.size(); ++i) index[blocks[i].get()] = static_cast<int>(i);
-        brov3d_tools::Board board;
-        std::vector<int> types;
-        board.cells.resize(blocks.size());
-        board.covers.resize(blocks.size());
-        board.below.resize(blocks.size());
-        for (size_t i = 0; i < blocks.size(); ++i) {
-            for (const auto& c : blocks[i]->BindBlock) {
-                if (index.count(c.get())) board.covers[i].push_back(index[c.get()]);
-            }
-            for (const auto& c : blocks[i]->ChainBlock) {
-                if (index.count(c.get())) board.below[i].push_back(index[c.get()]);
-            }
-            types.push_back(blocks[i]->TypeIndex);
-        }
-        brov3d_tools::Play plan = brov3d_tools::Solve(board, types);
-        std::vector<engine::Ref<Block>> order;
-        if (!plan.won) return order;
-        for (int pick : plan.picks) order.push_back(blocks[static_cast<size_t>(pick)]);
-        return order;
-    }
+    std::vector<engine::Ref<Block>> SolverOrder() { return brov3d_tools::SolvedOrder(Blocks()); }
 
     // A pick order that empties the board from the tray as it stands (never seven unmatched).
-    std::vector<engine::Ref<Block>> OrderFromHere() {
-        std::vector<engine::Ref<Block>> blocks;
-        for (const auto& b : Blocks()) {
-            if (b->OnBoard()) blocks.push_back(b);
-        }
-        std::map<Block*, int> index;
-        for (size_t i = 0; i < blocks.size(); ++i) index[blocks[i].get()] = static_cast<int>(i);
-        const int n = static_cast<int>(blocks.size());
-        std::vector<std::vector<int>> covers(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            for (const auto& c : blocks[static_cast<size_t>(i)]->BindBlock) {
-                if (c && index.count(c.get())) covers[static_cast<size_t>(i)].push_back(index[c.get()]);
-            }
-        }
-        std::map<int, int> tray;
-        for (size_t k = 0; k < Play().tray->blocks.size(); ++k) {
-            if (Play().tray->blocks[k] && Play().tray->nums[k] > 0) ++tray[Play().tray->nums[k]];
-        }
-        std::vector<int> types;
-        for (const auto& b : blocks) types.push_back(b->TypeIndex);
-        std::vector<engine::Ref<Block>> order;
-        for (int i : brov3d_tools::SolveFromTray(covers, types, tray)) order.push_back(blocks[static_cast<size_t>(i)]);
-        return order;
-    }
+    std::vector<engine::Ref<Block>> OrderFromHere() { return brov3d_tools::OrderFromTray(Blocks(), *Play().tray); }
 
     void PassBoard() {
         ASSERT_NO_FATAL_FAILURE(FollowGuide());

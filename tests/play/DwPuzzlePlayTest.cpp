@@ -17,7 +17,6 @@ using DwPuzzle::LevelControl;
 
 class DwPuzzlePlay : public AppPlay {
 protected:
-    std::shared_ptr<GameFrame::UIModule> UI() { return GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>(); }
     std::shared_ptr<DwPuzzle::MainFun_2UI> Main() { return UI() ? UI()->GetUI<DwPuzzle::MainFun_2UI>() : nullptr; }
     std::shared_ptr<DwPuzzle::GameSettleUI> Settle() { return UI() ? UI()->GetUI<DwPuzzle::GameSettleUI>() : nullptr; }
 

@@ -43,7 +43,6 @@ using GameFrame::UIModule;
 
 class GearloftPlay : public AppPlay {
 protected:
-    static std::shared_ptr<UIModule> UI() { return GameFrameEntry::HaveModule<UIModule>(); }
     // The window of `name` while its view is shown (some windows only hide theirs on closing:
     // down to a scale of zero, or moved off the screen).
     static std::shared_ptr<GameFrame::BaseUI> Window(const std::string& name) {

@@ -24,7 +24,7 @@ protected:
         return text ? text->text() : "<no label at " + path + ">";
     }
     static std::shared_ptr<DwPuzzle::MainFun_2UI> PlayScreen() {
-        auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
+        auto ui = UI();
         auto main = ui ? ui->GetUI<DwPuzzle::MainFun_2UI>() : nullptr;
         return main && main->viewObject && !main->IsBuilding() ? main : nullptr;
     }

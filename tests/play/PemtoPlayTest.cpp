@@ -36,15 +36,6 @@ constexpr const char* kLaunched = "发射小球";
 
 class PemtoPlay : public AppPlay {
 protected:
-    static std::shared_ptr<GameFrame::UIModule> UI() {
-        return GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
-    }
-    template <class T>
-    static std::shared_ptr<T> Window() {
-        auto ui = UI();
-        auto w = ui ? ui->GetUI<T>() : nullptr;
-        return w && w->viewObject && w->viewObject->activeInHierarchy() ? w : nullptr;
-    }
     static Player::PlayerUserData& Record() { return Player::PlayerControl::I().Data(); }
     static std::string SpriteName(const engine::Ref<engine::UI::Image>& image) {
         return image && image->sprite() ? image->sprite()->name() : std::string();
