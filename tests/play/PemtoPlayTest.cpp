@@ -191,9 +191,16 @@ TEST_P(PemtoPlay, FiveLaunchesByDragAMergeTheSkinWindowAndAToolBall) {
 
     // A tool ball: the colour-ball button offers one for a video; watched, it loads into the
     // launcher and a drag launches it.
+    ASSERT_NO_FATAL_FAILURE(RestartIfTheRoundEnded());
     ASSERT_TRUE(RunUntil([&] { return ReadyToLaunch(); }, 10));
-    ASSERT_TRUE(Tap(Window<MainFunUI>()->Get("btnColorBall")));
-    ASSERT_TRUE(RunUntil([] { return Window<BallToolUI>() != nullptr; }, 3)) << "no tool offer";
+    // A tap that lands while the table still counts a window as open is not taken (the launcher's
+    // window flag holds until the close message); a player taps again.
+    bool offered = false;
+    for (int tries = 0; tries < 3 && !offered; ++tries) {
+        ASSERT_TRUE(Tap(Window<MainFunUI>()->Get("btnColorBall")));
+        offered = RunUntil([] { return Window<BallToolUI>() != nullptr; }, 3);
+    }
+    ASSERT_TRUE(offered) << "no tool offer";
     RunSeconds(0.6f);
     const engine::Ref<engine::GameObject> toolView = Window<BallToolUI>()->viewObject;
     ASSERT_TRUE(Tap(Window<BallToolUI>()->Get("btnAdGet")));
