@@ -10,6 +10,7 @@
 #include "app/launch/GameMenuScene.h"
 #include "app/loop/FramePacer.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -72,6 +73,9 @@ int AppLoop::Start(const AppOptions& options, FrameTimes frameTimes) {
             return 1;
         }
     }
+    // Sound: the window plays through the machine's speakers (SDL's dummy output without any);
+    // a headless run has no one to hear it and opens nothing.
+    if (options.window) engine::AudioDevice::Open(engine::AudioDevice::Output::Speakers);
     // The phone's native layer is played by the stand-in, with settings from the data folder.
     native::NativeLayer::Install();
 
@@ -163,6 +167,7 @@ int AppLoop::Finish() {
         }
     }
     engine_->Quit();
+    engine::AudioDevice::Close();
     engine::Log::Info("app: stopped after " + std::to_string(frame_) + " frames");
     return code;
 }

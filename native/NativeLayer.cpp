@@ -8,6 +8,7 @@
 #include "engine/android/NativeMessages.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/cs/DateTime.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
@@ -108,12 +109,52 @@ std::optional<engine::Box> FromJson(const nlohmann::json& value, char code) {
     return std::nullopt;
 }
 
+// Moves a damaged file of the stand-in aside, where nothing writes over it, and says so.
+void KeepAside(const std::filesystem::path& file, const std::string& why) {
+    const engine::cs::DateTime now = engine::cs::DateTime::FromTicks(engine::Time::NowTicks());
+    const std::string stem = file.string() + ".corrupt-" + now.ToString("yyyyMMdd-HHmmss");
+    std::string target = stem;
+    for (int n = 1; std::filesystem::exists(target); ++n) target = stem + "-" + std::to_string(n);
+    const bool moved = engine::File::Move(file, target);
+    engine::Log::Error("native stand-in: " + file.filename().string() + " " + why + "; it was moved to [" +
+                       (moved ? std::filesystem::path(target).filename().string() : std::string("(could not be moved)")) +
+                       "] and what could be read of it is kept");
+}
+
+// The file's JSON object; none when there is no file. A file that is not one JSON object is
+// kept aside and reads as an empty object.
+std::optional<nlohmann::json> ReadObjectFile(const std::filesystem::path& file) {
+    if (!engine::File::Exists(file)) return std::nullopt;
+    const std::optional<std::string> text = engine::File::ReadAllText(file);
+    nlohmann::json parsed = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!parsed.is_object()) {
+        KeepAside(file, text ? "is not a JSON object" : "cannot be read");
+        return nlohmann::json::object();
+    }
+    return parsed;
+}
+
+std::optional<StandInOrder> OrderOf(const nlohmann::json& entry) {
+    if (!entry.is_object()) return std::nullopt;
+    StandInOrder order;
+    for (auto [key, field] : {std::pair{"orderNo", &order.orderNo}, std::pair{"prodId", &order.prodId},
+                              std::pair{"platStatus", &order.platStatus}, std::pair{"clientStatus", &order.clientStatus}}) {
+        auto it = entry.find(key);
+        if (it == entry.end() || !it->is_string()) return std::nullopt;
+        *field = it->get<std::string>();
+    }
+    if (order.orderNo.empty()) return std::nullopt;
+    return order;
+}
+
 }  // namespace
 
 NativeLayer::NativeLayer(std::filesystem::path settingsFile) {
     LoadSettings(settingsFile);
     LoadDefaults();
     stateFile_ = settingsFile.parent_path() / StateFileName;
+    orderBookFile_ = settingsFile.parent_path() / OrderBookFileName;
+    LoadOrderBook();
     // Unique per run: the start time, and a counter for layers made in the same millisecond.
     static std::atomic<int32_t> layers{0};
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -278,6 +319,7 @@ std::optional<engine::Box> NativeLayer::DefaultAnswer(const std::string& method,
         if (method == "newOrderInfoByGameStatic") {
             StandInOrder order{NextOrderId(), args[0].Get<std::string>(), "1", "0"};
             orders_.push_back(order);
+            SaveOrderBook();
             Send("startNewOrderCallback", Json(nlohmann::ordered_json{{"orderId", order.orderNo}}));
             Send("platSucceedCallback", Json(nlohmann::ordered_json{{"orderId", order.orderNo}}));
             return engine::Box();
@@ -287,6 +329,7 @@ std::optional<engine::Box> NativeLayer::DefaultAnswer(const std::string& method,
             for (StandInOrder& order : orders_) {
                 if (order.orderNo == orderId) order.clientStatus = "1";
             }
+            SaveOrderBook();
             return engine::Box();
         }
         if (method == "getFailedOrdersByPlatStatic") {
@@ -330,10 +373,69 @@ std::optional<engine::Box> NativeLayer::DefaultAnswer(const std::string& method,
 }
 
 nlohmann::json NativeLayer::ReadState() const {
-    if (!engine::File::Exists(stateFile_)) return nlohmann::json::object();
-    const std::optional<std::string> text = engine::File::ReadAllText(stateFile_);
-    nlohmann::json state = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    return state.is_object() ? state : nlohmann::json::object();
+    std::optional<nlohmann::json> state = ReadObjectFile(stateFile_);
+    if (!state) return nlohmann::json::object();
+    // Only what the stand-in writes, of the types it writes them in.
+    std::vector<std::string> damaged;
+    for (auto it = state->begin(); it != state->end();) {
+        const bool fits = (it.key() == "firstLaunchDay" && it->is_number_integer()) ||
+                          (it.key() == "removeAds" && it->is_boolean());
+        if (fits) {
+            ++it;
+        } else {
+            damaged.push_back(it.key());
+            it = state->erase(it);
+        }
+    }
+    if (!damaged.empty()) {
+        std::string keys;
+        for (const std::string& key : damaged) keys += (keys.empty() ? "" : ", ") + key;
+        KeepAside(stateFile_, "holds values it never writes (" + keys + ")");
+        // What read whole is on the disk again at once.
+        if (!engine::File::WriteAllText(stateFile_, Json(*state)))
+            engine::Log::Error("native stand-in: " + stateFile_.string() + " could not be written");
+    }
+    return *state;
+}
+
+void NativeLayer::LoadOrderBook() {
+    std::optional<nlohmann::json> book = ReadObjectFile(orderBookFile_);
+    if (!book) return;
+    size_t unreadable = 0;
+    for (const auto& [key, value] : book->items()) {
+        if (key == "removeAds" && value.is_boolean()) {
+            bookRemoveAds_ = value.get<bool>();
+        } else if (key == "orders" && value.is_array()) {
+            for (const nlohmann::json& entry : value) {
+                if (std::optional<StandInOrder> order = OrderOf(entry)) {
+                    orders_.push_back(std::move(*order));
+                } else {
+                    ++unreadable;
+                }
+            }
+        } else {
+            ++unreadable;
+        }
+    }
+    if (unreadable > 0) {
+        KeepAside(orderBookFile_, "holds " + std::to_string(unreadable) + " entr" + (unreadable == 1 ? "y" : "ies") +
+                                      " it never writes");
+        SaveOrderBook();
+    }
+}
+
+void NativeLayer::SaveOrderBook() const {
+    nlohmann::ordered_json orders = nlohmann::ordered_json::array();
+    for (const StandInOrder& order : orders_) {
+        orders.push_back({{"orderNo", order.orderNo},
+                          {"prodId", order.prodId},
+                          {"platStatus", order.platStatus},
+                          {"clientStatus", order.clientStatus}});
+    }
+    nlohmann::ordered_json book{{"orders", std::move(orders)}};
+    if (bookRemoveAds_) book["removeAds"] = true;
+    if (!engine::File::WriteAllText(orderBookFile_, Json(book)))
+        engine::Log::Error("native stand-in: " + orderBookFile_.string() + " could not be written");
 }
 
 void NativeLayer::WriteState(const std::string& key, const nlohmann::json& value) {
@@ -346,7 +448,10 @@ void NativeLayer::WriteState(const std::string& key, const nlohmann::json& value
 bool NativeLayer::RemoveAdsBought() {
     if (!removeAds_) {
         const nlohmann::json state = ReadState();
-        removeAds_ = state.contains("removeAds") && state["removeAds"].is_boolean() && state["removeAds"].get<bool>();
+        // The order book has it too: a state file lost or damaged keeps no one from what they bought.
+        const bool inState = state.contains("removeAds") && state["removeAds"].get<bool>();
+        removeAds_ = inState || bookRemoveAds_;
+        if (bookRemoveAds_ && !inState) WriteState("removeAds", true);
     }
     return *removeAds_;
 }
@@ -357,6 +462,8 @@ std::optional<engine::Box> NativeLayer::StatefulAnswer(const std::string& method
     // answer for the question still wins.
     if (method == "setRemoveAdsStatic") {
         removeAds_ = true;
+        bookRemoveAds_ = true;
+        SaveOrderBook();
         WriteState("removeAds", true);
         return engine::Box();
     }
@@ -400,12 +507,45 @@ std::optional<engine::Box> NativeLayer::StatefulAnswer(const std::string& method
         Send("loginGetUserDataCallback", Json(nlohmann::json{{"code", "1"}, {"key", key}, {"info", info}}));
         return engine::Box();
     }
-    if (method == "playEffect") {
-        int32_t id = nextSoundId_;
-        nextSoundId_ = nextSoundId_ == std::numeric_limits<int32_t>::max() ? 1 : nextSoundId_ + 1;
-        return engine::Box(id);
-    }
+    if (std::optional<engine::Box> sound = SoundAnswer(method, args)) return *sound;
     return std::nullopt;
+}
+
+std::optional<engine::Box> NativeLayer::SoundAnswer(const std::string& method, const engine::BoxArray& args) {
+    // A null String arrives as an empty box: no path.
+    auto text = [&](size_t i) {
+        return args[i].Is<std::string>() ? args[i].Get<std::string>() : std::string();
+    };
+    if (method == "preloadEffect") {
+        sounds_.Preload(text(0));
+        return engine::Box();
+    }
+    if (method == "playEffect") {
+        const bool full = args.size() >= 5;
+        return engine::Box(sounds_.Play(text(0), args[1].Get<bool>(), full ? args[2].Get<float>() : 1.0f,
+                                        full ? args[3].Get<float>() : 0.0f,
+                                        full ? args[4].Get<float>() : 1.0f, effectsVolume_.value_or(1.0f)));
+    }
+    if (method == "pauseEffect")
+        sounds_.Pause(args[0].Get<int32_t>());
+    else if (method == "resumeEffect")
+        sounds_.Resume(args[0].Get<int32_t>());
+    else if (method == "stopEffect")
+        sounds_.Stop(args[0].Get<int32_t>());
+    else if (method == "pauseAllEffects")
+        sounds_.PauseAll();
+    else if (method == "resumeAllEffects")
+        sounds_.ResumeAll();
+    else if (method == "stopAllEffects")
+        sounds_.StopAll();
+    // The audio manager ends the player as a game exits: its sounds stop, its files go.
+    else if (method == "end")
+        sounds_.End();
+    else if (method == "unloadEffect")
+        sounds_.Unload(text(0));
+    else
+        return std::nullopt;
+    return engine::Box();
 }
 
 engine::Box NativeLayer::SettingsAnswer(const std::string& method, char code,

@@ -2,9 +2,10 @@
 // NativeLayer: the stand-in for the phone's native layer. It answers every static method
 // of the five helper classes (NativeMethods): queries from a settings file (JSON, keyed by
 // Java method name; documented defaults for keys absent or of the wrong type), a few calls
-// with their own state (clipboard, app-debug flag, effects volume, sound ids, channel and
-// game ids), and answers that arrive later as text messages to the "PLXSDKManager" object,
-// between frames, in the order sent. It keeps a record of the calls it received and checks
+// with their own state (clipboard, app-debug flag, effects volume, channel and game ids),
+// the sound-effect player (NativeSounds, heard through the engine's mixer), and answers that
+// arrive later as text messages to the "PLXSDKManager" object, between frames, in the order
+// sent. It keeps a record of the calls it received and checks
 // each against the method table.
 //
 // So that a desktop run never waits on a phone, it plays along by default (each switch in
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "engine/android/IAndroidNative.h"
+#include "native/NativeSounds.h"
 
 namespace native {
 
@@ -111,6 +113,10 @@ public:
     // Where the stand-in keeps what a phone keeps across launches (the day of the first launch,
     // whether remove-ads was bought), beside the settings.
     static constexpr const char* StateFileName = "NativeState.json";
+    // The stand-in's order book, as the store's own servers keep it across launches: every
+    // order with its payment and delivery states, and the remove-ads bought. Beside the state
+    // file and written apart from it, so a damaged state file does not lose a purchase.
+    static constexpr const char* OrderBookFileName = "NativeOrders.json";
 
     const std::deque<NativeCall>& Calls() const { return calls_; }
     int CallCount(const std::string& method) const;
@@ -128,6 +134,8 @@ private:
 
     void LoadSettings(const std::filesystem::path& file);
     std::optional<engine::Box> StatefulAnswer(const std::string& method, const engine::BoxArray& args);
+    // The sound-effect player's calls, played through the engine's mixer; none for other methods.
+    std::optional<engine::Box> SoundAnswer(const std::string& method, const engine::BoxArray& args);
     engine::Box SettingsAnswer(const std::string& method, char resultCode,
                                const engine::BoxArray& args) const;
     void Record(NativeCall call);
@@ -137,8 +145,12 @@ private:
     std::string NextOrderId();
     std::string OrderList(bool (*keep)(const StandInOrder&)) const;
     int32_t DaysByFirstLaunch();
-    // The state file's object (empty when there is none or it does not read as one).
+    // The state file's object (empty when there is none). A file that does not read as the
+    // stand-in wrote it is moved aside as "<file>.corrupt-<yyyyMMdd-HHmmss>" with an error line;
+    // the keys that read whole are kept.
     nlohmann::json ReadState() const;
+    void LoadOrderBook();
+    void SaveOrderBook() const;
     // Sets one key of the state file, keeping the others.
     void WriteState(const std::string& key, const nlohmann::json& value);
     // Whether remove-ads was bought, on this phone at any launch.
@@ -156,14 +168,17 @@ private:
     int32_t gameId_ = 0;
     bool answerServerCopies_ = false;
     std::map<std::string, std::string> serverCopies_;
-    int32_t nextSoundId_ = 1;
+    NativeSounds sounds_;
     StandInDefaults defaults_;
     std::filesystem::path stateFile_;
     // The day of the first launch, read from (or first written to) the state file once.
     std::optional<int64_t> firstLaunchDay_;
     // Whether remove-ads was bought, read from the state file once.
     std::optional<bool> removeAds_;
+    std::filesystem::path orderBookFile_;
     std::vector<StandInOrder> orders_;
+    // Remove-ads bought, as the order book has it.
+    bool bookRemoveAds_ = false;
     std::string orderPrefix_;
     int32_t nextOrder_ = 1;
     int32_t loginState_ = 0;

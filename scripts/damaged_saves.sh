@@ -245,6 +245,14 @@ if wanted Proj_Gearloft; then
   # A task the table does not have: dropped, and the file kept aside before the fresh tasks replace it.
   run_case gearloft-task-unknown Proj_Gearloft TaskManager value "TaskManager.txt holds 1 tasks" '"datas":\[' -- \
     '"datas":\[' '"datas":[{"id":999999,"taskState":{"value__":1}},'
+  # The first task null: reported, the file kept aside (the writer never writes a null task).
+  run_case gearloft-task-null Proj_Gearloft TaskManager value "could not read datas[0]" '"datas":\[' -- \
+    '"datas":\[' '"datas":[null,'
+  # The diamonds left out, or given twice: reported, the gold kept.
+  run_case gearloft-diamond-missing Proj_Gearloft PlayerManager value "could not read Diamond" '"Glod":"123456"' -- \
+    '"Glod":"0"' '"Glod":"123456"' '"Diamond":[0-9]+,?' ''
+  run_case gearloft-diamond-twice Proj_Gearloft PlayerManager value "could not read Diamond" '"Glod":"123456"' -- \
+    '"Glod":"0"' '"Glod":"123456"' '"Diamond":[0-9]+' '"Diamond":77,"Diamond":0'
 fi
 if wanted Proj_Brov3D; then
   # A last login at the 64-bit minimum and a level below the first: both refused, coins kept.
@@ -259,6 +267,24 @@ if wanted Proj_Brov3D; then
     '"CoinNum":0' '"CoinNum":4321' '"BattleModeTicket":[0-9]+' '"BattleModeTicket":2147483647'
   # A record holding none of its fields: kept aside, the game starts afresh.
   run_case brov3d-nofields Proj_Brov3D PlayerDataMgr value "PlayerDataMgr.txt holds none of the record's fields" -- '^.*$' '{}'
+  # The owned skins as a number, as text, or with a null among them: reported, never saved back
+  # emptied; the coins kept.
+  run_case brov3d-skins-number Proj_Brov3D PlayerDataMgr value "could not read SkinIDs" '"CoinNum":4321' -- \
+    '"CoinNum":0' '"CoinNum":4321' '"SkinIDs":\[[^]]*\]' '"SkinIDs":7'
+  run_case brov3d-skins-text Proj_Brov3D PlayerDataMgr value "could not read SkinIDs" '"CoinNum":4321' -- \
+    '"CoinNum":0' '"CoinNum":4321' '"SkinIDs":\[[^]]*\]' '"SkinIDs":"1001,2001"'
+  run_case brov3d-skins-null Proj_Brov3D PlayerDataMgr value "could not read SkinIDs[1]" '"CoinNum":4321' -- \
+    '"CoinNum":0' '"CoinNum":4321' '"SkinIDs":\[([0-9]+),' '"SkinIDs":[\1,null,'
+  # The role as a number: reported, not saved back as a nameless role; the coins kept.
+  run_case brov3d-role-number Proj_Brov3D PlayerDataMgr value "could not read RoleData" '"CoinNum":4321' -- \
+    '"CoinNum":0' '"CoinNum":4321' '"RoleData":\{[^}]*\}' '"RoleData":5'
+  # The coins left out, their key misspelt, or given twice: reported, the level kept.
+  run_case brov3d-coins-missing Proj_Brov3D PlayerDataMgr value "could not read CoinNum" '"LevelId":3,' -- \
+    '"LevelId":1,' '"LevelId":3,' '"CoinNum":[0-9]+,' ''
+  run_case brov3d-coins-key Proj_Brov3D PlayerDataMgr value "could not read CoinNum" '"LevelId":3,' -- \
+    '"LevelId":1,' '"LevelId":3,' '"CoinNum":' '"CoinNun":'
+  run_case brov3d-coins-twice Proj_Brov3D PlayerDataMgr value "could not read CoinNum" '"LevelId":3,' -- \
+    '"LevelId":1,' '"LevelId":3,' '"CoinNum":[0-9]+' '"CoinNum":4321,"CoinNum":0'
 fi
 if wanted Proj_pemto; then
   # Gold beyond the 32-bit range: refused as none, the best score kept.
@@ -272,6 +298,9 @@ if wanted Proj_pemto; then
     '"highestScore":777' -- '"gold":[0-9]+' '"gold":null' '"highestScore":0' '"highestScore":777'
   # The table's balls that are no JSON: kept aside, the game starts on an empty table.
   run_case pemto-balls-garbage Proj_pemto BallManager garbage "BallManager.txt does not parse" --
+  # The gold left out: reported, the best score kept.
+  run_case pemto-gold-missing Proj_pemto PlayerManager value "could not read gold" '"highestScore":777' -- \
+    '"gold":[0-9]+,?' '' '"highestScore":0' '"highestScore":777'
   # The skins cut short: the skins unlocked before the cut stay unlocked.
   run_case pemto-skin-cut Proj_pemto SkinManager cut "SkinManager.txt is cut short" \
     '\{"id":1002,"isUnlock":true' -- '\{"id":1002,"isUnlock":false' '{"id":1002,"isUnlock":true'
@@ -288,6 +317,16 @@ if wanted DwPuzzle; then
   # The level record cut short: the level reached stays.
   run_case dwpuzzle-level-cut DwPuzzle LevelManager cut "LevelManager.txt is cut short" '"CurLevelIndex":5,' -- \
     '"CurLevelIndex":1' '"CurLevelIndex":5'
+  # The coins left out, their key misspelt, or given twice: reported, the level reached kept.
+  run_case dwpuzzle-coins-missing DwPuzzle LevelManager value "could not read coinNum" '"CurLevelIndex":5,' -- \
+    '"CurLevelIndex":1' '"CurLevelIndex":5' '"coinNum":[0-9]+,?' ''
+  run_case dwpuzzle-coins-key DwPuzzle LevelManager value "could not read coinNum" '"CurLevelIndex":5,' -- \
+    '"CurLevelIndex":1' '"CurLevelIndex":5' '"coinNum":' '"coinNun":'
+  run_case dwpuzzle-coins-twice DwPuzzle LevelManager value "could not read coinNum" '"CurLevelIndex":5,' -- \
+    '"CurLevelIndex":1' '"CurLevelIndex":5' '"coinNum":([0-9]+)' '"coinNum":\1,"coinNum":0'
+  # The level index left out: reported, the coins kept.
+  run_case dwpuzzle-level-missing DwPuzzle LevelManager value "could not read CurLevelIndex" '"coinNum":555' -- \
+    '"coinNum":[0-9]+' '"coinNum":555' '"CurLevelIndex":[0-9]+,' ''
 fi
 
 echo "damaged_saves: $passed passed, $failed failed"

@@ -3,7 +3,9 @@
 # Builds the libFuzzer programs with clang in build-fuzz/ (FUZZ=1 installs clang), starts from
 # the target's stored corpus in fuzz/TARGET/corpus/ (seeded with files the project's writers made),
 # and copies every input that crashed, leaked or hung into that corpus, where the normal test
-# run (fuzz_corpus_tests) replays it from then on.
+# run (fuzz_corpus_tests) replays it from then on. The JSON readers' targets also stop on a read
+# their own report calls clean that an independent parser reads otherwise (fuzz/ReadCheck.h): an
+# emptied list or a defaulted record is a finding like a crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 2 ]; then

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/AtlasSprites.h"
+
 namespace engine {
 
 namespace {
@@ -24,8 +26,20 @@ int& NextId() {
 
 }  // namespace
 
+void SpriteAtlasManager::InstallViewRequests() {
+    UI::AtlasSprites::SetRequester(
+        [](const std::string& atlas, const std::string& sprite, UI::AtlasSprites::Done done) {
+            RequestAtlas(atlas, [sprite, done](Ref<SpriteAtlas> loaded) {
+                done(loaded ? loaded->GetSprite(sprite) : Ref<Sprite>());
+            });
+        });
+}
+
 int SpriteAtlasManager::AddAtlasRequested(Handler handler) {
     if (!handler) return 0;
+    // Views ask through the UI layer, which cannot see the atlases; from the first loader on,
+    // their requests come here.
+    if (!UI::AtlasSprites::HasRequester()) InstallViewRequests();
     const int id = ++NextId();
     Handlers().push_back({id, std::move(handler)});
     return id;
@@ -55,6 +69,7 @@ void SpriteAtlasManager::RequestAtlas(const std::string& tag, Callback callback)
 
 void SpriteAtlasManager::ResetForTests() {
     Handlers().clear();
+    UI::AtlasSprites::ResetForTests();
     NextId() = 0;
 }
 

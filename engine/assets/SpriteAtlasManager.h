@@ -2,7 +2,8 @@
 // SpriteAtlasManager: where the engine asks for a sprite atlas that is not loaded, by its tag.
 // A loader registers a handler; a request goes to the handlers in registration order, each of
 // which may answer through the callback (later, when its load completes). A request with no
-// handler answers empty at once.
+// handler answers empty at once. A view's picture named by atlas and sprite
+// (engine/ui/AtlasSprites.h) comes here as a request for its atlas once a handler exists.
 //
 //   int id = SpriteAtlasManager::AddAtlasRequested([](const std::string& tag, auto done) { done(Load(tag)); });
 //   SpriteAtlasManager::RequestAtlas("PublickIcon", [](Ref<SpriteAtlas> atlas) { ... });
@@ -28,6 +29,9 @@ public:
     // The first handler's answer reaches `callback`; later answers are ignored.
     static void RequestAtlas(const std::string& tag, Callback callback);
     static void ResetForTests();
+
+private:
+    static void InstallViewRequests();
 };
 
 }  // namespace engine

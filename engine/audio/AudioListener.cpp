@@ -1,6 +1,7 @@
 #include "engine/audio/AudioListener.h"
 
-#include "engine/audio/AudioPlayLog.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/StaticState.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
@@ -9,6 +10,12 @@ namespace engine {
 
 void AudioListener::SetVolume(float value) {
     volume_ = Mathf::Clamp01(value);
+    AudioMixer::Instance().SetListener(volume_, pause_);
+}
+
+void AudioListener::SetPause(bool value) {
+    pause_ = value;
+    AudioMixer::Instance().SetListener(volume_, pause_);
 }
 
 Ref<AudioListener> AudioListener::Current() {
@@ -19,7 +26,8 @@ void AudioListener::ResetForTests() {
     volume_ = 1.0f;
     pause_ = false;
     current_ = nullptr;
-    AudioPlayLog::Clear();
+    AudioMixer::Instance().SetListener(volume_, pause_);
+    AudioTrace::Disable();
 }
 
 void AudioListener::Awake() {

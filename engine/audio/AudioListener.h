@@ -1,6 +1,6 @@
 #pragma once
 // AudioListener: the one ear of the scene. Its global volume scales every sound heard and
-// its pause switch freezes every source.
+// its pause switch freezes every source and silences the mixer.
 //
 //   go->AddComponent<AudioListener>();
 //   AudioListener::SetVolume(0.5f);
@@ -19,7 +19,7 @@ public:
     static float volume() { return volume_; }
     static void SetVolume(float value);
     static bool pause() { return pause_; }
-    static void SetPause(bool value) { pause_ = value; }
+    static void SetPause(bool value);
     // The listener that was added last and is still alive, or none.
     static Ref<AudioListener> Current();
 

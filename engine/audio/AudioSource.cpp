@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioPlayLog.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -16,18 +16,23 @@ void AudioSource::SetClip(Ref<AudioClip> clip) {
     paused_ = false;
     time_ = 0.0f;
     clip_ = std::move(clip);
+    AudioMixer::Instance().Stop(voices_.main);
+    voices_.main = 0;
 }
 
 void AudioSource::SetVolume(float value) {
     volume_ = std::isnan(value) ? 0.0f : Mathf::Clamp01(value);
+    SyncVoices();
 }
 
 void AudioSource::SetPitch(float value) {
     pitch_ = std::isnan(value) ? 1.0f : Mathf::Clamp(value, -3.0f, 3.0f);
+    SyncVoices();
 }
 
 void AudioSource::SetPanStereo(float value) {
     panStereo_ = std::isnan(value) ? 0.0f : Mathf::Clamp(value, -1.0f, 1.0f);
+    SyncVoices();
 }
 
 float AudioSource::length() const {
@@ -37,6 +42,7 @@ float AudioSource::length() const {
 void AudioSource::SetTime(float seconds) {
     if (std::isnan(seconds)) seconds = 0.0f;
     time_ = Mathf::Clamp(seconds, 0.0f, length());
+    AudioMixer::Instance().Seek(voices_.main, time_);
 }
 
 void AudioSource::Play() {
@@ -46,26 +52,37 @@ void AudioSource::Play() {
     playing_ = true;
     paused_ = false;
     Record(clip_, time_, heardVolume(), false);
+    AudioMixer& mixer = AudioMixer::Instance();
+    mixer.Stop(voices_.main);
+    voices_.main = mixer.Play(clip_, time_, MainSettings());
 }
 
 void AudioSource::Pause() {
     if (playing_) paused_ = true;
+    SyncVoices();
 }
 
 void AudioSource::UnPause() {
     paused_ = false;
+    SyncVoices();
 }
 
 void AudioSource::Stop() {
     playing_ = false;
     paused_ = false;
     time_ = 0.0f;
+    StopVoices();
 }
 
 void AudioSource::PlayOneShot(const Ref<AudioClip>& clip, float volumeScale) {
     if (!clip) return;
-    float volume = mute ? 0.0f : volume_ * Mathf::Clamp01(volumeScale) * AudioListener::volume();
+    const float scale = std::isnan(volumeScale) ? 0.0f : Mathf::Clamp01(volumeScale);
+    float volume = mute ? 0.0f : volume_ * scale * AudioListener::volume();
     Record(clip, 0.0f, volume, true);
+    SyncVoices();
+    if (AudioMixer::VoiceId id = AudioMixer::Instance().Play(clip, 0.0f, ShotSettings(scale))) {
+        voices_.shots.push_back({id, scale});
+    }
 }
 
 float AudioSource::heardVolume() const {
@@ -73,6 +90,7 @@ float AudioSource::heardVolume() const {
 }
 
 void AudioSource::Advance(float seconds) {
+    SyncVoices();
     if (!isPlaying() || AudioListener::pause() || !clip_) return;
     const float len = length();
     if (len <= 0.0f) {
@@ -84,7 +102,11 @@ void AudioSource::Advance(float seconds) {
     if (loop) {
         time_ = std::fmod(time_, len);
     } else {
-        Stop();
+        // The voice plays out its last samples by itself; one-shots go on.
+        voices_.main = 0;
+        playing_ = false;
+        paused_ = false;
+        time_ = 0.0f;
     }
 }
 
@@ -92,9 +114,49 @@ void AudioSource::Update() {
     Advance(Time::unscaledDeltaTime());
 }
 
+void AudioSource::OnDisable() {
+    // A source that is switched off falls silent, as one that is destroyed.
+    if (playing_) Stop();
+    StopVoices();
+}
+
+void AudioSource::OnDestroy() {
+    StopVoices();
+}
+
+AudioVoiceSettings AudioSource::MainSettings() const {
+    return AudioVoiceSettings{mute ? 0.0f : volume_, pitch_, panStereo_, loop, paused_};
+}
+
+AudioVoiceSettings AudioSource::ShotSettings(float volumeScale) const {
+    // One-shots go on when the source pauses, as they are not the source's clip.
+    return AudioVoiceSettings{mute ? 0.0f : volume_ * volumeScale, pitch_, panStereo_, false, false};
+}
+
+void AudioSource::SyncVoices() {
+    AudioMixer& mixer = AudioMixer::Instance();
+    if (voices_.main != 0) {
+        if (mixer.IsSounding(voices_.main)) {
+            mixer.Set(voices_.main, MainSettings());
+        } else {
+            voices_.main = 0;
+        }
+    }
+    std::erase_if(voices_.shots, [&](const Voices::Shot& s) { return !mixer.IsSounding(s.id); });
+    for (const Voices::Shot& s : voices_.shots) mixer.Set(s.id, ShotSettings(s.volumeScale));
+}
+
+void AudioSource::StopVoices() {
+    AudioMixer& mixer = AudioMixer::Instance();
+    mixer.Stop(voices_.main);
+    voices_.main = 0;
+    for (const Voices::Shot& s : voices_.shots) mixer.Stop(s.id);
+    voices_.shots.clear();
+}
+
 void AudioSource::Record(const Ref<AudioClip>& clip, float position, float volume, bool oneShot) const {
-    AudioPlayLog::Add(AudioPlayRecord{clip->name(), gameObject() ? gameObject()->name() : std::string(),
-                                      Time::unscaledTime(), position, volume, oneShot});
+    AudioTrace::Add(AudioPlayRecord{clip->name(), gameObject() ? gameObject()->name() : std::string(),
+                                    Time::unscaledTime(), position, volume, oneShot});
 }
 
 }  // namespace engine

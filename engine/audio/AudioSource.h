@@ -2,14 +2,19 @@
 // AudioSource: plays one clip on its scene object. Nothing sounds by itself: set the clip,
 // volume, position and looping, then Play. The position advances with real frame time
 // (times pitch) while playing, unless the listener is paused; a clip that is not looping
-// stops at its end and rewinds, a looping one wraps to its beginning.
+// stops at its end and rewinds, a looping one wraps to its beginning. What plays is heard
+// through the AudioMixer: the source keeps its voices' volume, pitch, pan, loop and pause in
+// step, and stops them when it stops, is disabled or destroyed.
 //
 //   auto src = go->AddComponent<AudioSource>();
 //   src->SetClip(clip);
 //   src->SetTime(2.0f);     // start 2 s in
 //   src->Play();
 //   src->PlayOneShot(click, 0.5f);   // fire and forget; position and isPlaying unaffected
+#include <vector>
+
 #include "engine/assets/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/reflect/Reflect.h"
 
@@ -38,6 +43,7 @@ public:
     // The clip's length in seconds, 0 without a clip.
     float length() const;
 
+    // Read each frame (and at every play): a change is heard from the next frame on.
     bool mute = false;
     bool loop = false;
     // 0 flat, 1 fully spatial.
@@ -69,9 +75,29 @@ public:
 
 protected:
     void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    // Voice ids belong to one source: a copy of the component starts with none.
+    struct Voices {
+        Voices() = default;
+        Voices(const Voices&) {}
+        Voices& operator=(const Voices&) { return *this; }
+        AudioMixer::VoiceId main = 0;
+        struct Shot {
+            AudioMixer::VoiceId id;
+            float volumeScale;
+        };
+        std::vector<Shot> shots;
+    };
+
     void Record(const Ref<AudioClip>& clip, float position, float volume, bool oneShot) const;
+    AudioVoiceSettings MainSettings() const;
+    AudioVoiceSettings ShotSettings(float volumeScale) const;
+    // Hands the current settings to the voices and forgets the ones that ended.
+    void SyncVoices();
+    void StopVoices();
 
     Ref<AudioClip> clip_;
     float volume_ = 1.0f;
@@ -80,6 +106,7 @@ private:
     float time_ = 0.0f;
     bool playing_ = false;
     bool paused_ = false;
+    Voices voices_;
 };
 
 }  // namespace engine

@@ -12,8 +12,8 @@ class FieldInfo {
 public:
     using AddressFn = void* (*)(void* declaringObject);
 
-    FieldInfo(std::string name, const ValueInfo& value, AddressFn address, bool readOnly)
-        : name_(std::move(name)), value_(&value), address_(address), readOnly_(readOnly) {}
+    FieldInfo(std::string name, const ValueInfo& value, AddressFn address, bool readOnly, bool optional = false)
+        : name_(std::move(name)), value_(&value), address_(address), readOnly_(readOnly), optional_(optional) {}
 
     const std::string& Name() const { return name_; }
     FieldKind Kind() const { return value_->Kind(); }
@@ -27,6 +27,9 @@ public:
     // The type that declares the field (a base for inherited entries).
     const TypeInfo& DeclaringType() const { return *declaring_; }
     bool IsReadOnly() const { return readOnly_; }
+    // Declared with FIELD_OPTIONAL: a stored record may lack it (it joined the record after files
+    // were written without it), and then it keeps the value the record's constructor gives it.
+    bool IsOptional() const { return optional_; }
 
     const void* Address(const void* obj) const;
     void* Address(void* obj) const;
@@ -42,6 +45,7 @@ private:
     const ValueInfo* value_;
     AddressFn address_;
     bool readOnly_;
+    bool optional_;
     const TypeInfo* declaring_ = nullptr;
     const TypeInfo* holder_ = nullptr;
 };

@@ -14,6 +14,9 @@
 // REFLECT goes inside the class (it leaves the access at public); the base is the reflected
 // base class, or void for a root (REFLECT_ROOT is the short form). Fields are the type's own
 // public fields in declaration order; inherited fields come from the base's declaration.
+// FIELD_OPTIONAL(name) declares a field that a stored record may lack because it joined the
+// record after such records were written: a reader leaves it at its initial value. Every other
+// field is one the writer always writes, so a reader takes its absence as damage.
 // Each reflected record also needs REFLECT_DEFINE(Type) in one source file (the header's own .cpp,
 // or right after the class when it is declared in a source): the reflection is built there only,
 // so a file that merely includes a row type pays nothing for it. The header's REFLECT still makes
@@ -66,6 +69,8 @@ public:                                                             \
 
 #define FIELD(name) ::engine::detail::MakeField<EngineReflectT, &EngineReflectT::name>(#name)
 #define FIELD_NAMED(member, name) ::engine::detail::MakeField<EngineReflectT, &EngineReflectT::member>(name)
+// A field that stored records may lack (FieldInfo::IsOptional): it keeps its initial value.
+#define FIELD_OPTIONAL(name) ::engine::detail::MakeField<EngineReflectT, &EngineReflectT::name>(#name, true)
 
 #define ENGINE_REFLECT_ENUM_IMPL(prefix, Enum, FullName, ...)           \
     prefix const ::engine::detail::EnumDesc& EngineReflectEnum(Enum*) { \
@@ -232,13 +237,13 @@ TypeInfo::Desc Describe() {
 }
 
 template <class Self, auto Member>
-FieldInfo MakeField(const char* name) {
+FieldInfo MakeField(const char* name, bool optional = false) {
     using Declared = std::remove_reference_t<decltype(std::declval<Self&>().*Member)>;
     using Value = std::remove_cv_t<Declared>;
     FieldInfo::AddressFn address = [](void* obj) -> void* {
         return const_cast<void*>(static_cast<const void*>(&(static_cast<Self*>(obj)->*Member)));
     };
-    return FieldInfo(name, ValueInfoOf<Value>(), address, std::is_const_v<Declared>);
+    return FieldInfo(name, ValueInfoOf<Value>(), address, std::is_const_v<Declared>, optional);
 }
 
 }  // namespace detail

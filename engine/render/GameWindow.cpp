@@ -30,6 +30,83 @@ private:
     SDL_GLContext context_;
 };
 
+// The engine's key for an SDL key; None for a key the engine has no code for.
+KeyCode FromSdlKey(SDL_Keycode sym) {
+    // Printable keys and the few control characters share their ASCII codes (letters lower case).
+    if ((sym >= SDLK_SPACE && sym <= SDLK_AT) || (sym >= SDLK_LEFTBRACKET && sym <= SDLK_z) ||
+        (sym >= '{' && sym <= '~')) {
+        return static_cast<KeyCode>(sym);
+    }
+    switch (sym) {
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_CLEAR: return KeyCode::Clear;
+        case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_PAUSE: return KeyCode::Pause;
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_KP_0: return KeyCode::Keypad0;
+        case SDLK_KP_1: return KeyCode::Keypad1;
+        case SDLK_KP_2: return KeyCode::Keypad2;
+        case SDLK_KP_3: return KeyCode::Keypad3;
+        case SDLK_KP_4: return KeyCode::Keypad4;
+        case SDLK_KP_5: return KeyCode::Keypad5;
+        case SDLK_KP_6: return KeyCode::Keypad6;
+        case SDLK_KP_7: return KeyCode::Keypad7;
+        case SDLK_KP_8: return KeyCode::Keypad8;
+        case SDLK_KP_9: return KeyCode::Keypad9;
+        case SDLK_KP_PERIOD: return KeyCode::KeypadPeriod;
+        case SDLK_KP_DIVIDE: return KeyCode::KeypadDivide;
+        case SDLK_KP_MULTIPLY: return KeyCode::KeypadMultiply;
+        case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
+        case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
+        case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+        case SDLK_KP_EQUALS: return KeyCode::KeypadEquals;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_INSERT: return KeyCode::Insert;
+        case SDLK_HOME: return KeyCode::Home;
+        case SDLK_END: return KeyCode::End;
+        case SDLK_PAGEUP: return KeyCode::PageUp;
+        case SDLK_PAGEDOWN: return KeyCode::PageDown;
+        case SDLK_F1: return KeyCode::F1;
+        case SDLK_F2: return KeyCode::F2;
+        case SDLK_F3: return KeyCode::F3;
+        case SDLK_F4: return KeyCode::F4;
+        case SDLK_F5: return KeyCode::F5;
+        case SDLK_F6: return KeyCode::F6;
+        case SDLK_F7: return KeyCode::F7;
+        case SDLK_F8: return KeyCode::F8;
+        case SDLK_F9: return KeyCode::F9;
+        case SDLK_F10: return KeyCode::F10;
+        case SDLK_F11: return KeyCode::F11;
+        case SDLK_F12: return KeyCode::F12;
+        case SDLK_F13: return KeyCode::F13;
+        case SDLK_F14: return KeyCode::F14;
+        case SDLK_F15: return KeyCode::F15;
+        case SDLK_NUMLOCKCLEAR: return KeyCode::Numlock;
+        case SDLK_CAPSLOCK: return KeyCode::CapsLock;
+        case SDLK_SCROLLLOCK: return KeyCode::ScrollLock;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RALT: return KeyCode::RightAlt;
+        case SDLK_LALT: return KeyCode::LeftAlt;
+        case SDLK_RGUI: return KeyCode::RightCommand;
+        case SDLK_LGUI: return KeyCode::LeftCommand;
+        case SDLK_MODE: return KeyCode::AltGr;
+        case SDLK_HELP: return KeyCode::Help;
+        case SDLK_PRINTSCREEN: return KeyCode::Print;
+        case SDLK_SYSREQ: return KeyCode::SysReq;
+        case SDLK_MENU:
+        case SDLK_APPLICATION: return KeyCode::Menu;
+        default: return KeyCode::None;
+    }
+}
+
 }  // namespace
 
 GameWindow::~GameWindow() {
@@ -139,7 +216,10 @@ bool GameWindow::PumpEvents() {
                 InputInjector::Scroll(Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)));
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) InputInjector::KeyDown(KeyCode::Escape);
+                // A held key's repeats are not new presses.
+                if (!e.key.repeat) {
+                    if (KeyCode key = FromSdlKey(e.key.keysym.sym); key != KeyCode::None) InputInjector::KeyDown(key);
+                }
                 // Typing edits the debug GUI's focused text field (when one is).
                 if (e.key.keysym.sym == SDLK_BACKSPACE) DebugGUI::GUI::Backspace();
                 break;
@@ -147,7 +227,7 @@ bool GameWindow::PumpEvents() {
                 DebugGUI::GUI::TypeText(e.text.text);
                 break;
             case SDL_KEYUP:
-                if (e.key.keysym.sym == SDLK_ESCAPE) InputInjector::KeyUp(KeyCode::Escape);
+                if (KeyCode key = FromSdlKey(e.key.keysym.sym); key != KeyCode::None) InputInjector::KeyUp(key);
                 break;
             case SDL_WINDOWEVENT:
                 if (Engine* engine = Engine::Current()) {

@@ -2,8 +2,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/cs/Color.h"
+#include "engine/platform/Log.h"
 #include "engine/reflect/JsonValue.h"
 #include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/AtlasSprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -101,6 +103,30 @@ bool NotePicture(Component& c, const Json& v) {
     return false;
 }
 
+// {"atlas": tag, "name": sprite}: a sprite already loaded at once; otherwise the atlas is
+// asked for and the image takes the sprite when the answer comes (white until then).
+bool ReadAtlasSprite(Image& img, const Json& v, const ViewContext& ctx) {
+    if (!v.contains("atlas") || !v.contains("name") || !v["atlas"].is_string() || !v["name"].is_string()) return false;
+    const std::string atlas = v["atlas"].get<std::string>();
+    const std::string name = v["name"].get<std::string>();
+    // A sprite the loaded bundles already hold needs no request.
+    if (Ref<Sprite> s = ctx.Asset("Sprite", name).As<Sprite>()) {
+        img.SetSprite(s);
+        return true;
+    }
+    Ref<Image> image = img.SelfRef<Image>();
+    AtlasSprites::Request(atlas, name, [image, label = atlas + "/" + name](Ref<Sprite> s) {
+        if (!image) return;
+        if (s) {
+            image->SetSprite(s);
+        } else {
+            Log::Error("View: 图集[" + label + "]的精灵没有找到");
+            UnresolvedPictures::Note(*image, label);
+        }
+    });
+    return true;
+}
+
 void RegisterProperties() {
     ViewBindings::RegisterProperty<Graphic>("color", [](Graphic& g, const Json& v, const ViewContext&) {
         Color c;
@@ -115,6 +141,7 @@ void RegisterProperties() {
         return ViewContext::ReadVector4(v, g.raycastPadding);
     });
     ViewBindings::RegisterProperty<Image>("sprite", [](Image& img, const Json& v, const ViewContext& ctx) {
+        if (v.is_object()) return ReadAtlasSprite(img, v, ctx);
         Ref<Sprite> s;
         if (!ctx.ReadAsset(v, "Sprite", s)) return NotePicture(img, v);
         img.SetSprite(s);

@@ -1,5 +1,7 @@
 #include "framework/launch/GameRootBase.h"
 
+#include <cmath>
+
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -18,9 +20,13 @@
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "framework/kernel/hook/Hook.h"
+#include "framework/kernel/lang/GameFrameWorkLang.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/kernel/reddot/RedDotModule.h"
 #include "framework/kernel/time/TimeModule.h"
+#include "framework/kernel/widgets/PhysicsUpdateRate.h"
+#include "framework/kernel/widgets/QualityCheck.h"
+#include "framework/kernel/widgets/WidgetTypes.h"
 #include "framework/resources/assets/AssetbundleModule.h"
 #include "framework/resources/assets/ResLoadHelper.h"
 #include "framework/resources/assets/ResourcesModule.h"
@@ -79,6 +85,7 @@ int GameRootBase::ApplyLayerCollisionText(std::string_view text) {
 void GameRootBase::Awake() {
     IsCanStartGame = false;
     MineGameDefaultProjectSetting();
+    PlaceFramePieces();
     InitSDK();
     const std::string& launched = GlobalData::MineAppName;
     AppName = launched.empty() || launched == "-1" ? DefaultAppName() : launched;
@@ -93,6 +100,19 @@ void GameRootBase::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
     UserDataPrefs::OnInit();
     RegisterModule();
+}
+
+void GameRootBase::PlaceFramePieces() {
+    WidgetTypes::Register();
+    // The root lives as long as its game, so the quality check measures the whole play. The
+    // physics rate starts as the rate of the fixed step the project settings chose (50 per
+    // second for 0.02 s), so placing it changes nothing until a game sets another rate.
+    if (!gameObject()->GetComponent<QualityCheck>()) gameObject()->AddComponent<QualityCheck>();
+    if (!gameObject()->GetComponent<PhysicsUpdateRate>()) {
+        const float step = engine::Time::fixedDeltaTime();
+        gameObject()->AddComponent<PhysicsUpdateRate>()->updatesPerSecond =
+            step > 0 ? static_cast<int>(std::lround(1.0f / step)) : 50;
+    }
 }
 
 void GameRootBase::MineGameDefaultProjectSetting() {
@@ -257,8 +277,13 @@ void GameRootBase::ConfigLoadFailed(const std::string& why) {
     // the root leaves by itself when the player goes back.
     MsgDispatcher::AddEventListener("ReadyExitGame",
                                     MsgDispatcher::EventHandler(this, &GameRootBase::ReadyExitGameWhileFailed));
-    ConfirmTips::ShowConfirm(ConfigLoadFailedText, GameFrameWorkLangKey::True,
+    ConfirmTips::ShowConfirm(ConfigLoadFailedMessage(), GameFrameWorkLangKey::True,
                              ConfirmTips::Callback([] { GameFrameEntry::BackToGameGameMenu(); }));
+}
+
+std::string GameRootBase::ConfigLoadFailedMessage() {
+    const std::string text = GameFrameWorkLang::Get(std::string(ConfigLoadFailedKey));
+    return text.empty() || text == ConfigLoadFailedKey ? std::string(ConfigLoadFailedText) : text;
 }
 
 void GameRootBase::ReadyExitGameWhileFailed(const engine::BoxArray*) {

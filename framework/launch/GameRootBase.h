@@ -81,9 +81,14 @@ public:
 
     // Seconds of real time the configuration bundle may take before the loading is given up.
     static constexpr float ConfigLoadTimeout = 30.0f;
-    // The error logged, and shown, when the configuration bundle cannot be had.
+    // The error logged when the configuration bundle cannot be had.
     static constexpr const char* ConfigLoadFailedText =
         "The game's tables (the configuration bundle) could not be loaded. Go back to the menu and try again.";
+    // The key of the dialog's text in the framework's language table ("Config/GFLanguageConfig").
+    static constexpr const char* ConfigLoadFailedKey = "GameRoot.ConfigLoadFailed";
+    // The dialog's text in the language its button is in; ConfigLoadFailedText when the table
+    // has no row for it.
+    static std::string ConfigLoadFailedMessage();
 
     // Layer pairs "a,b" separated by "_": a record that is empty or has fewer than two fields is
     // skipped, a field that is not a number counts as 0, fields after the second are ignored.
@@ -187,6 +192,8 @@ protected:
     void StartGame();
 
 private:
+    // The frame-rate quality check and the physics rate, on the root for the game's whole run.
+    void PlaceFramePieces();
     void ConfigLoadFailed(const std::string& why);
     void ReadyExitGameWhileFailed(const engine::BoxArray* args);
     engine::Routine WatchConfigLoad();

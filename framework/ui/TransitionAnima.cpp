@@ -5,6 +5,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SortingLayer.h"
 
 namespace GameFrame {
 
@@ -37,9 +38,18 @@ void TransitionAnima::CreateTransitionView() {
     auto image = img->AddComponent<engine::UI::Image>();
     image->SetColor(kClear);
     instance_ = root->AddComponent<TransitionAnima>();
+    instance_->canvas_ = canvas;
     instance_->image_ = image;
     instance_->raycaster_ = raycaster;
+    instance_->KeepInFront();
     transitionState_ = TransitionAnimaType::None;
+}
+
+void TransitionAnima::KeepInFront() {
+    if (!canvas_) return;
+    // The last layer of the list draws in front of all the others.
+    const int front = static_cast<int>(engine::SortingLayer::layers().size()) - 1;
+    if (canvas_->sortingLayerID != front) canvas_->sortingLayerID = front;
 }
 
 void TransitionAnima::Show(const engine::Action<>& onDone) {
@@ -66,6 +76,7 @@ void TransitionAnima::PlayTransition(bool uncover, const engine::Action<>& onDon
         if (onDone) onDone();
         return;
     }
+    KeepInFront();
     raycaster_->SetEnabled(true);
     image_->SetEnabled(true);
     image_->SetColor(uncover ? kBlack : kClear);

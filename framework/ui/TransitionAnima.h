@@ -1,14 +1,16 @@
 #pragma once
 // TransitionAnima: the full-screen black curtain above everything, on its own persistent
-// object "TransitionAnimaView". Hide covers the screen and Show uncovers it, each fading for
-// 0.5 s on the unscaled clock; while its image is enabled (fading, covering, and from creation
-// until the first uncovering ends) it swallows all pointer input.
+// object "TransitionAnimaView"; its canvas draws on the frontmost sorting layer, so no window or
+// layer canvas draws (or takes a tap) over it. Hide covers the screen and Show uncovers it, each
+// fading for 0.5 s on the unscaled clock; while its image is enabled (fading, covering, and from
+// creation until the first uncovering ends) it swallows all pointer input.
 //
 //   TransitionAnima::I()->Hide([] { SceneManager::LoadScene("MineGameMain"); });
 //   TransitionAnima::I()->Show({});
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/signal/Action.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 
@@ -39,13 +41,20 @@ public:
         transitionState_ = TransitionAnimaType::None;
     }
 
+protected:
+    // The layer list may be set again after the curtain was made.
+    void LateUpdate() override { KeepInFront(); }
+
 private:
     static void CreateTransitionView();
+    // Puts the canvas on the frontmost sorting layer of the current list.
+    void KeepInFront();
     void PlayTransition(bool uncover, const engine::Action<>& onDone);
     void OnTransitionEnd(bool uncover, const engine::Action<>& onDone);
 
     static inline engine::Ref<TransitionAnima> instance_;
     static inline TransitionAnimaType transitionState_ = TransitionAnimaType::None;
+    engine::Ref<engine::UI::Canvas> canvas_;
     engine::Ref<engine::UI::Image> image_;
     engine::Ref<engine::UI::GraphicRaycaster> raycaster_;
 };

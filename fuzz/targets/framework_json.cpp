@@ -1,11 +1,15 @@
 // The framework JSON reader: the lenient parse tree, a record of every field kind read from
-// it, and the writer's text of what was read (which must parse again).
+// it, and the writer's text of what was read (which must parse again and read back the same).
+// A read reported clean must agree with an independent parser's reading of the text.
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 
 #include "engine/reflect/Reflect.h"
 #include "framework/resources/json/Json.h"
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/ReadCheck.h"
 
 namespace {
 
@@ -50,7 +54,15 @@ FUZZ_TARGET(framework_json) {
     if (auto tree = Json::ToObject(text)) Json::ToObject(Json::ToJson(*tree));
     Json::ReadReport report;
     if (std::optional<Everything> value = Json::ToObject<Everything>(text, report)) {
-        Json::ToObject<Everything>(Json::ToJson(*value));
+        if (report.clean()) playbox::fuzz::CheckCleanRead(engine::ValueInfoOf<Everything>(), &*value, text);
+        // What the writer writes reads back cleanly as the same value.
+        const std::string written = Json::ToJson(*value);
+        Json::ReadReport again;
+        std::optional<Everything> back = Json::ToObject<Everything>(written, again);
+        if (!back || !again.clean() || Json::ToJson(*back) != written) {
+            std::fprintf(stderr, "framework_json: the written text does not read back the same: %s\n", written.c_str());
+            std::abort();
+        }
     }
     return 0;
 }
@@ -74,5 +86,12 @@ FUZZ_SEEDS(framework_json) {
     e.maybe = 3;
     using playbox::fuzz::Bytes;
     return {Bytes(GameFrame::Json::ToJson(e)), Bytes(GameFrame::Json::ToJson(Everything{})),
-            Bytes(R"({"UserDataList":[}]})"), Bytes("[1,,2,]"), Bytes(R"({a:1, "b" : [true, null]})")};
+            Bytes(R"({"UserDataList":[}]})"), Bytes("[1,,2,]"), Bytes(R"({a:1, "b" : [true, null]})"),
+            // Shapes the writer never writes: a list that is no array, a null element, a record
+            // that is no object, a missing field, a repeated key, a tab between tokens.
+            Bytes(R"({"i":1,"ints":7,"inners":[{"id":1,"text":"a"}],"inner":{"id":2,"text":"b"}})"),
+            Bytes(R"({"i":1,"ints":[1,null,2],"inners":[null,{"id":1,"text":"a"}]})"),
+            Bytes(R"({"i":1,"inner":5,"inners":["x",{"id":1}],"byId":{"5":3}})"),
+            Bytes(R"({"i":1,"i":2,"byName":{"k":1,"k":2}})"), Bytes("{\t\"i\":\t1,\t\"ints\":[1,\t2]}"),
+            Bytes(R"({"d":1.7976931348623157e308,"f":0.1,"s":"\ud800 \u00e9"})")};
 }

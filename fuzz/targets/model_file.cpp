@@ -1,10 +1,14 @@
 // A saved model's file: XXTEA ciphertext of framework JSON, read into a record.
 #include <map>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/reflect/Reflect.h"
 #include "framework/resources/files/XXTEAHelper.h"
 #include "framework/resources/json/Json.h"
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/ReadCheck.h"
 
 namespace {
 
@@ -32,8 +36,10 @@ const std::string kKey = "FuzzModelKey";
 FUZZ_TARGET(model_file) {
     auto plain = GameFrame::XXTEAHelper::Decrypt(std::span<const uint8_t>(data, size), kKey);
     if (!plain) return 0;
+    const std::string_view text = playbox::fuzz::AsText(plain->data(), plain->size());
     GameFrame::Json::ReadReport report;
-    GameFrame::Json::ToObject<Model>(playbox::fuzz::AsText(plain->data(), plain->size()), report);
+    std::optional<Model> model = GameFrame::Json::ToObject<Model>(text, report);
+    if (model && report.clean()) playbox::fuzz::CheckCleanRead(engine::ValueInfoOf<Model>(), &*model, text);
     return 0;
 }
 
@@ -44,7 +50,17 @@ FUZZ_SEEDS(model_file) {
     m.levels = {{1, 3}, {2, 1}};
     m.items = {{"gem", 4}};
     std::vector<std::vector<uint8_t>> out;
-    for (const std::string& text : {GameFrame::Json::ToJson(m), std::string(R"({"coins":"5","levels":[{"level":1)")}) {
+    const std::string written = GameFrame::Json::ToJson(m);
+    auto damaged = [&written](const std::string& from, const std::string& to) {
+        std::string text = written;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    for (const std::string& text :
+         {written, std::string(R"({"coins":"5","levels":[{"level":1)"),
+          // Shapes the writer never writes: each must be reported, never read as clean.
+          damaged(R"("levels":[)", R"("levels":7,"x":[)"), damaged(R"("levels":[)", R"("levels":[null,)"),
+          damaged(R"({"level":1,"stars":3})", "5"), damaged(R"("lastLogin":0,)", ""),
+          damaged(R"("lastLogin":0,)", R"("lastLogin":0,"lastLogin":9,)"), damaged(R"("items":{)", R"("items":"x","y":{)")}) {
         out.push_back(GameFrame::XXTEAHelper::Encrypt(
             std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), kKey));
     }

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/Time.h"
+#include "engine/cs/DateTime.h"
 #include "engine/cs/Parse.h"
 #include "engine/cs/Strings.h"
 #include "framework/resources/json/JsonData.h"
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/log/CLog.h"
+#include "framework/kernel/time/TimeHelper.h"
 #include "framework/resources/json/Json.h"
 #include "games/dwpuzzle/ChallengeLevelControl.h"
 #include "games/dwpuzzle/ConfigMgr.h"
@@ -62,8 +65,7 @@ void LevelManager::OnInit() {
         CLog::LogByColor(engine::Color::green(), "关卡数据类不为null:", saveData.CurLevelIndex);
         if (saveData.CurLevelIndex < 1) Refuse(*this, "CurLevelIndex", saveData.CurLevelIndex, 1);
         if (saveData.CurLevelIndex > MaxLevelIndex) Refuse(*this, "CurLevelIndex", saveData.CurLevelIndex, MaxLevelIndex);
-        if (saveData.coinNum < 0) Refuse(*this, "coinNum", saveData.coinNum, 0);
-        if (saveData.coinNum > MaxCoinNum) Refuse(*this, "coinNum", saveData.coinNum, MaxCoinNum);
+        GameFrame::DataManagerHelper::CheckSavedCount(DataKey(), "coinNum", saveData.coinNum);
     }
     RefreshChallengeLevels();
 }
@@ -107,11 +109,12 @@ void ChallengeLevelManager::OnInit() {
         Refuse(*this, "curChallengeLevelIndex", levelData.curChallengeLevelIndex, 0);
     }
     if (levelData.dayOfYear < 0 || levelData.dayOfYear > 366) Refuse(*this, "dayOfYear", levelData.dayOfYear, 0);
-    // A full date yyyymmdd, or 0 for a record from before dates were kept.
-    const int date = levelData.lastDate;
-    const int month = date / 100 % 100, day = date % 100;
-    if (date != 0 && (date < 10101 || date > 99991231 || month < 1 || month > 12 || day < 1 || day > 31)) {
-        Refuse(*this, "lastDate", levelData.lastDate, 0);
+    // A full date yyyymmdd, or 0 for a record from before dates were kept. One the calendar does
+    // not have, before any launch or after today is counted from today: no new day's levels for it.
+    if (levelData.lastDate != 0 &&
+        !GameFrame::DataManagerHelper::CheckSavedDate(DataKey(), "lastDate", levelData.lastDate,
+                                                      ChallengeLevelControl::TodayDateKey())) {
+        levelData.lastDate = ChallengeLevelControl::TodayDateKey();
     }
 }
 
@@ -167,7 +170,13 @@ void SkinUIManager::OnInit() {
     data = record ? *record : SkinUIData{};
     const int cooldown = std::max(0, ConfigMgr::Instance().Setting().skinUI_adCD);
     if (data.curTimeDown < 0 || data.curTimeDown > cooldown) Refuse(*this, "curTimeDown", data.curTimeDown, 0);
-    if (data.lastTimestamp < 0) Refuse(*this, "lastTimestamp", data.lastTimestamp, 0);
+    // A time stamp before any launch or after now measures no cool-down time away: read as 0,
+    // the stamp of no time away.
+    const int64_t now = GameFrame::TimeHelper::ToTimestamp(engine::cs::DateTime::FromTicks(engine::Time::NowTicks()));
+    if (data.lastTimestamp != 0 &&
+        !GameFrame::DataManagerHelper::CheckSavedTime(DataKey(), "lastTimestamp", data.lastTimestamp, now)) {
+        data.lastTimestamp = 0;
+    }
     if (!std::isfinite(data.curSpecTimeDown) || data.curSpecTimeDown < 0 || data.curSpecTimeDown > cooldown) {
         Refuse(*this, "curSpecTimeDown", data.curSpecTimeDown, 0);
     }

@@ -11,7 +11,7 @@ class LevelManager : public GameFrame::DataManagerBase {
 public:
     // What play can reach: grants stop at MaxCoinNum and winning stops at MaxLevelIndex
     // (LevelControl); a save beyond either is read at the bound and kept aside.
-    static constexpr int MaxCoinNum = 999999999;
+    static constexpr int MaxCoinNum = static_cast<int>(GameFrame::DataManagerHelper::MaxSavedCount);
     static constexpr int MaxLevelIndex = 999999;
     LevelSaveData saveData;
     void OnInit() override;

@@ -156,7 +156,8 @@ bool EvaluateUI::BindNew(const OutletMap& outlets) {
     NewBtnFeedBack = GetComponen<engine::UI::Button>(outlets, "NewBtnTrue");
     NewBtnNotNow = GetComponen<engine::UI::Button>(outlets, "NewBtnNext");
     SetLabel(LabelOf(NewBtnCancel), GameFrameWorkLang::Get(std::string("EvaluateUI.False")));
-    SetLabel(LabelOf(NewBtnFeedBack), GameFrameWorkLang::Get(std::string("EvaluateUI.True")));
+    // The button opens the feedback page (it shows after a low rating): it says so, not "rate".
+    SetLabel(LabelOf(NewBtnFeedBack), GameFrameWorkLang::Get(std::string("EvaluateUI.FeedBack")));
     SetLabel(LabelOf(NewBtnNotNow), GameFrameWorkLang::Get(std::string("EvaluateUI.Ignore")));
     UIExtension::AddClick(NewBtnCancel, [this] { ClickCancel(); });
     UIExtension::AddClick(NewBtnNotNow, [this] { ClickNotNow(); });

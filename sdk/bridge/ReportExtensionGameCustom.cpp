@@ -57,7 +57,6 @@ void ReportExtensionGameCustom::OnInit() {
     p.instance = p.component.get();
     auto* panel = p.instance;
     p.logViewer->customPageListener = [panel](bool onPage) { panel->isUse = onPage; };
-    MsgDispatcher::AddEventListener("ExitGame", ExitHandler());
     const int font = static_cast<int>(p.logViewer->size.y);
     p.barStyle.border = {1, 1, 1, 1};
     p.barStyle.normalBackground = p.logViewer->toolbarBackground;
@@ -90,6 +89,10 @@ void ReportExtensionGameCustom::AddFunction(const std::string& functionName, eng
     OnInit();
     auto& datas = P().datas;
     if (!datas) return;
+    // A game's exit drops every listener of the bus, this one included, so each game that
+    // registers functions subscribes again; taking the old one off first keeps it single.
+    MsgDispatcher::RemoveEventListener("ExitGame", ExitHandler());
+    MsgDispatcher::AddEventListener("ExitGame", ExitHandler());
     // One entry per callback: a second registration of a callback renames the first.
     for (auto& d : *datas) {
         if (d.functionCallBack == functionCallBack) {

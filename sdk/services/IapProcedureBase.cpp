@@ -16,6 +16,9 @@
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "framework/kernel/lang/GameFrameWorkLang.h"
 #include "framework/kernel/log/CLog.h"
+#include "framework/resources/files/FileManager.h"
+#include "framework/resources/files/GamePath.h"
+#include "framework/resources/files/SaveGroup.h"
 #include "framework/ui/ConfirmTips.h"
 #include "sdk/bridge/AppUserManager.h"
 #include "sdk/bridge/SDKToolManager.h"
@@ -31,6 +34,37 @@ float Now() {
 
 std::string LedgerKey() {
     return std::string(IapProcedureBase::DeliveredOrdersKey) + AppSetting::MineGameName();
+}
+
+// The ledger's own file beside the player store: "" when there is no game or store folder.
+std::string LedgerFile() {
+    const std::string& game = AppSetting::MineGameName();
+    const std::string& folder = GamePath::Instance().UserDataPath();
+    if (game.empty() || folder.empty()) return {};
+    return folder + IapProcedureBase::DeliveredOrdersFilePrefix + game + ".txt";
+}
+
+// The ids of a ledger's text; `whole` is false when it is not a list of ids only (the ids in
+// it are still given).
+std::vector<std::string> LedgerIds(const std::string& text, bool& whole) {
+    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    std::vector<std::string> ids;
+    whole = parsed.is_array();
+    if (!whole) return ids;
+    for (const nlohmann::json& id : parsed) {
+        if (id.is_string() && !id.get<std::string>().empty()) {
+            ids.push_back(id.get<std::string>());
+        } else {
+            whole = false;
+        }
+    }
+    return ids;
+}
+
+void AddIds(std::vector<std::string>& into, const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) {
+        if (std::find(into.begin(), into.end(), id) == into.end()) into.push_back(id);
+    }
 }
 
 // Reads the packaged file a frame later, as a fetch of the packaged assets would answer.
@@ -60,11 +94,12 @@ IapProcedureBase::~IapProcedureBase() {
 }
 
 void IapProcedureBase::InitIap(bool useFrameworkWaitingUI_, bool useFrameworkUnfinishedTips_) {
-    if (!listening_) {
-        MsgDispatcher::AddEventListener("MineGameExitLogic",
-                                        MsgDispatcher::EventHandler(this, &IapProcedureBase::OnMineGameExitLogic));
-        listening_ = true;
-    }
+    // Every game entry subscribes again: a game's exit drops every listener of the bus. The old
+    // subscription (still there when a game initialises twice) is taken off first.
+    const MsgDispatcher::EventHandler onExit(this, &IapProcedureBase::OnMineGameExitLogic);
+    MsgDispatcher::RemoveEventListener("MineGameExitLogic", onExit);
+    MsgDispatcher::AddEventListener("MineGameExitLogic", onExit);
+    listening_ = true;
     isSupportPay = IapManager::IsSupportPayStatic();
     std::weak_ptr<bool> alive = alive_;
     UpdateManager::Instance()->StartCoroutine(LoadProductConfigs([this, alive](const std::optional<std::string>& b) {
@@ -320,8 +355,11 @@ void IapProcedureBase::OnPlatformPaySucceeded(const std::string& orderId) {
         return;
     }
     if (!IsOrderDelivered(orderId)) {
+        // What the order grants and the record of the order reach the disk in one group.
+        SaveGroup group;
         SendProduct(productID);
         SaveDelivery({orderId});
+        group.Commit();
         SDKToolManager::ShowToast(GameFrameWorkLang::Get(GameFrameWorkLangKey::IapBuySuc));
     } else {
         CLog::LogFrame("IAP:订单已发货,不再重复发货 orderId[" + orderId + "]");
@@ -403,12 +441,14 @@ void IapProcedureBase::OnPlatformOrders(bool isFix, const std::vector<PlatformOr
         delivered.push_back(order.orderId);
     }
     if (!ids.empty()) {
+        SaveGroup group;
         if (isFix) {
             SendFixOrdersProduct(ids);
         } else {
             SendFailedOrdersProduct(ids);
         }
         SaveDelivery(delivered);
+        group.Commit();
     }
     for (const PlatformOrder& order : orders) {
         // An order whose delivery found no product stays open for a later poll.
@@ -442,8 +482,10 @@ void IapProcedureBase::OnRestoreOrders(const std::vector<PlatformOrder>& orders)
         delivered.push_back(order.orderId);
     }
     if (ids.empty()) return;
+    SaveGroup group;
     SendRestoreOrdersProduct(ids);
     SaveDelivery(delivered);
+    group.Commit();
     SDKToolManager::ShowToast(GameFrameWorkLang::Get(GameFrameWorkLangKey::IapRestoreSuc));
 }
 
@@ -456,16 +498,28 @@ void IapProcedureBase::OnSubscriptionResult(const std::string& productID, const 
 // ---- delivered-order ledger ----
 
 std::vector<std::string> IapProcedureBase::LoadLedger() {
-    const std::string text = UserDataPrefs::GetString(LedgerKey(), "");
-    if (text.empty()) return {};
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     std::vector<std::string> ids;
-    if (!parsed.is_array()) {
-        CLog::Error("IAP:已发货订单记录损坏,按空记录处理");
-        return ids;
+    const std::string text = UserDataPrefs::GetString(LedgerKey(), "");
+    if (!text.empty()) {
+        bool whole = true;
+        ids = LedgerIds(text, whole);
+        if (!whole && ids.empty()) {
+            CLog::Error("IAP:已发货订单记录损坏,按空记录处理");
+        } else if (!whole) {
+            CLog::Error("IAP:the player store's delivered-order ledger holds entries that are not order ids; the ids in it are kept");
+        }
     }
-    for (const nlohmann::json& id : parsed) {
-        if (id.is_string()) ids.push_back(id.get<std::string>());
+    // The ledger's own file holds the same ids, so a player store kept aside (or a key lost
+    // from it) does not make delivered orders look new.
+    const std::string file = LedgerFile();
+    FileManager& files = FileManager::Instance();
+    if (file.empty() || !files.IsFileExists(file)) return ids;
+    bool whole = true;
+    AddIds(ids, LedgerIds(files.ReadFileText(file), whole));
+    if (!whole) {
+        std::optional<std::string> kept = files.KeepCorruptFile(file);
+        CLog::Error("IAP:delivered-order ledger file is damaged; it was moved to [" +
+                    (kept ? *kept : std::string("(could not be moved)")) + "] and the player store's copy is used");
     }
     return ids;
 }
@@ -481,9 +535,12 @@ void IapProcedureBase::SaveDelivery(const std::vector<std::string>& orderIds) {
     for (const std::string& id : orderIds) {
         if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
     }
-    // The ledger goes into the player store's own write, so the delivered items and the
-    // record of their orders reach the disk together, before the platform is told.
-    UserDataPrefs::SetString(LedgerKey(), nlohmann::json(ids).dump());
+    // The caller's save group takes the models, the store and the ledger's file in one journal,
+    // so the delivered items and the record of their orders reach the disk together, before
+    // the platform is told.
+    const std::string text = nlohmann::json(ids).dump();
+    UserDataPrefs::SetString(LedgerKey(), text);
+    if (const std::string file = LedgerFile(); !file.empty()) FileManager::Instance().SaveFile(file, text);
     if (DataManagerPool::Instance().Models()) DataManagerPool::Instance().SaveData();
     UserDataPrefs::OnSave();
 }

@@ -12,9 +12,12 @@
 //   iap.InitIap(true, true);
 //   iap.RequestBuyProduct(iap.GetCurrProductId("gem_pack_1"), "", false, false);
 //
-// Every paid order is delivered once: a ledger of delivered order ids, kept in the player store
-// per game, is checked by the success answer, both polls and restore; delivery is saved (models
-// and player store) and recorded before the order is confirmed to the platform.
+// Every paid order is delivered once: a ledger of delivered order ids, kept per game in the player
+// store and in a file of its own beside it (either copy alone suffices), is checked by the
+// success answer, both polls and restore; delivery is saved (models and player store) and
+// recorded before the order is confirmed to the platform. What an order grants and its ledger
+// entry are written as one save group (FileManager's journal), so a kill at any moment leaves
+// both on the disk or neither: the order is never lost nor given twice.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -34,6 +37,8 @@ public:
     static constexpr float PurchaseTimeoutSeconds = 30.0f;
     // Player-store key prefix of the delivered-order ledger; the game name follows.
     static constexpr const char* DeliveredOrdersKey = "GF_IapDeliveredOrders_";
+    // The ledger's own file in the player store's folder: "<prefix><game>.txt", the same ids.
+    static constexpr const char* DeliveredOrdersFilePrefix = "IapDeliveredOrders_";
 
     IapProcedureBase() = default;
     IapProcedureBase(const IapProcedureBase&) = delete;
@@ -123,7 +128,8 @@ private:
     void CheckPurchaseTimeout();
     void OnTimeoutWaitAgain();
     void OnTimeoutGiveUp();
-    // Saves the models and the player store, then adds the ids to the ledger (saved too).
+    // Adds the ids to the ledger (the player store's key and the ledger's file) and saves the
+    // models and the store; called inside a save group with the delivery.
     static void SaveDelivery(const std::vector<std::string>& orderIds);
     static std::vector<std::string> LoadLedger();
     // CanDeliverProduct, logging a refusal once per order (the polls report it again every second).

@@ -121,10 +121,10 @@ TEST_F(NativeLayerTest, StatefulCallsRememberWhatTheyWereGiven) {
     EXPECT_EQ(G.CallStatic<int32_t>("getAppChannelId"), 2);
     G.CallStatic("setAppChannelId", 5);
     EXPECT_EQ(G.CallStatic<int32_t>("getAppChannelId"), 5);
-    int first = G.CallStatic<int32_t>("playEffect", "a.ogg", false);
-    int second = G.CallStatic<int32_t>("playEffect", "a.ogg", false, 1.0f, 0.0f, 1.0f);
-    EXPECT_GT(first, 0);
-    EXPECT_NE(first, second);
+    // A sound the player does not have plays nothing and says so: the game then plays it itself
+    // (the sound player's own ids are in NativeSoundsTest).
+    EXPECT_EQ(G.CallStatic<int32_t>("playEffect", "a.ogg", false), 0);
+    EXPECT_EQ(G.CallStatic<int32_t>("playEffect", "a.ogg", false, 1.0f, 0.0f, 1.0f), 0);
 }
 
 TEST_F(NativeLayerTest, CallsAreRecordedWithTheirArguments) {

@@ -90,7 +90,7 @@ TEST_F(NativeStandInTest, APurchaseRunsItsOrderFlowWithOrderIdsUniqueToTheRun) {
     NativeLayer next(dataRoot().path() / "none.json");
     next.CallStatic("com.korvane.game.GameActHelper", "newOrderInfoByGameStatic",
                     "(Ljava/lang/String;Ljava/lang/String;)V", {engine::Box(std::string("p")), engine::Box(std::string(""))});
-    EXPECT_NE(next.Orders()[0].orderNo, first);
+    EXPECT_NE(next.Orders().back().orderNo, first);
 }
 
 TEST_F(NativeStandInTest, DaysSinceFirstLaunchFollowTheEngineClock) {

@@ -80,6 +80,8 @@ void AppPlay::SetUp() {
     PlayedHere() = true;
     // No display is needed: SDL draws the window into memory.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Nor speakers: SDL's dummy output takes the sound at the device's pace and plays it nowhere.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     data_ = std::make_unique<engine::testing::TempDir>();
     log_ = std::make_unique<engine::testing::LogCapture>();
     // The same seed for each run of a play, so a failure repeats.
@@ -119,11 +121,18 @@ void AppPlay::StartApp(const std::string& game) {
     options.screenHeight = height();
     options.dataDir = data_->str();
     options.game = game;
-    if (GetParam().english) {
-        // The stand-in native layer answers the device's language from this setting.
+    // The stand-in native layer answers the device's language (and the play's own answers) from
+    // this settings file.
+    std::map<std::string, std::string> settings = nativeSettings;
+    if (GetParam().english) settings["getSystemLanguage"] = "0";
+    if (!settings.empty()) {
         const std::filesystem::path persistent = std::filesystem::path(data_->str()) / "persistent";
         std::filesystem::create_directories(persistent);
-        std::ofstream(persistent / "NativeSettings.json") << R"({"getSystemLanguage": 0})";
+        std::string json = "{";
+        for (const auto& [method, answer] : settings) {
+            json += (json.size() > 1 ? ", \"" : "\"") + method + "\": " + answer;
+        }
+        std::ofstream(persistent / "NativeSettings.json") << json << "}";
     }
     app::AppLoop::FrameTimes times;
     if (GetParam().clock == FrameClock::Jittered) {
@@ -192,6 +201,29 @@ void AppPlay::PushMouse(unsigned type, const engine::Vector2& screenPoint) {
         e.button.y = y;
     }
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+void AppPlay::PushKey(unsigned type, int sdlKey) {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    SDL_Event e{};
+    e.type = type;
+    e.key.windowID = SDL_GetWindowID(window);
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = 0;
+    e.key.keysym.sym = sdlKey;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(sdlKey);
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+void AppPlay::PressKey(int sdlKey) {
+    PushKey(SDL_KEYDOWN, sdlKey);
+    const double up = played_ + kTapHold;
+    do {
+        if (!Frame()) return;
+    } while (played_ < up);
+    PushKey(SDL_KEYUP, sdlKey);
+    Frame();
 }
 
 void AppPlay::TapAt(const engine::Vector2& screenPoint) {

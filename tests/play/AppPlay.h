@@ -17,6 +17,7 @@
 // One app run per process (the games keep process-wide singletons): ctest runs each play on its
 // own; a second play in the same process is run again in a child process of its own.
 #include <functional>
+#include <map>
 #include <ostream>
 #include <memory>
 #include <random>
@@ -70,6 +71,9 @@ protected:
     // Starts the app as `./run.sh --window --game <game>` would (empty: the menu), in the data
     // folder of this play.
     void StartApp(const std::string& game);
+    // Answers of the stand-in native layer for this play's run (method name to its JSON answer,
+    // e.g. {"isShowEvaluate", "true"}), set before StartApp.
+    std::map<std::string, std::string> nativeSettings;
     // Runs one frame of the loop; false (failing the play) once the app stopped.
     bool Frame();
     // Runs frames until `done` holds, for at most `gameSeconds` of the game's time and
@@ -86,6 +90,10 @@ protected:
     bool Tap(const engine::Ref<engine::GameObject>& go);
     // Presses at `from`, moves to `to` over `steps` frames, holds a moment, releases.
     void Drag(const engine::Vector2& from, const engine::Vector2& to, int steps = 8);
+
+    // A key pressed and released on the window's keyboard (an SDL key code, e.g. SDLK_b): down,
+    // held for about a tenth of a second, up.
+    void PressKey(int sdlKey);
 
     // Where `go` is drawn: the centre of its rectangle in screen pixels (origin bottom left); for
     // a scene object outside the canvases, its position through the main camera.
@@ -130,6 +138,7 @@ protected:
 
 private:
     void PushMouse(unsigned type, const engine::Vector2& screenPoint);
+    void PushKey(unsigned type, int sdlKey);
     bool RunElsewhere();
 
     std::unique_ptr<engine::testing::TempDir> data_;

@@ -13,8 +13,10 @@
 #include "games/brov3d/board/BlockItem.h"
 #include "games/brov3d/board/Brov3D_GameUI.h"
 #include "games/brov3d/board/GameStateCtr.h"
+#include "games/brov3d/board/GameUIMgr.h"
 #include "games/brov3d/board/LevelMgr.h"
 #include "games/brov3d/board/TrayBox.h"
+#include "games/brov3d/game/ADCtr.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
 #include "games/brov3d/ui/Brov3D_StartUI.h"
 #include "games/brov3d/ui/Brov3D_Windows.h"
@@ -169,6 +171,9 @@ TEST_P(Brov3DPlay, ChapterOneFromTheStartButtonWithALossARevivalAndAProp) {
     for (const auto& block : order) ASSERT_NO_FATAL_FAILURE(TapTile(block));
     ASSERT_TRUE(RunUntil([] { return Window<Brov3D_PassUI>() != nullptr; }, 10)) << "no pass window";
     EXPECT_EQ(PlayerDataCtr::I().LevelId(), 4);
+    // The app follows its flow and reports for nobody: a whole session keeps no record of them.
+    EXPECT_EQ(GameUIMgr::listener, nullptr);
+    EXPECT_EQ(ADCtr::listener, nullptr);
     EXPECT_EQ(LogErrors(), "");
 }
 

@@ -4,7 +4,12 @@
 // bought from the car choice, and each window of the function bar opened and closed.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 #include <cstdio>
 #include <string>
 #include <tuple>
@@ -18,9 +23,17 @@
 #include "games/gearloft/economy/BoxControl.h"
 #include "games/gearloft/core/module/ModuleOpenControl.h"
 #include "games/gearloft/root/MineGameMain.h"
+#include "games/gearloft/core/config/ConfigMgr.h"
+#include "games/gearloft/economy/ItemsControl.h"
+#include "games/gearloft/ui/reward/PubRewardPopUI.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "native/NativeLayer.h"
 #include "games/gearloft/ui/guide/GuideUI.h"
 #include "games/gearloft/ui/MainSceneFunUI.h"
 #include "games/gearloft/meta/TaskSystemControl.h"
+#include "games/gearloft/meta/hint/HitPointControl.h"
+#include "engine/scene/Camera.h"
 #include "games/gearloft/meta/task/TaskManager.h"
 #include "games/gearloft/world/stall/Stall.h"
 #include "games/gearloft/world/stall/StallGroup.h"
@@ -119,10 +132,38 @@ protected:
         if (!RunUntil([&] { return !Stalls()->GetAddUpMoneyById(id).IsZero(); }, 30)) return false;
         const engine::BigInteger before = Gold();
         if (!Tap(StallAt(id))) return false;
+        ++collections_;
         return RunUntil([&] { return Gold() > before; }, 5);
     }
+    int collections_ = 0;
 
-    static constexpr double kLongest = 400;
+    // Stall 1 raised one level as a player does it with the gold at hand: short of the price, the
+    // level-up window goes by its back button and the stall's batches are collected; with the
+    // price, the bar's level-up button and a tap on the stall.
+    void LevelStallOne() {
+        if (Gold() < Stalls()->GetLevelUpPrice(1, 1)) {
+            if (Window("StallUpdateUI")) {
+                ASSERT_TRUE(Press("StallUpdateUI", "objUpdateArea/btnAutoUpdateBack"));
+                Closes("StallUpdateUI");
+                return;
+            }
+            ASSERT_TRUE(CollectFrom(1)) << "no batch to collect for the next level";
+            return;
+        }
+        if (!Window("StallUpdateUI")) {
+            auto bar = UI()->GetUI<UI::MainSceneFunUI>();
+            ASSERT_TRUE(bar && Tap(bar->btnLevelUp));
+            RunUntil([] { return Window("StallUpdateUI") != nullptr; }, 5);
+            RunSeconds(0.6f);
+            return;
+        }
+        const int32_t level = Stalls()->GetStallItemDataById(1)->level;
+        ASSERT_TRUE(Tap(StallAt(1)));
+        if (Stalls()->GetStallItemDataById(1)->level > level) ++levelUps_;
+    }
+    int levelUps_ = 0;
+
+    static constexpr double kLongest = 900;
     // The supply plane's steps start when the plane lands, whenever that is; the play waits
     // for it this long into the game.
     static constexpr double kPlaneWait = 240;
@@ -257,6 +298,92 @@ protected:
     bool harbourTouched_ = false;
     bool carShowHeld_ = false;
 
+    // The hint of template `dot` on the floor's element `element` (its part `drawn`, or the hint
+    // itself) while it is drawn on the screen.
+    static engine::Ref<engine::GameObject> HintOn(int nodeId, const std::string& dot, const std::string& drawn) {
+        auto go = Element(nodeId);
+        auto hint = go ? go->transform()->Find(dot) : engine::Ref<engine::Transform>();
+        auto part = hint ? (drawn.empty() ? hint : hint->Find(drawn)) : engine::Ref<engine::Transform>();
+        if (!part || !AppPlay::Shown(part->gameObject())) return {};
+        const engine::Vector2 at = WorldOnScreen(part->gameObject());
+        const bool onScreen = at.x >= 0 && at.y >= 0 && at.x <= static_cast<float>(engine::Screen::width()) &&
+                              at.y <= static_cast<float>(engine::Screen::height());
+        return onScreen ? part->gameObject() : engine::Ref<engine::GameObject>();
+    }
+    // The element of a scene hint node (its hint id 1, as the map model's entries attach theirs).
+    static engine::Ref<engine::GameObject> Element(int nodeId) {
+        const auto& buttons = HitPointControl::I().buttonDic;
+        auto found = buttons.find(std::to_string(nodeId) + "_1");
+        return found == buttons.end() ? engine::Ref<engine::GameObject>() : found->second;
+    }
+    // Where an object of the floor's world-space canvases is drawn, through the main camera.
+    static engine::Vector2 WorldOnScreen(const engine::Ref<engine::GameObject>& go) {
+        auto camera = engine::Camera::main();
+        if (!camera || !go) return engine::Vector2(-1, -1);
+        const engine::Vector3 at = camera->WorldToScreenPoint(go->transform()->position());
+        return engine::Vector2(at.x, at.y);
+    }
+    // The speech bubble the floor shows now, over the sales building, the car show or the
+    // relocation sign (nodes 20, 22, 23; one at a time, changed at random).
+    static engine::Ref<engine::GameObject> Bubble() {
+        for (int node : {20, 22, 23}) {
+            if (auto bubble = HintOn(node, "bubbleItem(Clone)", "bubbleBG")) return bubble;
+        }
+        return {};
+    }
+    // Whether the drawn frame shows the dot's red within a few pixels of a screen point (origin
+    // bottom left).
+    bool RedDrawnNear(const engine::Vector2& at) {
+        const auto frame = DrawnFrame();
+        for (int dy = -6; dy <= 6; ++dy) {
+            for (int dx = -6; dx <= 6; ++dx) {
+                const uint32_t p = frame.At(static_cast<int>(at.x) + dx, frame.height - 1 - static_cast<int>(at.y) + dy);
+                const int r = static_cast<int>(p >> 24), g = static_cast<int>((p >> 16) & 0xFF), b = static_cast<int>((p >> 8) & 0xFF);
+                if (r > 180 && g < 120 && b < 120) return true;
+            }
+        }
+        return false;
+    }
+    // Where the floor's hint elements are and what they hold, for a failed look.
+    static std::string Describe() {
+        std::string out;
+        for (int node : {20, 21, 22, 23}) {
+            auto go = Element(node);
+            out += std::to_string(node) + ":";
+            if (!go) {
+                out += "none ";
+                continue;
+            }
+            const engine::Vector2 at = WorldOnScreen(go);
+            out += (go->activeInHierarchy() ? "on@" : "off@") + std::to_string(static_cast<int>(at.x)) + "," +
+                   std::to_string(static_cast<int>(at.y)) + "[";
+            for (int i = 0; i < go->transform()->childCount(); ++i) {
+                auto child = go->transform()->GetChild(i)->gameObject();
+                out += child->name() + (child->activeInHierarchy() ? "+" : "-") + " ";
+            }
+            out += "] ";
+        }
+        return out;
+    }
+    // With the floor's entries open, a speech bubble over one of them and the harbour's red dot
+    // are drawn. The dot shows while the harbour cools down after its run, closed, with the
+    // stalls holding at least a second's income: from each check of the stalls' money (about
+    // once a second) to the function bar's next tick.
+    void ExpectFloorHints() {
+        engine::Ref<engine::GameObject> bubble, dot;
+        bool drawn = false;
+        ASSERT_TRUE(RunUntil([&] {
+            bubble = Bubble();
+            dot = HintOn(21, "hintPointScene(Clone)", "");
+            drawn = bubble && dot && RedDrawnNear(WorldOnScreen(dot));
+            return drawn;
+        }, 60)) << (!bubble ? "no speech bubble" : !dot ? "no harbour dot" : "the dot is not drawn red where it sits") << "; "
+                << Describe();
+        auto text = bubble->GetComponentInChildren<engine::UI::Text>();
+        ASSERT_TRUE(text);
+        EXPECT_FALSE(text->text().empty()) << "the bubble says nothing";
+    }
+
     // Where the step's guide points.
     static engine::Ref<engine::GameObject> Target(const std::shared_ptr<GuideData>& step) {
         const auto arrows = step->ArrowId();
@@ -294,6 +421,8 @@ protected:
     // Plays the running step as its guide asks, by taps, until it is over.
     void PlayStep(const std::shared_ptr<GuideData>& step) {
         const int sid = step->SID;
+        const int collectionsBefore = collections_;
+        const int levelUpsBefore = levelUps_;
         SCOPED_TRACE("guide step " + std::to_string(sid));
         ASSERT_TRUE(RunUntil([&] {
             auto guide = UI()->GetUI<UI::GuideUI>();
@@ -314,12 +443,22 @@ protected:
                     if (Window("SelectAutoTypeUI")) {
                         ASSERT_NO_FATAL_FAILURE(ChooseFirstCar());
                     } else {
+                        const bool first = Gold().IsZero() && collections_ == 0;
                         ASSERT_TRUE(CollectFrom(1)) << "no batch to collect";
+                        // Car 101 makes "10" a batch at quality 1 (x1) and level 1: 10 coins.
+                        if (first) {
+                            EXPECT_EQ(Gold(), engine::BigInteger(1000)) << "the first batch's gold";
+                            firstBatch_ = Gold();
+                        }
                     }
                     break;
                 case EGuideOver::Event:
                     if (step->overArgs1 == GuideConst::OverEvent::HarborOpenExit) {
                         ASSERT_NO_FATAL_FAILURE(HarbourRun());
+                        break;
+                    }
+                    if (step->overArgs1 == GuideConst::OverEvent::CarLvTo5) {
+                        ASSERT_NO_FATAL_FAILURE(LevelStallOne());
                         break;
                     }
                     [[fallthrough]];
@@ -353,7 +492,19 @@ protected:
             RunSeconds(0.3f);
         }
         ASSERT_NE(State(sid), EGuideState::Runing) << "the step never ended";
+        // A goal of gold or of levels is reached by playing, not passed with what the first tap
+        // brought: 50 coins are five batches of car 101; stall 1 from level 2 to 5 costs 175 more.
+        if (step->OverType() == static_cast<int32_t>(EGuideOver::GainMoney)) {
+            EXPECT_GE(collections_ - collectionsBefore, 5) << "step " << sid << " passed at once";
+        }
+        if (step->OverType() == static_cast<int32_t>(EGuideOver::Event) && step->overArgs1 == GuideConst::OverEvent::CarLvTo5) {
+            EXPECT_GE(collections_ - collectionsBefore, 2) << "step " << sid << " passed with the gold at hand";
+            EXPECT_GE(levelUps_ - levelUpsBefore, 2) << "step " << sid;
+        }
+        std::printf("play: step %d over at %.1f s after %d collections, gold %s\n", sid, playedSeconds(),
+                    collections_ - collectionsBefore, Gold().ToString().c_str());
     }
+    engine::BigInteger firstBatch_;
 };
 
 TEST_P(GearloftPlay, TheTutorialByItsGuideTheFirstCarAndTheFunctionBarsWindows) {
@@ -383,6 +534,7 @@ TEST_P(GearloftPlay, TheTutorialByItsGuideTheFirstCarAndTheFunctionBarsWindows) 
         states += std::to_string(sid) + ":" + std::to_string(static_cast<int>(step->state)) + " ";
     }
     EXPECT_TRUE(TutorialOver() || OnlyThePlaneLeft()) << "the tutorial stopped at " << playedSeconds() << " s: " << states;
+    EXPECT_EQ(firstBatch_, engine::BigInteger(1000)) << "no first batch of 10 coins";
     EXPECT_GE(Working(), 2) << "no seat bought";
 
     // What the last steps left over the floor (a reward, a window) is taken first.
@@ -393,6 +545,8 @@ TEST_P(GearloftPlay, TheTutorialByItsGuideTheFirstCarAndTheFunctionBarsWindows) 
         if (!left) break;
         ASSERT_NO_FATAL_FAILURE(Grow());
     }
+
+    ASSERT_NO_FATAL_FAILURE(ExpectFloorHints());
 
     // Each window of the function bar opened by its button and closed by its own back button.
     auto bar = UI()->GetUI<UI::MainSceneFunUI>();
@@ -420,6 +574,200 @@ TEST_P(GearloftPlay, TheTutorialByItsGuideTheFirstCarAndTheFunctionBarsWindows) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GearloftPlay, ::testing::ValuesIn(AllRuns()), RunName);
+
+// A player who has played the lesson before (the design-mode switch off: the tutorial counts as
+// done): the first stall bought, its batches collected, the window's focus lost and regained.
+class GearloftAwayPlay : public GearloftPlay {
+protected:
+    void SetUp() override {
+        nativeSettings["getDesignModeStatic"] = "1";
+        GearloftPlay::SetUp();
+    }
+    // The window's focus as the window system reports it.
+    void Focus(bool gained) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+        e.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&e);
+        Frame();
+    }
+    // Time away with nothing run: the wall clock moves on between two frames.
+    static void ClockOn(int64_t seconds) {
+        engine::Time::SetWallClock(engine::Time::NowTicks() + seconds * engine::Time::TicksPerSecond);
+    }
+    // The seconds of every offline computation logged since `from` lines.
+    std::vector<double> OfflineTimes(size_t from) {
+        std::vector<double> times;
+        const auto& lines = log().lines();
+        for (size_t i = from; i < lines.size(); ++i) {
+            const auto at = lines[i].text.find("OffLineTime:");
+            if (at != std::string::npos) times.push_back(std::atof(lines[i].text.c_str() + at + 12));
+        }
+        return times;
+    }
+    void CollectUntil(const engine::BigInteger& gold) {
+        for (int i = 0; i < 300 && Gold() < gold; ++i) {
+            for (int id = 1; id <= 2; ++id) {
+                auto record = Stalls()->GetStallItemDataById(id);
+                if (record && record->stallState == StallState::Selected && !Stalls()->GetAddUpMoneyById(id).IsZero()) {
+                    ASSERT_TRUE(Tap(StallAt(id)));
+                }
+            }
+            RunSeconds(0.5f);
+        }
+        ASSERT_GE(Gold(), gold);
+    }
+};
+
+TEST_P(GearloftAwayPlay, OfflineEarningsPayOnlyTheTimeTheGameDidNotRun) {
+    ASSERT_NO_FATAL_FAILURE(StartToFloor());
+    ASSERT_TRUE(TutorialOver());
+    ASSERT_TRUE(Tap(StallAt(1)));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstCar());
+    ASSERT_TRUE(CollectFrom(1));
+
+    // Ten minutes away with no automatic stall: nothing is earned, and the absence is over.
+    Focus(false);
+    ClockOn(600);
+    size_t mark = log().lines().size();
+    Focus(true);
+    RunSeconds(1.0f);
+    const auto empty = OfflineTimes(mark);
+    ASSERT_EQ(empty.size(), 1u) << "the absence was not measured";
+    EXPECT_NEAR(empty[0], 600, 3);
+    EXPECT_FALSE(Window("OfflineEarnUI"));
+
+    // Playing on: the second stall, then the research that makes stall 1 produce by itself.
+    ASSERT_NO_FATAL_FAILURE(CollectUntil(MapControl::I().mapData()->stallUnLockPrice[1]));
+    ASSERT_TRUE(Tap(StallAt(2)));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstCar());
+    ASSERT_TRUE(RunUntil([] { return Open(Module::ModuleOpenConst::invest); }, 10)) << "no investments with two stalls";
+    ASSERT_NO_FATAL_FAILURE(CollectUntil(engine::BigInteger(10000)));
+    auto bar = UI()->GetUI<UI::MainSceneFunUI>();
+    ASSERT_TRUE(bar && Tap(bar->btnInvest));
+    ASSERT_TRUE(Press("InvestUI", "objInvestArea/scvMoneyInvestProject/contentInvestProject/InvestProjectItem(Clone)/objInvestProject/btnInvestProject"));
+    ASSERT_TRUE(RunUntil([] { return Stalls()->GetStallItemDataById(1)->collectState == StallCollectionStatu::Loop; }, 5))
+        << "the research left stall 1 by hand";
+    ASSERT_TRUE(Press("InvestUI", "objInvestArea/btnInvestBack"));
+    ASSERT_TRUE(Closes("InvestUI"));
+    const double playedFrom = playedSeconds();
+    RunSeconds(20.0f);
+
+    // A minute away now offers that minute, not the time played since the empty absence.
+    Focus(false);
+    ClockOn(60);
+    mark = log().lines().size();
+    Focus(true);
+    RunSeconds(1.0f);
+    const auto away = OfflineTimes(mark);
+    ASSERT_EQ(away.size(), 1u) << "no offline earnings for a minute away";
+    EXPECT_NEAR(away[0], 60, 3) << "played " << playedSeconds() - playedFrom << " s since the empty absence";
+
+    // The window without focus keeps running the game (stall 1 produces on the floor): its
+    // return pays nothing more.
+    Focus(false);
+    mark = log().lines().size();
+    RunSeconds(40.0f);
+    Focus(true);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(OfflineTimes(mark).empty()) << "frames that ran were paid again as time away";
+    EXPECT_FALSE(Window("OfflineEarnUI"));
+    EXPECT_EQ(LogErrors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GearloftAwayPlay, ::testing::ValuesIn(AllRuns()), RunName);
+
+// Gift bags paid in the store while the game was not there to take them: the store's list of
+// unfinished orders hands both over in one frame.
+class GearloftGiftPlay : public GearloftAwayPlay {
+protected:
+    static void StoreHandsOver(const std::vector<std::pair<std::string, std::string>>& orders) {
+        std::string list = "[";
+        for (const auto& [orderNo, product] : orders) {
+            if (list.size() > 1) list += ",";
+            list += R"({"orderNo":")" + orderNo + R"(","prodId":"com.korvane.playbox.)" + product +
+                    R"(","platStatus":"1","clientStatus":"0"})";
+        }
+        native::NativeLayer::Send("getFailedOrdersByPlatCallback", list + "]");
+    }
+    // The item ids the reward popup on show lists.
+    static std::vector<int32_t> ShownRewards() {
+        std::vector<int32_t> ids;
+        auto popup = AppPlay::Window<UI::MainMenu::PubRewardPopUI>();
+        if (popup && popup->rewardItems) {
+            for (const auto& reward : *popup->rewardItems) ids.push_back(reward.itemId);
+        }
+        return ids;
+    }
+    // The gift bag's rewards as its item row lists them (reward ids) turned into item ids.
+    static std::vector<int32_t> Rewards(int32_t bag) {
+        std::vector<int32_t> ids;
+        auto row = ItemsControl::I().GetItem(bag);
+        if (!row) return ids;
+        std::string text = row->param2;
+        for (size_t start = 0; start <= text.size();) {
+            size_t end = text.find(';', start);
+            if (end == std::string::npos) end = text.size();
+            const int32_t id = std::atoi(text.substr(start, end - start).c_str());
+            auto reward = ConfigMgr::Instance().dicReward.find(id);
+            if (reward != ConfigMgr::Instance().dicReward.end() && reward->second) ids.push_back(reward->second->itemId);
+            start = end + 1;
+        }
+        return ids;
+    }
+    void Claim() {
+        RunSeconds(0.5f);
+        for (int i = 0; i < 10 && Window("PubRewardPopUI"); ++i) {
+            ASSERT_TRUE(Press("PubRewardPopUI", "btnAirborneSupply"));
+            RunSeconds(0.5f);
+        }
+        ASSERT_TRUE(Closes("PubRewardPopUI")) << "the reward stayed";
+    }
+};
+
+TEST_P(GearloftGiftPlay, TwoGiftBagsHandedOverInOneFrameAreEachShown) {
+    ASSERT_NO_FATAL_FAILURE(StartToFloor());
+    RunSeconds(2.0f);
+    const auto first = Rewards(10002), second = Rewards(10003);
+    ASSERT_FALSE(first.empty());
+    ASSERT_NE(first, second);
+    StoreHandsOver({{"GIFT-1", "gl_gift_1"}, {"GIFT-2", "gl_gift_2"}});
+    ASSERT_TRUE(RunUntil([] { return Window("PubRewardPopUI") != nullptr; }, 10)) << "no reward shown";
+    EXPECT_EQ(ShownRewards(), first);
+    ASSERT_NO_FATAL_FAILURE(Claim());
+    ASSERT_TRUE(RunUntil([] { return Window("PubRewardPopUI") != nullptr; }, 10)) << "the second bag's rewards never came";
+    EXPECT_EQ(ShownRewards(), second);
+    ASSERT_NO_FATAL_FAILURE(Claim());
+    RunSeconds(2.0f);
+    EXPECT_FALSE(Window("PubRewardPopUI")) << "a reward came a third time";
+    // Each delivery is reported as a plain counter event (count 0).
+    int reports = 0;
+    for (const auto& line : log().lines()) {
+        if (line.text.find("label[ Day0_Gift_Purchase_") == std::string::npos || line.text.find("上报") == std::string::npos) continue;
+        ++reports;
+        EXPECT_NE(line.text.find("count[0]"), std::string::npos) << line.text;
+    }
+    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(LogErrors(), "");
+}
+
+TEST_P(GearloftGiftPlay, RewardsWaitingAtTheGamesExitAreNotShownInTheNextVisit) {
+    ASSERT_NO_FATAL_FAILURE(StartToFloor());
+    RunSeconds(2.0f);
+    StoreHandsOver({{"GIFT-1", "gl_gift_1"}, {"GIFT-2", "gl_gift_2"}});
+    ASSERT_TRUE(RunUntil([] { return Window("PubRewardPopUI") != nullptr; }, 10)) << "no reward shown";
+    ASSERT_FALSE(UI::MainMenu::PubRewardPopUI::bufferList().empty()) << "the second bag does not wait";
+    // Both bags are granted; the player goes back to the menu (the phone's back: the game's own
+    // way to the menu) before the second is shown.
+    GameFrame::GameFrameEntry::BackToGameGameMenu();
+    ASSERT_TRUE(RunUntil([] { return Shown(Find("UICanvas/GameMenu/Games/DwPuzzleSingle")); }, 60, 8000)) << "the menu never came";
+    RunSeconds(1.0f);
+    // What waited was granted in the game just left: nothing of it is left for a next visit.
+    EXPECT_TRUE(UI::MainMenu::PubRewardPopUI::bufferList().empty()) << "the rewards outlived the game";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GearloftGiftPlay, ::testing::ValuesIn(AllRuns()), RunName);
 
 // The title and the floor with the tutorial's first step as a new player sees them on each
 // device, shot for the README.

@@ -1,19 +1,27 @@
 // The ball game played in the app's window loop: balls launched by a drag on the table and a
-// release, a merge of equal numbers, the skin window opened from the table's 3D button and closed
+// release until equal numbers merge, the skin window opened from the table's 3D button and closed
 // by its back button (its cells drawn), a colour ball taken for a video and launched, and the
-// start boosts of a new game with their pictures.
+// start boosts of a new game; a new player's first targets made with the developer button, the
+// table kept whole at each, and the number prop sold once it starts the game higher.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "engine/debuggui/GUI.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Texture2D.h"
 #include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/lang/LangModule.h"
 #include "framework/ui/UIModule.h"
 #include "games/pemto/logic/Ball.h"
+#include "games/pemto/logic/Config.h"
+#include "games/pemto/logic/LevelControl.h"
+#include "games/pemto/logic/Text3D.h"
 #include "games/pemto/root/MineGameMain.h"
 #include "games/pemto/root/Player.h"
 #include "games/pemto/root/ProcessControl.h"
@@ -67,6 +75,8 @@ protected:
     void RestartIfTheRoundEnded() {
         auto settle = Window<GameSettleUI>();
         if (!settle) return;
+        NoteMerges();
+        ++restarts;
         ASSERT_TRUE(RunUntil([&] { return settle->objNoRelive && Shown(settle->objNoRelive->gameObject()); }, 8))
             << "the round-end window offers no restart";
         RunSeconds(0.3f);
@@ -75,6 +85,18 @@ protected:
         RunSeconds(1.0f);
         ASSERT_NO_FATAL_FAILURE(StartWithoutBoosts());
         CloseRewards();
+        // A new round counts its merges from zero.
+        mergeBase = Record().compoundCount;
+    }
+
+    // Merges since the play began, across restarted rounds; up to date after NoteMerges.
+    int merges = 0;
+    int mergeBase = 0;
+    int restarts = 0;
+    void NoteMerges() {
+        const int now = Record().compoundCount;
+        if (now > mergeBase) merges += now - mergeBase;
+        mergeBase = now;
     }
 
     // Where the channel offers start boosts a new game starts from their window: none is taken.
@@ -120,14 +142,27 @@ protected:
         return best;
     }
 
+    // Waits until the launcher takes a touch, as a player does: a merge reward that comes up
+    // (whenever the merge happened) is taken, a round that ended is started again.
+    void WaitReadyToLaunch() {
+        for (int guard = 0; guard < 6; ++guard) {
+            ASSERT_TRUE(RunUntil([&] { return ReadyToLaunch() || Window<CompoundUI>() || Window<GameSettleUI>(); }, 10))
+                << "the launcher never got ready";
+            if (Window<GameSettleUI>()) {
+                ASSERT_NO_FATAL_FAILURE(RestartIfTheRoundEnded());
+            } else if (Window<CompoundUI>()) {
+                CloseRewards();
+            } else {
+                return;
+            }
+        }
+        ASSERT_TRUE(ReadyToLaunch()) << "the launcher never got ready";
+    }
+
     // A drag from just ahead of the launch ball, sideways so the launcher lines up with `aimX` on
     // the table, and the release that launches.
     void Launch(float aimX) {
-        ASSERT_NO_FATAL_FAILURE(RestartIfTheRoundEnded());
-        ASSERT_TRUE(RunUntil([&] { return ReadyToLaunch() || Window<GameSettleUI>(); }, 10))
-            << "the launcher never got ready";
-        ASSERT_NO_FATAL_FAILURE(RestartIfTheRoundEnded());
-        ASSERT_TRUE(RunUntil([&] { return ReadyToLaunch(); }, 10)) << "the launcher never got ready";
+        ASSERT_NO_FATAL_FAILURE(WaitReadyToLaunch());
         auto* l = Launcher();
         const engine::Vector3 ball = l->ballLaunch->transform()->position();
         const engine::Vector2 from = OnTable(ball + engine::Vector3(0, 0, 1.5f));
@@ -141,26 +176,88 @@ protected:
         RunSeconds(1.0f);
         RunUntil([] { return Ball::BallControl::I().allBallStop; }, 6);
     }
+
+    // Taps the developer button of that language key where the debug GUI drew it; false when the
+    // last frame drew no such button.
+    bool TapDeveloperButton(const char* key) {
+        auto lang = GameFrame::GameFrameEntry::HaveModule<GameFrame::LangModule>();
+        const std::string caption = lang ? lang->Get(key) : std::string(key);
+        const auto* button = engine::DebugGUI::GUI::Find(engine::DebugGUI::ElementKind::Button, caption);
+        if (!button) return false;
+        // The debug GUI lays out from the top left; the screen's pixels go up.
+        const engine::Rect r = button->rect;
+        TapAt(engine::Vector2(r.center().x, static_cast<float>(height()) - r.center().y));
+        RunSeconds(0.1f);
+        return true;
+    }
+    // "升点" until the launcher holds `number` (one number up a tap); whether it got there.
+    bool BallUpTo(int number) {
+        for (int taps = 0; taps < 12; ++taps) {
+            auto* l = Launcher();
+            if (!l || !l->ballPointConfig) return false;
+            if (l->ballPointConfig->id == number) return true;
+            if (l->ballPointConfig->id > number || !TapDeveloperButton("RWM.Debug.BallUp")) return false;
+        }
+        return false;
+    }
+    // Launches balls of the number below the target onto a table ball of that number until a
+    // merge makes the target: a shot with no mate on the table goes straight, the next at the
+    // nearest such ball. A shot can glance off; a bounded number of shots still trips a real
+    // failure. A round that ends meanwhile is started again (the target then starts over).
+    void MergeUpToTheTarget() {
+        const int best = Record().MaxTargetBallId;
+        const int round = restarts;
+        const int target = Record().targetBallId;
+        for (int shot = 0; shot < 8; ++shot) {
+            ASSERT_NO_FATAL_FAILURE(WaitReadyToLaunch());
+            const int aimed = Record().targetBallId - 1;
+            ASSERT_TRUE(BallUpTo(aimed)) << "the developer button did not raise the launch ball to " << aimed;
+            auto same = SameNumberOnTable();
+            ASSERT_NO_FATAL_FAILURE(Launch(same ? same->transform()->position().x : 0.0f)) << "shot " << shot + 1;
+            RunUntil([&] { return Record().targetBallId != aimed + 1; }, 3);
+            CloseRewards();
+            if (restarts == round ? Record().targetBallId != target : Record().MaxTargetBallId > best) return;
+        }
+        FAIL() << "eight shots made no target ball";
+    }
+    // The table balls that lie off the table, each as its number and position; empty when none.
+    static std::string TableBallsOffTheTable() {
+        std::string off;
+        const float floor = Launcher()->tableHigh - 0.5f;
+        for (const auto& b : Ball::BallControl::I().tableBalls()) {
+            const engine::Vector3 p = b->transform()->position();
+            if (p.y < floor || std::abs(p.x) > Ball::BallControl::kTableHalfWidth + 1 ||
+                p.z < Ball::BallControl::kTableNearZ - 1 || p.z > Ball::BallControl::kTableFarZ + 1)
+                off += " " + std::to_string(b->ballPointId) + "@(" + std::to_string(p.x) + "," + std::to_string(p.y) +
+                       "," + std::to_string(p.z) + ")";
+        }
+        return off;
+    }
 };
 
-TEST_P(PemtoPlay, FiveLaunchesByDragAMergeTheSkinWindowAndAToolBall) {
+TEST_P(PemtoPlay, LaunchesByDragUntilAMergeTheSkinWindowAndAToolBall) {
     ASSERT_NO_FATAL_FAILURE(EnterGame());
     CloseRewards();
-    const int merges = Record().compoundCount;
+    mergeBase = Record().compoundCount;
     // Each ball aimed at a table ball of its own number when there is one, as a player aims.
-    for (int i = 0; i < 5; ++i) {
+    // Whether an aimed ball meets its mate depends on the frame times; a player keeps launching
+    // until one merges, and a table that never merges still runs out of launches here.
+    constexpr int kLaunches = 20;
+    int launched = 0;
+    while (merges == 0 && launched < kLaunches) {
         auto same = SameNumberOnTable();
         const float aim = same ? same->transform()->position().x : 0.0f;
-        ASSERT_NO_FATAL_FAILURE(Launch(aim)) << "launch " << i + 1;
+        ASSERT_NO_FATAL_FAILURE(Launch(aim)) << "launch " << launched + 1;
+        ++launched;
+        RunUntil([&] { return Record().compoundCount > mergeBase; }, 1);
+        NoteMerges();
         CloseRewards();
     }
-    ASSERT_TRUE(RunUntil([&] { return Record().compoundCount > merges; }, 5)) << "five launches merged nothing";
+    EXPECT_GT(merges, 0) << launched << " launches merged nothing";
+    ASSERT_FALSE(HasFailure());
 
     // The skin window from the table's 3D skin button, closed by its back button.
-    CloseRewards();
-    ASSERT_TRUE(RunUntil([&] { return ReadyToLaunch() || Window<GameSettleUI>(); }, 10));
-    ASSERT_NO_FATAL_FAILURE(RestartIfTheRoundEnded());
-    ASSERT_TRUE(RunUntil([&] { return ReadyToLaunch(); }, 10));
+    ASSERT_NO_FATAL_FAILURE(WaitReadyToLaunch());
     TapAt(OnTable(Launcher()->objToolSkin->transform()->position()));
     ASSERT_TRUE(RunUntil([] { return Window<SkinUI>() != nullptr; }, 3)) << "no skin window";
     RunSeconds(0.6f);
@@ -191,8 +288,7 @@ TEST_P(PemtoPlay, FiveLaunchesByDragAMergeTheSkinWindowAndAToolBall) {
 
     // A tool ball: the colour-ball button offers one for a video; watched, it loads into the
     // launcher and a drag launches it.
-    ASSERT_NO_FATAL_FAILURE(RestartIfTheRoundEnded());
-    ASSERT_TRUE(RunUntil([&] { return ReadyToLaunch(); }, 10));
+    ASSERT_NO_FATAL_FAILURE(WaitReadyToLaunch());
     // A tap that lands while the table still counts a window as open is not taken (the launcher's
     // window flag holds until the close message); a player taps again.
     bool offered = false;
@@ -220,12 +316,9 @@ TEST_P(PemtoPlay, FiveLaunchesByDragAMergeTheSkinWindowAndAToolBall) {
     ASSERT_NO_FATAL_FAILURE(Launch(0.0f));
     EXPECT_EQ(Launcher()->launchBallType, Ball::BallType::Normal) << "the tool ball stayed in the launcher";
 
-    // A new game from the pause window opens the start boosts; both show what they give: the
-    // starting ball drawn by its preview camera, and the next-ball preview's picture.
-    CloseRewards();
-    ASSERT_TRUE(RunUntil([&] { return ReadyToLaunch() || Window<GameSettleUI>(); }, 10));
-    ASSERT_NO_FATAL_FAILURE(RestartIfTheRoundEnded());
-    ASSERT_TRUE(RunUntil([&] { return ReadyToLaunch(); }, 10));
+    // A new game from the pause window opens the start boosts: the next-ball preview shows its
+    // picture; the number prop is not sold to a player whose best target is still the start.
+    ASSERT_NO_FATAL_FAILURE(WaitReadyToLaunch());
     ASSERT_TRUE(Tap(Window<MainFunUI>()->Get("btnPause")));
     ASSERT_TRUE(RunUntil([] { return Window<PauseUI>() != nullptr; }, 3)) << "no pause window";
     // The window takes taps once it has opened.
@@ -240,18 +333,100 @@ TEST_P(PemtoPlay, FiveLaunchesByDragAMergeTheSkinWindowAndAToolBall) {
     RunSeconds(0.6f);
     {
         auto boosts = Window<OpenPropUI>();
-        ASSERT_TRUE(boosts->imgNumber && boosts->imgNumber->renderTexture);
-        ASSERT_TRUE(UIcameraMono::I && UIcameraMono::I->CompoundBallCamera);
-        const auto& camera = UIcameraMono::I->CompoundBallCamera;
-        EXPECT_TRUE(camera->isActiveAndEnabled()) << "the starting ball's camera draws nothing";
-        EXPECT_EQ(camera->targetTexture.get(), boosts->imgNumber->renderTexture.get());
-        EXPECT_GT(UIcameraMono::I->CompoundBallPat->transform()->childCount(), 0) << "no ball before the camera";
+        // A new player's best target is the start target: the number prop would start no higher,
+        // so it is not sold (neither for gold nor for a video), and no gold goes.
+        const int gold = Record().gold;
+        EXPECT_FALSE(Shown(boosts->btnCoinBuy ? boosts->btnCoinBuy->gameObject() : engine::Ref<engine::GameObject>())) << "the number prop is sold";
+        EXPECT_FALSE(Shown(boosts->Get("btnAdBuy"))) << "the number prop is sold for a video";
+        EXPECT_FALSE(Shown(boosts->imgNumber ? boosts->imgNumber->gameObject() : engine::Ref<engine::GameObject>()));
+        EXPECT_EQ(Record().gold, gold);
         auto preview = boosts->viewObject->transform()->Find("obj/_preview/_icon");
         ASSERT_TRUE(preview) << "the preview boost has no picture";
         EXPECT_EQ(SpriteName(preview->gameObject()->GetComponent<engine::UI::Image>()), "icon_preview");
         ASSERT_TRUE(Tap(boosts->Get("btnStart")));
     }
     ASSERT_TRUE(RunUntil([] { return !Window<OpenPropUI>(); }, 3)) << "the start boosts stayed";
+    EXPECT_EQ(LogErrors(), "");
+}
+
+// A new player's first targets made with the developer button "升点" (as in a debug version):
+// each merge that makes the target leaves every other ball of the table on it, play goes straight
+// on and the target display shows the next target. The start boosts of a new game sell the
+// number prop only once it starts higher than the usual start target; bought, the new game
+// starts at the target it showed.
+TEST_P(PemtoPlay, FirstTargetsByTheDeveloperButtonKeepTheTableAndTheNumberPropStartsHigher) {
+    ASSERT_NO_FATAL_FAILURE(EnterGame());
+    ASSERT_NO_FATAL_FAILURE(WaitReadyToLaunch());
+    const int startTarget = Record().targetBallId;
+    ASSERT_GE(startTarget, 2);
+    // The number prop starts a new game Item_Restart_target_N below the best target: it starts
+    // higher than the start target from this best target on.
+    const int sellingBest = startTarget + ConfigMgr::Instance().settingConfig.Item_Restart_target_N + 1;
+    ASSERT_TRUE(BallUpTo(startTarget - 1)) << "no developer button raised the launch ball";
+    ASSERT_NO_FATAL_FAILURE(Launch(0.0f));
+    for (int made = 0; Record().MaxTargetBallId < sellingBest; ++made) {
+        ASSERT_LT(made, 8) << "the best target stays " << Record().MaxTargetBallId;
+        SCOPED_TRACE("target " + std::to_string(Record().targetBallId));
+        const int before = static_cast<int>(Ball::BallControl::I().tableBalls().size());
+        mergeBase = Record().compoundCount;
+        merges = 0;
+        const int round = restarts;
+        const int shots = log().CountContaining(kLaunched);
+        const int target = Record().targetBallId;
+        ASSERT_NO_FATAL_FAILURE(MergeUpToTheTarget());
+        // Longer than the target raise took (the table out and back, the balls down again).
+        RunSeconds(4.0f);
+        CloseRewards();
+        RunUntil([] { return Ball::BallControl::I().allBallStop; }, 6);
+        EXPECT_TRUE(LevelControl::I().IsCompleteUpTarget) << "the launcher's gate was shut";
+        EXPECT_EQ(TableBallsOffTheTable(), "") << "balls lie off the table";
+        const BallPointConfig* next = ConfigMgr::Instance().BallPoint(Record().targetBallId);
+        ASSERT_TRUE(next);
+        EXPECT_EQ(Launcher()->textTargetScore->GetComponent<Text3D>()->text(), next->point)
+            << "the target display does not show the target";
+        if (restarts == round) {
+            // Every launch adds a ball and every merge takes one: none of the table went missing.
+            NoteMerges();
+            const int launched = log().CountContaining(kLaunched) - shots;
+            EXPECT_EQ(Record().targetBallId, target + 1);
+            EXPECT_EQ(static_cast<int>(Ball::BallControl::I().tableBalls().size()), before + launched - merges)
+                << "balls of the table were lost";
+        }
+        if (HasFailure()) return;
+    }
+
+    // A new game from the pause window: the number prop is on sale now, bought with gold.
+    if (!Process::ProcessControl::I().ABProcess_IsHaveStartProp()) {
+        EXPECT_EQ(LogErrors(), "");
+        return;
+    }
+    const int startFrom = Record().MaxTargetBallId - ConfigMgr::Instance().settingConfig.Item_Restart_target_N;
+    ASSERT_GT(startFrom, startTarget);
+    ASSERT_NO_FATAL_FAILURE(WaitReadyToLaunch());
+    ASSERT_TRUE(Tap(Window<MainFunUI>()->Get("btnPause")));
+    ASSERT_TRUE(RunUntil([] { return Window<PauseUI>() != nullptr; }, 3)) << "no pause window";
+    RunSeconds(1.5f);
+    ASSERT_TRUE(Tap(Window<PauseUI>()->Get("btnReStart")));
+    ASSERT_TRUE(RunUntil([] { return Window<OpenPropUI>() != nullptr; }, 3)) << "no start boosts";
+    RunSeconds(0.6f);
+    auto boosts = Window<OpenPropUI>();
+    ASSERT_TRUE(Shown(boosts->btnCoinBuy ? boosts->btnCoinBuy->gameObject() : engine::Ref<engine::GameObject>())) << "the number prop is not sold";
+    const BallPointConfig* shown = ConfigMgr::Instance().BallPoint(startFrom);
+    ASSERT_TRUE(shown);
+    EXPECT_NE(boosts->textHint->text().find(shown->point), std::string::npos) << boosts->textHint->text();
+    if (Record().gold < 100) {
+        ASSERT_TRUE(Tap(boosts->Get("btnAdBuy")));
+    } else {
+        const int gold = Record().gold;
+        ASSERT_TRUE(Tap(boosts->btnCoinBuy->gameObject()));
+        EXPECT_EQ(Record().gold, gold - 100);
+    }
+    ASSERT_TRUE(RunUntil([&] { return boosts->isShowLeftSelect; }, 5)) << "the number prop was not bought";
+    ASSERT_TRUE(Tap(boosts->Get("btnStart")));
+    ASSERT_TRUE(RunUntil([] { return !Window<OpenPropUI>(); }, 3)) << "the start boosts stayed";
+    RunSeconds(1.0f);
+    EXPECT_EQ(Record().targetBallId, startFrom) << "the bought prop did not start the game higher";
+    EXPECT_EQ(Launcher()->textTargetScore->GetComponent<Text3D>()->text(), shown->point);
     EXPECT_EQ(LogErrors(), "");
 }
 

@@ -45,8 +45,9 @@ def extend(t, L):
                     effectImgName=f"map_fx_{i}", sceneEffects=[2002])
     t["RebuildConfig"] = [mp(1, 1, 10000, "0", "0", 0), mp(2, 1, 20000, "1000000", "10", 1), mp(3, 1, 40000, "100000000", "100", 2),
                           mp(4, 1, 80000, "10000000000", "1000", 3), mp(5, 1, 160000, "1000000000000", "10000", 4),
+                          # A legend map adds its rate in whole multiples (integer division by 10000).
                           mp(6, 2, 20000, "0", "0", 0, diamond=300, hours=2, product="gl_map"),
-                          mp(7, 2, 15000, "0", "0", 0, diamond=500, hours=4)]
+                          mp(7, 2, 20000, "0", "0", 0, diamond=500, hours=4)]
     rows = {r["id"]: r for r in t["EffectConfig"]}
     for i, (res, secs, _) in EFFECTS.items():
         rows[i] = dict(id=i, type=0, res=res, duration=secs)
@@ -71,7 +72,9 @@ def extend(t, L):
 
 def settings(s):
     s.update(CarMoveOutTime=10000, StallLevelUpT1=0.5, StallLevelUpT2=0.1, StallCollectMinT=0.5, stalllevelUP1=1, stalllevelUP2=10,
-             stalllevelUP3=25, stalllevelUPMax=-1, portT=30, portT2=600, portN1=25000)
+             stalllevelUP3=25, stalllevelUPMax=-1, portT=30, portT2=600,
+             # The harbour window shows its boost as a whole multiple (integer division by 10000).
+             portN1=20000)
 
 
 # ---- views ----
@@ -292,6 +295,18 @@ ENTRIES = [("Stell", -1.95, 4.4, "#42A5F5", "GuideArrowTarget3D", 10), ("CarShow
            ("Port", 1.95, 4.4, "#26A69A", "GuideArrowTarget3D", 13),
            ("Removal", -1.95, -3.6, "#FFA726", "GuideArrowRebuildTarget3D", 15)]
 ENTRY_DEPTH = 35.0
+# The element of each entry that its scene hint (a bubble, the harbour's dot) sits on: the UI node
+# the hint tables name, a small world-space canvas over the entry.
+ENTRY_HINTS = {"Stell": "btnSell", "CarShow": "btnCarShow", "Port": "btnPort", "Removal": "btnRemoval"}
+
+
+def entry_hint(name):
+    """A world-space canvas one unit per 100 pixels, 1.8 by 1.0 over its entry, that attaches its
+    hint point (id 1) to itself."""
+    return {"name": ENTRY_HINTS[name],
+            "rect": {"sizeDelta": [180, 100], "localPosition": [0.0, 0.0, -0.5], "scale": [0.01, 0.01, 1]},
+            "components": [{"type": "Canvas", "fields": {"renderMode": "WorldSpace", "overrideSorting": True, "sortingOrder": 5}},
+                           {"type": "Proj_Gearloft.ModleHint", "fields": {"Canvas": "."}}]}
 
 
 # World effects: id -> (prefab under Prefabs/Effect/Scene/, colour, seconds).
@@ -317,7 +332,7 @@ def scene_entries():
         if arrow:
             comps.append({"type": "Proj_Gearloft." + arrow, "fields": {"id": arrow_id}})
         where = {"localPosition": [x, y, ENTRY_DEPTH]}
-        out.append({"name": name, "rect": where, "components": comps})
+        out.append({"name": name, "rect": where, "components": comps, "children": [entry_hint(name)]})
         out.append({"name": name + "Bg", "rect": where, "active": False,
                     "components": [{"type": "SpriteRenderer", "fields": {"color": "#757575", "sortingOrder": 3}}]})
     return out

@@ -69,4 +69,10 @@ bool MsgDispatcher::HasEventListener(const std::string& key) { return Handlers()
 
 void MsgDispatcher::ClearEvent() { Handlers().clear(); }
 
+std::map<std::string, size_t> MsgDispatcher::ListenerCounts() {
+    std::map<std::string, size_t> counts;
+    for (const auto& [key, list] : Handlers()) counts.emplace(key, list->size());
+    return counts;
+}
+
 }  // namespace GameFrame

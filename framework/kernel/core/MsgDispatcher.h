@@ -8,6 +8,7 @@
 //
 // Handlers are equal when they bind the same method on the same object. Changes made while a
 // send runs affect only later sends. A handler that throws ends that send; the error is logged.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ public:
     static bool HasEventListener(const std::string& key);
     // Drops every listener of every key.
     static void ClearEvent();
+    // How many handlers each key has, by key; for tools and tests that look for piled-up listeners.
+    static std::map<std::string, size_t> ListenerCounts();
 
 private:
     using HandlerList = std::vector<EventHandler>;

@@ -1,10 +1,13 @@
 #include "framework/kernel/data/DataManagerHelper.h"
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <span>
 
 #include "engine/core/StaticState.h"
 
+#include "engine/cs/DateTime.h"
 #include "engine/cs/Strings.h"
 #include "framework/kernel/core/AppSetting.h"
 #include "framework/kernel/core/GameConst.h"
@@ -182,14 +185,82 @@ void DataManagerHelper::ResetForTests() {
     ReadCounts().clear();
 }
 
+namespace {
+
+// One error line for a saved value out of range, which also says the file is kept aside; the
+// file is marked as MarkUncleanLocalData does.
+void RefuseSavedValue(const std::string& dataKey, std::string_view field, const std::string& what) {
+    const std::string path = DataManagerHelper::LocalDataPath(dataKey);
+    if (!path.empty()) UncleanFiles()[path] = std::string("holds ") + std::string(field) + " out of range";
+    CLog::Error(std::string("读取本地文件发生异常：") + dataKey + ".txt " + std::string(field) + " " + what +
+                "; the file is kept aside before it is next saved");
+}
+
+}  // namespace
+
 bool DataManagerHelper::CheckSavedTime(const std::string& dataKey, std::string_view field, int64_t saved,
                                        int64_t now) {
     if (saved >= EarliestSavedTime && saved - ClockSetBackSlack <= now) return true;
-    CLog::Error(std::string("读取本地文件发生异常：") + dataKey + ".txt " + std::string(field) + " " +
-                std::to_string(saved) + " is out of range (" + (saved > now ? "after now" : "before the app's first launch") +
-                "), counted from now");
-    MarkUncleanLocalData(dataKey, std::string("holds ") + std::string(field) + " out of range");
+    RefuseSavedValue(dataKey, field,
+                     std::to_string(saved) + " is out of range (" +
+                         (saved > now ? "after now" : "before the app's first launch") + "), counted from now");
     return false;
+}
+
+bool DataManagerHelper::CheckSavedDay(const std::string& dataKey, std::string_view field, int64_t saved, int64_t today,
+                                      int64_t earliest) {
+    if (saved >= earliest && saved <= today + 1) return true;
+    RefuseSavedValue(dataKey, field,
+                     std::to_string(saved) + " is out of range (" +
+                         (saved > today ? "after today" : "before the app's first launch") + "), counted from today");
+    return false;
+}
+
+std::optional<int64_t> DataManagerHelper::DayOfDate(int64_t yyyyMMdd) {
+    if (yyyyMMdd < 10101 || yyyyMMdd > 99991231) return std::nullopt;
+    const int year = static_cast<int>(yyyyMMdd / 10000);
+    const int month = static_cast<int>(yyyyMMdd / 100 % 100);
+    const int day = static_cast<int>(yyyyMMdd % 100);
+    if (month < 1 || month > 12 || day < 1 || day > engine::cs::DateTime::DaysInMonth(year, month)) return std::nullopt;
+    return engine::cs::DateTime::FromParts(year, month, day).Ticks() / engine::cs::DateTime::TicksPerDay;
+}
+
+bool DataManagerHelper::CheckSavedDate(const std::string& dataKey, std::string_view field, int64_t saved,
+                                       int64_t today) {
+    const std::optional<int64_t> day = DayOfDate(saved);
+    const std::optional<int64_t> now = DayOfDate(today);
+    if (day && now && *day >= EarliestSavedDay && *day <= *now + 1) return true;
+    RefuseSavedValue(dataKey, field,
+                     std::to_string(saved) + " is out of range (" +
+                         (!day ? "no date of the calendar"
+                               : now && *day > *now ? "after today" : "before the app's first launch") +
+                         "), counted from today");
+    return false;
+}
+
+bool DataManagerHelper::CheckSavedCount(const std::string& dataKey, std::string_view field, int64_t& value,
+                                        int64_t most) {
+    if (value >= 0 && value <= most) return true;
+    const int64_t kept = value < 0 ? 0 : most;
+    RefuseSavedValue(dataKey, field,
+                     std::to_string(value) + " is out of range (0.." + std::to_string(most) + "), read as " +
+                         std::to_string(kept));
+    value = kept;
+    return false;
+}
+
+bool DataManagerHelper::CheckSavedCount(const std::string& dataKey, std::string_view field, int32_t& value,
+                                        int64_t most) {
+    int64_t wide = value;
+    const bool kept = CheckSavedCount(dataKey, field, wide, std::min<int64_t>(most, INT32_MAX));
+    value = static_cast<int32_t>(wide);
+    return kept;
+}
+
+int64_t DataManagerHelper::AddSavedCount(int64_t current, int64_t add) {
+    const int64_t from = std::clamp<int64_t>(current, 0, MaxSavedCount);
+    const int64_t by = std::clamp<int64_t>(add, -MaxSavedCount, MaxSavedCount);
+    return std::clamp<int64_t>(from + by, 0, MaxSavedCount);
 }
 
 void DataManagerHelper::KeepCorruptLocalData(const std::string& dataKey, std::string_view why) {

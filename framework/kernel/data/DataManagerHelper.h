@@ -57,6 +57,34 @@ public:
     // slack of a clock set back); otherwise it is logged by model and field, the file is marked
     // unclean, and the caller counts from now.
     static bool CheckSavedTime(const std::string& dataKey, std::string_view field, int64_t saved, int64_t now);
+
+    // Day numbers count whole days since 0001-01-01 of the local date (DateTime ticks divided by
+    // ticks per day); this is 2020-01-01, the first day a save can name.
+    static constexpr int64_t EarliestSavedDay = 737424;
+    // The twin of CheckSavedTime for a day number: true when `saved` lies between `earliest`
+    // (EarliestSavedDay, or 0 for a day counted from the first launch) and `today` plus one day
+    // of a clock set back; otherwise logged, the file marked unclean, and the caller counts from
+    // today, so a day ahead or damaged pays no new day.
+    static bool CheckSavedDay(const std::string& dataKey, std::string_view field, int64_t saved, int64_t today,
+                              int64_t earliest = EarliestSavedDay);
+    // CheckSavedDay for a date saved as yyyyMMdd: a date the calendar does not have (month 13,
+    // 31 February) is out of range too. `today` is a yyyyMMdd date as well.
+    static bool CheckSavedDate(const std::string& dataKey, std::string_view field, int64_t saved, int64_t today);
+    // The day number of a yyyyMMdd date, or nullopt when the calendar has no such date.
+    static std::optional<int64_t> DayOfDate(int64_t yyyyMMdd);
+
+    // The most a saved amount of a currency (coins, gold, diamonds) or a counter may hold, in
+    // every game: more than play can earn, and far from any integer's end, so adding to it never
+    // wraps. Grants stop here, so a save above it (or below 0) was damaged.
+    static constexpr int64_t MaxSavedCount = 999'999'999;
+    // True when `value` lies in 0..most; otherwise it is logged by model and field, clamped into
+    // that range and the file marked unclean (its copy is kept aside at the next save).
+    static bool CheckSavedCount(const std::string& dataKey, std::string_view field, int64_t& value,
+                                int64_t most = MaxSavedCount);
+    static bool CheckSavedCount(const std::string& dataKey, std::string_view field, int32_t& value,
+                                int64_t most = MaxSavedCount);
+    // `current + add` kept within 0..MaxSavedCount: the one bound of a grant or a spending.
+    static int64_t AddSavedCount(int64_t current, int64_t add);
 };
 
 }  // namespace GameFrame

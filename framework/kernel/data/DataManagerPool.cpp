@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "framework/kernel/core/AppSetting.h"
+#include "framework/resources/files/FileManager.h"
 
 namespace GameFrame {
 
@@ -53,6 +54,8 @@ void DataManagerPool::ForEachModel(const char* what, const F& action) {
 }
 
 void DataManagerPool::OnInit() {
+    // Saves a kill interrupted are finished before any model reads its file.
+    FileManager::Instance().CompleteInterruptedSaves();
     models_.emplace();
     const std::string& game = AppSetting::MineGameName();
     for (const Declaration& declaration : Declarations()) {

@@ -120,6 +120,8 @@ void UserDataPrefs::OnInit() {
     store.loaded = true;
     store.table = std::make_unique<Table>();
     GamePath::SetLoginUserIdSource([] { return GetString(UserDataKey::LoginUserID); });
+    // Saves a kill interrupted are finished before the store and the models read them.
+    FileManager::Instance().CompleteInterruptedSaves();
     LoadUserData();
 }
 

@@ -322,6 +322,17 @@ std::shared_ptr<LoopTimer> TimeModule::FindLoopTimer(int32_t id) const {
 }
 
 void TimeModule::RemoveLoopTimer(int32_t id, LoopTimer::Callback onRemoved) {
+    // A timer made this frame is still staged. Queuing its id would not do: the pass applies
+    // removals before it merges, finds nothing, and the timer would then run for ever.
+    const auto staged = std::find_if(addedLoopTimers_.begin(), addedLoopTimers_.end(),
+                                     [id](const std::shared_ptr<LoopTimer>& timer) { return timer->id == id; });
+    if (staged != addedLoopTimers_.end()) {
+        const std::shared_ptr<LoopTimer> timer = *staged;
+        addedLoopTimers_.erase(staged);
+        timer->Destroy();
+        if (onRemoved) onRemoved(static_cast<int32_t>(timer->passTime));
+        return;
+    }
     removedLoopTimers_.push_back(id);
     if (!onRemoved) return;
     if (std::shared_ptr<LoopTimer> timer = FindLoopTimer(id)) onRemoved(static_cast<int32_t>(timer->passTime));
@@ -426,7 +437,19 @@ int32_t TimeModule::AddVorixEveryMinuteTimer(bool useTimeScale, engine::Action<>
     return id;
 }
 
-void TimeModule::RemoveVorixTimer(int32_t id) { removedVorixIds_.push_back(id); }
+void TimeModule::RemoveVorixTimer(int32_t id) {
+    // A timer made this frame (and its companion of the same id) is still staged; the pass
+    // applies removals before it merges, so the staged copy is taken out here.
+    const auto unstage = [id](std::vector<std::shared_ptr<TimerItem>>& staged) {
+        const auto before = staged.size();
+        std::erase_if(staged, [id](const std::shared_ptr<TimerItem>& item) { return item->id == id; });
+        return staged.size() != before;
+    };
+    bool wasStaged = unstage(addedVorixTimers_);
+    wasStaged = unstage(addedVorixSecondTimers_) || wasStaged;
+    wasStaged = unstage(addedVorixMinuteTimers_) || wasStaged;
+    if (!wasStaged) removedVorixIds_.push_back(id);
+}
 
 void TimeModule::RemoveVorixTimerEntries(int32_t id) {
     vorixTimers_.erase(id);

@@ -91,7 +91,8 @@ public:
     int32_t AddLoopTimer(int32_t stepSeconds, LoopTimer::Callback callBack, bool startNow, bool useTimeScale);
     int32_t AddLoopTimer(int32_t stepSeconds, bool useGamePause, LoopTimer::Callback callBack, bool startNow,
                          bool useTimeScale);
-    // Queued for the next loop pass; onRemoved gets the unfinished step's whole seconds.
+    // Queued for the next loop pass; onRemoved gets the unfinished step's whole seconds. A timer
+    // made this frame (not yet joined) is taken out at once.
     void RemoveLoopTimer(int32_t id, LoopTimer::Callback onRemoved = {});
     void PauseLoopTimer(int32_t id);
     void PlayLoopTimer(int32_t id);
@@ -105,7 +106,7 @@ public:
                           engine::Action<float> onTick = {}, engine::Action<> onSecond = {});
     int32_t AddVorixEverySecondTimer(bool useTimeScale, engine::Action<> callBack);
     int32_t AddVorixEveryMinuteTimer(bool useTimeScale, engine::Action<> callBack);
-    // Takes effect at the next engine-time pass, before timers staged since the last one join.
+    // Takes effect at the next engine-time pass; a timer made this frame is taken out at once.
     void RemoveVorixTimer(int32_t id);
 
     // The "GamePause" handler: true (focus lost) flushes the loop timers' partial steps.

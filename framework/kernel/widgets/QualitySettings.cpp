@@ -1,18 +1,20 @@
-#include "engine/core/StaticState.h"
 #include "framework/kernel/widgets/QualitySettings.h"
 
 #include <algorithm>
 
+#include "engine/scene/QualitySettings.h"
+
 namespace GameFrame {
 
-void QualitySettings::SetQualityLevel(int level, bool /*applyExpensiveChanges*/) {
-    level_ = std::clamp(level, 0, LevelCount - 1);
+int QualitySettings::GetQualityLevel() { return engine::QualitySettings::GetQualityLevel(); }
+
+void QualitySettings::SetQualityLevel(int level, bool applyExpensiveChanges) {
+    engine::QualitySettings::SetQualityLevel(std::clamp(level, 0, LevelCount - 1), applyExpensiveChanges);
 }
 
 void QualitySettings::DecreaseLevel(bool applyExpensiveChanges) {
-    if (level_ > 0) SetQualityLevel(level_ - 1, applyExpensiveChanges);
+    const int level = GetQualityLevel();
+    if (level > 0) SetQualityLevel(level - 1, applyExpensiveChanges);
 }
 
 }  // namespace GameFrame
-
-ENGINE_RESET_WITH_ENGINE(GameFrame::QualitySettings::ResetForTests)

@@ -8,3 +8,5 @@ namespace GameFrame {
 void ReleaseVerSwitch::Start() { gameObject()->SetActive(!GlobalData::IsReleaseVersion()); }
 
 }  // namespace GameFrame
+
+REFLECT_DEFINE(::GameFrame::ReleaseVerSwitch)

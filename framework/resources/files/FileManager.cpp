@@ -14,6 +14,8 @@
 #include "framework/kernel/core/GameConst.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/resources/files/FilePathHelper.h"
+#include "framework/resources/files/GamePath.h"
+#include "framework/resources/files/SaveJournal.h"
 #include "framework/resources/files/StringTools.h"
 #include "framework/resources/files/XXTEAHelper.h"
 
@@ -96,6 +98,11 @@ void LowerAll(std::vector<std::string>& exts) {
     for (std::string& ext : exts) ext = engine::cs::ToLower(ext);
 }
 
+FileManager::DiskStepObserver& Observer() {
+    static FileManager::DiskStepObserver observer;
+    return observer;
+}
+
 bool Contains(const std::vector<std::string>& exts, const std::string& ext) {
     for (const std::string& each : exts) {
         if (each == ext) return true;
@@ -127,7 +134,7 @@ bool FileManager::SaveFileByEncrypt(const std::string& path, std::string_view te
 
 std::optional<std::string> FileManager::ReadFilByEncrypt(const std::string& path) {
     if (!IsFileExists(path)) return std::string();
-    std::optional<std::vector<uint8_t>> bytes = engine::File::ReadAllBytes(path);
+    std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path);
     if (!bytes) {
         CLog::Error(std::string("FileManager.ReadFilByEncrypt: cannot read [") + std::string(path) + "]");
         return std::nullopt;
@@ -154,8 +161,7 @@ bool FileManager::EncryptAssetBundle(const std::string& path) {
 }
 
 bool FileManager::SaveFile(const std::string& path, std::string_view text, bool /*utf8*/) {
-    CheckFileSavePath(path);
-    return engine::File::WriteAllText(path, text);
+    return WriteWhole(path, AsBytes(text));
 }
 
 std::vector<uint8_t> FileManager::EncodeText(std::string_view text, TextEncoding encoding) {
@@ -223,8 +229,117 @@ bool FileManager::SaveFileByCode(const std::string& path, std::string_view text,
 }
 
 bool FileManager::SaveBytes(const std::string& path, std::span<const uint8_t> bytes) {
+    return WriteWhole(path, bytes);
+}
+
+bool FileManager::WriteWhole(const std::string& path, std::span<const uint8_t> bytes) {
+    if (groupDepth_ > 0 && GamePath::Instance().IsInsideRoot(path)) {
+        for (auto& entry : held_) {
+            if (entry.first == path) {
+                entry.second.assign(bytes.begin(), bytes.end());
+                return true;
+            }
+        }
+        held_.emplace_back(path, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        return true;
+    }
     CheckFileSavePath(path);
+    Stepped(path);
     return engine::File::WriteAllBytes(path, bytes);
+}
+
+const std::vector<uint8_t>* FileManager::Held(const std::string& path) const {
+    for (const auto& entry : held_) {
+        if (entry.first == path) return &entry.second;
+    }
+    return nullptr;
+}
+
+void FileManager::Stepped(const std::string& path) {
+    // A copy: the observer may replace itself.
+    if (DiskStepObserver observer = Observer()) observer(path);
+}
+
+void FileManager::SetDiskStepObserver(DiskStepObserver observer) {
+    Observer() = std::move(observer);
+}
+
+std::string FileManager::SaveJournalPath() {
+    return GamePath::Instance().RootPath() + SaveJournal::FileName;
+}
+
+void FileManager::BeginSaveGroup() {
+    ++groupDepth_;
+}
+
+bool FileManager::CommitSaveGroup() {
+    if (groupDepth_ == 0) {
+        CLog::Error("FileManager.CommitSaveGroup: no save group is open");
+        return false;
+    }
+    if (--groupDepth_ > 0) return true;
+    const SaveJournal::Entries entries = std::move(held_);
+    held_.clear();
+    if (entries.empty()) return true;
+    const std::string journal = SaveJournalPath();
+    CheckFileSavePath(journal);
+    // Once the journal is on the disk the group is saved: a kill from here on is completed at
+    // the next start.
+    const std::string encoded = SaveJournal::Encode(GamePath::Instance().RootPath(), entries);
+    Stepped(journal);
+    const bool journaled = engine::File::WriteAllText(journal, encoded);
+    if (!journaled) {
+        CLog::Error("FileManager.CommitSaveGroup: the save journal could not be written; the " +
+                    std::to_string(entries.size()) + " saves are written one by one");
+    }
+    bool written = true;
+    for (const auto& [path, bytes] : entries) {
+        CheckFileSavePath(path);
+        Stepped(path);
+        written = engine::File::WriteAllBytes(path, bytes) && written;
+    }
+    if (!journaled) return false;
+    if (!written) {
+        // Kept: the next start writes the files that failed.
+        CLog::Error("FileManager.CommitSaveGroup: a save of the group could not be written; the journal is kept");
+        return false;
+    }
+    Stepped(journal);
+    engine::File::Delete(journal);
+    return true;
+}
+
+void FileManager::CompleteInterruptedSaves() {
+    if (groupDepth_ > 0) return;
+    const std::string journal = SaveJournalPath();
+    if (!engine::File::Exists(journal)) return;
+    const std::optional<std::vector<uint8_t>> bytes = engine::File::ReadAllBytes(journal);
+    const std::optional<SaveJournal::Entries> entries =
+        bytes ? SaveJournal::Decode(GamePath::Instance().RootPath(),
+                                    std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
+              : std::nullopt;
+    if (!entries) {
+        std::optional<std::string> kept = KeepCorruptFile(journal);
+        CLog::Error(std::string("FileManager: the save journal ") + SaveJournal::FileName +
+                    " is damaged; it was moved to [" + (kept ? *kept : std::string("(could not be moved)")) +
+                    "] and its saves are not written");
+        return;
+    }
+    bool written = true;
+    for (const auto& [path, content] : *entries) {
+        CheckFileSavePath(path);
+        Stepped(path);
+        written = engine::File::WriteAllBytes(path, content) && written;
+    }
+    if (!written) {
+        CLog::Error(std::string("FileManager: a save of the interrupted group in ") + SaveJournal::FileName +
+                    " could not be written; the journal is kept for the next start");
+        return;
+    }
+    Stepped(journal);
+    engine::File::Delete(journal);
+    CLog::Warning("FileManager: the app stopped while saving; the " + std::to_string(entries->size()) +
+                  " saves of that moment were completed from " + SaveJournal::FileName);
 }
 
 bool FileManager::SaveAllLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -242,12 +357,14 @@ bool FileManager::SaveLine(const std::string& path, std::string_view text) {
 }
 
 std::string FileManager::ReadFileText(const std::string& path, bool /*utf8*/) {
+    if (const std::vector<uint8_t>* held = Held(path)) return StripBom(std::string(held->begin(), held->end()));
     if (!IsFileExists(path)) return {};
     std::optional<std::string> text = engine::File::ReadAllText(path);
     return text ? StripBom(std::move(*text)) : std::string();
 }
 
 std::optional<std::vector<uint8_t>> FileManager::ReadFileBytes(const std::string& path) {
+    if (const std::vector<uint8_t>* held = Held(path)) return *held;
     if (!IsFileExists(path)) return std::nullopt;
     return engine::File::ReadAllBytes(path);
 }
@@ -275,7 +392,7 @@ std::optional<std::vector<std::string>> FileManager::ReadAllLines(const std::str
 }
 
 bool FileManager::IsFileExists(const std::string& path) {
-    return engine::File::Exists(path);
+    return Held(path) != nullptr || engine::File::Exists(path);
 }
 
 bool FileManager::IsDirectoryExists(const std::string& path) {
@@ -290,7 +407,10 @@ int64_t FileManager::GetFileSize(const std::string& path) {
 }
 
 void FileManager::DelFile(const std::string& path) {
-    if (IsFileExists(path)) engine::File::Delete(path);
+    std::erase_if(held_, [&](const auto& entry) { return entry.first == path; });
+    if (!engine::File::Exists(path)) return;
+    Stepped(path);
+    engine::File::Delete(path);
 }
 
 void FileManager::DelFolder(const std::string& path) {
@@ -358,7 +478,19 @@ void FileManager::CheckFileSavePath(const std::string& path) {
     if (cut == std::string::npos) return;
     const std::string dir = path.substr(0, cut);
     if (dir.empty()) return;
-    if (IsFileExists(dir)) engine::File::Delete(dir);
+    // A file standing where a folder of the path belongs (the folder itself or one above it)
+    // is not ours to delete: it may be a player's save put in the wrong place. It is kept aside.
+    for (fs::path folder = dir; !folder.empty() && !IsDirectoryExists(folder.string());
+         folder = folder.parent_path()) {
+        const std::string standing = folder.string();
+        if (engine::File::Exists(standing)) {
+            std::optional<std::string> kept = KeepCorruptFile(standing);
+            CLog::Error(std::string("FileManager.CheckFileSavePath: a file stands where the folder [") + standing +
+                        "] belongs; it was moved to [" + (kept ? *kept : std::string("(could not be moved)")) +
+                        "] and the folder is made");
+        }
+        if (folder == folder.parent_path()) break;
+    }
     CheckDirection(dir);
 }
 
@@ -451,13 +583,14 @@ std::optional<std::vector<std::string>> FileManager::GetAllFilesExceptList(const
 }
 
 std::optional<std::string> FileManager::KeepCorruptFile(const std::string& path) {
-    if (!IsFileExists(path)) return std::nullopt;
+    if (!engine::File::Exists(path)) return std::nullopt;
     const engine::cs::DateTime now = engine::cs::DateTime::FromTicks(engine::Time::NowTicks());
     const std::string stem = path + ".corrupt-" + now.ToString("yyyyMMdd-HHmmss");
     std::string target = stem;
     for (int n = 1; engine::File::Exists(target) || engine::File::DirectoryExists(target); ++n) {
         target = stem + "-" + std::to_string(n);
     }
+    Stepped(path);
     if (!engine::File::Move(path, target)) {
         CLog::Error(std::string("FileManager.KeepCorruptFile: could not move [") + std::string(path) +
                     "] aside");

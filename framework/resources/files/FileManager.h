@@ -9,10 +9,12 @@
 // file, so a crash leaves the old file or the new one. File-system errors are logged through
 // CLog.Error and answered with a neutral result (false, "", nullopt, an empty list).
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace GameFrame {
@@ -69,7 +71,8 @@ public:
     void DeletDir(const std::string& path);
     // True when the folder (holding only empty folders) was removed.
     bool RemoveEmptyDirectory(const std::string& path);
-    // Makes the folder of a file path, deleting a file that stands where the folder belongs.
+    // Makes the folder of a file path. A file that stands where that folder (or one above it)
+    // belongs is kept aside as KeepCorruptFile does, with a logged error, never deleted.
     void CheckFileSavePath(const std::string& path);
     void CheckDirection(const std::string& path);
 
@@ -96,8 +99,37 @@ public:
     // clock) so that it is never overwritten; the new path, or nullopt when it could not be moved.
     std::optional<std::string> KeepCorruptFile(const std::string& path);
 
+    // Saves that reach the disk together. From BeginSaveGroup on, the whole-file saves of files
+    // under the save root (SaveFile, SaveBytes, the encrypted saves) are held, and this class's
+    // reads see them; CommitSaveGroup writes them through one journal (SaveJournal), so that
+    // after a kill at any moment the next start (CompleteInterruptedSaves) finds every one of
+    // them on the disk or none. Groups nest: the outermost commit writes. False (logged) when
+    // the journal could not be written: the saves are then written one by one, as without a group.
+    void BeginSaveGroup();
+    bool CommitSaveGroup();
+    bool InSaveGroup() const { return groupDepth_ > 0; }
+    // Writes the files of a journal an earlier run left behind, then removes it; a journal that
+    // is damaged is kept aside (logged). Called at start, before any save is read.
+    void CompleteInterruptedSaves();
+    // "<save root>SaveJournal.bin"
+    static std::string SaveJournalPath();
+
+    // Called just before each change a save makes on the disk (a file written, moved aside or
+    // removed, the journal written or removed) with the path it changes. Empty in the app; tests
+    // stop a run there to see what a kill at that moment leaves.
+    using DiskStepObserver = std::function<void(const std::string& path)>;
+    static void SetDiskStepObserver(DiskStepObserver observer);
+
 private:
     FileManager() = default;
+    // The bytes a held save will write, or null.
+    const std::vector<uint8_t>* Held(const std::string& path) const;
+    // Writes (or holds, in a group) the whole file.
+    bool WriteWhole(const std::string& path, std::span<const uint8_t> bytes);
+    static void Stepped(const std::string& path);
+
+    int groupDepth_ = 0;
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> held_;
 };
 
 }  // namespace GameFrame

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "engine/cs/Format.h"
 #include "engine/cs/Strings.h"
@@ -66,10 +67,11 @@ private:
     char* end_;
 };
 
-// Bytes written as they are inside quotes: all but control characters, quotes and backslashes.
+// ASCII bytes written as they are inside quotes: all but control characters, quotes and
+// backslashes. Bytes from 0x80 go as they are when they make well-formed UTF-8.
 constexpr auto kPlainBytes = [] {
     std::array<bool, 256> plain{};
-    for (int b = 0x20; b < 256; ++b) plain[static_cast<size_t>(b)] = b != 0x7F && b != '"' && b != '\\';
+    for (int b = 0x20; b < 0x80; ++b) plain[static_cast<size_t>(b)] = b != 0x7F && b != '"' && b != '\\';
     return plain;
 }();
 
@@ -80,9 +82,28 @@ void Quote(Writer& out, std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         size_t run = i;
-        while (run < text.size() && kPlainBytes[static_cast<unsigned char>(text[run])]) ++run;
+        bool illFormed = false;
+        while (run < text.size()) {
+            const auto byte = static_cast<unsigned char>(text[run]);
+            if (kPlainBytes[byte]) {
+                ++run;
+            } else if (byte < 0x80) {
+                break;
+            } else if (const JsonHelper::Utf8Run seq = JsonHelper::Utf8Sequence(text, run); seq.wellFormed) {
+                run += seq.length;
+            } else {
+                illFormed = true;
+                break;
+            }
+        }
         out.Put(text.substr(i, run - i));
         if (run == text.size()) break;
+        if (illFormed) {
+            // The reader's rule: what no UTF-8 text can hold is U+FFFD.
+            out.Put("\xEF\xBF\xBD");
+            i = run + JsonHelper::Utf8Sequence(text, run).length;
+            continue;
+        }
         const char c = text[run];
         i = run + 1;
         switch (c) {
@@ -120,10 +141,6 @@ void Quote(Writer& out, std::string_view text) {
 
 void WriteValue(const ValueInfo& info, const void* value, Writer& out);
 
-// The double's default text: 15 significant digits, fixed from 1E-04 to below 1E+15. Where the
-// shortest text that reads back as the same double has at most 15 digits, rounding to 15 digits
-// gives that same text (the gap between 15-digit decimals is wider than the double's step), so
-// common values skip the general formatter.
 // Not-a-number has no JSON text: it is written as null, which reads back as a value that did
 // not fit (the field keeps its default). An infinity is a number too large for any double.
 bool PutNonFinite(Writer& out, double value) {
@@ -132,37 +149,24 @@ bool PutNonFinite(Writer& out, double value) {
     return true;
 }
 
-void PutDouble(Writer& out, double value) {
-    if (PutNonFinite(out, value)) return;
-    const double magnitude = std::fabs(value);
-    if (magnitude >= 1e-3 && magnitude < 1e14) {
-        char buf[48];
-        const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-        if (result.ec == std::errc()) {
-            int digits = 0;
-            bool leading = true;
-            for (const char* c = buf; c < result.ptr; ++c) {
-                if (*c < '0' || *c > '9') continue;
-                leading = leading && *c == '0';
-                if (!leading) ++digits;
-            }
-            if (digits <= 15) {
-                out.Put(std::string_view(buf, static_cast<size_t>(result.ptr - buf)));
-                return;
-            }
-        }
-    }
-    out.Put(engine::cs::ToString(value));
+// The fewest digits that read back as the same value (a negative zero keeps its sign): from 1e-4
+// to below 1e15 (a float: 1e7) without an exponent, where the runtime's default number text
+// places them too (so 1600000000000 stays 1600000000000), beyond that with one.
+template <class F>
+size_t ShortestText(char (&buf)[48], F value) {
+    const F magnitude = std::fabs(value);
+    const F plainBelow = std::is_same_v<F, float> ? F(1e7) : F(1e15);
+    const bool plain = magnitude == 0 || (magnitude >= F(1e-4) && magnitude < plainBelow);
+    const auto result = plain ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed)
+                              : std::to_chars(buf, buf + sizeof buf, value);
+    return static_cast<size_t>(result.ptr - buf);
 }
 
-// The float's default text (7 significant digits); whole numbers below 1E+07 are their digits.
-void PutFloat(Writer& out, float value) {
+template <class F>
+void PutShortest(Writer& out, F value) {
     if (PutNonFinite(out, value)) return;
-    if (value != 0 && std::fabs(value) < 1e7f && std::trunc(value) == value) {
-        out.PutInteger(static_cast<int32_t>(value));
-        return;
-    }
-    out.Put(engine::cs::ToString(value));
+    char buf[48];
+    out.Put(std::string_view(buf, ShortestText(buf, value)));
 }
 
 void WriteRecord(const engine::TypeInfo& type, const void* record, Writer& out) {
@@ -207,10 +211,10 @@ void WriteValue(const ValueInfo& info, const void* value, Writer& out) {
             out.Put(info.Get(value).ToString());
             break;
         case FieldKind::Float:
-            PutFloat(out, *static_cast<const float*>(value));
+            PutShortest(out, *static_cast<const float*>(value));
             break;
         case FieldKind::Double:
-            PutDouble(out, *static_cast<const double*>(value));
+            PutShortest(out, *static_cast<const double*>(value));
             break;
         case FieldKind::Bool:
             out.Put(*static_cast<const bool*>(value) ? "true" : "false");
@@ -276,10 +280,19 @@ void WriteNode(const JsonData* node, std::string& out) {
     const std::string& type = node->type();
     if (type == DataType::NUMBER) {
         const double number = std::get<double>(node->value());
-        if (!std::isfinite(number)) {
+        const std::string& token = node->NumberToken();
+        const bool plainInteger =
+            !token.empty() && token.size() <= 40 &&
+            token.find_first_not_of("0123456789", token.front() == '-' ? 1 : 0) == std::string::npos &&
+            token != "-" && (token.size() == 1 || token[token.front() == '-' ? 1 : 0] != '0');
+        if (plainInteger) {
+            // Integers keep their digits, even past a double's precision.
+            out += token;
+        } else if (!std::isfinite(number)) {
             out += std::isnan(number) ? "null" : number < 0 ? "-1e999" : "1e999";
         } else {
-            out += node->ToString();
+            char buf[48];
+            out.append(buf, ShortestText(buf, number));
         }
     } else if (type == DataType::STRING) {
         Json::AppendQuoted(out, node->ToString());
@@ -399,19 +412,27 @@ ReadResult ReadAt(const ValueInfo& info, const JsonData* node, void* value, cons
 ReadResult ReadRecord(const engine::TypeInfo& type, const JsonData& node, void* record, const Path& path,
                       std::vector<std::string>& failed) {
     if (type.Fields().empty()) return ReadResult::Nothing;
+    // A number, a text or a list where the writer wrote an object is not this record.
+    if (node.type() != DataType::OBJECT) return Fail(path, failed);
     for (const engine::FieldInfo& field : type.Fields()) {
-        if (field.IsReadOnly()) continue;
-        const JsonData* member = node.Get(std::string_view(field.Name()));
+        // The writer leaves out fields the format cannot carry; read-only ones are not read.
+        if (field.IsReadOnly() || field.Kind() == FieldKind::Other) continue;
         const Path fieldPath{&path, Path::Part::Field, field.Name()};
         const ValueInfo& info = field.Value();
+        if (node.IsRepeated(field.Name())) {
+            // Two values for one field: neither can be told to be the one that was written.
+            Fail(fieldPath, failed);
+            continue;
+        }
+        const JsonData* member = node.Get(std::string_view(field.Name()));
         if (!member) {
-            // Null (or no value after the colon) for a field that is not optional: the writer
-            // never leaves one so, so the value was damaged; the field keeps its default.
-            if (info.Kind() != FieldKind::Optional && node.Has(field.Name())) Fail(fieldPath, failed);
+            // The writer writes every field, and null only for an empty optional: a field that
+            // is absent (unless declared optional) or null was damaged; it keeps its default.
+            const bool damaged = node.Has(field.Name()) ? info.Kind() != FieldKind::Optional : !field.IsOptional();
+            if (damaged) Fail(fieldPath, failed);
             continue;
         }
         void* target = field.Address(record);
-        if (info.Kind() == FieldKind::Map && !member->HasMembers()) continue;
         if (info.Kind() == FieldKind::Record && info.Type()->CanCreate()) {
             // A nested record is made afresh, as its own constructor makes it.
             std::shared_ptr<void> fresh = info.Type()->Create();
@@ -427,16 +448,24 @@ ReadResult ReadRecord(const engine::TypeInfo& type, const JsonData& node, void* 
 
 ReadResult ReadList(const ValueInfo& info, const JsonData& node, void* list, const Path& path,
                     std::vector<std::string>& failed) {
+    // Anything but an array (a number, a text, an object) is not the list that was written:
+    // the list keeps what the constructor gave it.
+    if (node.type() != DataType::ARRAY) return Fail(path, failed);
     const ValueInfo& element = *info.Element();
     info.Clear(list);
-    const int32_t count = node.type() == DataType::ARRAY ? node.count() : 0;
+    const int32_t count = node.count();
     std::vector<bool> gave(static_cast<size_t>(count), true);
     bool dropped = false;
     for (int32_t i = 0; i < count; ++i) {
         void* slot = info.Append(list);
         if (!slot) return Fail(path, failed);
         const Path at{&path, Path::Part::Entry, {}, i};
-        if (ReadAt(element, node.Get(JsonData::Key(i)), slot, at, failed) != ReadResult::Value) {
+        const JsonData* item = node.Get(JsonData::Key(i));
+        // Null is an element only of a list of optionals (it stays empty); elsewhere the writer
+        // never writes it, so the element was damaged.
+        if (!item && element.Kind() == FieldKind::Optional) continue;
+        if (!item) Fail(at, failed);
+        if (!item || ReadAt(element, item, slot, at, failed) != ReadResult::Value) {
             gave[static_cast<size_t>(i)] = false;
             dropped = true;
         }
@@ -478,7 +507,12 @@ bool KeyBox(const ValueInfo& key, const std::string& text, engine::Box& out) {
 
 ReadResult ReadMap(const ValueInfo& info, const JsonData& node, void* map, const Path& path,
                    std::vector<std::string>& failed) {
-    if (!node.HasMembers()) return ReadResult::Nothing;
+    // The writer writes a map as an object; the older form of integer keys is an array.
+    if (node.type() != DataType::OBJECT && node.type() != DataType::ARRAY) return Fail(path, failed);
+    if (!node.HasMembers()) {
+        info.Clear(map);
+        return ReadResult::Value;
+    }
     const ValueInfo& key = *info.Key();
     const ValueInfo& element = *info.Element();
     info.Clear(map);
@@ -494,6 +528,12 @@ ReadResult ReadMap(const ValueInfo& info, const JsonData& node, void* map, const
             isArray ? node.Get(JsonData::Key(static_cast<int32_t>(i))) : node.Get(JsonData::Key(text));
         engine::Box keyBox;
         void* slot = nullptr;
+        if (!isArray && node.IsRepeated(text)) {
+            // Two values under one key: neither is known to be the one written.
+            Fail(entryPath, failed);
+            dropped = true;
+            continue;
+        }
         if (!KeyBox(key, text, keyBox) || !(slot = info.Insert(map, keyBox))) {
             Fail(entryPath, failed);
             dropped = true;
@@ -547,6 +587,11 @@ std::unique_ptr<JsonData> Json::ToObject(std::string_view text) {
 }
 
 std::unique_ptr<JsonData> Json::ToObject(std::string_view text, bool& complete) {
+    int32_t replaced = 0;
+    return ToObject(text, complete, replaced);
+}
+
+std::unique_ptr<JsonData> Json::ToObject(std::string_view text, bool& complete, int32_t& replaced) {
     // Saved files hold no line breaks (texts escape them), so most texts are parsed as they are.
     std::string plain;
     if (text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos) {
@@ -556,6 +601,11 @@ std::unique_ptr<JsonData> Json::ToObject(std::string_view text, bool& complete) 
     JsonHelper helper(text);
     std::unique_ptr<JsonData> root = helper.GetJsonData();
     complete = helper.complete();
+    replaced = helper.replaced();
+    if (replaced > 0) {
+        CLog::Error("Json.ToObject: " + std::to_string(replaced) +
+                    " ill-formed UTF-8 sequence(s) or unpaired surrogate escape(s) in texts read as U+FFFD");
+    }
     return root;
 }
 
@@ -675,7 +725,7 @@ void Json::LogFailures(const std::string& typeName, const std::vector<std::strin
     std::string names;
     for (const std::string& name : failedFields) names += (names.empty() ? "" : ", ") + name;
     CLog::Error(std::string("Json.ToObject<") + std::string(typeName) + ">: could not read " +
-                std::string(names) + " (value does not fit the field); kept the default, read the rest");
+                std::string(names) + " (missing, given twice, or not fitting the field); kept the default, read the rest");
 }
 
 }  // namespace GameFrame

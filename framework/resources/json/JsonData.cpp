@@ -115,6 +115,15 @@ void JsonData::AppendElement(std::unique_ptr<JsonData> node) {
     m.node = std::move(node);
 }
 
+void JsonData::MarkRepeated(std::string_view key) {
+    if (!IsRepeated(key)) lookup().repeated.emplace_back(key);
+}
+
+bool JsonData::IsRepeated(std::string_view key) const {
+    if (!lookup_) return false;
+    return std::find(lookup_->repeated.begin(), lookup_->repeated.end(), key) != lookup_->repeated.end();
+}
+
 const JsonData* JsonData::Get(const Key& key) const {
     const size_t at = Find(key);
     return at == kNone ? nullptr : members_[at].node.get();

@@ -1,7 +1,7 @@
 #pragma once
 // JsonData: one node of a framework JSON parse tree. Objects keep their members under text
 // keys in first-insertion order; arrays under the integer keys 0..count-1. A member may be
-// stored as absent (a null value). Scalars hold a text, a bool or a double; a number also keeps
+// stored as absent (a null value), an array element too. Scalars hold a text, a bool or a double; a number also keeps
 // the token it was read from, so integers too long for a double can still be read exactly.
 #include <cstdint>
 #include <unordered_map>
@@ -39,6 +39,11 @@ public:
 
     // Puts `node` (possibly null) under `key`, replacing an equal key but keeping its place.
     void SetValue(const Key& key, std::unique_ptr<JsonData> node);
+    // Notes that the parsed text gave the text key more than once (the member holds the last).
+    void MarkRepeated(std::string_view key);
+    // True when the text gave this text key more than once.
+    bool IsRepeated(std::string_view key) const;
+    bool HasRepeatedKeys() const { return lookup_ && !lookup_->repeated.empty(); }
     // Makes this an array of the nodes, under the keys 0, 1, ...
     void SetValue(std::vector<std::unique_ptr<JsonData>> nodes);
     // Makes this an array (empty at first) and adds `node` under the next index.
@@ -52,7 +57,7 @@ public:
     bool Has(std::string_view key) const { return Find(key) != kNone; }
     // Nullopt unless this is an object.
     std::optional<std::vector<std::string>> GetKeys() const;
-    // Nullopt unless this is an array; indexes without a member are skipped.
+    // Nullopt unless this is an array; a null element is a null pointer in its place.
     std::optional<std::vector<const JsonData*>> GetList() const;
     // Every key text in first-insertion order, for objects and arrays alike.
     const std::vector<std::string>& KeyOrder() const;
@@ -88,6 +93,7 @@ private:
     struct Lookup {
         std::unordered_map<std::string, size_t> textIndex;
         std::vector<std::string> keyOrder;
+        std::vector<std::string> repeated;
     };
     Lookup& lookup() const;
     mutable std::unique_ptr<Lookup> lookup_;

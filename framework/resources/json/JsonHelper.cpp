@@ -20,6 +20,11 @@ bool IsBreak(char c) {
     return c == '\r' || c == '\n';
 }
 
+// Spaces and tabs separate tokens, as line breaks do.
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -28,9 +33,9 @@ int HexValue(char c) {
 }
 
 std::string TrimBlanks(std::string_view text) {
-    size_t start = text.find_first_not_of(' ');
+    size_t start = text.find_first_not_of(" \t");
     if (start == std::string_view::npos) return {};
-    size_t end = text.find_last_not_of(' ');
+    size_t end = text.find_last_not_of(" \t");
     return std::string(text.substr(start, end - start + 1));
 }
 
@@ -42,7 +47,7 @@ bool IsWordStart(char c) {
 // takes (NaN, Infinity) are no numbers in a save; the writer spells an infinity as 1e999.
 bool IsNumberToken(std::string_view token) {
     size_t i = 0;
-    while (i < token.size() && token[i] == ' ') ++i;
+    while (i < token.size() && IsBlank(token[i])) ++i;
     if (i < token.size() && (token[i] == '-' || token[i] == '+')) ++i;
     return i < token.size() && ((token[i] >= '0' && token[i] <= '9') || token[i] == '.');
 }
@@ -73,9 +78,39 @@ bool JsonHelper::ParseNumber(std::string_view token, double& value) {
     return true;
 }
 
+JsonHelper::Utf8Run JsonHelper::Utf8Sequence(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return {1, true};
+    size_t length = 0;
+    // The range the second byte must fall in excludes overlong forms, surrogates and code
+    // points above U+10FFFF.
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return {1, false};
+    }
+    for (size_t i = 1; i < length; ++i) {
+        if (at + i >= text.size()) return {i, false};
+        const unsigned char next = byte(at + i);
+        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return {i, false};
+    }
+    return {length, true};
+}
+
 std::unique_ptr<JsonData> JsonHelper::GetJsonData() {
     position_ = 0;
     complete_ = true;
+    replaced_ = 0;
     try {
         const char first = Next(true);
         if (atEnd_) return nullptr;
@@ -93,7 +128,7 @@ char JsonHelper::Next(bool skipBlanks) {
         return current_;
     }
     char c = text_[position_++];
-    while (IsBreak(c) || (skipBlanks && c == ' ')) {
+    while (IsBreak(c) || (skipBlanks && IsBlank(c))) {
         if (position_ >= text_.size()) throw ParseError("ran past the end while skipping");
         c = text_[position_++];
     }
@@ -111,6 +146,7 @@ std::unique_ptr<JsonData> JsonHelper::ParseObject(int depth) {
         if (current_ != ',') {
             std::optional<std::string> key = ReadKey();
             if (!key) break;
+            if (node->Has(*key)) node->MarkRepeated(*key);
             node->SetValue(JsonData::Key(std::move(*key)), ParseValue(depth + 1));
         }
         Next(true);
@@ -120,7 +156,7 @@ std::unique_ptr<JsonData> JsonHelper::ParseObject(int depth) {
 }
 
 std::optional<std::string> JsonHelper::ReadKey() {
-    while (!atEnd_ && (current_ == '{' || current_ == ' ')) Next(false);
+    while (!atEnd_ && (current_ == '{' || IsBlank(current_))) Next(false);
     if (!atEnd_ && current_ == '"') {
         // A quoted key is taken exactly, escapes and all (it may even be empty); whatever
         // follows it up to ':' is dropped.
@@ -169,7 +205,8 @@ std::unique_ptr<JsonData> JsonHelper::ParseArray(int depth) {
         } else if (c == '[') {
             node->AppendElement(ParseArray(depth + 1));
         } else if (c != ',') {
-            if (std::unique_ptr<JsonData> scalar = ParseScalar()) node->AppendElement(std::move(scalar));
+            // A null element keeps its place (as a null member), so a reader sees it.
+            node->AppendElement(ParseScalar());
         }
         // Every element consumes text; a step that does not is malformed input, never a loop.
         if (position_ <= start) throw ParseError("no progress inside an array");
@@ -206,7 +243,7 @@ std::unique_ptr<JsonData> JsonHelper::ParseScalar() {
     }
     double value = 0;
     if (!IsNumberToken(token) || !ParseNumber(token, value)) throw ParseError("not a number");
-    if (token.front() == ' ' || token.back() == ' ') token = TrimBlanks(token);
+    if (IsBlank(token.front()) || IsBlank(token.back())) token = TrimBlanks(token);
     node->SetScalar(value, std::move(token));
     return node;
 }
@@ -216,14 +253,30 @@ std::string JsonHelper::ReadString() {
     while (true) {
         // Plain runs are copied whole; quotes, escapes and line breaks go one by one below.
         size_t end = position_;
+        bool illFormed = false;
         while (end < text_.size()) {
             const char c = text_[end];
             if (c == '"' || c == '\\' || IsBreak(c)) break;
-            ++end;
+            if (static_cast<unsigned char>(c) < 0x80) {
+                ++end;
+                continue;
+            }
+            const Utf8Run run = Utf8Sequence(text_, end);
+            if (!run.wellFormed) {
+                illFormed = true;
+                break;
+            }
+            end += run.length;
         }
         if (end > position_) {
             text.append(text_.data() + position_, end - position_);
             position_ = end;
+        }
+        if (illFormed) {
+            engine::cs::AppendUtf8(text, 0xFFFD);
+            position_ += Utf8Sequence(text_, position_).length;
+            ++replaced_;
+            continue;
         }
         const char c = Next(false);
         if (atEnd_ || c == '"') break;
@@ -291,6 +344,7 @@ void JsonHelper::ReadEscape(std::string& out) {
                 unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
             } else if (unit >= 0xD800 && unit < 0xE000) {
                 unit = 0xFFFD;
+                ++replaced_;
             }
             engine::cs::AppendUtf8(out, unit);
             return;

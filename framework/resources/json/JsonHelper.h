@@ -3,12 +3,21 @@
 //
 //   std::unique_ptr<JsonData> root = JsonHelper(text).GetJsonData();   // null when not JSON
 //
-// It reads what the framework writer writes and the usual hand-written JSON: numbers become
-// doubles (keeping their token), null array elements are dropped, doubled or trailing commas
-// are ignored, a bare key is everything up to its ':' without quotes. The only bare words are
-// true and false (any case) and null; any other (NaN, Infinity, a typo) makes the text not
+// It reads what the framework writer writes and the usual hand-written JSON: spaces, tabs and
+// line breaks separate tokens; numbers become doubles (keeping their token); a null array
+// element stays in its place as a null member; doubled or trailing commas are ignored; a bare
+// key is everything up to its ':' without quotes, trimmed. An object that gives one key twice
+// holds the last value and marks the key repeated (JsonData::IsRepeated). The only bare words
+// are true and false (any case) and null; any other (NaN, Infinity, a typo) makes the text not
 // parse, so a damaged value is never read as an absent one. Strings understand the escapes
 // \" \\ \/ \b \f \n \r \t and \uXXXX; any other backslash stays as written.
+// Texts are UTF-8. One rule covers what no UTF-8 text can hold: each ill-formed byte sequence
+// (its maximal ill-formed part: a stray continuation byte, a cut or overlong sequence, an encoded
+// surrogate or a code point past U+10FFFF) and each \uXXXX escape of a surrogate without its
+// pair becomes U+FFFD, and is counted in replaced(). The framework writer applies the same rule
+// to what it writes, so a text it wrote never counts one.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +46,18 @@ public:
     // out-of-range magnitudes give an infinity or zero.
     static bool ParseNumber(std::string_view token, double& value);
 
+    // After GetJsonData: how many ill-formed UTF-8 sequences and unpaired surrogate escapes in
+    // texts were read as U+FFFD.
+    int32_t replaced() const { return replaced_; }
+
+    // The UTF-8 sequence starting at `at` (inside `text`): its length and whether it is well
+    // formed; for an ill-formed one, the length of its maximal ill-formed part (at least 1).
+    struct Utf8Run {
+        size_t length = 1;
+        bool wellFormed = true;
+    };
+    static Utf8Run Utf8Sequence(std::string_view text, size_t at);
+
 private:
     // Returns the next character ('\0' at the end), skipping line breaks (and blanks when asked).
     char Next(bool skipBlanks);
@@ -59,6 +80,7 @@ private:
     char current_ = '\0';
     bool atEnd_ = false;
     bool complete_ = true;
+    int32_t replaced_ = 0;
 };
 
 }  // namespace GameFrame

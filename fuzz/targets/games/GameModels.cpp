@@ -7,6 +7,7 @@
 #include <regex>
 #include <span>
 #include <system_error>
+#include <utility>
 
 #include "framework/kernel/core/AppSetting.h"
 #include "framework/kernel/core/GameConst.h"
@@ -123,6 +124,19 @@ std::vector<std::vector<uint8_t>> GameModelSeeds(const std::string& game) {
                                                            std::regex_constants::format_first_only)));
         }
         add(i | kPlainJson, ToBytes("{}"));
+        // Shapes the writer never writes, each the model must report: a list that is no array,
+        // a null element, a record or map that is no object, a field left out, a field given twice.
+        static const std::regex firstList(R"((\"[^"]*\":)\[)");
+        static const std::regex firstObject(R"((\"[^"]*\":)\{)");
+        static const std::regex firstScalar(R"(^\{(\"[^"]*\":(-?[0-9.eE+]+|true|false|\"[^"]*\")),)");
+        const auto first = std::regex_constants::format_first_only;
+        for (const auto& [pattern, replacement] :
+             {std::pair{&firstList, "$1 7,\"fuzzWas\":["}, std::pair{&firstList, "$1[null,"},
+              std::pair{&firstObject, "$1 5,\"fuzzWas\":{"}, std::pair{&firstScalar, "{"},
+              std::pair{&firstScalar, "{$1,$1,"}}) {
+            const std::string damaged = std::regex_replace(plain, *pattern, replacement, first);
+            if (damaged != plain) add(i | kPlainJson, ToBytes(damaged));
+        }
         add(i, Cipher(plain.substr(0, plain.size() / 2)));
         add(i, Cipher("{\"" + keys[i] + "\":[1,2,"));
         add(i, Cipher("not json at all"));

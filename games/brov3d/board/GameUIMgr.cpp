@@ -129,7 +129,7 @@ void GameUIMgr::GameOverOpenUI(int pass) {
         }
         PropsMgr::I().UnlockProp();
         int64_t coinsBefore = player.CoinNum();
-        openedWindows.push_back("Brov3D_PassUI");
+        NoteWindow("Brov3D_PassUI");
         if (ui) ui->Open(BrovWindows::NameSpace, "Brov3D_PassUI", {static_cast<int>(coinsBefore), passed});
         // Paid once here; the window shows the balance from before and flies the difference in.
         player.AddOrSubCoin(levelCoin, true);
@@ -143,7 +143,7 @@ void GameUIMgr::GameOverOpenUI(int pass) {
     }
     hasRevive_ = true;
     if (GameFrame::SDKExtension::IsOpen(GameFrame::SDKOpenFunction::VideoIsReady)) {
-        openedWindows.push_back("Brov3D_ReviveUI");
+        NoteWindow("Brov3D_ReviveUI");
         if (ui) ui->Open(BrovWindows::NameSpace, "Brov3D_ReviveUI");
         return;
     }
@@ -152,8 +152,12 @@ void GameUIMgr::GameOverOpenUI(int pass) {
     OpenFailWindow();
 }
 
+void GameUIMgr::NoteWindow(const std::string& name) {
+    if (listener) listener->WindowOpened(name);
+}
+
 void GameUIMgr::OpenFailWindow() {
-    openedWindows.push_back("Brov3D_FailUI");
+    NoteWindow("Brov3D_FailUI");
     if (auto ui = UI()) ui->Open(BrovWindows::NameSpace, "Brov3D_FailUI");
 }
 
@@ -187,7 +191,7 @@ void GameUIMgr::PauseUIToOpenUI(bool home, bool skin) {
         return;
     }
     if (skin) {
-        openedWindows.push_back("Brov3D_SkinUI");
+        NoteWindow("Brov3D_SkinUI");
         if (auto ui = UI()) ui->Open("Proj_Brov3D.Game", "Brov3D_SkinUI");
     }
 }
@@ -197,7 +201,7 @@ void GameUIMgr::PassQuickModeOpenUI() {
     quick.EndQuickModeTimer();
     // The purse is paid once per run, however often the run is reported ended.
     quick.PayQuickModeCoin();
-    openedWindows.push_back("Brov3D_QuickModeSettleUI");
+    NoteWindow("Brov3D_QuickModeSettleUI");
     if (auto ui = UI()) ui->Open("Proj_Brov3D.Game", "Brov3D_QuickModeSettleUI", {quick.QuickModeCoin, 3});
 }
 
@@ -222,7 +226,7 @@ engine::Ref<engine::GameObject> GameUIMgr::TakeTip() {
 }
 
 void GameUIMgr::ShowTip(const std::string& tipKey) {
-    tips.push_back(tipKey);
+    if (listener) listener->TipShown(tipKey);
     auto tip = TakeTip();
     if (!tip) return;
     tip->SetActive(true);
@@ -230,7 +234,7 @@ void GameUIMgr::ShowTip(const std::string& tipKey) {
 }
 
 void GameUIMgr::ShowFormartTip(const std::string& text) {
-    tips.push_back(text);
+    if (listener) listener->TipShown(text);
     auto tip = TakeTip();
     if (!tip) return;
     tip->SetActive(true);
@@ -244,7 +248,7 @@ void GameUIMgr::UnSpawnTip(const engine::Ref<engine::GameObject>& go) {
 
 void GameUIMgr::PlayVoice(int audioId) {
     if (!IsVoice) return;
-    voices.push_back(audioId);
+    if (listener) listener->VoicePlayed(audioId);
     GameFrame::UIAudioManager::Instance().Play(GameFrame::AudioCompositeType::Parallel, {audioId});
 }
 

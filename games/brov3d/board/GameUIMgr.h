@@ -90,10 +90,18 @@ public:
     engine::Ref<engine::Transform> TipParent;
     std::vector<engine::Ref<engine::GameObject>> tipUIPools;
 
-    // What the flow asked for, in order (windows, sounds, tips), for the log and for tests.
-    std::vector<std::string> openedWindows;
-    std::vector<int> voices;
-    std::vector<std::string> tips;
+    // Told of each window, sound and tip the flow asks for, in order. Nothing listens in the
+    // app, so nothing is kept for the session; a tool that follows the flow installs one.
+    class FlowListener {
+    public:
+        virtual ~FlowListener() = default;
+        virtual void WindowOpened(const std::string& name) = 0;
+        virtual void VoicePlayed(int audioId) = 0;
+        virtual void TipShown(const std::string& tip) = 0;
+    };
+    static inline FlowListener* listener = nullptr;
+    // The flow opens the window `name`: the listener hears of it.
+    static void NoteWindow(const std::string& name);
     int passCount = 0;
     int failCount = 0;
 

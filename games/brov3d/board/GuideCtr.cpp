@@ -88,7 +88,7 @@ void GuideCtr::OpenGuideUI(const std::vector<engine::Ref<engine::GameObject>>& I
         return;
     }
     guideRunning = true;
-    GameUIMgr::I().openedWindows.push_back("Brov3D_GuideUI");
+    GameUIMgr::NoteWindow("Brov3D_GuideUI");
     if (auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>())
         ui->Open(BrovWindows::NameSpace, "Brov3D_GuideUI", {Items, guideKey});
 }

@@ -75,7 +75,7 @@ void PropsMgr::UseProp(GameProps prop, float) {
 
 void PropsMgr::BuyProp(GameProps prop) {
     GameUIMgr::I().PlayVoice(1010);
-    GameUIMgr::I().openedWindows.push_back("Brov3D_BuyUI");
+    GameUIMgr::NoteWindow("Brov3D_BuyUI");
     if (auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>())
         ui->Open(BrovWindows::NameSpace, "Brov3D_BuyUI", {prop});
 }

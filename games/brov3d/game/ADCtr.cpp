@@ -75,7 +75,7 @@ void ADCtr::ShowEvaluate() {
 }
 
 void ADCtr::ReportEvent(const std::string& label) {
-    sent.push_back(label);
+    if (listener) listener->Reported(label);
     PLXSDK::ReportManager::OnEvent(GameFrame::AppSetting::MineGameName(), label);
 }
 
@@ -84,7 +84,7 @@ void ADCtr::ReportOnceEvent(const std::string& label) {
     if (engine::PlayerPrefs::GetInt(key, 0) != 0) return;
     engine::PlayerPrefs::SetInt(key, 1);
     engine::PlayerPrefs::Save();
-    sent.push_back(label);
+    if (listener) listener->Reported(label);
     PLXSDK::ReportManager::OnEventOnlyOnce(GameFrame::AppSetting::MineGameName(), label);
 }
 

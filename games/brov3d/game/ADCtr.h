@@ -71,8 +71,14 @@ public:
     bool canShowInterstAD = false;
     // Unscaled time of the first-run mark; -1 = no mark.
     float firstInterstADTimer = -1;
-    // What was reported in this run, in order.
-    std::vector<std::string> sent;
+    // Told of each label as it is reported, in order. Nothing listens in the app; a tool that
+    // follows the reports installs one.
+    class ReportListener {
+    public:
+        virtual ~ReportListener() = default;
+        virtual void Reported(const std::string& label) = 0;
+    };
+    static inline ReportListener* listener = nullptr;
     // Interstitials asked of the advert manager in this run.
     int interstitialsShown = 0;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/kernel/core/MsgDispatcher.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/log/CLog.h"
 #include "games/brov3d/game/ChapterAndLevelCtr.h"
@@ -47,7 +48,7 @@ void PlayerDataCtr::InitPlayerData() {
     }
     skinVideos.reset();
     auto& m = Model();
-    m.CoinNum = ClampCounter(m.CoinNum);
+    m.CoinNum = std::clamp<int64_t>(m.CoinNum, 0, GameFrame::DataManagerHelper::MaxSavedCount);
     Role().BattleIntegral = ClampCounter(Role().BattleIntegral);
     Role().WeekIntegralMax = ClampCounter(Role().WeekIntegralMax);
     if (m.LevelStars.empty()) m.LevelStars.push_back(0);
@@ -83,7 +84,7 @@ void PlayerDataCtr::ResetQuicklyModeTickets(int count) {
 void PlayerDataCtr::AddOrSubCoin(int64_t num, bool contactSkin) {
     auto& coins = Model().CoinNum;
     const int64_t wanted = coins + std::clamp<int64_t>(num, -PlayerModel::MaxCounter, PlayerModel::MaxCounter);
-    coins = ClampCounter(wanted);
+    coins = GameFrame::DataManagerHelper::AddSavedCount(coins, num);
     if (coins != wanted) CLog::LogByColor(Yellow(), Cat("金币变化超出范围,已截断:", num));
     Save();
     SendCoin();

@@ -9,6 +9,7 @@
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/kernel/numbers/RandomHelper.h"
@@ -74,16 +75,17 @@ int PlayerDataMgr::CheckRanges(PlayerModel& record, const std::string& file) {
     check("ChapterID", record.ChapterID, 1, intMax, fresh.ChapterID);
     if (lastChapter > 0) check("ChapterID", record.ChapterID, 1, lastChapter, lastChapter);
     check("BestScore", record.BestScore, 0, intMax, 0);
-    check("CoinNum", record.CoinNum, 0, PlayerModel::MaxCounter, 0);
+    // Coins keep the bound every game keeps for a currency; grants stop there too.
+    check("CoinNum", record.CoinNum, 0, INT64_MAX, 0);
+    check("CoinNum", record.CoinNum, 0, GameFrame::DataManagerHelper::MaxSavedCount,
+          GameFrame::DataManagerHelper::MaxSavedCount);
     check("LoginDay", record.LoginDay, 0, intMax, 0);
     // Day stamps (0: never): one before any launch of the app or after today (beyond a clock
     // set back) is counted from today, so it pays no new day.
     const int64_t today = TimeUtilities::TodayStamp();
+    const std::string dataKey = file.ends_with(".txt") ? file.substr(0, file.size() - 4) : file;
     auto checkDay = [&](const std::string& field, int64_t& stamp) {
-        if (stamp != 0) {
-            check(field, stamp, GameFrame::DataManagerHelper::EarliestSavedTime,
-                  today + GameFrame::DataManagerHelper::ClockSetBackSlack, today);
-        }
+        if (stamp != 0 && !GameFrame::DataManagerHelper::CheckSavedTime(dataKey, field, stamp, today)) stamp = today;
     };
     checkDay("LastLoginDate", record.LastLoginDate);
     check("QuicklyModeTicket", record.QuicklyModeTicket, 0, intMax, 0);
@@ -92,7 +94,13 @@ int PlayerDataMgr::CheckRanges(PlayerModel& record, const std::string& file) {
     check("BattleModeTicket", record.BattleModeTicket, 0, PlayerModel::MaxTicket, PlayerModel::MaxTicket);
     check("CatBankCoin", record.CatBankCoin, 0, intMax, 0);
     check("CatBankVideoCount", record.CatBankVideoCount, 0, intMax, 0);
-    check("LastRefreshDay", record.LastRefreshDay, 0, intMax, 0);
+    // The week's refresh day counts days from the first launch (0: never): one after today is
+    // counted from today, so it neither holds the week back nor pays a new one.
+    const int32_t installDay = GameFrame::GlobalData::InstallDay();
+    if (record.LastRefreshDay != 0 &&
+        !GameFrame::DataManagerHelper::CheckSavedDay(dataKey, "LastRefreshDay", record.LastRefreshDay, installDay, 0)) {
+        record.LastRefreshDay = installDay;
+    }
     checkDay("LastQuickTicketDate", record.LastQuickTicketDate);
     checkDay("LastBattleTicketDate", record.LastBattleTicketDate);
     for (size_t i = 0; i < record.PropsNum.size(); ++i)

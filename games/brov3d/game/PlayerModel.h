@@ -87,7 +87,7 @@ struct PlayerModel {
                  FIELD(SkinVideos), FIELD(LoginDay), FIELD(LastLoginDate), FIELD(NowTheme), FIELD(ChapterID),
                  FIELD(LevelStars), FIELD(OpenedBoxes), FIELD(QuicklyModeTicket), FIELD(BattleModeTicket),
                  FIELD(ReceiveBattleRewards), FIELD(CatBankCoin), FIELD(CatBankVideoCount), FIELD(LastRefreshDay),
-                 FIELD(RoleData), FIELD(LastQuickTicketDate), FIELD(LastBattleTicketDate))
+                 FIELD_OPTIONAL(RoleData), FIELD(LastQuickTicketDate), FIELD(LastBattleTicketDate))
 
 private:
     int PID = 1001;

@@ -1,6 +1,7 @@
 #include "games/gearloft/economy/EconomyHooks.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/ViewBindings.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "games/gearloft/core/GearloftHooks.h"
 #include "games/gearloft/core/art/ColorArtControl.h"
@@ -32,6 +33,16 @@ void DeclareEconomyModels(const char* game) {
     // The core's effect components views may carry.
     engine::ComponentRegistry::Register<Cut>("Proj_Gearloft.Cut");
     engine::ComponentRegistry::Register<ModleHint>("Proj_Gearloft.ModleHint");
+    // A scene model names the element its hint sits on by its path in the model ("." for the
+    // node itself).
+    static bool bound = false;
+    if (!bound) {
+        bound = true;
+        engine::UI::ViewBindings::RegisterProperty<ModleHint>(
+            "Canvas", [](ModleHint& hint, const engine::Json& v, const engine::UI::ViewContext& ctx) {
+                return ctx.ReadRef(v, hint.Canvas);
+            });
+    }
     engine::ComponentRegistry::Register<Gauss::GaussPanelScript>("Proj_Gearloft.Gauss.GaussPanelScript");
     engine::ComponentRegistry::Register<ColorArt::UIColorArtText>("Proj_Gearloft.ColorArt.UIColorArtText");
     engine::ComponentRegistry::Register<LangImgArt::UILangImgArt>("Proj_Gearloft.LangImgArt.UILangImgArt");

@@ -107,7 +107,8 @@ BigInteger GlobaDataManager::GetStallOnceProfitRate(int32_t stallId, bool IsFore
     if (!car) return BigInteger(0);
     const auto& qualities = ConfigMgr::Instance().dicQuality;
     auto quality = qualities.find(car->qualityId);
-    const double q = quality != qualities.end() && quality->second ? quality->second->rate : 0;
+    // The table writes the quality rate per ten thousand (10000 = x1).
+    const double q = quality != qualities.end() && quality->second ? quality->second->rate / 10000.0 : 0;
     return BigNumExtension::MulityWithFloat(GetStallMultiple(stallId, IsForeverMultiple),
                                             q * static_cast<double>(stall->level));
 }

@@ -192,8 +192,8 @@ void RepeatChipItem::Add() {
 }
 
 void ForeverSellItem::Add() {
-    // A counter event of one purchase (not once per player: every purchase counts).
-    ReportManager::ReportEvent(" Day0_Market_Purchase_" + ProductUid(ItemConst::ForeverSellId), 1, false);
+    // A plain counter event (count 0: the analytics' two-argument form), sent at every purchase.
+    ReportManager::ReportEvent(" Day0_Market_Purchase_" + ProductUid(ItemConst::ForeverSellId), 0, false);
     SellControl::I().AddForeverSellItem();
     RealMoneyHooks::closeSellChampion();
 }
@@ -214,7 +214,7 @@ void GiftBagItem::Add() {
     }
     auto& player = PlayerControl::I();
     if (player.CheckDesignModelGiftItemId(itemId)) return;  // delivered once only
-    ReportManager::ReportEvent(" Day0_Gift_Purchase_" + std::to_string(ConfigHelper::GetProductUID(row->param)), 1,
+    ReportManager::ReportEvent(" Day0_Gift_Purchase_" + std::to_string(ConfigHelper::GetProductUID(row->param)), 0,
                                false);
     std::vector<RewardItemData> list;
     const auto& rewards = ConfigMgr::Instance().dicReward;

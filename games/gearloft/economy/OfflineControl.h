@@ -32,6 +32,8 @@ public:
     void OnRelease() override {}
     int64_t GetExitTime() const { return exitTime; }
     void SetGetState(bool state) { haveGet = state; }
+    // A frame ran at `now` while the app was away: the absence starts no earlier than that frame.
+    void StillRunning(int64_t now);
 
     REFLECT(OfflineManager, "Proj_Gearloft.OfflineManager", GameFrame::DataManagerBase)
 };
@@ -60,6 +62,7 @@ public:
 
     void OnInit() override;
     void OnDispose() override;
+    void Updata(float, float) override;
 
     void EnterGameCheckOffline();
     int64_t ExitGameTime() const { return offlineMgr ? offlineMgr->exitTime : 0; }
@@ -72,6 +75,9 @@ public:
 
 private:
     void OnGamePause(const engine::BoxArray* args);
+    // Between a pause and the resume: a window without focus keeps running the game, and the
+    // stalls earn in those frames.
+    bool paused_ = false;
 };
 
 }  // namespace Proj_Gearloft

@@ -16,6 +16,7 @@
 #include "games/gearloft/root/procedure/ProcedurePreLoad.h"
 #include "games/gearloft/root/procedure/ProcedureStarGame.h"
 #include "games/gearloft/ui/LoadingUI.h"
+#include "games/gearloft/ui/reward/PubRewardPopUI.h"
 
 namespace Proj_Gearloft {
 
@@ -51,6 +52,10 @@ void MineGameMain::SetBigNumSymbol() {
     BigNumExtension::SetBigNumSymbol(ConfigMgr::Instance().bigNumber);
 }
 
-void MineGameMain::OnExitGame() { engine::PointerEvents::SetIgnoreWhenOverUI(false); }
+void MineGameMain::OnExitGame() {
+    engine::PointerEvents::SetIgnoreWhenOverUI(false);
+    // Rewards waiting for a popup were granted in this visit; the next visit must not show them.
+    UI::MainMenu::PubRewardPopUI::bufferList().clear();
+}
 
 }  // namespace Proj_Gearloft

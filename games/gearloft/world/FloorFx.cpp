@@ -39,6 +39,13 @@ bool LoadRecordValue(GameFrame::DataManagerBase& model, const engine::ValueInfo&
     }
     std::vector<std::string> failed;
     engine::ValueFromJson(info, json, out, &failed);
+    // A field left out (unless declared optional) was damaged: it keeps its first-run value.
+    if (info.Type()) {
+        for (const engine::FieldInfo& field : info.Type()->Fields()) {
+            const bool written = !field.IsReadOnly() && field.Kind() != engine::FieldKind::Other;
+            if (written && !field.IsOptional() && !json.contains(std::string(field.Name()))) failed.push_back(field.Name());
+        }
+    }
     // What could be read is used; the file is kept aside before it is next saved.
     if (!failed.empty()) GameFrame::DataManagerHelper::MarkUncleanLocalData(model.DataKey(), "holds values that do not fit their fields");
     return true;

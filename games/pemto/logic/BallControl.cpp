@@ -460,9 +460,13 @@ void BallControl::Merge(BallView& a, BallView& b, BallType kind) {
     Level().ScreenShake(ShakeType::Middle);
     const int targetBefore = Level().TargetBallId();
     CompoundBall(n);
-    // The merge made the target ball: the payout raised the target, and the new ball shows it.
-    if (Level().TargetBallId() != targetBefore && Level().IsCompleteUpTarget && S.isInit) {
-        static_cast<void>(Level().UpTargetAnima(S.SelfRef<BallView>()));
+    // The merge made the target ball and the payout moved the target on. Play goes straight on
+    // (the raise presentation is not part of the flow): the target display and the table balls
+    // are dressed for the new target where they stand.
+    if (Level().TargetBallId() != targetBefore) {
+        Level().RefreshTargetBallMesh(0);
+        Level().RefreshTargetBallMat(0);
+        if (ballMgr) ballMgr->RefreshSceneBall();
     }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -7,6 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/platform/Log.h"
@@ -40,6 +44,28 @@ std::optional<int> FitInt(const json& v) {
                    : std::nullopt;
     }
     return std::nullopt;
+}
+
+// True when an object of the text gives one key twice: the game writes each member once, so
+// the text was damaged and neither value is known to be the one written.
+bool RepeatsAKey(std::string_view text) {
+    std::vector<std::vector<std::string>> open;
+    bool repeated = false;
+    const json::parser_callback_t watch = [&](int, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) {
+            open.emplace_back();
+        } else if (event == json::parse_event_t::object_end && !open.empty()) {
+            open.pop_back();
+        } else if (event == json::parse_event_t::key && !open.empty()) {
+            const std::string key = parsed.get<std::string>();
+            std::vector<std::string>& keys = open.back();
+            repeated = repeated || std::find(keys.begin(), keys.end(), key) != keys.end();
+            keys.push_back(key);
+        }
+        return true;
+    };
+    const json parsed = json::parse(text.begin(), text.end(), watch, false);
+    return repeated && !parsed.is_discarded();
 }
 
 bool OnTable(double x, double y, double z) {
@@ -96,9 +122,20 @@ BallUserData BallManager::FromJson(std::string_view text, bool* parsed, bool* cl
         parsedOk = cleanOk = false;
         return done();
     }
+    if (RepeatsAKey(text)) {
+        Log::Error("BallManager: stored table gives a member twice; the last one is read");
+        cleanOk = false;
+    }
+    // Every member is written: one that is missing was damaged (its value stays the first-run one).
+    auto missing = [&](const char* key) {
+        if (doc.contains(key)) return false;
+        Log::Error(std::string("BallManager: stored ") + key + " is missing; read as its first-run value");
+        cleanOk = false;
+        return true;
+    };
     auto readInt = [&](const char* key, int& out) {
+        if (missing(key)) return;
         auto it = doc.find(key);
-        if (it == doc.end()) return;
         if (std::optional<int> v = FitInt(*it)) {
             out = *v;
         } else {
@@ -108,14 +145,17 @@ BallUserData BallManager::FromJson(std::string_view text, bool* parsed, bool* cl
     };
     readInt("tool_colorBall", data.tool_colorBall);
     readInt("tool_brekeBall", data.tool_brekeBall);
-    if (auto it = doc.find("isFinishToolGuide"); it != doc.end()) {
+    if (auto it = doc.find("isFinishToolGuide"); !missing("isFinishToolGuide")) {
         if (it->is_boolean()) {
             data.isFinishToolGuide = it->get<bool>();
         } else {
             cleanOk = false;
         }
     }
-    if (auto it = doc.find("getRewardCompoundPointIds"); it != doc.end() && it->is_array()) {
+    if (auto it = doc.find("getRewardCompoundPointIds"); !missing("getRewardCompoundPointIds") && !it->is_array()) {
+        Log::Error("BallManager: stored getRewardCompoundPointIds is no list; read as none");
+        cleanOk = false;
+    } else if (it != doc.end()) {
         for (const auto& v : *it) {
             if (std::optional<int> id = FitInt(v)) {
                 data.getRewardCompoundPointIds.push_back(*id);
@@ -125,7 +165,14 @@ BallUserData BallManager::FromJson(std::string_view text, bool* parsed, bool* cl
         }
     }
     auto it = doc.find("ballDatas");
-    if (it == doc.end() || !it->is_array()) return done();
+    if (missing("ballDatas")) return done();
+    if (!it->is_array()) {
+        // A number, a text or an object where the balls were: the table is not read as empty
+        // and saved back so; the file is kept aside first.
+        Log::Error("BallManager: stored ballDatas is no list; starting with an empty table");
+        cleanOk = false;
+        return done();
+    }
     int index = 0;
     for (const auto& b : *it) {
         BallData d;

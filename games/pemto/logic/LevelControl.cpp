@@ -292,6 +292,9 @@ engine::Task<void> LevelControl::UpTargetAnima(Ref<Ball::BallView> ball) {
     PlayFx::PlaySound(AudioDefine::AllBall_fly);
     if (ballMgr) ballMgr->SceneBallMoveY(true, static_cast<float>(s.ball_compound_flySpeed));
     co_await engine::Delay(static_cast<float>(s.ball_compound_flyTime));
+    // The lifted balls hang where they are while the table slides away and back; falling then
+    // they would land where the table is not.
+    HoldTableBalls(true);
     std::vector<Ref<GameObject>> movers = {table, targetBall_Floor, ballLaunch};
     for (const auto& m : movers) {
         if (m) engine::Tween::MoveX(m->transform(), -50, T).SetEase(engine::Ease::InOutExpo);
@@ -323,8 +326,18 @@ engine::Task<void> LevelControl::UpTargetAnima(Ref<Ball::BallView> ball) {
     }
     PlayFx::PlaySound(AudioDefine::goalBall_down);
     ScreenShake(ShakeType::High);
+    HoldTableBalls(false);
     if (ballMgr) ballMgr->SceneBallMoveY(false, static_cast<float>(s.ball_compound_downSpeed));
     activeUpdate = true;
+}
+
+void LevelControl::HoldTableBalls(bool hold) {
+    if (!ballMgr) return;
+    for (const auto& b : ballMgr->tableBalls) {
+        if (!b || !b->ballRigidbody) continue;
+        b->ballRigidbody->useGravity = !hold;
+        if (hold) b->ballRigidbody->SetVelocity(Vector3::zero());
+    }
 }
 
 void LevelControl::UpdateBallDown() {

@@ -69,8 +69,9 @@ public:
     // An impact sound by strength (the squared relative speed), at most one per hitCD.
     void PlayHitWithSpeed(float impact, const engine::Vector3& point);
     void CompoundBall() { timer = 0; }
-    // The target-ball raise: the merged ball flies up, the table slides out and back, the balls
-    // are lifted and dropped; the settle watch then reopens the gate.
+    // The target-ball raise: the merged ball flies up, the table balls are lifted and held while
+    // the table slides out and back, then dropped onto it; the settle watch then reopens the
+    // gate. No flow of the game starts it.
     engine::Task<void> UpTargetAnima(engine::Ref<Ball::BallView> ball);
     void UpdateBallDown();
     engine::Routine AfterOpenPassLevelUI();
@@ -105,6 +106,8 @@ public:
 
 private:
     void LoadCompoundBallAnima();
+    // Keeps the table balls still in the air (no gravity, no speed), or lets them fall again.
+    void HoldTableBalls(bool hold);
     bool loadingAnima_ = false;
     GameFrame::MsgDispatcher::EventHandler pauseHandler_;
 };

@@ -179,7 +179,19 @@ void SkinManager::OnInit() {
         GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), cut ? "is cut short" : "holds values that do not fit their fields");
     }
     playerSkinData.clear();
-    for (const auto& l : userData.skinLocks) playerSkinData.emplace(l.id, l);
+    // A skin the table does not have, or a second record of one, has no place: it is dropped and
+    // the file kept aside, so a damaged id never leaves the real skin to be made afresh unnoticed.
+    const auto& skins = ConfigMgr::Instance().dicSkin;
+    std::vector<int64_t> dropped;
+    std::erase_if(userData.skinLocks, [&](const SkinLockData& l) {
+        if ((skins.empty() || skins.count(l.id)) && !playerSkinData.count(l.id)) {
+            playerSkinData.emplace(l.id, l);
+            return false;
+        }
+        dropped.push_back(l.id);
+        return true;
+    });
+    GameFrame::DataManagerHelper::MarkDroppedEntries(DataKey(), "skins", dropped);
     for (const auto& [id, row] : ConfigMgr::Instance().dicSkin) {
         if (playerSkinData.count(id)) continue;
         SkinLockData rec{id, 0, row->isLock == 0};

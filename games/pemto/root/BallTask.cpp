@@ -1,5 +1,7 @@
 #include "games/pemto/root/BallTask.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
+#include "framework/kernel/log/CLog.h"
 #include "framework/kernel/numbers/RandomHelper.h"
 #include "framework/resources/json/Json.h"
 #include "games/pemto/logic/Config.h"
@@ -20,6 +23,7 @@ using GameFrame::MsgDispatcher;
 void BallTaskManager::OnInit() {
     userData = LoadLocalRecord<BallTaskUserData>();
     GameFrame::DataManagerHelper::MarkDroppedEntries(DataKey(), "task ids", DropUnknownTasks(userData));
+    CheckTaskTime(userData);
     InitBallTask();
 }
 
@@ -41,6 +45,26 @@ std::vector<int64_t> BallTaskManager::DropUnknownTasks(BallTaskUserData& record)
         record.lastTaskId = fresh.lastTaskId;
     }
     return dropped;
+}
+
+void BallTaskManager::CheckTaskTime(BallTaskUserData& record) {
+    // The task's length and the time left are within what its row can draw: a task that never
+    // ends (or ended before it began) is damage. Either is read at the nearest bound.
+    const auto row = ConfigMgr::Instance().BallTask(record.taskId);
+    const int longest = row ? std::max({row->timeDown, row->timeUp, 0}) : std::max(record.taskRangeTime, 0);
+    std::string refused;
+    if (record.taskRangeTime < 0 || record.taskRangeTime > longest) {
+        refused += "taskRangeTime " + std::to_string(record.taskRangeTime) + " out of range (0.." + std::to_string(longest) + ")";
+        record.taskRangeTime = std::clamp(record.taskRangeTime, 0, longest);
+    }
+    if (!std::isfinite(record.taskTime) || record.taskTime < 0 || record.taskTime > longest) {
+        refused += std::string(refused.empty() ? "" : ", ") + "taskTime " + std::to_string(record.taskTime) +
+                   " out of range (0.." + std::to_string(longest) + ")";
+        record.taskTime = std::isfinite(record.taskTime) ? std::clamp<double>(record.taskTime, 0, longest) : longest;
+    }
+    if (!refused.empty()) {
+        GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds " + refused + ", read at the nearest bound");
+    }
 }
 
 void BallTaskManager::OnSave() { SaveLocalData(GameFrame::Json::ToJson(userData)); }

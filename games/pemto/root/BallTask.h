@@ -49,6 +49,9 @@ public:
     // Puts a saved task id (the current one, the last one) that no row of the task table has
     // back to "no task", ending the current one; returns the ids. Nothing while the table is empty.
     static std::vector<int64_t> DropUnknownTasks(BallTaskUserData& record);
+    // Reads a task length or time left that no row can give at the nearest bound, logged, and
+    // marks the file.
+    void CheckTaskTime(BallTaskUserData& record);
     BallTaskUserData& GetBallTaskUserData() { return userData; }
     REFLECT(BallTaskManager, "Proj_pemto.BallTask.BallTaskManager", GameFrame::DataManagerBase)
 };

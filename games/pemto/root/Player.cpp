@@ -88,6 +88,8 @@ void PlayerManager::OnInit() {
             *value = 0;
         }
         if (!negative.empty()) GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds " + negative + " below zero");
+        // Gold keeps the bound every game keeps for a currency; grants stop there too.
+        GameFrame::DataManagerHelper::CheckSavedCount(DataKey(), "gold", userData.gold);
     }
     playerBallId.clear();
     if (userData.gameOver) {
@@ -210,7 +212,7 @@ PlayerUserData& PlayerControl::Data() { return playerMgr ? playerMgr->userData :
 std::deque<int>& PlayerControl::Queue() { return playerMgr ? playerMgr->playerBallId : scratchQueue_; }
 
 void PlayerControl::AddGold(int value) {
-    Data().gold = SaturatingAdd(Data().gold, value);
+    Data().gold = static_cast<int>(GameFrame::DataManagerHelper::AddSavedCount(Data().gold, value));
     MsgDispatcher::SendMessage(GlobalEventType::Skin_RefreshInfo);
     MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_Refresh_Gold);
     MsgDispatcher::SendMessage(GlobalEventType::RefreshToolStatus);

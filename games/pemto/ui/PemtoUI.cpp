@@ -6,6 +6,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/MeshFilter.h"
 #include "engine/scene/MeshRenderer.h"
+#include "framework/kernel/widgets/ReleaseVerSwitch.h"
 #include "framework/resources/assets/LoadHelper.h"
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/logic/PlaneView.h"
@@ -204,6 +205,8 @@ void AdaptToScreen(const engine::Ref<Ball::BallLauncherView>& launcher) {
 void BuildDeveloperButtons() {
     auto holder = engine::GameObject::Create("objDebug");
     engine::GameObject::Create("TestDebug", holder->transform())->AddComponent<TestDebug>();
+    // Hidden from the first frame on in a release build.
+    holder->AddComponent<GameFrame::ReleaseVerSwitch>();
 }
 
 }  // namespace

@@ -389,9 +389,20 @@ void OpenPropUI::Awake() {
     auto& cfg = ConfigMgr::Instance();
     // A number below the first ball (an early player) offers the first ball.
     ballPointId = std::max(Record().MaxTargetBallId - Settings().Item_Restart_target_N, cfg.FirstBallPointId());
+    const int startTarget = Process::ProcessControl::I().ABProcess_StartTarget(Settings().baseTargetBallId);
+    isNumPropOnSale = ballPointId > startTarget;
     const BallPointConfig* row = cfg.BallPoint(ballPointId);
-    SetText(textHint, LangFormat("RWM.OpenPropUI.NumHint", row ? row->point : std::to_string(ballPointId)));
-    if (imgNumber && UIcameraMono::I && row) imgNumber->renderTexture = UIcameraMono::I->GetCompoundImg(row->id);
+    if (isNumPropOnSale) {
+        SetText(textHint, LangFormat("RWM.OpenPropUI.NumHint", row ? row->point : std::to_string(ballPointId)));
+        if (imgNumber && UIcameraMono::I && row) imgNumber->renderTexture = UIcameraMono::I->GetCompoundImg(row->id);
+    } else {
+        GameFrame::CLog::Log("开局道具：起始目标" + std::to_string(ballPointId) + "不高于" + std::to_string(startTarget) +
+                             "，不出售数字道具");
+        Show(imgNumber, false);
+        Show(textHint, false);
+        Show(btnCoinBuy, false);
+        Show(btnAdBuy, false);
+    }
     if (auto ui = Windows())
         if (auto main = ui->GetUI<MainFunUI>()) main->setLayer(engine::SortingLayer::NameToID("Top"));
 }
@@ -403,7 +414,7 @@ void OpenPropUI::OpenLater() {
         if (!button) return;
         button->AddVideoPlayCallBack([weak, left](bool over) {
             auto self = std::dynamic_pointer_cast<OpenPropUI>(weak.lock());
-            if (!self || !over) return;
+            if (!self || !over || (left && !self->isNumPropOnSale)) return;
             left ? self->ShowLeftSelect() : self->ShowRightSelect();
         });
     };
@@ -415,8 +426,8 @@ void OpenPropUI::OpenLater() {
 
 void OpenPropUI::BuyWithGold(bool left) {
     PlaySound(1001);
-    // A prop already chosen is not bought twice.
-    if (left ? isShowLeftSelect : isShowRightSelect) return;
+    // A prop already chosen is not bought twice; a prop not on sale is not bought at all.
+    if (left ? isShowLeftSelect || !isNumPropOnSale : isShowRightSelect) return;
     auto& player = Player::PlayerControl::I();
     if (!player.CheckGold(100)) {
         GameFrame::SDKToolManager::ShowToast(LangText(lang_goldNot));
@@ -454,11 +465,11 @@ void OpenPropUI::btnStart_Click() {
     if (auto ui = Windows())
         if (auto main = ui->GetUI<MainFunUI>()) main->setLayer(engine::SortingLayer::NameToID("UIWindow"));
     if (auto* launcher = Launcher()) launcher->isShowPreProp(isShowRightSelect);
-    if (isShowLeftSelect) {
+    if (isShowLeftSelect && isNumPropOnSale) {
         const int start = Process::ProcessControl::I().ABProcess_StartTarget(Settings().baseTargetBallId);
         Record().targetBallId = std::max(start, ballPointId);
     }
-    if (Ball::BallControl::HasInstance()) Ball::BallControl::I().ReStart(isShowLeftSelect);
+    if (Ball::BallControl::HasInstance()) Ball::BallControl::I().ReStart(isShowLeftSelect && isNumPropOnSale);
 }
 
 void OpenPropUI::Dispose() {

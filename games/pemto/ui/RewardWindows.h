@@ -94,6 +94,9 @@ public:
     bool isShowRightSelect = false;
     bool started = false;
     int ballPointId = 0;
+    // The number prop is sold only when it starts the game above the channel's start target;
+    // below that (a player whose best target is still low) it would take the price for nothing.
+    bool isNumPropOnSale = false;
     engine::Ref<engine::GameObject> imgMask, obj;
     engine::Ref<engine::UI::Button> btnStart;
     engine::Ref<engine::UI::RawImage> imgNumber;

@@ -14,8 +14,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Paths.h"
+#include "framework/kernel/lang/GameFrameWorkLang.h"
 #include "framework/launch/GameRootBase.h"
 #include "framework/ui/ConfirmTips.h"
+#include "framework/ui/TransitionAnima.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiTestHelpers.h"
 
@@ -55,12 +57,23 @@ void ExpectMissingConfigLeadsBackToMenu(const std::function<bool(std::function<b
     ConfirmTips* tips = ConfirmTips::Instance();
     ASSERT_NE(tips, nullptr);
     ASSERT_TRUE(tips->confirmObject && tips->confirmObject->activeInHierarchy());
-    EXPECT_NE(tips->contentText->text().find(GameRootBase::ConfigLoadFailedText), std::string::npos);
+    // The text comes from the framework's language table, as the button's does: one language.
+    const std::string key = GameRootBase::ConfigLoadFailedKey;
+    for (int l = 0; l < static_cast<int>(ELangType::AR); ++l) {
+        EXPECT_NE(GameFrameWorkLang::Get(key, static_cast<ELangType>(l)), key) << "no text in language " << l;
+    }
+    EXPECT_NE(GameFrameWorkLang::Get(key), key);
+    EXPECT_NE(tips->contentText->text().find(GameFrameWorkLang::Get(key)), std::string::npos);
     engine::Ref<engine::GameObject> back;
     for (const auto& button : tips->buttons) {
         if (button && button->gameObject()->activeInHierarchy()) back = button->gameObject();
     }
     ASSERT_TRUE(back) << "the dialog offers no button";
+    // The loading curtain takes every tap until it has finished uncovering the dialog.
+    ASSERT_TRUE(stepUntil([] {
+        auto curtain = TransitionAnima::I();
+        return !curtain || !curtain->raycaster() || !curtain->raycaster()->enabled();
+    })) << "the curtain never uncovered the dialog";
     const int menusBefore = menuScenes;
     engine::testing::ui::TapAt(engine::testing::ui::ScreenCenterOf(back));
     ASSERT_TRUE(stepUntil([&] { return menuScenes > menusBefore; })) << "the button did not lead back to the menu";

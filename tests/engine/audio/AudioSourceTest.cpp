@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioPlayLog.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
 #include "tests/support/EngineTest.h"
 
@@ -21,6 +21,10 @@ Ref<AudioClip> ClipOf(const std::string& name, float seconds) {
 
 class AudioSourceTest : public testing::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        AudioTrace::Enable();
+    }
     Ref<AudioSource> MakeSource(float clipSeconds = 5.0f) {
         auto go = GameObject::Create("speaker");
         auto src = go->AddComponent<AudioSource>();
@@ -34,7 +38,7 @@ TEST_F(AudioSourceTest, DoesNotPlayUntilAsked) {
     StepFrames(3);
     EXPECT_FALSE(src->isPlaying());
     EXPECT_FLOAT_EQ(src->time(), 0.0f);
-    EXPECT_TRUE(AudioPlayLog::Records().empty());
+    EXPECT_TRUE(AudioTrace::Records().empty());
 }
 
 TEST_F(AudioSourceTest, PlayRecordsClipSourcePositionAndHeardVolume) {
@@ -43,8 +47,8 @@ TEST_F(AudioSourceTest, PlayRecordsClipSourcePositionAndHeardVolume) {
     src->SetTime(2.0f);
     AudioListener::SetVolume(0.5f);
     src->Play();
-    ASSERT_EQ(AudioPlayLog::Records().size(), 1u);
-    const auto& r = AudioPlayLog::Records()[0];
+    ASSERT_EQ(AudioTrace::Records().size(), 1u);
+    const auto& r = AudioTrace::Records()[0];
     EXPECT_EQ(r.clip, "tune");
     EXPECT_EQ(r.source, "speaker");
     EXPECT_FLOAT_EQ(r.position, 2.0f);
@@ -119,17 +123,17 @@ TEST_F(AudioSourceTest, MutedSourcePlaysOnSilently) {
     StepSeconds(0.5f);
     EXPECT_TRUE(src->isPlaying());
     EXPECT_FLOAT_EQ(src->heardVolume(), 0.0f);
-    EXPECT_FLOAT_EQ(AudioPlayLog::Records().back().volume, 0.0f);
+    EXPECT_FLOAT_EQ(AudioTrace::Records().back().volume, 0.0f);
 }
 
 TEST_F(AudioSourceTest, OneShotIsRecordedWithoutTouchingThePlay) {
     auto src = MakeSource();
     src->SetVolume(0.8f);
     src->PlayOneShot(ClipOf("click", 0.2f), 0.5f);
-    ASSERT_EQ(AudioPlayLog::Records().size(), 1u);
-    EXPECT_EQ(AudioPlayLog::Records()[0].clip, "click");
-    EXPECT_TRUE(AudioPlayLog::Records()[0].oneShot);
-    EXPECT_FLOAT_EQ(AudioPlayLog::Records()[0].volume, 0.4f);
+    ASSERT_EQ(AudioTrace::Records().size(), 1u);
+    EXPECT_EQ(AudioTrace::Records()[0].clip, "click");
+    EXPECT_TRUE(AudioTrace::Records()[0].oneShot);
+    EXPECT_FLOAT_EQ(AudioTrace::Records()[0].volume, 0.4f);
     EXPECT_FALSE(src->isPlaying());
 }
 
@@ -155,7 +159,7 @@ TEST_F(AudioSourceTest, WithoutClipNothingPlays) {
     src->PlayOneShot(nullptr);
     EXPECT_FALSE(src->isPlaying());
     EXPECT_FLOAT_EQ(src->length(), 0.0f);
-    EXPECT_TRUE(AudioPlayLog::Records().empty());
+    EXPECT_TRUE(AudioTrace::Records().empty());
 }
 
 TEST_F(AudioSourceTest, LengthComesFromTheClip) {

@@ -171,6 +171,9 @@ TEST(ToString, FixedFormatsRoundFifteenDigitsHalfAway) {
         {"-12.0", ToString(-12, "f1")},
         {"1.50", ToString(1.5f, "F2")},
         {"0.10", ToString(0.1f, "F2")},
+        // A float keeps 7 significant digits, so a big factor's two-decimal text loses the rest.
+        {"12345680.00", ToString(12345678.0f, "F2")},
+        {"2.68", engine::cs::Format("{0:F2}", 2.675)},
     });
 }
 

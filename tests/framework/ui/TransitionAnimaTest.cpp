@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SortingLayer.h"
+#include "engine/ui/UIDrawOrder.h"
 #include "engine/ui/UIRuntime.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/UiTestHelpers.h"
@@ -26,6 +28,7 @@ protected:
     }
     void TearDown() override {
         engine::Time::SetTimeScale(1);
+        engine::SortingLayer::Reset();
         TransitionAnima::ResetForTests();
         EngineTest::TearDown();
     }
@@ -108,6 +111,49 @@ TEST_F(TransitionAnimaTest, ShowDuringAHideJumpsToBlackAndBothCallbacksRun) {
     StepSeconds(0.2f);
     EXPECT_EQ(done, (std::vector<std::string>{"hide", "show"}));
     EXPECT_FALSE(Blocking());
+}
+
+// A window canvas on any sorting layer, ordered just below the curtain's order, neither draws over the covering curtain nor takes the tap, also when the layer list is set after the
+// curtain was made.
+TEST_F(TransitionAnimaTest, CoversAndSwallowsTapsOnWindowsOfEveryLayer) {
+    struct Case {
+        const char* layer;
+        bool layersAfterCurtain;
+    };
+    const Case cases[] = {{"Default", false}, {"UIWindow", false}, {"Top", false}, {"Top", true}};
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layer) + (c.layersAfterCurtain ? ", layers set after the curtain" : ""));
+        // Each case with a curtain of its own.
+        engine::Object::DestroyImmediate(TransitionAnima::I()->gameObject());
+        TransitionAnima::ResetForTests();
+        engine::SortingLayer::Reset();
+        if (!c.layersAfterCurtain) engine::SortingLayer::SetLayers({"Default", "UIWindow", "Top"});
+        TransitionAnima::I()->Show({});
+        StepSeconds(0.6f);
+        if (c.layersAfterCurtain) engine::SortingLayer::SetLayers({"Default", "UIWindow", "Top"});
+
+        const std::string name = "Window" + std::to_string(index++);
+        auto window = ui::CreateCanvas(name);
+        auto canvas = window->GetComponent<engine::UI::Canvas>();
+        canvas->overrideSorting = true;
+        canvas->SetSortingLayerName(c.layer);
+        canvas->sortingOrder = TransitionAnima::SortingOrder - 1;
+        int windowClicks = 0;
+        auto open = ui::CreateImage("Open", window, {400, 300}, {200, 100});
+        open->AddComponent<engine::UI::Button>()->onClick += [&] { ++windowClicks; };
+        ASSERT_TRUE(ui::ClickPath(name + "/Open"));
+        ASSERT_EQ(windowClicks, 1) << "the window takes taps while the curtain is up";
+
+        TransitionAnima::I()->Hide({});
+        StepSeconds(0.6f);
+        const auto& order = engine::UI::UIDrawOrder::Current();
+        ASSERT_FALSE(order.empty());
+        EXPECT_EQ(order.back().graphic, TransitionAnima::I()->image().get()) << "something draws over the curtain";
+        ui::TapAt(ui::ScreenCenterOf(open));
+        EXPECT_EQ(windowClicks, 1) << "a tap went through the curtain";
+        engine::Object::DestroyImmediate(window);
+    }
 }
 
 TEST_F(TransitionAnimaTest, FadeTakesHalfASecondWhileTheGameIsPaused) {

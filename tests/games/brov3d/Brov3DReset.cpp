@@ -1,6 +1,7 @@
 // ResetBrov3D: the game's controllers and hooks first, then the framework's and services' tables.
 #include "framework/kernel/hook/Hook.h"
 #include "tests/games/brov3d/Brov3DReset.h"
+#include "tests/games/brov3d/FlowRecord.h"
 
 #include "framework/kernel/config/ConfigRead.h"
 #include "framework/kernel/data/DataManagerPool.h"
@@ -70,6 +71,7 @@ void ResetBrov3D() {
     GameFrame::UIModule::ResetForTests();
     GameFrame::AdsManager::ResetForTests();
     PLXSDK::ReportManager::ResetForTests();
+    InstallFlowRecord();
 }
 
 }  // namespace Proj_Brov3D::testing

@@ -85,6 +85,23 @@ TEST_F(DebugToolsTest, FunctionsAreGoneAfterTheGameExitsAndRenamesNeedARegistere
     EXPECT_FALSE(GUI::Shows(ElementKind::Button, "金币"));
 }
 
+// A game's exit drops every listener of the bus; a game entered again registers its functions
+// again, and they must go at that exit too, or they pile up and call into the gone game.
+TEST_F(DebugToolsTest, EachEntrysFunctionsGoAtItsExit) {
+    ShowPanel();
+    for (int entry = 1; entry <= 3; ++entry) {
+        SCOPED_TRACE("entry " + std::to_string(entry));
+        ReportExtensionGameCustom::AddFunction("加金币", Recorder("gold"));
+        ReportExtensionGameCustom::AddFunction("过关", Recorder("level"));
+        ASSERT_EQ(ReportExtensionGameCustom::Functions()->size(), 2u);
+        EXPECT_EQ(MsgDispatcher::ListenerCounts()["ExitGame"], 1u);
+        MsgDispatcher::SendMessage("ExitGame");
+        EXPECT_TRUE(ReportExtensionGameCustom::Functions()->empty());
+        // The root's exit.
+        MsgDispatcher::ClearEvent();
+    }
+}
+
 TEST_F(DebugToolsTest, NothingIsDrawnOffThePanelsPageOrWithoutAViewer) {
     auto viewer = ShowPanel();
     ReportExtensionGameCustom::AddFunction("加金币", Recorder("gold"));

@@ -15,6 +15,7 @@
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/data/UserDataPrefs.h"
+#include "framework/kernel/lang/GameFrameWorkLang.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/UIViewTypes.h"
@@ -132,6 +133,17 @@ TEST_F(EvaluateUITest, FewStarsOpenTheFeedbackChoiceAndASecondClickDoesNothing) 
     EXPECT_TRUE(Find("New/NewBtnTrue")->activeSelf());
     EXPECT_TRUE(Find("New/NewBtnFasle")->activeSelf());
     EXPECT_FALSE(Find("New/NewBtnNext")->activeSelf());
+    // The button that opens the feedback page says feedback, in every language of the table.
+    EXPECT_EQ(Find("New/NewBtnTrue/Text")->GetComponent<engine::UI::Text>()->text(),
+              GameFrameWorkLang::Get(std::string("EvaluateUI.FeedBack")));
+    for (int l = 0; l < static_cast<int>(ELangType::AR); ++l) {
+        const auto language = static_cast<ELangType>(l);
+        SCOPED_TRACE(l);
+        const std::string feedback = GameFrameWorkLang::Get("EvaluateUI.FeedBack", language);
+        EXPECT_NE(feedback, "EvaluateUI.FeedBack");
+        EXPECT_FALSE(feedback.empty());
+        EXPECT_NE(feedback, GameFrameWorkLang::Get("EvaluateUI.True", language));
+    }
     Click("New/NoChoise/5");
     EXPECT_EQ(native->Count("showEvaluate"), 0);
     Click("New/NewBtnTrue");

@@ -4,6 +4,7 @@
 
 #include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
+#include "framework/kernel/core/MsgDispatcher.h"
 #include "tests/sdk/services/ServicesTest.h"
 
 namespace GameFrame::testing {
@@ -135,6 +136,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "初始化商品列表错误，存在相同的商品ID[gems]", true, "first"},
         TableCase{R"(<Products><P GameKey="gems" productID="a"/></Products>)", "未找到订阅商品的查询ProductKey", true, "a"},
         TableCase{R"(<Products><P GameKey="gems" productID="a"></Products>)", "ProductConfigs.xml", false, ""}));
+
+// The purchase procedure outlives a game's exit, which drops every listener of the bus: each
+// entry's initialisation listens again, once, so every exit resets the purchase state.
+TEST_F(IapProcedureTest, EveryEntryResetsThePurchaseStateAtItsExit) {
+    auto iap = std::make_unique<TestIap>();
+    for (int entry = 1; entry <= 3; ++entry) {
+        SCOPED_TRACE("entry " + std::to_string(entry));
+        const size_t others = MsgDispatcher::ListenerCounts()["MineGameExitLogic"];
+        iap->InitIap(false, false);
+        iap->InitIap(false, false);
+        Frames(2);
+        EXPECT_EQ(MsgDispatcher::ListenerCounts()["MineGameExitLogic"], others + 1);
+        EXPECT_TRUE(iap->IsReady());
+        EXPECT_EQ(iap->GetCurrProductId("gems"), "store.gems");
+        MsgDispatcher::SendMessage("MineGameExitLogic");
+        EXPECT_FALSE(iap->IsReady());
+        EXPECT_EQ(iap->GetCurrProductId("gems"), "");
+        // The root's exit.
+        MsgDispatcher::ClearEvent();
+    }
+}
 
 TEST_F(IapProcedureTest, AMissingTableStillRegistersWithNoProducts) {
     engine::File::Delete(engine::Paths::streamingAssetsPath() + "/ProductConfigs.xml");
@@ -341,8 +363,11 @@ TEST_F(IapProcedureTest, TheStandInRunsAPurchaseToConfirmationWithUniqueOrderIds
     iap.RequestRestore();
     Frames(2);
     EXPECT_EQ(iap.log.size(), 2u);
+    // The next launch finds the store's order book as it was: both orders delivered and confirmed.
     native::NativeLayer other(dataRoot().path() / "other.json");
-    EXPECT_EQ(other.Orders().size(), 0u);
+    ASSERT_EQ(other.Orders().size(), 2u);
+    EXPECT_EQ(other.Orders()[0].orderNo, native->Orders()[0].orderNo);
+    EXPECT_EQ(other.Orders()[1].clientStatus, "1");
 }
 
 }  // namespace

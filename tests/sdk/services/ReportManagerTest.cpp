@@ -149,6 +149,26 @@ TEST_F(ReportManagerTest, ModeTimerSendsItsLastChunkWhenTheModeChanges) {
     EXPECT_EQ(OldEvents(), std::vector<std::string>{"playpeople_Proj_pemto|None"});
 }
 
+TEST_F(ReportManagerTest, AModeStoppedInTheFrameItStartedStopsReporting) {
+    ReportManager::useReportType = UseReportType::ALL;
+    report()->StartGameModel("LevelModel");
+    ASSERT_EQ(report()->GameModelLoopTimers().size(), 1u);
+    const int32_t timer = report()->GameModelLoopTimers().begin()->second;
+    report()->StartGameModel("None");
+    EXPECT_TRUE(report()->GameModelLoopTimers().empty());
+    native->ClearCalls();
+    Run(95.0f);
+    auto time = GameFrameEntry::HaveModule<TimeModule>();
+    ASSERT_TRUE(time);
+    EXPECT_FALSE(time->HasLoopTimer(timer));
+    int modeChunks = 0;
+    for (const native::NativeCall& call : native->Calls()) {
+        if (call.method == "onEventDuration" && call.args[0].Get<std::string>() == "playtime_Proj_pemto") ++modeChunks;
+    }
+    for (const std::string& e : NewEvents()) modeChunks += e.rfind("mode_gaming ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(modeChunks, 0);
+}
+
 TEST_F(ReportManagerTest, RecordsClearAndWriteTheirFlatForm) {
     auto fresh = report()->GetNewReportJsonData<guide_start>(false, false);
     EXPECT_EQ(fresh->ToJsonText(),

@@ -8,6 +8,8 @@ void ModleHint::Start() {
     if (Canvas) HintPointExtend::AttachHintEvent(Canvas, HintId);
 }
 
+void ModleHint::RemapReferences(const engine::CloneMap& map) { Canvas = map.Remap(Canvas); }
+
 void ModleHint::OnDestroy() {
     if (Canvas) HintPointExtend::RemoveHintEvent(Canvas, HintId);
 }

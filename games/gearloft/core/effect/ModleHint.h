@@ -14,6 +14,9 @@ public:
 
     REFLECT_ROOT(ModleHint, "Proj_Gearloft.ModleHint")
 
+    // A copy of a model hints on the copy's own element.
+    void RemapReferences(const engine::CloneMap& map) override;
+
 protected:
     void Start() override;
     void OnDestroy() override;

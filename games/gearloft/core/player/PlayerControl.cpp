@@ -1,5 +1,7 @@
 #include "games/gearloft/core/player/PlayerControl.h"
 
+#include "framework/kernel/data/DataManagerHelper.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -90,8 +92,7 @@ void PlayerControl::AddVirtualCurrency(VirtualCurrency virtualCurrency, const Bi
                 GameFrame::CLog::Warning("diamonds: a change of ", IntValue, " would go below zero; taking the ", data.Diamond, " held");
                 IntValue = -data.Diamond;
             }
-            data.Diamond = SaturatingAdd(data.Diamond, IntValue);
-            if (data.Diamond < 0) data.Diamond = 0;
+            data.Diamond = GameFrame::DataManagerHelper::AddSavedCount(data.Diamond, IntValue);
             if (IntValue < 0) {
                 data.consumeDiamond = SaturatingAdd(data.consumeDiamond, IntValue == INT64_MIN ? INT64_MAX : -IntValue);
                 if (dataManager) dataManager->ReportDiamond(ReportKey::Day0_Item_SumCost_3_n);

@@ -85,10 +85,8 @@ void PlayerManager::OnInit() {
         GameFrame::CLog::Error("PlayerManager: " + DataKey() + ".txt field " + std::string(field) + " is below zero, read as 0");
         refused = true;
     };
-    if (data.Diamond < 0) {
-        refuse("Diamond");
-        data.Diamond = 0;
-    }
+    // Diamonds stop at the bound every game keeps for a currency; grants stop there too.
+    GameFrame::DataManagerHelper::CheckSavedCount(DataKey(), "Diamond", data.Diamond);
     if (glods.Sign() < 0) {
         refuse("Glod");
         glods = engine::BigInteger(0);

@@ -30,6 +30,10 @@ void BoxManager::OnInit() {
     data = saved ? std::move(*saved) : BoxData{};
     RefuseOutOfRange();
     // Countdowns run on while the game is away: only a saved record has a save time to count from.
+    // A save time before any launch or after now measures no time away: nothing runs down.
+    if (saved && !GameFrame::DataManagerHelper::CheckSavedTime(DataKey(), "saveTime", data.saveTime, EconomyClock::Now())) {
+        data.saveTime = static_cast<int32_t>(EconomyClock::Now());
+    }
     if (saved) {
         const float diff = static_cast<float>(EconomyClock::Since(data.saveTime));
         data.silverCD = data.silverCD < diff ? 0 : data.silverCD - diff;

@@ -65,8 +65,7 @@ void BuffOwnerBase::RunCountdown() {
     if (data->buffState == BuffState::Use && serId != -1) timers->RemoveVorixTimer(serId);
     // The countdown measures from this start, so the whole time is what remains now.
     data->wholeTime = data->time;
-    // A countdown replaced in the frame it started may still fire once (the timers take a removal
-    // only after the next pass): callbacks of an earlier run are ignored.
+    // Callbacks of an earlier run are ignored, so a replaced countdown can never complete this one.
     const int32_t run = ++run_;
     const std::weak_ptr<BuffOwnerBase> self = weak_from_this();
     auto current = [self, run]() -> std::shared_ptr<BuffOwnerBase> {

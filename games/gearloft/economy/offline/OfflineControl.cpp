@@ -55,6 +55,11 @@ void OfflineManager::OnSave() {
     SaveLocalData(std::to_string(exitTime));
 }
 
+void OfflineManager::StillRunning(int64_t now) {
+    // Earnings computed but not handed out keep counting from their own start, as at a save.
+    if (haveGet) exitTime = now;
+}
+
 void OfflineCurve::Awake() { I = this; }
 void OfflineCurve::OnDestroy() {
     if (I == this) I = nullptr;
@@ -62,6 +67,7 @@ void OfflineCurve::OnDestroy() {
 
 void OfflineControl::OnInit() {
     isDestroy = false;
+    paused_ = false;
     offlineMgr = GameFrame::DataManagerPool::Instance().GetModel<OfflineManager>();
     if (!offlineMgr) EconomyLog::Error("OfflineControl: the offline model is not registered");
     stallOffline.clear();
@@ -88,7 +94,14 @@ void OfflineControl::OnGamePause(const engine::BoxArray* args) {
     if (args && !args->empty()) {
         if (const bool* value = (*args)[0].TryGet<bool>()) paused = *value;
     }
+    paused_ = paused;
     if (!paused) EnterGameCheckOffline();
+}
+
+// Only time in which the game did not run is paid as offline earnings: the frames that still run
+// while paused produce on the stalls themselves.
+void OfflineControl::Updata(float, float) {
+    if (paused_ && offlineMgr) offlineMgr->StillRunning(EconomyClock::Now());
 }
 
 void OfflineControl::EnterGameCheckOffline() {
@@ -129,7 +142,11 @@ void OfflineControl::CheckOffLine(int64_t StartTime, int64_t EndTime) {
         stallOffline[id] = std::move(earned);
     }
     GameFrame::CLog::Log(EconomyLog::Text("离线总收益:", total));
-    if (total.IsZero()) return;
+    if (total.IsZero()) {
+        // Nothing to hand out is handed out: the exit time moves on again at the next save.
+        if (offlineMgr) offlineMgr->SetGetState(true);
+        return;
+    }
     if (t >= static_cast<float>(offlineTimeConst)) {
         if (EconomyWorld::offlineWindowOpen && EconomyWorld::offlineWindowOpen()) {
             EconomyWorld::refreshOfflineWindow(t, total);

@@ -47,7 +47,12 @@ void ResearchControl::OnDispose() {
 }
 
 void ResearchControl::OnHoldCarShow(const engine::BoxArray*) {
-    if (dataManager) dataManager->ResetResearch();
+    if (!dataManager) return;
+    dataManager->ResetResearch();
+    // The cached stall factors hold the cleared results until recomputed; the car show itself
+    // recomputes only the production times.
+    GlobaDataManager::ReshStallMultiple();
+    GlobaDataManager::ReshLvCostMultiple();
 }
 
 void ResearchControl::OnChooseCarType(const engine::BoxArray*) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/kernel/data/DataManagerHelper.h"
+#include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/world/travel/LocalClock.h"
 
 namespace Proj_Gearloft {
@@ -19,12 +20,18 @@ void AddupLoginManager::OnInit() {
         return;
     }
     userData = std::move(*saved);
-    if (userData.checkDay == 0) userData.checkDay = LocalClock::DayFromDayOfYear(userData.saveTimeDay);
-    if (userData.loginId < 0) {
-        GameFrame::DataManagerHelper::MarkUncleanLocalData(
-            DataKey(), "holds login reward " + std::to_string(userData.loginId) + " below the first, read as 0");
-        userData.loginId = 0;
+    // A check date before any launch or after today is counted from today: no new day for it.
+    if (userData.checkDay != 0 &&
+        !GameFrame::DataManagerHelper::CheckSavedDay(DataKey(), "checkDay", userData.checkDay, LocalClock::Today())) {
+        userData.checkDay = LocalClock::Today();
     }
+    if (userData.checkDay == 0) userData.checkDay = LocalClock::DayFromDayOfYear(userData.saveTimeDay);
+    // Rows taken are never more than the table has; the days after the last row are a counter.
+    const auto& rows = ConfigMgr::Instance().dicAddupLogin;
+    GameFrame::DataManagerHelper::CheckSavedCount(
+        DataKey(), "loginId", userData.loginId,
+        rows.empty() ? GameFrame::DataManagerHelper::MaxSavedCount : static_cast<int64_t>(rows.size()));
+    GameFrame::DataManagerHelper::CheckSavedCount(DataKey(), "LoginDay", userData.LoginDay);
 }
 
 void AddupLoginManager::OnSave() { SaveLocalData(GameFrame::Json::ToJson(userData)); }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/cs/DateTime.h"
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/log/CLog.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
@@ -35,12 +34,11 @@ void DayRewardManager::OnInit() {
         if (!row || dayRewardDic.contains(row->id)) continue;
         dayRewardDic.emplace(row->id, std::make_shared<DayRewardItemData>(DayRewardItemData{row->id, row->times}));
     }
-    // A refill date outside the calendar's range is no day at all: read as today (refilled today).
-    if (data.refillDay < 0 || data.refillDay > engine::cs::DateTime::MaxTicks / engine::cs::DateTime::TicksPerDay) {
-        GameFrame::CLog::Error("DayRewardManager: " + DataKey() + ".txt refillDay " + std::to_string(data.refillDay) +
-                               " is out of range, read as today");
+    // A refill date before any launch or after today is counted from today (refilled today), so
+    // it gives no refill of its own.
+    if (data.refillDay != 0 &&
+        !GameFrame::DataManagerHelper::CheckSavedDay(DataKey(), "refillDay", data.refillDay, LocalClock::Today())) {
         data.refillDay = LocalClock::Today();
-        refused = true;
     }
     if (refused) GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds reward uses out of range");
     if (data.refillDay == 0) data.refillDay = LocalClock::DayFromDayOfYear(data.saveDayTimes);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/cs/DateTime.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/log/CLog.h"
@@ -13,14 +12,17 @@ namespace Proj_Gearloft {
 
 void SevenDaysInManager::OnInit() {
     data = LoadLocalRecord<SevenDaysData>();
-    if (data.round < 1) data.round = 1;
-    if (data.days < 1 || data.days > 7) data.days = 1;
-    // A check date outside the calendar's range is no day at all: read as today (no new day yet).
-    if (data.checkDay < 0 || data.checkDay > engine::cs::DateTime::MaxTicks / engine::cs::DateTime::TicksPerDay) {
-        GameFrame::CLog::Error("SevenDaysInManager: " + DataKey() + ".txt checkDay " + std::to_string(data.checkDay) +
-                               " is out of range, read as today");
+    if (data.round < 1 || data.days < 1 || data.days > 7) {
+        GameFrame::DataManagerHelper::MarkUncleanLocalData(
+            DataKey(), "holds round " + std::to_string(data.round) + " day " + std::to_string(data.days) +
+                           " out of range, read from the first");
+        if (data.round < 1) data.round = 1;
+        if (data.days < 1 || data.days > 7) data.days = 1;
+    }
+    // A check date before any launch or after today is counted from today: no new day for it.
+    if (data.checkDay != 0 &&
+        !GameFrame::DataManagerHelper::CheckSavedDay(DataKey(), "checkDay", data.checkDay, LocalClock::Today())) {
         data.checkDay = LocalClock::Today();
-        GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds a check date out of range");
     }
     if (data.checkDay == 0) data.checkDay = LocalClock::DayFromDayOfYear(data.saveTimeDay);
 }

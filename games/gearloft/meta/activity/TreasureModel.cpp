@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/cs/Parse.h"
@@ -47,18 +48,26 @@ void TreasureModel::OnInit() {
     hasData = saved.has_value();
     if (hasData) {
         data = std::move(*saved);
-        data.progressIndex = std::max(data.progressIndex, 1);
-        // A time before the clock's start measures nothing: read as now (a wait starts again).
-        bool refused = false;
-        for (auto [field, value] : {std::pair{"startTime", &data.startTime}, std::pair{"endTime", &data.endTime},
-                                    std::pair{"receivedTime", &data.receivedTime}}) {
-            if (*value >= 0) continue;
-            CLog::Error("TreasureModel: " + DataKey() + ".txt " + field + " " + std::to_string(*value) +
-                        " is out of range, read as now");
-            *value = LocalClock::NowSeconds();
-            refused = true;
+        // The cell reached is one of the board's, or just past its last when all were taken.
+        const int64_t lastIndex = static_cast<int64_t>(data.dataList.size()) + 1;
+        if (data.progressIndex < 1 || data.progressIndex > lastIndex) {
+            const int32_t kept = static_cast<int32_t>(std::clamp<int64_t>(data.progressIndex, 1, lastIndex));
+            GameFrame::DataManagerHelper::MarkUncleanLocalData(
+                DataKey(), "holds progressIndex " + std::to_string(data.progressIndex) + " out of range (1.." +
+                               std::to_string(lastIndex) + "), read as " + std::to_string(kept));
+            data.progressIndex = kept;
         }
-        if (refused) GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds times out of range");
+        // A time before any launch or after now measures nothing: read as now (a wait starts
+        // again). 0 is a time not set; the board's end may lie one countdown ahead, and a board
+        // reset before it started ends one countdown after 0.
+        const int64_t now = LocalClock::NowSeconds();
+        const int64_t countdown = std::max<int64_t>(Setting(&SettingConfig::TreasureCountDownTime), 0);
+        for (auto [field, value, latest, unset] : {std::tuple{"startTime", &data.startTime, now, int64_t{0}},
+                                                   std::tuple{"endTime", &data.endTime, now + countdown, countdown},
+                                                   std::tuple{"receivedTime", &data.receivedTime, now, int64_t{0}}}) {
+            if (*value >= 0 && *value <= unset) continue;
+            if (!GameFrame::DataManagerHelper::CheckSavedTime(DataKey(), field, *value, latest)) *value = now;
+        }
         return;
     }
     Reset(false);

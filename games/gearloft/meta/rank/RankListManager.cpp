@@ -63,22 +63,19 @@ void RankListManager::OnInit() {
     }
     // An unreadable save is set aside by LoadLocalRecord, so a new board never overwrites it.
     data = LoadLocalRecord<RankListData>();
-    // The board starts at or after the clock's start and has counted no hour below zero.
-    bool refused = false;
-    if (data.HourFirst < 0) {
-        GameFrame::CLog::Error("RankListManager: " + DataKey() + ".txt HourFirst " + std::to_string(data.HourFirst) +
-                               " is out of range, read as now");
-        data.HourFirst = LocalClock::NowSeconds();
+    // The board starts between the app's first launch and now, and has counted no more hours
+    // than have passed since (a clock set back by up to a day included): a start out of range
+    // starts the hours again from now, so no rival moves for time that did not pass.
+    const int64_t now = LocalClock::NowSeconds();
+    const bool saved = !data.aIDatas.empty() || data.HourFirst != 0;
+    if (saved && !GameFrame::DataManagerHelper::CheckSavedTime(DataKey(), "HourFirst", data.HourFirst, now)) {
+        data.HourFirst = now;
         data.Hour = 0;
-        refused = true;
     }
-    if (data.Hour < 0) {
-        GameFrame::CLog::Error("RankListManager: " + DataKey() + ".txt Hour " + std::to_string(data.Hour) +
-                               " is below zero, read as 0");
-        data.Hour = 0;
-        refused = true;
+    if (saved) {
+        const int64_t hours = (now + GameFrame::DataManagerHelper::ClockSetBackSlack - data.HourFirst) / 3600;
+        GameFrame::DataManagerHelper::CheckSavedCount(DataKey(), "Hour", data.Hour, std::max<int64_t>(hours, 0));
     }
-    if (refused) GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds board times out of range");
     if (!data.aIDatas.empty() || data.HourFirst != 0) {
         if (data.aIDatas.size() > kMaxPlayers) data.aIDatas.resize(kMaxPlayers);
         return;

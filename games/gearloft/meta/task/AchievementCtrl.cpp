@@ -20,15 +20,32 @@ void AchievementModel::OnInit() {
     dataDic.clear();
     // A file that does not parse is kept aside; a damaged one gives the records it still holds.
     std::vector<int64_t> dropped;
+    std::vector<int64_t> badProgress;
+    const auto& rows = ConfigMgr::Instance().dicAchievement;
     for (const AchievementData& record : LoadLocalRecord<AchievementDataList>().dataList) {
-        if (dataDic.find(record.id) == dataDic.end()) {
-            dataDic.emplace(record.id, std::make_shared<AchievementData>(record));
-        } else {
-            // The game writes each achievement once: a repeated one is damage.
+        // The game writes each achievement once: a repeated one is damage. One no row has keeps
+        // working from its saved copy of its row, unless that copy names another id (its own id
+        // was damaged).
+        const bool rowLeft = rows.find(record.id) == rows.end();
+        if (dataDic.find(record.id) != dataDic.end() || (rowLeft && record.config.id != record.id)) {
             dropped.push_back(record.id);
+            continue;
         }
+        auto kept = std::make_shared<AchievementData>(record);
+        // Progress counts up from 0 as a decimal text.
+        engine::BigInteger progress;
+        if (!engine::BigInteger::TryParse(kept->curProgress, progress) || progress.Sign() < 0) {
+            badProgress.push_back(record.id);
+            kept->curProgress = "0";
+        }
+        dataDic.emplace(record.id, std::move(kept));
     }
     GameFrame::DataManagerHelper::MarkDroppedEntries(DataKey(), "achievements", dropped);
+    if (!badProgress.empty()) {
+        GameFrame::CLog::Error("AchievementModel: " + DataKey() + ".txt curProgress of achievement " +
+                               std::to_string(badProgress.front()) + " is no amount of 0 or more, read as 0");
+        GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds curProgress out of range");
+    }
     for (const auto& [id, row] : ConfigMgr::Instance().dicAchievement) {
         if (!row) continue;
         if (auto it = dataDic.find(row->id); it != dataDic.end()) {

@@ -80,6 +80,13 @@ void DailyTaskManager::OnInit() {
     data = DailyTaskDataList{};
     // A file that does not parse is kept aside and the day starts fresh.
     data = LoadLocalRecord<DailyTaskDataList>();
+    // A task day the calendar does not have, before any launch or after today is counted from
+    // today: the saved tasks stay and no new day's are given for it.
+    if (data.dayDate != 0 &&
+        !GameFrame::DataManagerHelper::CheckSavedDate(DataKey(), "dayDate", data.dayDate, Now().date)) {
+        data.dayDate = Now().date;
+        data.dayInYears = Now().dayOfYear;
+    }
     const auto& rows = ConfigMgr::Instance().dicDailyTask;
     std::vector<int64_t> dropped;
     for (const DailyTaskData& record : data.dataList) {

@@ -76,7 +76,9 @@ void CarTypeItem::Refresh() {
     const int32_t q = collected ? data_->qualityId : 1;
     if (imgCarTypeItemBg) GameFrame::UIExtension::SetSprite(imgCarTypeItemBg, "bgATDItem_" + std::to_string(q), "PublickBK", false);
     auto quality = Quality(q);
-    carRate_ = config && quality ? engine::BigInteger(quality->rate) * GameFrame::BigNumExtension::GetPowByString(config->output, true)
+    // The quality rate is per ten thousand (10000 = x1).
+    carRate_ = config && quality ? GameFrame::BigNumExtension::MulityWithFloat(
+                                       GameFrame::BigNumExtension::GetPowByString(config->output, true), quality->rate / 10000.0)
                                  : engine::BigInteger(0);
     Grey(*this, !collected);
     if (carTypeName) carTypeName->material = {};

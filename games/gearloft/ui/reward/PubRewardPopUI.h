@@ -10,6 +10,7 @@
 //   ui->Show<PubRewardPopUI>({engine::Box(list), engine::Box(PlayFunc::Treasure)});
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -75,8 +76,9 @@ public:
     void VideoClaim_Click();
     void Back_Click();
 
-    // The rewards opener's caller list this popup was opened for (compared, never read).
-    const void* openedFor = nullptr;
+    // The rewards this popup was opened with, until the opener's own buffering of the same list
+    // (which follows the opening) has been matched and skipped; then empty.
+    std::optional<std::vector<RewardItemData>> openedWith;
     // A video was asked for and has not answered yet; the callback already ran.
     bool videoPending = false;
     bool adCallBackRun = false;

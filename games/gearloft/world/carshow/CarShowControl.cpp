@@ -53,6 +53,11 @@ void CarShowManager::OnInit() {
         data = CarShowData{};
         data.countDown = 0;
     } else {
+        // A save time before any launch or after now measures no time away: the cool-down stays.
+        if (!GameFrame::DataManagerHelper::CheckSavedTime(DataKey(), "saveTime", data.saveTime, NowSeconds())) {
+            data.saveTime = NowSeconds();
+        }
+        GameFrame::DataManagerHelper::CheckSavedCount(DataKey(), "times", data.times);
         data.countDown = std::clamp(data.countDown, 0.0f, static_cast<float>(cd));
         // Time away never goes below zero: a clock set back does not lengthen the cool-down.
         const int64_t away = FloorFx::SecondsSince(data.saveTime, "CarShowData.saveTime");

@@ -87,12 +87,49 @@ void MapManager::OnInit() {
         auto& dic = ConfigMgr::Instance().dicRebuild;
         if (!dic.empty()) data.UsedMapId = dic.begin()->first;
     }
+    auto& legends = ConfigMgr::Instance().legendMap;
+    auto& rebuilds = ConfigMgr::Instance().dicRebuild;
     const int32_t maxId = MapHelper::GetMaxMapId();
-    if (maxId > 0 && (data.MapId < 1 || data.MapId > maxId)) data.MapId = std::clamp(data.MapId, 1, maxId);
+    if (!fresh && maxId > 0 && (data.MapId < 1 || data.MapId > maxId)) {
+        const int32_t kept = std::clamp(data.MapId, 1, maxId);
+        GameFrame::DataManagerHelper::MarkUncleanLocalData(
+            DataKey(), "holds MapId " + std::to_string(data.MapId) + " out of range (1.." + std::to_string(maxId) +
+                           "), read as " + std::to_string(kept));
+        data.MapId = kept;
+    }
+    // The map shown is a main-line map or a legend map of the tables; any other is the reached one.
+    if (!fresh && !rebuilds.empty() && rebuilds.find(data.UsedMapId) == rebuilds.end() &&
+        legends.find(data.UsedMapId) == legends.end()) {
+        GameFrame::DataManagerHelper::MarkUncleanLocalData(
+            DataKey(), "holds UsedMapId " + std::to_string(data.UsedMapId) + ", no map of the tables, read as " +
+                           std::to_string(data.MapId));
+        data.UsedMapId = data.MapId;
+    }
+    // A rental of a legend map the table does not have, or a second one of the same map, has
+    // nothing to place it: dropped, and the file kept aside.
+    if (!legends.empty()) {
+        std::vector<int64_t> dropped;
+        std::vector<int32_t> seen;
+        std::erase_if(data.legendMapDatas, [&](const LegendMapData& legend) {
+            const bool known = legends.find(legend.mapId) != legends.end();
+            const bool repeated = std::find(seen.begin(), seen.end(), legend.mapId) != seen.end();
+            if (known && !repeated) {
+                seen.push_back(legend.mapId);
+                return false;
+            }
+            dropped.push_back(legend.mapId);
+            return true;
+        });
+        GameFrame::DataManagerHelper::MarkDroppedEntries(DataKey(), "legend maps", dropped);
+    }
     data.SetData(data.MapId);
+    // A save time before any launch or after now measures no rental time away.
+    if (data.legendTime != 0 &&
+        !GameFrame::DataManagerHelper::CheckSavedTime(DataKey(), "legendTime", data.legendTime, NowSeconds())) {
+        data.legendTime = NowSeconds();
+    }
     // A clock set back counts as no time away; a rental never has more left than it was rented for.
     const int64_t away = data.legendTime != 0 ? FloorFx::SecondsSince(data.legendTime, "MapData.legendTime") : 0;
-    auto& legends = ConfigMgr::Instance().legendMap;
     for (auto& legend : data.legendMapDatas) {
         if (legend.unlock || !(legend.time > 0)) continue;
         legend.time -= static_cast<double>(away);

@@ -43,13 +43,11 @@ void PortManager::OnInit() {
     }
     // A saved cool-down is never longer than a whole one.
     data.CDTime = std::clamp(data.CDTime, 0.0f, T2 > 0 ? T2 : data.CDTime);
-    // A save time before the clock's start measures no time away: read as now.
-    if (data.saveTime < 0) {
-        CLog::Error("PortManager: " + DataKey() + ".txt saveTime " + std::to_string(data.saveTime) +
-                    " is out of range, read as now");
+    // A save time before any launch or after now measures no time away: read as now.
+    if (!fresh && !GameFrame::DataManagerHelper::CheckSavedTime(DataKey(), "saveTime", data.saveTime, NowSeconds())) {
         data.saveTime = NowSeconds();
-        GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds a save time out of range");
     }
+    if (!fresh) GameFrame::DataManagerHelper::CheckSavedCount(DataKey(), "openPortCount", data.openPortCount);
 }
 
 void PortManager::OnSave() {

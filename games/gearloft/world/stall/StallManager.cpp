@@ -103,7 +103,13 @@ void StallManager::OnInit() {
             moneyDic.clear();
             data = loaded;
             CLog::LogByColor(kRed, "data----------", static_cast<int64_t>(data.stallList.size()));
+            // A second record of a stall has no place of its own: the first is the player's.
+            std::vector<int64_t> repeated;
             for (const StallItemData& saved : data.stallList) {
+                if (stallDic->find(saved.id) != stallDic->end()) {
+                    repeated.push_back(saved.id);
+                    continue;
+                }
                 auto record = std::make_shared<StallItemData>(saved);
                 RemapCar(*record);
                 (*stallDic)[record->id] = record;
@@ -111,6 +117,7 @@ void StallManager::OnInit() {
                 if (!BigInteger::TryParse(record->earnings, money)) money = BigInteger(0);
                 moneyDic[record->id] = money;
             }
+            GameFrame::DataManagerHelper::MarkDroppedEntries(DataKey(), "repeated stalls", repeated);
             CompleteFromTable();
         }
     }
@@ -186,10 +193,18 @@ void StallManager::CompleteFromTable() {
         previous = record;
         first = false;
     }
-    // Records of stalls the table no longer has are kept, after the table's.
+    // A record of a stall no table row has cannot be placed (the list is rebuilt from the table on
+    // every save): it is dropped and the file kept aside, since it may be a stall of the table
+    // whose id was damaged.
+    // Without a table nothing can be placed, and the saved records stay as they are.
+    if (ordered->empty()) return;
+    std::vector<int64_t> unknown;
     for (const auto& [id, record] : *stallDic) {
-        if (ordered->find(id) == ordered->end()) (*ordered)[id] = record;
+        if (ordered->find(id) != ordered->end()) continue;
+        unknown.push_back(id);
+        moneyDic.erase(id);
     }
+    GameFrame::DataManagerHelper::MarkDroppedEntries(DataKey(), "stalls no table row has", unknown);
     stallDic = ordered;
 }
 

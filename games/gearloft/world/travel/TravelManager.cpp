@@ -41,6 +41,12 @@ void TravelManager::OnInit() {
         data.Power = std::max<int64_t>(data.Power, fullPower);
         data.saveTime = LocalClock::NowSeconds();
     }
+    // A red-packet day before any launch or after today is counted from today: today's packets
+    // stay as counted and no new day's are given for it.
+    if (data.redDay != 0 &&
+        !GameFrame::DataManagerHelper::CheckSavedDay(DataKey(), "redDay", data.redDay, LocalClock::Today())) {
+        data.redDay = LocalClock::Today();
+    }
     RecoverPower();
     CheckRedPacketDay();
 }

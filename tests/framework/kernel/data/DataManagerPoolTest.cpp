@@ -289,7 +289,12 @@ TEST_F(DataManagerPoolTest, ARecordReadFromTheTextAlreadyReadIsCheckedAsTheFileI
         const char* why;  // the error line ("" none)
         bool asideAtOnce; // moved aside as it is read, not at the next save
     } cases[] = {
-        {R"({"coins":5,"name":"good"})", true, "", false},
+        // The writer writes every field.
+        {R"({"coins":"5","lastLogin":0,"volume":1,"ratio":0,"noAds":false,"name":"good","rank":{"value__":0},)"
+         R"("stages":[],"items":{},"byChapter":{},"current":{"level":1,"stars":[]}})",
+         true, "", false},
+        // A field left out is damage, as a value that does not fit is.
+        {R"({"coins":5,"name":"good"})", true, "KeptTextManager.txt holds values that do not fit", false},
         {R"({"coins":5,"lastLogin":NaN})", false, "KeptTextManager.txt does not parse", true},
         {"{}", false, "KeptTextManager.txt holds none of the record's fields", true},
         {R"({"coins":5,"name":"cut","stages":[{"level":1)", true, "KeptTextManager.txt is cut short", false},

@@ -86,7 +86,7 @@ TEST_F(GameFrameWorkLangTest, ThePackagedTableAnswersByKeyInTheSettledLanguage) 
     EXPECT_EQ(GameFrameWorkLang::Get("EvaluateUI.Title"), "EvaluateUI.Title");
 }
 
-TEST_F(GameFrameWorkLangTest, TheAuthoredTableHoldsEveryRatingTextInEveryColumn) {
+TEST_F(GameFrameWorkLangTest, TheAuthoredTableHoldsEveryFrameworkTextInEveryColumn) {
     const auto file = std::filesystem::path(PLAYBOX_SOURCE_DIR) / "assets/Resources/Config/GFLanguageConfig.json";
     const std::optional<std::string> text = engine::File::ReadAllText(file.string());
     ASSERT_TRUE(text) << file;
@@ -102,7 +102,8 @@ TEST_F(GameFrameWorkLangTest, TheAuthoredTableHoldsEveryRatingTextInEveryColumn)
         }
     }
     EXPECT_EQ(ids, (std::set<std::string>{"EvaluateUI.Title", "EvaluateUI.Des", "EvaluateUI.False",
-                                          "EvaluateUI.True", "EvaluateUI.Ignore"}));
+                                          "EvaluateUI.True", "EvaluateUI.Ignore", "EvaluateUI.FeedBack",
+                                          "GameRoot.ConfigLoadFailed"}));
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 }
 

@@ -238,11 +238,10 @@ TEST_F(TimeModuleTimersTest, LoopTimerWithoutPauseFlagIgnoresFocusLoss) {
 
 TEST_F(TimeModuleTimersTest, LoopTimersJoinAndLeaveAtTheNextPass) {
     const int32_t id = time->AddLoopTimer(1, Step("step"), true, true);
-    time->RemoveLoopTimer(id);
     time->PauseLoopTimer(id);
     EXPECT_TRUE(log().Contains(LogLevel::Error, "PauseLoopTimer，未找到对应ID[" + std::to_string(id) + "]的数据类"));
+    EXPECT_FALSE(time->HasLoopTimer(id));
     Frame(0.25f);
-    EXPECT_TRUE(log().Contains(LogLevel::Warning, "RemoveLoopTimer，未找到对应ID[" + std::to_string(id) + "]的数据类"));
     EXPECT_TRUE(time->HasLoopTimer(id));
     Frames(3, 0.25f);
     EXPECT_EQ(events, Events{"step 1"});
@@ -254,6 +253,35 @@ TEST_F(TimeModuleTimersTest, LoopTimersJoinAndLeaveAtTheNextPass) {
     EXPECT_TRUE(time->HasLoopTimer(id));
     Frame(0.25f);
     EXPECT_FALSE(time->HasLoopTimer(id));
+}
+
+TEST_F(TimeModuleTimersTest, ALoopTimerRemovedInTheFrameItWasMadeNeverRuns) {
+    struct Case {
+        const char* name;
+        bool startNow;
+        bool withOnRemoved;
+    };
+    const Case cases[] = {
+        {"running, with onRemoved", true, true},
+        {"running, without onRemoved", true, false},
+        {"paused, with onRemoved", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        time->Init();
+        events.clear();
+        const int32_t id = time->AddLoopTimer(1, Step("step"), c.startNow, true);
+        int32_t unfinished = -1;
+        time->RemoveLoopTimer(id, c.withOnRemoved ? LoopTimer::Callback([&](int32_t s) { unfinished = s; })
+                                                  : LoopTimer::Callback());
+        EXPECT_EQ(unfinished, c.withOnRemoved ? 0 : -1);
+        time->PlayLoopTimer(id);
+        Frames(12, 0.25f);
+        EXPECT_TRUE(events.empty());
+        EXPECT_FALSE(time->HasLoopTimer(id));
+        EXPECT_FALSE(
+            log().Contains(LogLevel::Warning, "RemoveLoopTimer，未找到对应ID[" + std::to_string(id) + "]的数据类"));
+    }
 }
 
 TEST_F(TimeModuleTimersTest, LoopTimerPauseResumeAndReset) {
@@ -367,12 +395,23 @@ TEST_F(TimeModuleTimersTest, ARepeatingEngineTimerCatchesUpOneFiringPerFrame) {
 TEST_F(TimeModuleTimersTest, RemovingAnEngineTimerTakesEffectAtTheNextPass) {
     const int32_t fresh = time->AddVorixTimer(0.0f, true, Fire("fresh"));
     time->RemoveVorixTimer(fresh);
+    const int32_t freshRepeating = time->AddVorixEverySecondTimer(false, Fire("fresh repeating"));
+    time->RemoveVorixTimer(freshRepeating);
+    const int32_t freshMinute = time->AddVorixEveryMinuteTimer(false, Fire("fresh minute"));
+    time->RemoveVorixTimer(freshMinute);
+    const int32_t freshWithCompanion =
+        time->AddVorixTimer(2.0f, false, Fire("fresh one-shot"), Action<float>(), Fire("fresh companion"));
+    time->RemoveVorixTimer(freshWithCompanion);
     const int32_t running = time->AddVorixEverySecondTimer(false, Fire("running"));
     Frame(0.5f);
-    EXPECT_EQ(events, Events{"fresh"});
+    EXPECT_TRUE(events.empty());
+    for (int32_t id : {fresh, freshRepeating, freshMinute, freshWithCompanion}) EXPECT_FALSE(time->HasVorixTimer(id));
+    Frames(2, 0.5f);
+    EXPECT_EQ(events, Events{"running"});
     time->RemoveVorixTimer(running);
     Frames(4, 0.5f);
-    EXPECT_EQ(events, Events{"fresh"});
+    Frames(120, 1.0f);
+    EXPECT_EQ(events, Events{"running"});
     EXPECT_FALSE(time->HasVorixTimer(running));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/QualitySettings.h"
 #include "framework/kernel/widgets/QualitySettings.h"
 #include "tests/support/EngineTest.h"
 
@@ -11,6 +12,11 @@ namespace {
 
 class QualityCheckTest : public engine::testing::EngineTest {
 protected:
+    // Each case starts at the highest level, so every step down shows.
+    void SetUp() override {
+        EngineTest::SetUp();
+        QualitySettings::SetQualityLevel(QualitySettings::LevelCount - 1);
+    }
     engine::Ref<QualityCheck> MakeCheck() { return engine::GameObject::Create("Quality")->AddComponent<QualityCheck>(); }
 };
 
@@ -50,6 +56,13 @@ TEST_F(QualityCheckTest, OneFastWindowResetsTheSlowTime) {
     EXPECT_EQ(check->lowFrameTime, 0.0f);
     StepSeconds(20, 1.0f / 30);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), QualitySettings::LevelCount - 1);
+}
+
+// The check lowers the engine's level, the one the drawing back end and the game roots use.
+TEST_F(QualityCheckTest, TheLevelLoweredIsTheEnginesOwn) {
+    MakeCheck();
+    StepSeconds(30.2f, 1.0f / 30);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), QualitySettings::LevelCount - 2);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "framework/kernel/log/CLog.h"
 #include "framework/resources/json/Json.h"
 #include "tests/framework/resources/json/JsonTestTypes.h"
@@ -33,6 +38,17 @@ Everything Filled() {
     e.note = "kept";
     e.slot = Slot{8, "own"};
     return e;
+}
+
+// The text the writer writes for `base`, with `members` (its text between braces) in place of the
+// record's own: the writer writes every field, so a text of a few members would lack the rest.
+std::string Written(std::string_view members, const Everything& base = Everything{}) {
+    std::string out = "{";
+    for (const engine::FieldInfo& field : engine::TypeOf<Everything>().Fields()) {
+        if (members.find("\"" + field.Name() + "\":") != std::string_view::npos) continue;
+        out += "\"" + field.Name() + "\":" + Json::ToJson(field.Value(), field.Address(&base)) + ",";
+    }
+    return out + std::string(members) + "}";
 }
 
 void ExpectSame(const Everything& a, const Everything& b) {
@@ -76,7 +92,7 @@ TEST(Json, WritesTheFrameworkDialect) {
 
 TEST(Json, WritesEveryKindInDeclarationOrderOwnFieldsFirst) {
     EXPECT_EQ(Json::ToJson(Filled()),
-              "{\"i\":-2147483648,\"l\":1234567890123456789,\"f\":0.1,\"d\":-2.5E-07,\"b\":true,"
+              "{\"i\":-2147483648,\"l\":1234567890123456789,\"f\":0.1,\"d\":-2.5e-07,\"b\":true,"
               "\"s\":\"say \\\"hi\\\"\\\\ now\\nnext\\tline \\u0001 名字\","
               "\"money\":\"1234567890123456789012345678901234567890\",\"quality\":{\"value__\":2},"
               "\"ints\":[1,2,3],\"slots\":[{\"id\":1,\"name\":\"a\"},{\"id\":2,\"name\":\"b:c}\"}],"
@@ -101,31 +117,31 @@ TEST(Json, AMemberThatDoesNotFitFailsThatFieldAlone) {
         const char* text;
         const char* field;
     } cases[] = {
-        {R"({"i":1.5,"b":true})", "i"},
-        {R"({"i":3000000000,"b":true})", "i"},
-        {R"({"i":"abc","b":true})", "i"},
-        {R"({"i":true,"b":true})", "i"},
-        {R"({"f":1e39,"b":true})", "f"},
-        {R"({"l":1e19,"b":true})", "l"},
-        {R"({"money":"12x","b":true})", "money"},
-        {R"({"quality":{"value__":1.5},"b":true})", "quality"},
-        {R"({"byId":{"x":"y","3":"z"},"b":true})", "byId[x]"},
-        {R"({"ints":[1,2.5,3],"b":true})", "ints[1]"},
+        {R"("i":1.5,"b":true)", "i"},
+        {R"("i":3000000000,"b":true)", "i"},
+        {R"("i":"abc","b":true)", "i"},
+        {R"("i":true,"b":true)", "i"},
+        {R"("f":1e39,"b":true)", "f"},
+        {R"("l":1e19,"b":true)", "l"},
+        {R"("money":"12x","b":true)", "money"},
+        {R"("quality":{"value__":1.5},"b":true)", "quality"},
+        {R"("byId":{"x":"y","3":"z"},"b":true)", "byId[x]"},
+        {R"("ints":[1,2.5,3],"b":true)", "ints[1]"},
         // Null, or no value at all, for a field that is not optional: it was damaged.
-        {R"({"i":null,"b":true})", "i"},
-        {R"({"b":true,"i":})", "i"},
-        {R"({"money":null,"b":true})", "money"},
-        {R"({"byId":{"3":null},"b":true})", "byId[3]"},
+        {R"("i":null,"b":true)", "i"},
+        {R"("b":true,"i":)", "i"},
+        {R"("money":null,"b":true)", "money"},
+        {R"("byId":{"3":null},"b":true)", "byId[3]"},
         // An enum is {"value__":N}; a bare number is another writer's, or damage.
-        {R"({"quality":2,"b":true})", "quality"},
-        {R"({"quality":{"value__":null},"b":true})", "quality"},
-        {R"({"s":{"x":1},"b":true})", "s"},
+        {R"("quality":2,"b":true)", "quality"},
+        {R"("quality":{"value__":null},"b":true)", "quality"},
+        {R"("s":{"x":1},"b":true)", "s"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         engine::testing::LogCapture log;
         std::vector<std::string> failed;
-        std::optional<Everything> back = Json::ToObject<Everything>(c.text, &failed);
+        std::optional<Everything> back = Json::ToObject<Everything>(Written(c.text), &failed);
         ASSERT_TRUE(back);
         EXPECT_TRUE(back->b);
         EXPECT_EQ(failed, std::vector<std::string>{c.field});
@@ -133,7 +149,7 @@ TEST(Json, AMemberThatDoesNotFitFailsThatFieldAlone) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.field));
     }
     std::optional<Everything> partial =
-        Json::ToObject<Everything>(R"({"ints":[1,2.5,3],"byId":{"x":"y","3":"z"}})");
+        Json::ToObject<Everything>(Written(R"("ints":[1,2.5,3],"byId":{"x":"y","3":"z"})"));
     EXPECT_EQ(partial->ints, (std::vector<int32_t>{1, 3}));
     EXPECT_EQ(partial->byId, (std::map<int32_t, std::string>{{3, "z"}}));
 }
@@ -151,19 +167,126 @@ TEST(Json, NumbersReadByTheFieldsType) {
     EXPECT_EQ(e->money, engine::BigInteger(1000));
     Everything big;
     big.f = 12345678.0f;
-    EXPECT_NE(Json::ToJson(big).find("\"f\":1.234568E+07"), std::string::npos);
+    EXPECT_NE(Json::ToJson(big).find("\"f\":12345678,"), std::string::npos);
 }
 
-TEST(Json, MissingAndNullMembersKeepConstructorValues) {
+TEST(Json, MissingAndNullMembersKeepConstructorValuesAndFail) {
+    std::vector<std::string> failed;
     std::optional<Everything> e =
-        Json::ToObject<Everything>(R"({"i":4,"s":null,"byName":{},"slot":{"id":3}})");
+        Json::ToObject<Everything>(R"({"i":4,"s":null,"byName":{},"slot":{"id":3}})", &failed);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->i, 4);
     EXPECT_EQ(e->ints, (std::vector<int32_t>{9, 9}));
     EXPECT_EQ(e->slot.id, 3);
     EXPECT_EQ(e->slot.name, "slot");
-    EXPECT_EQ(Json::ToObject<Everything>(R"({"ints":[]})")->ints, std::vector<int32_t>{});
+    // The writer writes every field: those missing (and the null text) are damage, each failed.
+    EXPECT_EQ(failed, (std::vector<std::string>{"l", "f", "d", "b", "s", "money", "quality", "ints", "slots", "grid",
+                                                "byId", "byQuality", "note", "slot.name", "total"}));
+    EXPECT_EQ(Json::ToObject<Everything>(Written(R"("ints":[])"))->ints, std::vector<int32_t>{});
     EXPECT_EQ(Json::ToObject<Everything>("{}")->ints, (std::vector<int32_t>{9, 9}));
+}
+
+struct Grown {
+    int32_t coins = 0;
+    int32_t gems = 5;
+    std::vector<int32_t> badges{1};
+    std::optional<std::string> title;
+    REFLECT_ROOT(Grown, "Test.Grown", FIELD(coins), FIELD_OPTIONAL(gems), FIELD_OPTIONAL(badges),
+                 FIELD_OPTIONAL(title))
+};
+REFLECT_DEFINE(Grown)
+
+// Fields that joined a record later are declared optional: a record written before them reads
+// cleanly and they keep their initial values; given, they read as any field.
+TEST(Json, AFieldDeclaredOptionalMayBeAbsent) {
+    const struct {
+        const char* text;
+        int32_t gems;
+        std::vector<int32_t> badges;
+        std::vector<std::string> failed;
+    } cases[] = {
+        {R"({"coins":3})", 5, {1}, {}},
+        {R"({"coins":3,"gems":9,"badges":[],"title":null})", 9, {}, {}},
+        {R"({"coins":3,"gems":null})", 5, {1}, {"gems"}},
+        {R"({"coins":3,"gems":1,"gems":2})", 5, {1}, {"gems"}},
+        {R"({"gems":2})", 2, {1}, {"coins"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Json::ReadReport report;
+        std::optional<Grown> g = Json::ToObject<Grown>(c.text, report);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->gems, c.gems);
+        EXPECT_EQ(g->badges, c.badges);
+        EXPECT_EQ(report.failedFields, c.failed);
+        EXPECT_EQ(report.clean(), c.failed.empty());
+    }
+    EXPECT_EQ(Json::ToObject<Grown>(R"({"coins":3})")->coins, 3);
+}
+
+// A value the reader cannot take as the writer wrote it: only that field fails (and keeps its
+// default), every other value is read, and the report is not clean, so a save is kept aside.
+TEST(Json, AShapeTheWriterNeverWritesFailsThatFieldAlone) {
+    const Everything filled = Filled();
+    const std::string written = Json::ToJson(filled);
+    const struct {
+        const char* from;
+        const char* to;
+        std::vector<std::string> failed;
+        void (*expected)(Everything&);
+    } cases[] = {
+        // A list that is not an array keeps the constructor's list.
+        {R"("ints":[1,2,3])", R"("ints":7)", {"ints"}, [](Everything& e) { e.ints = {9, 9}; }},
+        {R"("ints":[1,2,3])", R"("ints":{})", {"ints"}, [](Everything& e) { e.ints = {9, 9}; }},
+        {R"("ints":[1,2,3])", R"("ints":"1,2,3")", {"ints"}, [](Everything& e) { e.ints = {9, 9}; }},
+        {R"("ints":[1,2,3])", R"("ints":null)", {"ints"}, [](Everything& e) { e.ints = {9, 9}; }},
+        // A null element is left out and fails.
+        {R"("ints":[1,2,3])", R"("ints":[1,null,3])", {"ints[1]"}, [](Everything& e) { e.ints = {1, 3}; }},
+        {R"("slots":[{)", R"("slots":[null,{)", {"slots[0]"}, [](Everything&) {}},
+        {R"([["x",""],[]])", R"([["x",null],[]])", {"grid[0][1]"}, [](Everything& e) { e.grid = {{"x"}, {}}; }},
+        // A record that is not an object keeps the record its constructor made.
+        {R"("slot":{"id":8,"name":"own"})", R"("slot":5)", {"slot"}, [](Everything& e) { e.slot = Slot{}; }},
+        {R"("slot":{"id":8,"name":"own"})", R"("slot":"own")", {"slot"}, [](Everything& e) { e.slot = Slot{}; }},
+        {R"("slot":{"id":8,"name":"own"})", R"("slot":[8])", {"slot"}, [](Everything& e) { e.slot = Slot{}; }},
+        {R"({"id":1,"name":"a"})", "3", {"slots[0]"}, [](Everything& e) { e.slots.erase(e.slots.begin()); }},
+        // A map that is not an object.
+        {R"("byId":{-4:"minus",10:"ten"})", R"("byId":7)", {"byId"}, [](Everything& e) { e.byId.clear(); }},
+        {R"("byId":{-4:"minus",10:"ten"})", R"("byId":"x")", {"byId"}, [](Everything& e) { e.byId.clear(); }},
+        // A field that is missing, or whose key is damaged.
+        {R"("i":-2147483648,)", "", {"i"}, [](Everything& e) { e.i = 0; }},
+        {R"("i":-2147483648,)", R"("j":-2147483648,)", {"i"}, [](Everything& e) { e.i = 0; }},
+        {R"(,"name":"own"})", "}", {"slot.name"}, [](Everything& e) { e.slot.name = "slot"; }},
+        {R"("total":-5)", R"("tota":-5)", {"total"}, [](Everything& e) { e.total = 0; }},
+        // A key given twice: neither value is known to be the one written.
+        {R"("i":-2147483648,)", R"("i":-2147483648,"i":0,)", {"i"}, [](Everything& e) { e.i = 0; }},
+        {R"("l":1234567890123456789,)", R"("l":1234567890123456789,"b":true,"l":1,)", {"l", "b"},
+         [](Everything& e) {
+             e.l = 0;
+             e.b = false;
+         }},
+        {R"(10:"ten")", R"(10:"ten",-4:"again")", {"byId[-4]"}, [](Everything& e) { e.byId.erase(-4); }},
+        {R"({"id":8,"name":"own"})", R"({"id":8,"name":"own","id":9})", {"slot.id"},
+         [](Everything& e) { e.slot.id = 7; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        const size_t at = written.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        std::string text = written;
+        text.replace(at, std::strlen(c.from), c.to);
+        engine::testing::LogCapture log;
+        Json::ReadReport report;
+        std::optional<Everything> back = Json::ToObject<Everything>(text, report);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(report.failedFields, c.failed);
+        EXPECT_FALSE(report.clean());
+        EXPECT_FALSE(report.noFields);
+        Everything expected = filled;
+        c.expected(expected);
+        ExpectSame(*back, expected);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.failed.front()));
+    }
 }
 
 TEST(Json, ARecordReadFromAnObjectWithNoneOfItsFieldsIsReported) {
@@ -196,11 +319,17 @@ TEST(Json, EnumsReadFromTheirValueObject) {
     EXPECT_EQ(Json::ToObject<Everything>(R"({"quality":1})", nullptr).value_or(high).quality, Quality::Low);
 }
 
-TEST(Json, ListsDropNullElements) {
+TEST(Json, ANullListElementIsLeftOutAndFails) {
     EXPECT_EQ(Json::ToJson(std::vector<int32_t>{1, 2, 3}), "[1,2,3]");
     std::vector<std::optional<int32_t>> withHole{1, std::nullopt, 2};
     EXPECT_EQ(Json::ToJson(withHole), "[1,null,2]");
-    EXPECT_EQ(Json::ToObject<std::vector<int32_t>>("[1,null,2]"), (std::vector<int32_t>{1, 2}));
+    // A list of optionals keeps its empty element where it was.
+    Json::ReadReport report;
+    EXPECT_EQ(Json::ToObject<std::vector<std::optional<int32_t>>>("[1,null,2]", report), withHole);
+    EXPECT_TRUE(report.clean());
+    std::vector<std::string> failed;
+    EXPECT_EQ(Json::ToObject<std::vector<int32_t>>("[1,null,2]", &failed), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(failed, std::vector<std::string>{"[1]"});
 }
 
 TEST(Json, TextThatIsNotJsonGivesNothing) {
@@ -264,7 +393,7 @@ TEST(Json, SmallIntegersOutOfRangeFailThatFieldAlone) {
     engine::testing::LogCapture log;
     std::vector<std::string> failed;
     std::optional<SmallInts> back =
-        Json::ToObject<SmallInts>(R"({"i8":128,"u8":-1,"u16":65536,"u32":"12","u64":-5,"i16":1.5})", &failed);
+        Json::ToObject<SmallInts>(R"({"i8":128,"u8":-1,"u16":65536,"u32":"12","u64":-5,"i16":1.5,"bytes":[]})", &failed);
     ASSERT_TRUE(back);
     EXPECT_EQ(failed, (std::vector<std::string>{"i8", "i16", "u8", "u16", "u64"}));
     EXPECT_EQ(back->u32, 12u);

@@ -42,7 +42,7 @@ TEST_F(AudioActionTest, PlayStartsTheSourceAndGivesTheStartNotice) {
     EXPECT_TRUE(a->IsPlaying());
     EXPECT_EQ(a->GetSoundSource()->gameObject()->name(), "once_" + std::to_string(a->GetAudioGuid()));
     EXPECT_EQ(starts, std::vector<int>{a->GetAudioGuid()});
-    EXPECT_EQ(engine::AudioPlayLog::Records().back().clip, "Audio/Sound/a1.wav");
+    EXPECT_EQ(engine::AudioTrace::Records().back().clip, "Audio/Sound/a1.wav");
 }
 
 TEST_F(AudioActionTest, KindsNameTheirSoundObjectsAndLoopAsTheirTypeSays) {
@@ -282,7 +282,7 @@ TEST_F(AudioActionTest, UnknownIdOrMissingNodeObjectPlaysNothing) {
     node->Destroy();
     orphan->Play();
     EXPECT_TRUE(orphan->IsDisposed());
-    EXPECT_TRUE(engine::AudioPlayLog::Records().empty());
+    EXPECT_TRUE(engine::AudioTrace::Records().empty());
 }
 
 TEST_F(AudioActionTest, StoppedWhileLoadingNeverSounds) {
@@ -293,7 +293,7 @@ TEST_F(AudioActionTest, StoppedWhileLoadingNeverSounds) {
     StepSeconds(0.3f);
     EXPECT_FALSE(a->GetSoundSource());
     EXPECT_TRUE(starts.empty());
-    EXPECT_TRUE(engine::AudioPlayLog::Records().empty());
+    EXPECT_TRUE(engine::AudioTrace::Records().empty());
 }
 
 TEST_F(AudioActionTest, SoundWhoseObjectIsDestroyedFromOutsideEnds) {

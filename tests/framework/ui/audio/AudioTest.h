@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/assets/AudioClip.h"
-#include "engine/audio/AudioPlayLog.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/Task.h"
 #include "framework/kernel/core/AppSetting.h"
 #include "framework/kernel/core/MsgDispatcher.h"
@@ -36,6 +36,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Reset();
+        engine::AudioTrace::Enable();
         UserDataPrefs::OnInit();
         auto& h = AudioHooks::Get();
         h.loadSound = [this](const std::string& path) { return Load(path); };

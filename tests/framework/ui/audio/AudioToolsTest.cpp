@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioPlayLog.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/Transform.h"
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "framework/ui/audio/AudioHooks.h"
@@ -20,6 +20,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         ResetAudio();
+        engine::AudioTrace::Enable();
         UserDataPrefs::OnInit();
     }
     void TearDown() override {
@@ -68,8 +69,8 @@ TEST_F(AudioToolsTest, RowsPlayClipsFromTheGameBundlesWithTheListenerUnderTheUIC
     ASSERT_TRUE(ui()->UICam);
     EXPECT_EQ(AudioManager::Instance().Listener()->transform()->parent()->gameObject(), ui()->UICam);
     UIAudioManager::Instance().Play(AudioCompositeType::Parallel, {1});
-    ASSERT_TRUE(RunUntil([] { return !engine::AudioPlayLog::Records().empty(); }));
-    EXPECT_EQ(engine::AudioPlayLog::Records()[0].clip, "Click");
+    ASSERT_TRUE(RunUntil([] { return !engine::AudioTrace::Records().empty(); }));
+    EXPECT_EQ(engine::AudioTrace::Records()[0].clip, "Click");
 }
 
 TEST_F(AudioToolsTest, RowWhoseClipIsNotPackedPlaysNothing) {
@@ -88,7 +89,7 @@ TEST_F(AudioToolsTest, RowWhoseClipIsNotPackedPlaysNothing) {
     UIAudioManager::Instance().Play(AudioCompositeType::Parallel, {2});
     Frames(10);
     EXPECT_EQ(started, 0);
-    EXPECT_TRUE(engine::AudioPlayLog::Records().empty());
+    EXPECT_TRUE(engine::AudioTrace::Records().empty());
 }
 
 }  // namespace

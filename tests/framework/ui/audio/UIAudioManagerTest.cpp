@@ -22,7 +22,7 @@ protected:
     // Audio clips that have started so far, in order.
     std::vector<std::string> Played() const {
         std::vector<std::string> out;
-        for (const auto& r : engine::AudioPlayLog::Records()) out.push_back(r.clip);
+        for (const auto& r : engine::AudioTrace::Records()) out.push_back(r.clip);
         return out;
     }
     static std::string Clip(int id) { return "Audio/Sound/a" + std::to_string(id) + ".wav"; }

@@ -28,6 +28,7 @@
 #include "games/brov3d/game/ChapterAndLevelCtr.h"
 #include "games/brov3d/game/ConfigMgr.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
+#include "tests/games/brov3d/FlowRecord.h"
 #include "games/brov3d/ui/Brov3DHooks.h"
 #include "games/brov3d/ui/Brov3DViewTypes.h"
 #include "sdk/services/SdkServices.h"
@@ -59,6 +60,7 @@ void ResetControllers() {
     QuickModeMgr::ResetInstance();
     ChapterAndLevelCtr::ResetInstance();
     ConfigMgr::ResetForTests();
+    InstallFlowRecord();
 }
 
 void Brov3DTest::SetUp() {

@@ -18,6 +18,7 @@
 #include "games/brov3d/game/TimeUtilities.h"
 #include "games/brov3d/ui/GameActivityMgr.h"
 #include "tests/games/brov3d/board/Brov3DTest.h"
+#include "tests/games/brov3d/FlowRecord.h"
 
 namespace Proj_Brov3D::testing {
 namespace {
@@ -239,7 +240,7 @@ TEST_F(Modes, QuickModeNeedsATicket) {
     player.ResetQuicklyModeTickets(0);
     GameActivityMgr::I().PlayQuicklyEliminateMode();
     EXPECT_FALSE(QuickModeMgr::I().IsQuickMode);
-    EXPECT_EQ(GameUIMgr::I().tips.back(), "UI.Activity.NoTicket");
+    EXPECT_EQ(Recorded().tips.back(), "UI.Activity.NoTicket");
 }
 
 }  // namespace

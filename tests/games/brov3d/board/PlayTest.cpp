@@ -24,6 +24,7 @@
 #include "tests/games/brov3d/board/Brov3DTest.h"
 #include "tests/support/UiTestHelpers.h"
 #include "tools/brov3d/Brov3DSolver.h"
+#include "tests/games/brov3d/FlowRecord.h"
 
 namespace Proj_Brov3D::testing {
 namespace {
@@ -160,7 +161,7 @@ TEST_F(PlayRound, LevelOneIsTappedToItsPassWithTheGuideSaved) {
     EXPECT_EQ(Play().passEvents, 1);
     EXPECT_EQ(GameUIMgr::I().passCount, 1);
     EXPECT_EQ(
-        std::count(GameUIMgr::I().openedWindows.begin(), GameUIMgr::I().openedWindows.end(), "Brov3D_PassUI"),
+        std::count(Recorded().openedWindows.begin(), Recorded().openedWindows.end(), "Brov3D_PassUI"),
         1);
     EXPECT_EQ(GameUIMgr::I().TempLevel, 2);
     EXPECT_EQ(PlayerDataCtr::I().LevelId(), 2);

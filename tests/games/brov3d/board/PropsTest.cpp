@@ -21,6 +21,7 @@
 #include "games/brov3d/game/PlayerDataCtr.h"
 #include "games/brov3d/ui/Brov3D_Windows.h"
 #include "tests/games/brov3d/board/Brov3DTest.h"
+#include "tests/games/brov3d/FlowRecord.h"
 
 namespace Proj_Brov3D::testing {
 namespace {
@@ -50,7 +51,7 @@ protected:
         return TickUntil([this] { return !Play().IsUsingProp; });
     }
     int Sent(const std::string& label) {
-        return static_cast<int>(std::count(ADCtr::I().sent.begin(), ADCtr::I().sent.end(), label));
+        return static_cast<int>(std::count(Recorded().sent.begin(), Recorded().sent.end(), label));
     }
     // The blocks still on the board in the grid walk's order (layer, column, row).
     static std::vector<engine::Ref<Block>> BoardOrder() {
@@ -90,7 +91,7 @@ TEST_F(Props, UndoSendsTheRightmostLiveBlockBackAndIsPaidOnce) {
     // Nothing left in the tray: refused, nothing paid, no report.
     PropsMgr::I().UseProp(GameProps::UnDo);
     EXPECT_EQ(PropsMgr::I().GetPropNum(GameProps::UnDo), 1);
-    EXPECT_EQ(GameUIMgr::I().tips, std::vector<std::string>{"UI.Tip2"});
+    EXPECT_EQ(Recorded().tips, std::vector<std::string>{"UI.Tip2"});
     EXPECT_FALSE(Play().IsUsingProp);
     EXPECT_EQ(Sent("Day0_Back_n"), 1);
     // A second use reports again, the once-per-install event does not.
@@ -105,10 +106,10 @@ TEST_F(Props, EmptyAndLockedPropsOpenTheShopOrATip) {
     PlayerDataCtr::I().PropsNum()[1] = 0;
     PlayerDataCtr::I().PropsNum()[2] = -1;
     PropsMgr::I().UseProp(GameProps::Answer);
-    EXPECT_EQ(GameUIMgr::I().openedWindows.back(), "Brov3D_BuyUI");
-    EXPECT_EQ(GameUIMgr::I().voices.back(), 1010);
+    EXPECT_EQ(Recorded().openedWindows.back(), "Brov3D_BuyUI");
+    EXPECT_EQ(Recorded().voices.back(), 1010);
     PropsMgr::I().UseProp(GameProps::Refresh);
-    EXPECT_EQ(GameUIMgr::I().tips.back(), "UI.Tip2");
+    EXPECT_EQ(Recorded().tips.back(), "UI.Tip2");
     EXPECT_FALSE(PropsMgr::I().IsCD());
     EXPECT_FALSE(Play().IsUsingProp);
 }
@@ -221,7 +222,7 @@ TEST_F(Props, AnAnswerTheBoardCanNotCompleteIsRefusedAndCostsNothing) {
     const int before = PropsMgr::I().GetPropNum(GameProps::Answer);
     PropsMgr::I().UseProp(GameProps::Answer);
     EXPECT_EQ(PropsMgr::I().GetPropNum(GameProps::Answer), before);
-    EXPECT_EQ(GameUIMgr::I().tips.back(), "UI.Tip2");
+    EXPECT_EQ(Recorded().tips.back(), "UI.Tip2");
     EXPECT_FALSE(Play().IsUsingProp);
     EXPECT_EQ(Sent("Day0_Find_n"), 0);
 }

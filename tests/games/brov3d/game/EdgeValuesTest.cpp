@@ -64,7 +64,10 @@ TEST_F(EdgeValues, SavedNumbersOutOfTheirRangeAreLoggedAndReplacedTheRestKept) {
         WriteSave(json + "\"" + field + "\":" + c.value + "}");
         log().Clear();
         Start();
-        EXPECT_TRUE(log().Contains(engine::LogLevel::Error, std::string("PlayerDataMgr.txt: 存档字段 ") + c.field)) << "the field is named";
+        // Days go through the framework's one check of saved days, which words its line its own way.
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Error, std::string("PlayerDataMgr.txt: 存档字段 ") + c.field) ||
+                    log().Contains(engine::LogLevel::Error, std::string("PlayerDataMgr.txt ") + c.field))
+            << "the field is named";
         const PlayerModel& m = PlayerDataCtr::I().Model();
         // The other fields of the save are kept.
         if (field != "LevelId") {

@@ -2,6 +2,7 @@
 // broken files, 64-bit counters, and each controller operation with its message.
 #include <filesystem>
 
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/resources/files/GamePath.h"
 #include "games/brov3d/game/ChapterAndLevelCtr.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
@@ -88,19 +89,21 @@ TEST_F(PlayerData, ABrokenSaveIsKeptAsideAndTheGameStartsFresh) {
     EXPECT_TRUE(keptAside);
 }
 
-TEST_F(PlayerData, CountersAre64BitAndClamped) {
+TEST_F(PlayerData, CountersAreClampedToTheirBounds) {
     std::filesystem::create_directories(GameFrame::GamePath::Instance().MineGameDataPath());
     std::make_shared<PlayerDataMgr>()->SaveLocalData(
         R"({"CoinNum":5000000000,"RoleData":{"BattleIntegral":-20,"WeekIntegralMax":9000000000000000000}})");
     Start();
     auto& player = PlayerDataCtr::I();
-    EXPECT_EQ(player.CoinNum(), 5000000000LL) << "more coins than 32 bits hold survive a load";
+    // Coins keep the bound every game keeps for a currency: past it, logged and read at it.
+    EXPECT_EQ(player.CoinNum(), GameFrame::DataManagerHelper::MaxSavedCount);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "CoinNum"));
     EXPECT_EQ(player.BattleIntegral(), 0);
     // Beyond the counters' ceiling: logged with its field and put back to the neutral 0.
     EXPECT_EQ(player.WeekIntegralMax(), 0);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "RoleData.WeekIntegralMax"));
     player.AddOrSubCoin(PlayerModel::MaxCounter, false);
-    EXPECT_EQ(player.CoinNum(), PlayerModel::MaxCounter);
+    EXPECT_EQ(player.CoinNum(), GameFrame::DataManagerHelper::MaxSavedCount);
     player.AddOrSubCoin(-PlayerModel::MaxCounter * 3, false);
     EXPECT_EQ(player.CoinNum(), 0) << "the balance never goes below zero";
 }

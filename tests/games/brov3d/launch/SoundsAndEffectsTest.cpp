@@ -6,7 +6,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/audio/AudioPlayLog.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/kernel/core/GameFrameEntry.h"
@@ -33,6 +33,7 @@ protected:
     void SetUp() override {
         LaunchTest::SetUp();
         ResetBrov3D();
+        engine::AudioTrace::Enable();
         SetWallClock(2026, 12, 30, 10, 0, 0);
         native_ = native::NativeLayer::Install();
         native_->SetAnswer("isDebugVersion", true);
@@ -76,13 +77,13 @@ TEST_F(SoundsAndEffects, EveryAudioRowLoadsByItsTablePathAndPlaysThroughTheGames
         ASSERT_TRUE(clip);
         EXPECT_GT(clip->length(), 0.0f);
 
-        engine::AudioPlayLog::Clear();
+        engine::AudioTrace::Clear();
         GameUIMgr::I().PlayVoice(id);
         StepFrames(10);
         const std::string name = row.ResPath.substr(row.ResPath.rfind('/') + 1);
         bool heard = false;
         std::string played;
-        for (const auto& r : engine::AudioPlayLog::Records()) {
+        for (const auto& r : engine::AudioTrace::Records()) {
             heard = heard || (r.clip == name && r.volume > 0);
             played += " " + r.clip;
         }

@@ -15,6 +15,7 @@
 #include "games/brov3d/ui/Brov3D_MapUI.h"
 #include "games/brov3d/ui/Brov3D_StartUI.h"
 #include "tests/games/brov3d/ui/Brov3DFlowTest.h"
+#include "tests/games/brov3d/FlowRecord.h"
 
 namespace Proj_Brov3D::testing {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(BoxTableChange, AChapterBoxOpenedUnderOlderTablesOpensAgainWithTheCurrent
     EXPECT_EQ(TextOf(levels->Get("Txt_StarNum")), "15/" + std::to_string(row.OpenCondition));
     const int64_t coins = PlayerDataCtr::I().CoinNum();
     ASSERT_TRUE(Press(box->gameObject()));
-    EXPECT_EQ(Count(GameUIMgr::I().tips, "UI.Chapter.UnreachCondition"), 1);
+    EXPECT_EQ(Count(Recorded().tips, "UI.Chapter.UnreachCondition"), 1);
     EXPECT_FALSE(UI()->GetUI<Brov3D_BoxUI>());
     ASSERT_NO_FATAL_FAILURE(CloseLevels(levels));
 

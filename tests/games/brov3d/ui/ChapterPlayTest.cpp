@@ -21,6 +21,7 @@
 #include "native/NativeLayer.h"
 #include "tests/games/brov3d/Brov3DReset.h"
 #include "tests/games/brov3d/ui/Brov3DFlowTest.h"
+#include "tests/games/brov3d/FlowRecord.h"
 
 namespace Proj_Brov3D::testing {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(ChapterPlay, TheFirstThreeLevelsByTapsWithOneFailureAndOneRevive) {
     ASSERT_NO_FATAL_FAILURE(FillTray());
     ASSERT_TRUE(StepUntil([] { return Window<Brov3D_ReviveUI>() != nullptr; }, 300)) << [this] {
         std::string s = "no revive offer; windows:";
-        for (auto& w : GameUIMgr::I().openedWindows) s += " " + w;
+        for (auto& w : Recorded().openedWindows) s += " " + w;
         s += "; tray " + std::to_string(Play().blockBoxSum) + (Play().IsOver() ? " over" : "");
         s += GameUIMgr::I().hasRevive() ? " revive-taken" : "";
         return s;

@@ -26,6 +26,7 @@
 #include "games/brov3d/ui/Brov3D_Windows.h"
 #include "native/NativeLayer.h"
 #include "tests/games/brov3d/ui/Brov3DRouteTest.h"
+#include "tests/games/brov3d/FlowRecord.h"
 
 namespace Proj_Brov3D::testing {
 namespace {
@@ -52,10 +53,10 @@ protected:
         }
         if (auto start = Window<Brov3D_StartUI>()) s << "view" << static_cast<int>(start->mNowView) << start->IsOpen;
         s << "|" << GameFrame::Json::ToJson(PlayerDataCtr::I().Model());
-        s << "|tips" << GameUIMgr::I().tips.size() << "|wins" << GameUIMgr::I().openedWindows.size();
+        s << "|tips" << Recorded().tips.size() << "|wins" << Recorded().openedWindows.size();
         s << "|board" << LevelMgr::I().BlockItems.size() << LevelMgr::I().IsCreatingMap;
         if (GameStateCtr::HasInstance() && GameStateCtr::I().PlayState()) s << "|tray" << Play().blockBoxSum;
-        s << "|native" << native_->Calls().size() << "|ads" << ADCtr::I().sent.size();
+        s << "|native" << native_->Calls().size() << "|ads" << Recorded().sent.size();
         s << "|voice" << GameUIMgr::I().IsVoice << GameUIMgr::I().IsVibration;
         return s.str();
     }

@@ -22,6 +22,7 @@
 #include "games/brov3d/ui/Brov3D_Windows.h"
 #include "native/NativeLayer.h"
 #include "tests/games/brov3d/ui/Brov3DFlowTest.h"
+#include "tests/games/brov3d/FlowRecord.h"
 
 namespace Proj_Brov3D::testing {
 namespace {
@@ -76,7 +77,7 @@ TEST_P(PauseWayOut, OffersTheReviveAgainAtTheNextFailure) {
     ASSERT_NO_FATAL_FAILURE(FillTray());
     EXPECT_TRUE(StepUntil([] { return Window<Brov3D_ReviveUI>() != nullptr; }, 300)) << [this] {
         std::string s = "no revive offer; windows:";
-        for (auto& w : GameUIMgr::I().openedWindows) s += " " + w;
+        for (auto& w : Recorded().openedWindows) s += " " + w;
         s += "; tray " + std::to_string(Play().blockBoxSum) + (Play().IsOver() ? " over" : "");
         return s;
     }();
@@ -148,7 +149,7 @@ TEST_F(FlowGuards, TheGiftBoxPaysOnceThenCoolsDown) {
     ASSERT_TRUE(Press(game, "Btn_Box"));
     StepFrames(10);
     EXPECT_FALSE(UI()->GetUI<Brov3D_GameViewBoxRewardUI>());
-    EXPECT_EQ(GameUIMgr::I().tips.back(), "UI.GameUI.CDTime");
+    EXPECT_EQ(Recorded().tips.back(), "UI.GameUI.CDTime");
     EXPECT_EQ(PlayerDataCtr::I().CoinNum() - coins, paid);
     StepSeconds(static_cast<float>(GameUIMgr::I().mGameBoxCD) + 1);
     EXPECT_TRUE(game->BoxEnable);

@@ -20,6 +20,7 @@
 #include "games/brov3d/ui/Brov3D_Windows.h"
 #include "native/NativeLayer.h"
 #include "tests/games/brov3d/ui/Brov3DFlowTest.h"
+#include "tests/games/brov3d/FlowRecord.h"
 
 namespace Proj_Brov3D::testing {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(LevelFlow, AFullTrayOffersTheReviveAndAWatchedVideoContinuesTheLevelOnce)
     EXPECT_TRUE(GameUIMgr::I().hasRevive());
     StepFrames(130);
     EXPECT_EQ(TextOf(revive->Get("Tmp_Timer")), "8");
-    EXPECT_NE(std::find(GameUIMgr::I().voices.begin(), GameUIMgr::I().voices.end(), 1015), GameUIMgr::I().voices.end());
+    EXPECT_NE(std::find(Recorded().voices.begin(), Recorded().voices.end(), 1015), Recorded().voices.end());
 
     int revives = 0;
     GameFrame::MsgDispatcher::AddEventListener(
@@ -109,14 +110,14 @@ TEST_F(LevelFlow, ARefusedReviveOpensTheFailWindowWhoseRetryDealsTheLevelAgain) 
     ASSERT_TRUE(Press(Window<Brov3D_ReviveUI>(), "Btn_Skip"));
     ASSERT_TRUE(StepUntil([] { return Window<Brov3D_FailUI>() != nullptr; }, 300)) << "no fail window";
     EXPECT_FALSE(GameUIMgr::I().hasRevive());
-    const int voicesBefore = static_cast<int>(std::count(GameUIMgr::I().voices.begin(), GameUIMgr::I().voices.end(), 1002));
+    const int voicesBefore = static_cast<int>(std::count(Recorded().voices.begin(), Recorded().voices.end(), 1002));
     ASSERT_TRUE(Press(Window<Brov3D_FailUI>(), "Btn_ReTry"));
     ASSERT_TRUE(StepUntil([] { return !UI()->GetUI<Brov3D_FailUI>(); }, 300)) << [] {
         std::string s;
-        for (auto& w : GameUIMgr::I().openedWindows) s += w + " ";
+        for (auto& w : Recorded().openedWindows) s += w + " ";
         return s;
     }();
-    const int voicesAfter = static_cast<int>(std::count(GameUIMgr::I().voices.begin(), GameUIMgr::I().voices.end(), 1002));
+    const int voicesAfter = static_cast<int>(std::count(Recorded().voices.begin(), Recorded().voices.end(), 1002));
     EXPECT_EQ(voicesAfter - voicesBefore, 2);
     ASSERT_TRUE(StepUntil([] { return !LevelMgr::I().IsCreatingMap; }, 600));
     StepFrames(10);
@@ -134,7 +135,7 @@ TEST_F(LevelFlow, TheReviveCountdownEndsInTheFailWindowOnRealTime) {
     SetWallClock(2026, 12, 29, 10, 0, 0);
     ASSERT_TRUE(StepUntil([] { return Window<Brov3D_FailUI>() != nullptr; }, 11 * 60 + 30)) << "the countdown never ended";
     engine::Time::SetTimeScale(1);
-    EXPECT_NE(std::find(GameUIMgr::I().voices.begin(), GameUIMgr::I().voices.end(), 1012), GameUIMgr::I().voices.end());
+    EXPECT_NE(std::find(Recorded().voices.begin(), Recorded().voices.end(), 1012), Recorded().voices.end());
     EXPECT_FALSE(UI()->GetUI<Brov3D_ReviveUI>());
 }
 
@@ -187,7 +188,7 @@ TEST_F(LevelFlow, SwitchingSoundOffStoresBothVolumesAndPlaysNoClick) {
         "GlobalVolumeChange", GameFrame::MsgDispatcher::EventHandler([&](const engine::BoxArray* args) {
             if (args && !args->empty()) volumeKinds.push_back(static_cast<int>((*args)[0].Get<GameFrame::VoiceType>()));
         }));
-    auto& voices = GameUIMgr::I().voices;
+    auto& voices = Recorded().voices;
     size_t before = voices.size();
     ASSERT_TRUE(Press(Window<Brov3D_PauseUI>(), "Btn_Voice"));
     EXPECT_FALSE(GameUIMgr::I().IsVoice);

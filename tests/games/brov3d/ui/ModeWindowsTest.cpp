@@ -23,6 +23,7 @@
 #include "games/brov3d/ui/GameActivityMgr.h"
 #include "native/NativeLayer.h"
 #include "tests/games/brov3d/ui/Brov3DFlowTest.h"
+#include "tests/games/brov3d/FlowRecord.h"
 
 namespace Proj_Brov3D::testing {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(ModeWindows, AQuickRunEndsInItsSettleWindowWhoseVideoTriplesTheCoinsOnceA
     EXPECT_EQ(TextOf(activity->Get("Txt_QuicklyModeQicket")),
               lang->GetFormat("UI.Activity.TodayPlayCount", tickets, GameActivityMgr::I().MaxQuicklyModeCount));
     ASSERT_TRUE(Press(activity->Get("Btn_QuickActivity_0")));
-    EXPECT_EQ(Count(GameUIMgr::I().tips, "UI.Pass.NoMore"), 1);
+    EXPECT_EQ(Count(Recorded().tips, "UI.Pass.NoMore"), 1);
 
     ASSERT_TRUE(Press(activity->Get("Btn_QuickActivity")));
     ASSERT_TRUE(StepUntil([] { return !LevelMgr::I().IsCreatingMap && !LevelMgr::I().BlockItems.empty(); }, 600));
@@ -144,7 +145,7 @@ TEST_F(ModeWindows, ABattleNeedsATicketBoughtOnceThenMatchesAndASurrenderSettles
     const int price = GameBattleMgr::I().CoinTicketPrice;
     SetCoins(price - 1);
     ASSERT_TRUE(Press(ticket, "Btn_CoinBuy"));
-    EXPECT_EQ(Count(GameUIMgr::I().tips, "UI.Tip1"), 1);
+    EXPECT_EQ(Count(Recorded().tips, "UI.Tip1"), 1);
     EXPECT_EQ(player.BattleModeTicket(), 0);
     EXPECT_TRUE(UI()->GetUI<Brov3D_BattleTicketUI>());
     SetCoins(price);

@@ -24,6 +24,7 @@
 #include "games/brov3d/ui/Brov3D_StartUI.h"
 #include "native/NativeLayer.h"
 #include "tests/games/brov3d/ui/Brov3DFlowTest.h"
+#include "tests/games/brov3d/FlowRecord.h"
 
 namespace Proj_Brov3D::testing {
 namespace {
@@ -133,7 +134,7 @@ TEST_F(SkinWindow, InUseItemsIgnoreClicksOwnedOnesSwitchAtOnceAndLockedOnesExpla
     EXPECT_TRUE(unlock->Get("Btn_Unlock")->activeSelf());
     EXPECT_EQ(TextOf(unlock->Get("Txt_UnlockCondition")), "5/10");
     ASSERT_TRUE(Press(unlock, "Btn_Unlock"));
-    EXPECT_EQ(std::count(GameUIMgr::I().tips.begin(), GameUIMgr::I().tips.end(), "UI.UnlockSkin.LevelLack"), 1);
+    EXPECT_EQ(std::count(Recorded().tips.begin(), Recorded().tips.end(), "UI.UnlockSkin.LevelLack"), 1);
     EXPECT_EQ(SkinMgr::I().GetSkinState(1005), SkinState::LOCKED);
     ASSERT_TRUE(Press(unlock, "Btn_Close"));
     ASSERT_TRUE(StepUntil([] { return !UI()->GetUI<Brov3D_UnlockUI>(); }, 120));

@@ -23,6 +23,7 @@
 #include "games/brov3d/ui/GameStoreMgr.h"
 #include "native/NativeLayer.h"
 #include "tests/games/brov3d/ui/Brov3DFlowTest.h"
+#include "tests/games/brov3d/FlowRecord.h"
 
 namespace Proj_Brov3D::testing {
 namespace {
@@ -86,10 +87,10 @@ TEST_F(StoreAndMap, StoreCellsFollowTheTableAndEachPurchaseIsCheckedAgainstTheCo
     EXPECT_EQ(PlayerDataCtr::I().CoinNum(), 0);
     EXPECT_EQ(Props(GameProps::UnDo), before + undo.ShopConfig.ShopCount);
     EXPECT_EQ(TextOf(start->Get("Txt_Coin")), "0");
-    EXPECT_EQ(Count(GameUIMgr::I().tips, "UI.Store.ShopSuc"), 1);
+    EXPECT_EQ(Count(Recorded().tips, "UI.Store.ShopSuc"), 1);
     ASSERT_TRUE(Press(undo.Get("Btn_Buy")));
     EXPECT_EQ(Props(GameProps::UnDo), before + undo.ShopConfig.ShopCount);
-    EXPECT_EQ(Count(GameUIMgr::I().tips, "UI.Tip1"), 1);
+    EXPECT_EQ(Count(Recorded().tips, "UI.Tip1"), 1);
 }
 
 TEST_F(StoreAndMap, TheBuyWindowSellsAPackPerPressWhileCoinsLastAndPaysEachWatchedVideoOnce) {
@@ -117,10 +118,10 @@ TEST_F(StoreAndMap, TheBuyWindowSellsAPackPerPressWhileCoinsLastAndPaysEachWatch
     EXPECT_EQ(PlayerDataCtr::I().CoinNum(), 0);
     EXPECT_EQ(TextOf(buy->Get("Txt_Coin")), "0");
     EXPECT_EQ(TextOf(game->Get("Txt_AnswerNum")), std::to_string(pack));
-    EXPECT_EQ(Count(GameUIMgr::I().tips, "UI.Tip4"), 1);
+    EXPECT_EQ(Count(Recorded().tips, "UI.Tip4"), 1);
     ASSERT_TRUE(Press(buy, "Btn_Buy"));
     EXPECT_EQ(Props(GameProps::Answer), pack);
-    EXPECT_EQ(Count(GameUIMgr::I().tips, "UI.Tip1"), 1);
+    EXPECT_EQ(Count(Recorded().tips, "UI.Tip1"), 1);
 
     const int videoCoins = ConfigMgr::Instance().settingConfig.BuyVideoCoin;
     ASSERT_GT(videoCoins, 0);
@@ -151,7 +152,7 @@ TEST_F(StoreAndMap, TheWorldMapLocksLaterChaptersAndAChapterLevelStartsThatLevel
     EXPECT_EQ(TextOf(map->Get("Txt_ChapterLevel")), lang->GetFormat("UI.Chapter.NowProgress", 2, 1));
 
     ASSERT_TRUE(Press(map, "Btn3"));
-    EXPECT_EQ(Count(GameUIMgr::I().tips, "UI.Chapter.Lock"), 1);
+    EXPECT_EQ(Count(Recorded().tips, "UI.Chapter.Lock"), 1);
     EXPECT_FALSE(UI()->GetUI<Brov3D_LevelUI>());
 
     // A passed chapter: every cell passed with its stars.
@@ -179,7 +180,7 @@ TEST_F(StoreAndMap, TheWorldMapLocksLaterChaptersAndAChapterLevelStartsThatLevel
     EXPECT_TRUE(levels->levelItems[1]->Get("Img_Lock")->activeSelf());
     EXPECT_FALSE(levels->levelItems[1]->Get("Txt_Level")->activeSelf());
     ASSERT_TRUE(Press(levels->levelItems[1]->viewObject));
-    EXPECT_EQ(Count(GameUIMgr::I().tips, "UI.Chapter.LevelLock"), 1);
+    EXPECT_EQ(Count(Recorded().tips, "UI.Chapter.LevelLock"), 1);
     EXPECT_FALSE(LevelMgr::I().IsCreatingMap);
 
     ASSERT_TRUE(Press(levels->levelItems[0]->viewObject));
@@ -232,7 +233,7 @@ TEST_F(StoreAndMap, AReachedStarBoxPaysOnceMovesTheBarOnAndItsVideoPaysTheMultip
     EXPECT_FALSE(UI()->GetUI<Brov3D_BoxUI>());
     // The next box is out of reach: a tip, nothing paid.
     ASSERT_TRUE(Press(box->gameObject()));
-    EXPECT_EQ(Count(GameUIMgr::I().tips, "UI.Chapter.UnreachCondition"), 1);
+    EXPECT_EQ(Count(Recorded().tips, "UI.Chapter.UnreachCondition"), 1);
     EXPECT_FALSE(UI()->GetUI<Brov3D_BoxUI>());
     EXPECT_EQ(PlayerDataCtr::I().CoinNum(), coins + 60 * times);
 }
@@ -250,7 +251,7 @@ TEST_F(StoreAndMap, AChapterBoxShowsEveryPropPairAndIsRefusedBelowItsStars) {
     EXPECT_EQ(box->State, BOXSTATE::LOCK);
     const int64_t coins = PlayerDataCtr::I().CoinNum();
     ASSERT_TRUE(Press(box->gameObject()));
-    EXPECT_EQ(Count(GameUIMgr::I().tips, "UI.Chapter.UnreachCondition"), 1);
+    EXPECT_EQ(Count(Recorded().tips, "UI.Chapter.UnreachCondition"), 1);
     EXPECT_FALSE(UI()->GetUI<Brov3D_BoxUI>());
     ASSERT_TRUE(Press(levels, "Btn_Close"));
     ASSERT_TRUE(StepUntil([] { return !UI()->GetUI<Brov3D_LevelUI>(); }, 120));

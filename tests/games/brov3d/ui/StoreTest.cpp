@@ -5,6 +5,7 @@
 #include "games/brov3d/game/PlayerDataCtr.h"
 #include "games/brov3d/ui/GameStoreMgr.h"
 #include "tests/games/brov3d/game/BrovGameTest.h"
+#include "tests/games/brov3d/FlowRecord.h"
 
 namespace Proj_Brov3D::testing {
 namespace {
@@ -24,18 +25,18 @@ TEST_F(Store, GoodsAreBoughtForCoinsAndReported) {
     ASSERT_TRUE(store.TryShop(store.GameStoreConfigs[0]));
     EXPECT_EQ(player.CoinNum(), 0) << "coins equal to the price are enough";
     EXPECT_EQ(player.PropsNum()[0], 3);
-    EXPECT_EQ(ADCtr::I().sent, (std::vector<std::string>{"Buy_Back3_times", "Buy_Back3_people"}));
-    EXPECT_EQ(GameUIMgr::I().tips.back(), "UI.Store.ShopSuc");
+    EXPECT_EQ(Recorded().sent, (std::vector<std::string>{"Buy_Back3_times", "Buy_Back3_people"}));
+    EXPECT_EQ(Recorded().tips.back(), "UI.Store.ShopSuc");
 
     EXPECT_FALSE(store.TryShop(store.GameStoreConfigs[0]));
-    EXPECT_EQ(GameUIMgr::I().tips.back(), "UI.Tip1");
+    EXPECT_EQ(Recorded().tips.back(), "UI.Tip1");
     EXPECT_EQ(player.PropsNum()[0], 3);
 
     player.AddOrSubCoin(60, false);
     const int tickets = player.BattleModeTicket();
     ASSERT_TRUE(store.TryShop(store.GameStoreConfigs[1]));
     EXPECT_EQ(player.BattleModeTicket(), tickets + 1) << "a ticket row gives one ticket whatever its count";
-    EXPECT_EQ(ADCtr::I().sent.back(), "Buy_5_people");
+    EXPECT_EQ(Recorded().sent.back(), "Buy_5_people");
     EXPECT_EQ(player.CoinNum(), 10);
 
     EXPECT_FALSE(store.TryShop(store.GameStoreConfigs[2])) << "an unknown goods type sells nothing";
@@ -48,7 +49,7 @@ TEST_F(Store, TicketWindowBuysOneTicketForItsPrice) {
     auto& battle = GameBattleMgr::I();
     const int tickets = player.BattleModeTicket();
     EXPECT_FALSE(battle.BuyTicketByCoin());
-    EXPECT_EQ(GameUIMgr::I().tips.back(), "UI.Tip1");
+    EXPECT_EQ(Recorded().tips.back(), "UI.Tip1");
     player.AddOrSubCoin(250, false);
     EXPECT_TRUE(battle.BuyTicketByCoin());
     EXPECT_FALSE(battle.BuyTicketByCoin());

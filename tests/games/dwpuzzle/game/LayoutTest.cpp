@@ -23,7 +23,10 @@
 #include "games/dwpuzzle/ui/SkinUI.h"
 #include "tests/games/dwpuzzle/game/DwPuzzleGameTest.h"
 #include "native/NativeLayer.h"
+#include "sdk/bridge/AppUserManager.h"
+#include "sdk/bridge/EvaluateUI.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace DwPuzzle::testing {
 namespace {
@@ -157,6 +160,25 @@ TEST_P(Layout, EveryScreenAndWindow) {
     ASSERT_TRUE(StepUntil([&] { return !Main()->Get("objTip")->activeInHierarchy() && BoardReady(); }, 300));
     StepSeconds(1.0f);
     ExpectClean("play screen after leaving the challenge");
+}
+
+// The framework's rating prompt over the play screen, as the game's gate opens it: as it shows,
+// and after a low rating turned it to its feedback choice.
+TEST_P(Layout, TheRatingWindow) {
+    native_->SetAnswer("isShowEvaluate", true);
+    StartGame();
+    StepSeconds(1.0f);
+    ASSERT_TRUE(GameFrame::AppUserManager::ShowEvaluate_M());
+    auto* rating = GameFrame::EvaluateUI::I();
+    ASSERT_TRUE(rating && rating->evaluateUIObject);
+    StepSeconds(0.5f);
+    ExpectClean("EvaluateUI");
+    auto star = rating->evaluateUIObject->transform()->Find("New/NoChoise/1");
+    ASSERT_TRUE(star);
+    engine::testing::ui::TapAt(engine::testing::ui::ScreenCenterOf(star->gameObject()));
+    StepSeconds(0.5f);
+    ASSERT_TRUE(rating->NewBtnFeedBack && rating->NewBtnFeedBack->gameObject()->activeInHierarchy());
+    ExpectClean("EvaluateUI after a low rating");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Layout,

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/assets/AudioClip.h"
-#include "engine/audio/AudioPlayLog.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/Routine.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/GameFrameHooks.h"
@@ -87,6 +87,7 @@ TEST_F(Wiring, TheDeveloperItemGrantReachesThisGamesItems) {
 }
 
 TEST_F(Wiring, EverySoundOfTheAudioTableIsPackedAndTheFirstPourPlaysIt) {
+    engine::AudioTrace::Enable();
     StartGame();
     // Each sound the table names loads from the packed bundles.
     for (const auto& [id, row] : ConfigMgr::Instance().dicAudio) {
@@ -107,14 +108,14 @@ TEST_F(Wiring, EverySoundOfTheAudioTableIsPackedAndTheFirstPourPlaysIt) {
     ASSERT_TRUE(Press(*settings, "btnContinue"));
     ASSERT_TRUE(StepUntil([&] { return !UI()->GetUI<SettingUI>(); }, 60));
     // Level 1's first pour is heard.
-    engine::AudioPlayLog::Clear();
+    engine::AudioTrace::Clear();
     auto solved = dwpuzzle_tools::WaterSortSolver::Solve(BoardNow());
     ASSERT_TRUE(solved.solved);
     Pour(solved.moves[0].from, solved.moves[0].to);
     StepFrames(30);
     bool poured = false;
     std::string heard;
-    for (const auto& r : engine::AudioPlayLog::Records()) {
+    for (const auto& r : engine::AudioTrace::Records()) {
         poured = poured || (r.clip == "pushWater" && r.volume > 0);
         heard += " " + r.clip + "@" + std::to_string(r.volume);
     }
@@ -122,11 +123,11 @@ TEST_F(Wiring, EverySoundOfTheAudioTableIsPackedAndTheFirstPourPlaysIt) {
     // Every row of the table plays its own sound through the game's sound shortcut.
     for (const auto& [id, row] : ConfigMgr::Instance().dicAudio) {
         SCOPED_TRACE(row->ResPath);
-        engine::AudioPlayLog::Clear();
+        engine::AudioTrace::Clear();
         UtilityHelper::PlayAudio(id);
         StepFrames(10);
-        ASSERT_EQ(engine::AudioPlayLog::Records().size(), 1u);
-        EXPECT_EQ("Audio/" + engine::AudioPlayLog::Records()[0].clip, row->ResPath);
+        ASSERT_EQ(engine::AudioTrace::Records().size(), 1u);
+        EXPECT_EQ("Audio/" + engine::AudioTrace::Records()[0].clip, row->ResPath);
     }
     EXPECT_FALSE(log().Contains(LogLevel::Error, "Audio/"));
 }

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/core/Time.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "framework/resources/files/GamePath.h"
 #include "games/gearloft/core/GameCombineDefine.h"
@@ -119,7 +120,8 @@ TEST_F(PlayerControlTest, DiamondsAndCountersSaturateInsteadOfOverflowing) {
     auto& player = PlayerControl::I();
     player.AddVirtualCurrency(VirtualCurrency::Diamond, BigInteger(0), INT64_MAX - 1, false);
     player.AddVirtualCurrency(VirtualCurrency::Diamond, BigInteger(0), 10, false);
-    EXPECT_EQ(player.Diamond(), INT64_MAX);
+    // Diamonds stop at the bound every game keeps for a currency, which the load checks too.
+    EXPECT_EQ(player.Diamond(), GameFrame::DataManagerHelper::MaxSavedCount);
     EXPECT_EQ(player.dataManager->data.getDiamond, INT64_MAX);
     player.dataManager->data.ADClickCount = "2147483647";
     player.AddADClickCount();
@@ -127,9 +129,10 @@ TEST_F(PlayerControlTest, DiamondsAndCountersSaturateInsteadOfOverflowing) {
     player.dataManager->data.OpenGoldBox = "9223372036854775807";
     player.AddGoldBoxCount(5);
     EXPECT_EQ(player.GetGoldBoxCount(), "9223372036854775807");
-    // The store copy for the sister game stays a valid int.
+    // The store copy for the sister game is the same amount.
     player.Save();
-    EXPECT_EQ(UserDataPrefs::GetInt(GameCombineDefine::Proj_GearloftAndProj_Wofr_DiamondNumber), INT32_MAX);
+    EXPECT_EQ(UserDataPrefs::GetInt(GameCombineDefine::Proj_GearloftAndProj_Wofr_DiamondNumber),
+              GameFrame::DataManagerHelper::MaxSavedCount);
 }
 
 TEST_F(PlayerControlTest, MoneyRefreshIsThrottledToOnePerHalfSecond) {

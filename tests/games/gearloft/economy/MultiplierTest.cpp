@@ -80,9 +80,9 @@ TEST_F(MultiplierTest, StockTermFloorAndStockRate) {
     Player().AddVirtualCurrency(VirtualCurrency::Stock, BigInteger(100000), 0, false);
     EXPECT_EQ(GlobaDataManager::GetStallMultiple(1, false), BigInteger(25000));
     EXPECT_FLOAT_EQ(GlobaDataManager::StockMultiple, 0.25f);
-    // Batch rate: stall multiple x quality rate (quality 1: 10000) x level.
+    // Batch rate: stall multiple x quality rate (quality 1: 10000 per ten thousand, x1) x level.
     levels[0] = 3;
-    EXPECT_EQ(GlobaDataManager::GetStallOnceProfitRate(1, false), BigInteger(25000) * BigInteger(30000));
+    EXPECT_EQ(GlobaDataManager::GetStallOnceProfitRate(1, false), BigInteger(25000) * BigInteger(3));
     EconomyWorld::stallRecord = {};
     EXPECT_TRUE(GlobaDataManager::GetStallOnceProfitRate(1, false).IsZero());
 }

@@ -20,8 +20,9 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         // Stalls 1 and 3 produce 7 and 2 hundredths a second offline; the others nothing.
-        EconomyWorld::productSpeed = [](int32_t id, bool running) {
+        EconomyWorld::productSpeed = [this](int32_t id, bool running) {
             EXPECT_FALSE(running);
+            if (!producing) return BigInteger(0);
             return BigInteger(id == 1 ? 7 : id == 3 ? 2 : 0);
         };
         EconomyWorld::showOfflineWindow = [this](float t, const BigInteger& total) {
@@ -57,6 +58,7 @@ protected:
         InitEconomy();
         Offline().EnterGameCheckOffline();
     }
+    bool producing = true;
     bool windowOpen = false;
     float shownTime = 0;
     BigInteger shownTotal;
@@ -119,6 +121,22 @@ TEST_F(OfflineTest, AnUncollectedAbsenceCountsAgainFromItsStart) {
     EXPECT_EQ(Offline().ExitGameTime(), firstExit);
     EXPECT_EQ(opened, 2);
     EXPECT_FLOAT_EQ(shownTime, 900.0f);
+}
+
+TEST_F(OfflineTest, AnAbsenceThatEarnedNothingIsOverAndTheNextCountsOnlyItsOwnTime) {
+    // Ten minutes away with no automatic stall, then an hour played with one, then a minute away.
+    producing = false;
+    StartEconomy();
+    Away(600);
+    EXPECT_EQ(credits + opened, 0);
+    EXPECT_TRUE(Offline().offlineMgr->haveGet) << "an empty absence was left open";
+    producing = true;
+    Advance(3600);
+    Away(60);
+    EXPECT_EQ(opened, 0) << "offered " << shownTime << " s";
+    ASSERT_EQ(credits, 1);
+    EXPECT_EQ(credited.at(1), BigInteger(60 * 7));
+    EXPECT_EQ(credited.at(3), BigInteger(60 * 2));
 }
 
 TEST_F(OfflineTest, VideoCreditIsMultipliedAndPaidOnceAndSavedAtOnce) {

@@ -192,6 +192,26 @@ TEST_F(ResearchTest, CarShowResetKeepsDiamondResearchesInForce) {
     EXPECT_FALSE(Research().IsResearchOver(1));
 }
 
+TEST_F(ResearchTest, CarShowResetRecomputesTheStallProfitAndLevelCostFactors) {
+    // Gold: stall 1 profit x2, stall 2 level cost x0.5; diamonds: stall 1 level cost x0.5 (kept).
+    Run({{1, 0, 1, 1, 2, 20000, "1", 0, 0}, {2, 0, 3, 1, 4, 5000, "", 10, 0}, {3, 0, 1, 2, 4, 5000, "1", 0, 0}});
+    Gold(10);
+    Player().AddVirtualCurrency(VirtualCurrency::Diamond, BigInteger(0), 10, false);
+    Research().CompleteResearch(1, VirtualCurrency::Gold);
+    Research().CompleteResearch(3, VirtualCurrency::Gold);
+    Research().CompleteResearch(2, VirtualCurrency::Diamond);
+    ASSERT_TRUE(GlobaDataManager::StallMultiple && GlobaDataManager::StallForeverMultiple && GlobaDataManager::LvCostMultiple);
+    EXPECT_FLOAT_EQ((*GlobaDataManager::StallMultiple)[0], 2.0f);
+    EXPECT_FLOAT_EQ((*GlobaDataManager::StallForeverMultiple)[0], 2.0f);
+    EXPECT_FLOAT_EQ(GlobaDataManager::GetLvCostMultiple(1), 0.5f);
+    EXPECT_FLOAT_EQ(GlobaDataManager::GetLvCostMultiple(2), 0.5f);
+    GameFrame::MsgDispatcher::SendMessageGetKey("HoldCarShowResponse", {});
+    EXPECT_FLOAT_EQ((*GlobaDataManager::StallMultiple)[0], 1.0f);
+    EXPECT_FLOAT_EQ((*GlobaDataManager::StallForeverMultiple)[0], 1.0f);
+    EXPECT_FLOAT_EQ(GlobaDataManager::GetLvCostMultiple(1), 0.5f) << "the diamond research stays in force";
+    EXPECT_FLOAT_EQ(GlobaDataManager::GetLvCostMultiple(2), 1.0f);
+}
+
 TEST_F(ResearchTest, OneOffResearchEffects) {
     Run({{1, 0, 1, 3, 6, 50000, "1", 0, 0}, {2, 0, 1, 3, 8, 10000, "1", 0, 0}, {3, 0, 1, 0, 7, 5000, "1", 0, 0}});
     EconomyWorld::productSpeedWhole = [](double seconds) { return BigInteger(static_cast<int64_t>(seconds) * 10); };

@@ -112,11 +112,11 @@ TEST_F(StaffPurchaseTest, BoughtOnceConfirmedOnceAndKeptThroughACrash) {
     ItemsControl::I().BuyItem(ItemConst::ForeverSellId, {});
     Frames(2);
     ExpectEverySlotHired();
-    // The purchase goes out as a counter event of the one bought.
+    // The purchase goes out as a plain counter event: count 0, the two-argument form.
     bool counted = false;
     for (const auto& line : log.lines()) {
         counted |= line.text.find("label[ Day0_Market_Purchase_") != std::string::npos &&
-                   line.text.find("count[1]") != std::string::npos;
+                   line.text.find("count[0]") != std::string::npos;
     }
     EXPECT_TRUE(counted);
     EXPECT_EQ(native->CallCount("buySuccessCallBackFormUserStatic"), 1);

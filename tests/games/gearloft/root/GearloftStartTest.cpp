@@ -1,6 +1,6 @@
 #include "tests/games/gearloft/root/GearloftGameTest.h"
 
-#include "engine/audio/AudioPlayLog.h"
+#include "engine/audio/AudioTrace.h"
 #include "framework/kernel/config/ConfigRead.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/GameFrameHooks.h"
@@ -117,6 +117,7 @@ TEST_F(GearloftStartTest, FirstStartWaitsForTheTitleWindowsStartButton) {
 }
 
 TEST_F(GearloftStartTest, TitleWindowsHiddenServiceButtonsShareOrSoundWhenShownAgain) {
+    engine::AudioTrace::Enable();
     auto native = native::NativeLayer::Install();
     native->SetAnswer("getPackageName", "com.korvane.playbox");
     EnterGearloft(true);
@@ -129,7 +130,7 @@ TEST_F(GearloftStartTest, TitleWindowsHiddenServiceButtonsShareOrSoundWhenShownA
     ASSERT_TRUE(panel);
     auto clicks = [] {
         int n = 0;
-        for (const auto& record : engine::AudioPlayLog::Records()) n += record.clip == "btn";
+        for (const auto& record : engine::AudioTrace::Records()) n += record.clip == "btn";
         return n;
     };
     auto shares = [&] {

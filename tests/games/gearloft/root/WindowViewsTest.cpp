@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioPlayLog.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -191,7 +191,7 @@ protected:
     }
     // Sounds started since `from`, other than the plain button click every press plays.
     static int SoundsSince(size_t from) {
-        const auto& records = engine::AudioPlayLog::Records();
+        const auto& records = engine::AudioTrace::Records();
         int n = 0;
         for (size_t i = from; i < records.size(); ++i) n += records[i].clip != "btn";
         return n;
@@ -254,6 +254,7 @@ TEST_F(WindowViewsTest, EveryWindowFindsTheElementsItBinds) {
 // Every button and switch of every window, pressed through the event system at its place on the
 // screen, changes something the player sees or hears, or reaches the analytics service.
 TEST_F(WindowViewsTest, EveryButtonOfEveryWindowDoesSomething) {
+    engine::AudioTrace::Enable();
     EnterGearloft();
     FinishTutorial();
     auto ui = GameFrameEntry::GetModule<UIModule>();
@@ -361,7 +362,7 @@ TEST_F(WindowViewsTest, EveryButtonOfEveryWindowDoesSomething) {
             const auto before = Snapshot();
             StepFrames(kSettle);
             const auto idle = Snapshot();
-            const size_t sounds = engine::AudioPlayLog::Records().size();
+            const size_t sounds = engine::AudioTrace::Records().size();
             const int reports = AnalyticsLines();
             const int nativeCalls = NativeCalls();
             const bool tapped = Tap(target);

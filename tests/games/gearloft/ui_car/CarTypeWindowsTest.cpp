@@ -1,4 +1,7 @@
 // The car-type quality list and the car-type selection window in the running game.
+#include <map>
+#include <string>
+
 #include "engine/core/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -52,10 +55,10 @@ TEST_F(CarTypeWindowsTest, QualityListShowsChipProgressAndHighlightsOnlyTheCarsQ
                 ++highlighted;
                 EXPECT_EQ(row->curId, c.quality);
             }
-            // The car's output (25) at that quality's rate.
-            const auto output = BigNumExtension::GetPowByString("25", true);
-            EXPECT_EQ(row->textQualityValue->text(),
-                      BigNumExtension::BigToString(BigNumExtension::MulityWithFloat(output, double(qualities.at(row->curId)->rate))));
+            // The car's output (25) at that quality's rate (x1, x1.5 ... x3.5): one batch's coins.
+            static const std::map<int32_t, std::string> kBatch = {{1, "25"}, {2, "37.5"}, {3, "50"},
+                                                                  {4, "62.5"}, {5, "75"}, {6, "87.5"}};
+            EXPECT_EQ(row->textQualityValue->text(), kBatch.at(row->curId)) << row->curId;
         }
         EXPECT_EQ(highlighted, c.quality == -1 ? 0 : 1);
         Ui()->CloseForName("AutoTypeDrawQualityUI");
@@ -125,7 +128,8 @@ protected:
 
 TEST_F(SelectAutoTypeTest, TheFirstMostProfitableCollectedCarIsFramedAndScrolledIntoView) {
     EnterGearloft();
-    // Stall 2, outputs 100, 150, 200 ...: 1.0M, 3.0M, 3.0M (quality 1, 3, 2), the rest locked.
+    // Stall 2, outputs 100, 150, 200 ... at quality 1, 3, 2 (x1, x2, x1.5): 100, 300, 300 coins a
+    // batch, the rest locked.
     Car(201, 1);
     Car(202, 3);
     Car(203, 2);
@@ -137,8 +141,9 @@ TEST_F(SelectAutoTypeTest, TheFirstMostProfitableCollectedCarIsFramedAndScrolled
     EXPECT_EQ(Frames(*window), (std::vector<bool>{false, true, false, false, false}));
     EXPECT_FLOAT_EQ(ContentY(*window), 0.0f) << "the second row is in view";
     EXPECT_EQ(window->widgetDic.at(204)->textCarTypePayValue->text(), "?????");
-    EXPECT_EQ(window->widgetDic.at(202)->textCarTypePayValue->text(),
-              "+" + BigNumExtension::BigToString(window->widgetDic.at(202)->carRate()));
+    EXPECT_EQ(window->widgetDic.at(202)->textCarTypePayValue->text(), "+300");
+    EXPECT_EQ(window->widgetDic.at(201)->textCarTypePayValue->text(), "+100");
+    EXPECT_EQ(window->widgetDic.at(202)->carRate(), engine::BigInteger(30000));
     // Only the first cell of stall 1 or 2 reports to the guide.
     EXPECT_TRUE(window->widgetDic.at(201)->send);
     EXPECT_FALSE(window->widgetDic.at(202)->send);

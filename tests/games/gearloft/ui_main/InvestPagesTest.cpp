@@ -1,6 +1,6 @@
 // The investment window's page switches, pressed on the drawn screen: each press acts once, also
 // a press on the page already shown.
-#include "engine/audio/AudioPlayLog.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "games/gearloft/ui/main/InvestUI.h"
@@ -19,7 +19,7 @@ protected:
     }
     static int TabSounds() {
         int n = 0;
-        for (const auto& record : engine::AudioPlayLog::Records()) n += record.clip == "change_tab";
+        for (const auto& record : engine::AudioTrace::Records()) n += record.clip == "change_tab";
         return n;
     }
     static void ScrollList(const std::shared_ptr<UI::InvestUI>& invest, float y) {
@@ -29,6 +29,7 @@ protected:
 };
 
 TEST_F(InvestPagesTest, EveryPressOfAPageSwitchShowsThatPageFromItsStartOnce) {
+    engine::AudioTrace::Enable();
     EnterGearloft();
     FinishTutorial();
     auto invest = OpenWindow<UI::InvestUI>();

@@ -26,6 +26,7 @@
 #include "games/gearloft/world/stall/Stall.h"
 #include "games/gearloft/world/stall/StallManager.h"
 #include "tests/games/gearloft/world/FloorTest.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/UiTestHelpers.h"
 
 namespace Proj_Gearloft::testing {
@@ -77,9 +78,18 @@ protected:
         TouchStall(id);
         return StepUntil([&] { return Gold() > before; }, 300);
     }
-    // Collects from stall 1 until the player holds `gold`.
-    void CollectUntil(const BigInteger& gold, int most = 200) {
-        for (int i = 0; i < most && Gold() < gold; ++i) ASSERT_TRUE(CollectFrom(1)) << "collection " << i;
+    // Collects every working stall's batches, as they come, until the player holds `gold`; at
+    // most `seconds` of the game's time (60 frames a second).
+    void CollectUntil(const BigInteger& gold, int seconds = 400) {
+        for (int frame = 0; frame < seconds * 60 && Gold() < gold; frame += 15) {
+            for (int id = 1; id <= 9; ++id) {
+                auto record = Stalls()->GetStallItemDataById(id);
+                if (!record || record->stallState != StallState::Selected || Stalls()->GetAddUpMoneyById(id).IsZero()) continue;
+                TouchStall(id);
+                frame += 4;
+            }
+            StepFrames(15);
+        }
         ASSERT_GE(Gold(), gold);
     }
     // The first car the choice window offers, for the stall that was tapped.
@@ -251,6 +261,7 @@ TEST_F(PlayDayTest, AFirstDayByTapsOnly) {
     const int32_t boxes = BoxControl::I().CuCount();
     auto building = engine::GameObject::Find("CarShow");
     ASSERT_TRUE(building && building->activeInHierarchy());
+    engine::testing::LogCapture showLog;
     TapWorld(building);
     ASSERT_TRUE(Press("AutoShowUI", "objAutoShow/btnTimeCountDown"));
     auto showReward = WaitWindow("PubRewardPopUI", 1800);
@@ -258,7 +269,8 @@ TEST_F(PlayDayTest, AFirstDayByTapsOnly) {
     EXPECT_EQ(RewardCaptions(showReward).size(), 2u);
     Claim();
     EXPECT_EQ(Player::PlayerControl::I().stock(), nextStock);
-    EXPECT_TRUE(Gold().IsZero());
+    // The show takes every coin; a main-line task's reward may land after it.
+    EXPECT_TRUE(showLog.Contains("PlayerControl.I.glods, 0")) << "the car show left the gold";
     EXPECT_EQ(BoxControl::I().CuCount(), boxes + show.carShowMgr->firstSendN);
     EXPECT_FALSE(show.carShowMgr->data.isFirst);
     EXPECT_EQ(show.carShowMgr->data.times, 1);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/logic/Config.h"
@@ -199,6 +200,7 @@ TEST_F(PlayerRecord, CityGameRewardIntervalBelowOneGivesNoReward) {
 TEST_F(PlayerRecord, CurrenciesAndCountersAtTheEdgeOfTheirTypeSaturate) {
     constexpr int kMax = std::numeric_limits<int>::max();
     constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMaxGold = static_cast<int>(GameFrame::DataManagerHelper::MaxSavedCount);
     auto& c = PlayerControl::I();
     struct Case {
         const char* name;
@@ -207,8 +209,9 @@ TEST_F(PlayerRecord, CurrenciesAndCountersAtTheEdgeOfTheirTypeSaturate) {
         std::function<void()> add;
         int expected;
     } cases[] = {
-        {"gold up", &Player::PlayerUserData::gold, kMax, [&] { c.AddGold(500); }, kMax},
-        {"gold down", &Player::PlayerUserData::gold, kMin, [&] { c.AddGold(-500); }, kMin},
+        // Gold keeps the bound every game keeps for a currency, never below 0.
+        {"gold up", &Player::PlayerUserData::gold, kMax, [&] { c.AddGold(500); }, kMaxGold},
+        {"gold down", &Player::PlayerUserData::gold, kMin, [&] { c.AddGold(-500); }, 0},
         {"energy up", &Player::PlayerUserData::energy, kMax, [&] { c.AddEnergy(7); }, kMax},
         {"energy down", &Player::PlayerUserData::energy, kMin + 1, [&] { c.AddEnergy(-7); }, kMin},
         {"score", &Player::PlayerUserData::score, kMax - 1, [&] { c.AddPlayerScore(kMax); }, kMax},

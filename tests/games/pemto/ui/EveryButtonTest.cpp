@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioPlayLog.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -151,7 +151,7 @@ protected:
         const auto& calls = native_->Calls();
         for (size_t i = std::min(callMark_, calls.size()); i < calls.size(); ++i) ++counts["native " + calls[i].method];
         int sounds = 0;
-        for (const auto& r : engine::AudioPlayLog::Records()) {
+        for (const auto& r : engine::AudioTrace::Records()) {
             // The plain click and close sounds every button plays tell nothing.
             if (r.clip.find("1001") == std::string::npos && r.clip.find("1002") == std::string::npos) ++sounds;
         }
@@ -233,6 +233,7 @@ protected:
 };
 
 TEST_F(EveryButton, EachButtonOfEveryWindowAndScreenHasAnEffect) {
+    engine::AudioTrace::Enable();
     EnterGame();
     // The windows the game opens by itself, through the entries its controllers call; the
     // rest are reached by presses from these.
@@ -335,6 +336,7 @@ TEST_F(EveryButton, EachButtonOfEveryWindowAndScreenHasAnEffect) {
 
 // The three 3D buttons on the table, tapped where the table camera draws them.
 TEST_F(EveryButton, EachButtonOnTheTableHasAnEffect) {
+    engine::AudioTrace::Enable();
     EnterGame();
     auto* launcher = BallControl::I().launcherView.get();
     ASSERT_TRUE(launcher && launcher->tableCamera);

@@ -2,7 +2,7 @@
 // by the path the table names, and the game's own sound shortcut plays it.
 #include <string>
 
-#include "engine/audio/AudioPlayLog.h"
+#include "engine/audio/AudioTrace.h"
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/resources/assets/LoadHelper.h"
 #include "framework/ui/audio/AudioManager.h"
@@ -16,6 +16,7 @@ namespace {
 using PemtoSound = PemtoPlay;
 
 TEST_F(PemtoSound, EveryAudioRowLoadsByItsTablePathAndPlaysThroughTheGamesShortcut) {
+    engine::AudioTrace::Enable();
     EnterGame();
     const auto& audio = ConfigMgr::Instance().dicAudio;
     ASSERT_FALSE(audio.empty());
@@ -30,13 +31,13 @@ TEST_F(PemtoSound, EveryAudioRowLoadsByItsTablePathAndPlaysThroughTheGamesShortc
         ASSERT_TRUE(clip);
         EXPECT_GT(clip->length(), 0.0f);
 
-        engine::AudioPlayLog::Clear();
+        engine::AudioTrace::Clear();
         UI::PlaySound(id);
         StepFrames(10);
         const std::string name = row->ResPath.substr(row->ResPath.rfind('/') + 1);
         bool heard = false;
         std::string played;
-        for (const auto& r : engine::AudioPlayLog::Records()) {
+        for (const auto& r : engine::AudioTrace::Records()) {
             heard = heard || (r.clip == name && r.volume > 0);
             played += " " + r.clip;
         }

@@ -1,14 +1,16 @@
 // The ball game's table as the player meets it, through the game's own start-up and packaged
 // assets: launches dragged and released on the drawn screen, the launch flash, a merge into the
-// target ball with its raise clip, the table scene of each table skin, the table picture, the
+// target ball, the target raise with its clip, the table scene of each table skin, the table picture, the
 // super-ball preview, and two games played through to the skin window.
 #include "tests/games/pemto/ui/PemtoPlayFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -289,23 +291,59 @@ TEST_F(PemtoTable, ARefusedLaunchPutsTheSameBallBackAndAToolBallKeepsItsLaunch) 
     EXPECT_LT(Record().launchCount, afterTool + 1);
 }
 
-TEST_F(PemtoTable, MergeIntoTheTargetPlaysTheRaiseClipThenReopensTheLauncher) {
+// A merge that makes the target moves the target on and play goes straight on: no raise shuts
+// the launcher, the merged ball stays on the table, the target display shows the next target.
+TEST_F(PemtoTable, MergeIntoTheTargetMovesTheTargetOnAndPlayGoesStraightOn) {
     EnterGame();
     auto& level = LevelControl::I();
-    ASSERT_TRUE(level.compoundBallAnima) << "the raise clip's prefab was loaded with the target display";
-    const float clip = LevelControl::RaiseClipLength(level.compoundBallAnima);
-    ASSERT_GT(clip, 0.5f);
     const int target = Record().targetBallId;
     ASSERT_TRUE(StepUntil([] { return Launcher().IsReadyLaunch; }, 300));
     PlacePair(target - 1, 12);
     ASSERT_TRUE(StepUntil([&] { return Record().targetBallId != target; }, 20)) << "the merge made the target";
     EXPECT_EQ(Record().targetBallId, target + 1);
-    EXPECT_FALSE(level.IsCompleteUpTarget) << "the raise holds the launcher";
-    Ref<Ball::BallView> merged;
+    EXPECT_TRUE(level.IsCompleteUpTarget) << "a raise holds the launcher";
+    const BallPointConfig* next = ConfigMgr::Instance().BallPoint(target + 1);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(Launcher().textTargetScore->GetComponent<Text3D>()->text(), next->point);
+    SettleAndTakeRewards();
+    bool made = false;
     for (const auto& b : BallControl::I().tableBalls()) {
-        if (b->ballPointId == target) merged = b;
+        made |= b->ballPointId == target;
+        EXPECT_FALSE(b->isFly);
     }
-    ASSERT_TRUE(merged);
+    EXPECT_TRUE(made) << "the target ball left the table";
+    EXPECT_TRUE(level.IsCompleteUpTarget);
+    EXPECT_TRUE(DragAndRelease(40)) << "play goes on";
+}
+
+// The target raise, where it does run: the merged ball shows in the raise clip for the clip's
+// length and leaves; the table balls go up and come down onto the table, every one of them.
+TEST_F(PemtoTable, TheRaisePlaysItsClipAndPutsEveryTableBallBackOnTheTable) {
+    EnterGame();
+    auto& level = LevelControl::I();
+    ASSERT_TRUE(level.compoundBallAnima) << "the raise clip's prefab was loaded with the target display";
+    const float clip = LevelControl::RaiseClipLength(level.compoundBallAnima);
+    ASSERT_GT(clip, 0.5f);
+    ASSERT_TRUE(StepUntil([] { return Launcher().IsReadyLaunch; }, 300));
+    SettleAndTakeRewards();
+    const int target = Record().targetBallId;
+    // Balls of numbers the table does not hold yet, so none of them merges.
+    std::vector<int> numbers;
+    for (int n = 1; n < target && numbers.size() < 4; ++n) {
+        bool held = false;
+        for (const auto& b : BallControl::I().tableBalls()) held |= b->ballPointId == n;
+        if (!held) numbers.push_back(n);
+    }
+    ASSERT_GE(numbers.size(), 2u);
+    const std::vector<std::pair<float, float>> spots = {{-5, 4}, {5, 6}, {-3, 13}, {4, 14}};
+    std::vector<Ref<Ball::BallView>> others;
+    for (size_t i = 0; i < numbers.size(); ++i) others.push_back(PlaceBall(numbers[i], spots[i].first, spots[i].second));
+    auto merged = PlaceBall(target, 0, 8);
+    StepFrames(100, 0.02f);
+    std::vector<Vector3> rest;
+    for (const auto& b : others) rest.push_back(b->transform()->position());
+    auto raise = level.UpTargetAnima(merged);
+    EXPECT_FALSE(level.IsCompleteUpTarget) << "the raise holds the launcher";
     // The merged ball flies up, then shows inside the clip's holder for the clip's length.
     int shownFrames = 0;
     float biggest = 0;
@@ -332,15 +370,25 @@ TEST_F(PemtoTable, MergeIntoTheTargetPlaysTheRaiseClipThenReopensTheLauncher) {
     EXPECT_GT(biggest, 1.2f) << "the clip swelled the ball";
     EXPECT_FALSE(merged->transform()->parent() && merged->transform()->parent()->gameObject()->GetComponent<engine::Animation>())
         << "the ball left the holder";
-    // The balls come down, the settle watch reopens the gate and reloads the launcher.
-    ASSERT_TRUE(StepUntil([&] { return level.IsCompleteUpTarget; }, 900));
-    // The merge reward of the new target ball comes up meanwhile; the player takes it.
-    SettleAndTakeRewards();
-    EXPECT_TRUE(StepUntil([] { return Launcher().IsReadyLaunch && Launcher().CanLaunch; }, 60));
-    for (const auto& b : BallControl::I().tableBalls()) EXPECT_FALSE(b->isFly);
-    EXPECT_TRUE(DragAndRelease(40)) << "play goes on: ready " << Launcher().IsReadyLaunch << " can " << Launcher().CanLaunch
-                                    << " open " << Launcher().IsOpenUI << " launch pending " << BallControl::I().IsLaunchPending()
-                                    << " watch " << BallControl::I().LaunchBallUpdateCheck;
+    // The balls come down (at uneven frame times), the settle watch reopens the gate.
+    bool lifted = false;
+    for (int i = 0; i < 1200 && !level.IsCompleteUpTarget; ++i) {
+        StepFrames(1, i % 3 == 0 ? 0.033f : 0.012f);
+        for (size_t k = 0; k < others.size(); ++k) lifted |= others[k]->transform()->position().y > rest[k].y + 2;
+    }
+    ASSERT_TRUE(level.IsCompleteUpTarget) << "the settle watch never reopened the gate";
+    EXPECT_TRUE(lifted) << "the table balls were not lifted";
+    StepFrames(100, 0.02f);
+    auto& table = BallControl::I().tableBalls();
+    for (size_t i = 0; i < others.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(others[i] && std::find(table.begin(), table.end(), others[i]) != table.end()) << "a table ball was lost";
+        const Vector3 p = others[i]->transform()->position();
+        EXPECT_NEAR(p.y, rest[i].y, 0.5f) << "not back on the table";
+        EXPECT_LE(std::fabs(p.x), BallControl::kTableHalfWidth);
+        EXPECT_FALSE(others[i]->isFly);
+    }
+    EXPECT_TRUE(StepUntil([] { return Launcher().IsReadyLaunch && Launcher().CanLaunch; }, 120));
 }
 
 // Two games played on the drawn screen: launches dragged and released, a merge into a higher
