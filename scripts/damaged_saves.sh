@@ -217,6 +217,14 @@ fi
 
 GAMES=("$@")
 
+# Progress a first start's save is given and the rewritten save must still hold, for the cases
+# that damage another field of the same record: KEPT_REGEX -- PATTERN TEXT, ahead of the case's
+# own edits.
+GEARLOFT_GOLD=('"Glod":"123456"' -- '"Glod":"0"' '"Glod":"123456"')
+BROV3D_COINS=('"CoinNum":4321' -- '"CoinNum":0' '"CoinNum":4321')
+BROV3D_LEVEL=('"LevelId":3,' -- '"LevelId":1,' '"LevelId":3,')
+DWPUZZLE_LEVEL=('"CurLevelIndex":5,' -- '"CurLevelIndex":1' '"CurLevelIndex":5')
+
 if wanted Proj_Gearloft; then
   # A repeating research bought 2147483647 times: read as the most a player can buy.
   run_case gearloft-research Proj_Gearloft ResearchManager value "loopCount 2147483647 of research 12 is out of range" \
@@ -249,10 +257,10 @@ if wanted Proj_Gearloft; then
   run_case gearloft-task-null Proj_Gearloft TaskManager value "could not read datas[0]" '"datas":\[' -- \
     '"datas":\[' '"datas":[null,'
   # The diamonds left out, or given twice: reported, the gold kept.
-  run_case gearloft-diamond-missing Proj_Gearloft PlayerManager value "could not read Diamond" '"Glod":"123456"' -- \
-    '"Glod":"0"' '"Glod":"123456"' '"Diamond":[0-9]+,?' ''
-  run_case gearloft-diamond-twice Proj_Gearloft PlayerManager value "could not read Diamond" '"Glod":"123456"' -- \
-    '"Glod":"0"' '"Glod":"123456"' '"Diamond":[0-9]+' '"Diamond":77,"Diamond":0'
+  run_case gearloft-diamond-missing Proj_Gearloft PlayerManager value "could not read Diamond" "${GEARLOFT_GOLD[@]}" \
+    '"Diamond":[0-9]+,?' ''
+  run_case gearloft-diamond-twice Proj_Gearloft PlayerManager value "could not read Diamond" "${GEARLOFT_GOLD[@]}" \
+    '"Diamond":[0-9]+' '"Diamond":77,"Diamond":0'
 fi
 if wanted Proj_Brov3D; then
   # A last login at the 64-bit minimum and a level below the first: both refused, coins kept.
@@ -269,22 +277,22 @@ if wanted Proj_Brov3D; then
   run_case brov3d-nofields Proj_Brov3D PlayerDataMgr value "PlayerDataMgr.txt holds none of the record's fields" -- '^.*$' '{}'
   # The owned skins as a number, as text, or with a null among them: reported, never saved back
   # emptied; the coins kept.
-  run_case brov3d-skins-number Proj_Brov3D PlayerDataMgr value "could not read SkinIDs" '"CoinNum":4321' -- \
-    '"CoinNum":0' '"CoinNum":4321' '"SkinIDs":\[[^]]*\]' '"SkinIDs":7'
-  run_case brov3d-skins-text Proj_Brov3D PlayerDataMgr value "could not read SkinIDs" '"CoinNum":4321' -- \
-    '"CoinNum":0' '"CoinNum":4321' '"SkinIDs":\[[^]]*\]' '"SkinIDs":"1001,2001"'
-  run_case brov3d-skins-null Proj_Brov3D PlayerDataMgr value "could not read SkinIDs[1]" '"CoinNum":4321' -- \
-    '"CoinNum":0' '"CoinNum":4321' '"SkinIDs":\[([0-9]+),' '"SkinIDs":[\1,null,'
+  run_case brov3d-skins-number Proj_Brov3D PlayerDataMgr value "could not read SkinIDs" "${BROV3D_COINS[@]}" \
+    '"SkinIDs":\[[^]]*\]' '"SkinIDs":7'
+  run_case brov3d-skins-text Proj_Brov3D PlayerDataMgr value "could not read SkinIDs" "${BROV3D_COINS[@]}" \
+    '"SkinIDs":\[[^]]*\]' '"SkinIDs":"1001,2001"'
+  run_case brov3d-skins-null Proj_Brov3D PlayerDataMgr value "could not read SkinIDs[1]" "${BROV3D_COINS[@]}" \
+    '"SkinIDs":\[([0-9]+),' '"SkinIDs":[\1,null,'
   # The role as a number: reported, not saved back as a nameless role; the coins kept.
-  run_case brov3d-role-number Proj_Brov3D PlayerDataMgr value "could not read RoleData" '"CoinNum":4321' -- \
-    '"CoinNum":0' '"CoinNum":4321' '"RoleData":\{[^}]*\}' '"RoleData":5'
+  run_case brov3d-role-number Proj_Brov3D PlayerDataMgr value "could not read RoleData" "${BROV3D_COINS[@]}" \
+    '"RoleData":\{[^}]*\}' '"RoleData":5'
   # The coins left out, their key misspelt, or given twice: reported, the level kept.
-  run_case brov3d-coins-missing Proj_Brov3D PlayerDataMgr value "could not read CoinNum" '"LevelId":3,' -- \
-    '"LevelId":1,' '"LevelId":3,' '"CoinNum":[0-9]+,' ''
-  run_case brov3d-coins-key Proj_Brov3D PlayerDataMgr value "could not read CoinNum" '"LevelId":3,' -- \
-    '"LevelId":1,' '"LevelId":3,' '"CoinNum":' '"CoinNun":'
-  run_case brov3d-coins-twice Proj_Brov3D PlayerDataMgr value "could not read CoinNum" '"LevelId":3,' -- \
-    '"LevelId":1,' '"LevelId":3,' '"CoinNum":[0-9]+' '"CoinNum":4321,"CoinNum":0'
+  run_case brov3d-coins-missing Proj_Brov3D PlayerDataMgr value "could not read CoinNum" "${BROV3D_LEVEL[@]}" \
+    '"CoinNum":[0-9]+,' ''
+  run_case brov3d-coins-key Proj_Brov3D PlayerDataMgr value "could not read CoinNum" "${BROV3D_LEVEL[@]}" \
+    '"CoinNum":' '"CoinNun":'
+  run_case brov3d-coins-twice Proj_Brov3D PlayerDataMgr value "could not read CoinNum" "${BROV3D_LEVEL[@]}" \
+    '"CoinNum":[0-9]+' '"CoinNum":4321,"CoinNum":0'
 fi
 if wanted Proj_pemto; then
   # Gold beyond the 32-bit range: refused as none, the best score kept.
@@ -315,15 +323,14 @@ if wanted DwPuzzle; then
   # Coins as a bare word: the record does not parse and is kept aside.
   run_case dwpuzzle-level-word DwPuzzle LevelManager value "LevelManager.txt does not parse" -- '"coinNum":[0-9]+' '"coinNum":lots'
   # The level record cut short: the level reached stays.
-  run_case dwpuzzle-level-cut DwPuzzle LevelManager cut "LevelManager.txt is cut short" '"CurLevelIndex":5,' -- \
-    '"CurLevelIndex":1' '"CurLevelIndex":5'
+  run_case dwpuzzle-level-cut DwPuzzle LevelManager cut "LevelManager.txt is cut short" "${DWPUZZLE_LEVEL[@]}"
   # The coins left out, their key misspelt, or given twice: reported, the level reached kept.
-  run_case dwpuzzle-coins-missing DwPuzzle LevelManager value "could not read coinNum" '"CurLevelIndex":5,' -- \
-    '"CurLevelIndex":1' '"CurLevelIndex":5' '"coinNum":[0-9]+,?' ''
-  run_case dwpuzzle-coins-key DwPuzzle LevelManager value "could not read coinNum" '"CurLevelIndex":5,' -- \
-    '"CurLevelIndex":1' '"CurLevelIndex":5' '"coinNum":' '"coinNun":'
-  run_case dwpuzzle-coins-twice DwPuzzle LevelManager value "could not read coinNum" '"CurLevelIndex":5,' -- \
-    '"CurLevelIndex":1' '"CurLevelIndex":5' '"coinNum":([0-9]+)' '"coinNum":\1,"coinNum":0'
+  run_case dwpuzzle-coins-missing DwPuzzle LevelManager value "could not read coinNum" "${DWPUZZLE_LEVEL[@]}" \
+    '"coinNum":[0-9]+,?' ''
+  run_case dwpuzzle-coins-key DwPuzzle LevelManager value "could not read coinNum" "${DWPUZZLE_LEVEL[@]}" \
+    '"coinNum":' '"coinNun":'
+  run_case dwpuzzle-coins-twice DwPuzzle LevelManager value "could not read coinNum" "${DWPUZZLE_LEVEL[@]}" \
+    '"coinNum":([0-9]+)' '"coinNum":\1,"coinNum":0'
   # The level index left out: reported, the coins kept.
   run_case dwpuzzle-level-missing DwPuzzle LevelManager value "could not read CurLevelIndex" '"coinNum":555' -- \
     '"coinNum":[0-9]+' '"coinNum":555' '"CurLevelIndex":[0-9]+,' ''

@@ -4,53 +4,22 @@
 // date before any launch or after today. Each case logs an error line naming the file, keeps
 // every value that could be read, and leaves a byte-identical copy of the damaged file beside it
 // by the time the next save has replaced it.
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "framework/kernel/data/DataManagerHelper.h"
-#include "framework/resources/files/GamePath.h"
 #include "games/brov3d/game/ChapterAndLevelCtr.h"
 #include "games/brov3d/game/ConfigMgr.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
 #include "games/brov3d/game/PlayerModel.h"
 #include "games/brov3d/game/TimeUtilities.h"
-#include "tests/games/brov3d/game/BrovGameTest.h"
+#include "tests/games/brov3d/game/SaveDamageCase.h"
 
 namespace Proj_Brov3D::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-class SaveDamage : public BrovGameTest {
-protected:
-    static fs::path File() { return fs::path(GameFrame::GamePath::Instance().MineGameDataPath()) / "PlayerDataMgr.txt"; }
-    static void WriteSave(const std::string& json) {
-        fs::create_directories(File().parent_path());
-        std::make_shared<PlayerDataMgr>()->SaveLocalData(json);
-    }
-    static std::string Bytes(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static std::vector<fs::path> KeptAside() {
-        std::vector<fs::path> kept;
-        for (const auto& entry : fs::directory_iterator(File().parent_path())) {
-            if (entry.path().filename().string().rfind("PlayerDataMgr.txt.corrupt-", 0) == 0) kept.push_back(entry.path());
-        }
-        return kept;
-    }
-    int ErrorsNamingTheFile() {
-        int count = 0;
-        for (const auto& line : log().lines()) {
-            if (line.level == engine::LogLevel::Error && line.text.find("PlayerDataMgr.txt") != std::string::npos) ++count;
-        }
-        return count;
-    }
-};
+class SaveDamage : public SaveDamageCase {};
 
 // The last level and chapter of the shipped tables.
 int LastLevel() { return ChapterAndLevelCtr::I().LevelSum; }
@@ -133,26 +102,13 @@ TEST_F(SaveDamage, EachDamageIsLoggedKeptAsideByteForByteAndTheReadableValuesKep
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetBrovControllers();
-        RestartEngine();
-        UseGamePaths();
-        std::error_code ignored;
-        for (const fs::path& old : KeptAside()) fs::remove(old, ignored);
-        WriteSave(c.text);
-        const std::string damaged = Bytes(File());
+        ResetForCase();
+        const std::string damaged = WriteSave(c.text);
         log().Clear();
         Start();
         EXPECT_GE(ErrorsNamingTheFile(), 1) << "an error line names PlayerDataMgr.txt";
         c.check(PlayerDataCtr::I().Model());
-        PlayerDataCtr::I().Save();
-        const std::vector<fs::path> kept = KeptAside();
-        ASSERT_EQ(kept.size(), 1u);
-        EXPECT_EQ(Bytes(kept.front()), damaged);
-        // The rewritten save reads cleanly on the next start.
-        log().Clear();
-        Restart();
-        EXPECT_EQ(ErrorsNamingTheFile(), 0);
-        c.check(PlayerDataCtr::I().Model());
+        ASSERT_NO_FATAL_FAILURE(SaveAndReadBack(damaged, c.check));
     }
 }
 

@@ -3,49 +3,20 @@
 // left out, their key misspelt, or given twice. Through the game's real loader and shipped tables
 // each logs one error line naming the file, keeps the values it could read, and leaves a
 // byte-identical copy of the damaged file beside the rewritten save.
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "framework/kernel/data/DataManagerHelper.h"
-#include "framework/resources/files/GamePath.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
 #include "games/brov3d/game/PlayerModel.h"
-#include "tests/games/brov3d/game/BrovGameTest.h"
+#include "tests/games/brov3d/game/SaveDamageCase.h"
 
 namespace Proj_Brov3D::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-class SaveShape : public BrovGameTest {
+class SaveShape : public SaveDamageCase {
 protected:
-    static fs::path File() { return fs::path(GameFrame::GamePath::Instance().MineGameDataPath()) / "PlayerDataMgr.txt"; }
-    static void WriteSave(const std::string& json) {
-        fs::create_directories(File().parent_path());
-        std::make_shared<PlayerDataMgr>()->SaveLocalData(json);
-    }
-    static std::string Bytes(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static std::vector<fs::path> KeptAside() {
-        std::vector<fs::path> kept;
-        for (const auto& entry : fs::directory_iterator(File().parent_path())) {
-            if (entry.path().filename().string().rfind("PlayerDataMgr.txt.corrupt-", 0) == 0) kept.push_back(entry.path());
-        }
-        return kept;
-    }
-    int ErrorsNamingTheFile() {
-        int count = 0;
-        for (const auto& line : log().lines()) {
-            if (line.level == engine::LogLevel::Error && line.text.find("PlayerDataMgr.txt") != std::string::npos) ++count;
-        }
-        return count;
-    }
     // The record a player's session wrote: level 3, 4321 coins, a third owned skin, a named role.
     std::string PlayedSave() {
         Start();
@@ -102,27 +73,15 @@ TEST_F(SaveShape, EachShapeIsLoggedKeptAsideByteForByteAndTheReadableValuesKept)
         ASSERT_NE(at, std::string::npos);
         std::string text = played;
         text.replace(at, std::string_view(c.from).size(), c.to);
-        ResetBrovControllers();
-        RestartEngine();
-        UseGamePaths();
-        std::error_code ignored;
-        for (const fs::path& old : KeptAside()) fs::remove(old, ignored);
-        WriteSave(text);
-        const std::string damaged = Bytes(File());
+        ResetForCase();
+        const std::string damaged = WriteSave(text);
         log().Clear();
         Start();
         EXPECT_EQ(ErrorsNamingTheFile(), 1) << "one error line names PlayerDataMgr.txt";
         EXPECT_TRUE(log().Contains(engine::LogLevel::Error, std::string("could not read ") + c.field));
         c.check(PlayerDataCtr::I().Model());
-        PlayerDataCtr::I().Save();
-        const std::vector<fs::path> kept = KeptAside();
-        ASSERT_EQ(kept.size(), 1u);
-        EXPECT_EQ(Bytes(kept.front()), damaged);
         // The rewritten save reads cleanly on the next start and still holds what was read.
-        log().Clear();
-        Restart();
-        EXPECT_EQ(ErrorsNamingTheFile(), 0);
-        c.check(PlayerDataCtr::I().Model());
+        ASSERT_NO_FATAL_FAILURE(SaveAndReadBack(damaged, c.check));
     }
 }
 

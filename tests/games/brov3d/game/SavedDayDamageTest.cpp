@@ -5,49 +5,22 @@
 // damaged file beside it by the time the next save replaced it.
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/GlobalData.h"
-#include "framework/resources/files/GamePath.h"
 #include "games/brov3d/game/PlayerDataCtr.h"
 #include "games/brov3d/game/PlayerModel.h"
-#include "tests/games/brov3d/game/BrovGameTest.h"
+#include "tests/games/brov3d/game/SaveDamageCase.h"
 
 namespace Proj_Brov3D::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
-class SavedDayDamage : public BrovGameTest {
-protected:
-    static fs::path File() { return fs::path(GameFrame::GamePath::Instance().MineGameDataPath()) / "PlayerDataMgr.txt"; }
-    static void WriteSave(const std::string& text) { std::make_shared<PlayerDataMgr>()->SaveLocalData(text); }
-    static std::string Bytes(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static std::vector<fs::path> KeptAside() {
-        std::vector<fs::path> kept;
-        for (const auto& entry : fs::directory_iterator(File().parent_path())) {
-            if (entry.path().filename().string().rfind("PlayerDataMgr.txt.corrupt-", 0) == 0) kept.push_back(entry.path());
-        }
-        return kept;
-    }
-    int ErrorsNamingTheFile() {
-        int count = 0;
-        for (const auto& line : log().lines()) {
-            if (line.level == engine::LogLevel::Error && line.text.find("PlayerDataMgr.txt") != std::string::npos) ++count;
-        }
-        return count;
-    }
-};
+class SavedDayDamage : public SaveDamageCase {};
 
 TEST_F(SavedDayDamage, ADamagedRefreshDayOrCoinCountIsKeptAsideAndPaysNothing) {
     // A player on the third day since the first launch, whose week began that day.
@@ -88,24 +61,17 @@ TEST_F(SavedDayDamage, ADamagedRefreshDayOrCoinCountIsKeptAsideAndPaysNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetBrovControllers();
-        RestartEngine();
-        UseGamePaths();
-        std::error_code ignored;
-        for (const fs::path& old : KeptAside()) fs::remove(old, ignored);
+        ResetForCase();
         json damaged = written;
         damaged[c.field] = c.value;
         thirdDay();
-        WriteSave(damaged.dump());
-        const std::string bytes = Bytes(File());
+        const std::string bytes = WriteSave(damaged.dump());
         log().Clear();
         Start();
         EXPECT_GE(ErrorsNamingTheFile(), 1) << "an error line names PlayerDataMgr.txt";
         c.check(PlayerDataCtr::I().Model());
         PlayerDataCtr::I().Save();
-        const std::vector<fs::path> kept = KeptAside();
-        ASSERT_EQ(kept.size(), 1u);
-        EXPECT_EQ(Bytes(kept.front()), bytes);
+        ASSERT_NO_FATAL_FAILURE(ExpectKeptAside(bytes));
         log().Clear();
         ResetBrovControllers();
         RestartEngine();

@@ -4,49 +4,21 @@
 // is kept aside byte for byte before the next save replaces it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/resources/json/Json.h"
 #include "games/dwpuzzle/LevelControl.h"
 #include "games/dwpuzzle/Records.h"
-#include "tests/games/dwpuzzle/game/DwPuzzleGameTest.h"
+#include "tests/games/dwpuzzle/game/SaveDamageCase.h"
 
 namespace DwPuzzle::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::LogLevel;
 
-std::string FileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class SaveShape : public DwPuzzleGameTest {
-protected:
-    std::vector<fs::path> KeptAside() {
-        std::vector<fs::path> out;
-        const fs::path file = GameFrame::DataManagerHelper::LocalDataPath("LevelManager");
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
-            if (entry.path().filename().string().rfind("LevelManager.txt.corrupt-", 0) == 0) out.push_back(entry.path());
-        }
-        return out;
-    }
-    int ErrorsNamingTheFile() {
-        int count = 0;
-        for (const auto& line : log().lines()) {
-            if (line.level == LogLevel::Error && line.text.find("LevelManager.txt") != std::string::npos) ++count;
-        }
-        return count;
-    }
-};
+class SaveShape : public SaveDamageCase {};
 
 struct ShapeCase {
     const char* name;
@@ -79,18 +51,16 @@ TEST_P(SaveShapeByCase, LoggedOnceKeptAsideAndTheOtherValuesKept) {
     text.replace(at, std::string(c.from).size(), c.to);
     PlantSave("LevelManager", text);
     ASSERT_FALSE(HasFatalFailure());
-    const std::string damaged = FileBytes(GameFrame::DataManagerHelper::LocalDataPath("LevelManager"));
+    const std::string damaged = Bytes(GameFrame::DataManagerHelper::LocalDataPath("LevelManager"));
     log().Clear();
     StartGame();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(ErrorsNamingTheFile(), 1) << "one error line names LevelManager.txt";
+    EXPECT_EQ(ErrorsNaming("LevelManager.txt"), 1) << "one error line names LevelManager.txt";
     EXPECT_TRUE(log().Contains(LogLevel::Error, std::string("could not read ") + c.field));
     EXPECT_EQ(LevelControl::I().CurLevelIndex(), c.level);
     EXPECT_EQ(LevelControl::I().CoinNum(), c.coins);
     GameFrame::DataManagerPool::Instance().SaveData(true);
-    const std::vector<fs::path> kept = KeptAside();
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(FileBytes(kept.front()), damaged);
+    ASSERT_NO_FATAL_FAILURE(ExpectKeptAside("LevelManager", damaged));
     // The rewritten file reads cleanly and holds what was read.
     GameFrame::Json::ReadReport report;
     const std::optional<LevelSaveData> back = GameFrame::Json::ToObject<LevelSaveData>(

@@ -5,48 +5,20 @@
 // keeps the other values, and is kept aside byte for byte before the next save replaces it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "games/dwpuzzle/ChallengeLevelControl.h"
 #include "games/dwpuzzle/LevelControl.h"
 #include "games/dwpuzzle/SkinControl.h"
-#include "tests/games/dwpuzzle/game/DwPuzzleGameTest.h"
+#include "tests/games/dwpuzzle/game/SaveDamageCase.h"
 
 namespace DwPuzzle::testing {
 namespace {
 
-namespace fs = std::filesystem;
-using engine::LogLevel;
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class SavedDateDamage : public DwPuzzleGameTest {
-protected:
-    std::vector<fs::path> KeptAside(const std::string& model) {
-        std::vector<fs::path> out;
-        const fs::path file = GameFrame::DataManagerHelper::LocalDataPath(model);
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
-            if (entry.path().filename().string().rfind(model + ".txt.corrupt-", 0) == 0) out.push_back(entry.path());
-        }
-        return out;
-    }
-    bool ErrorNaming(const std::string& model) {
-        for (const auto& line : log().lines()) {
-            if (line.level == LogLevel::Error && line.text.find(model + ".txt") != std::string::npos) return true;
-        }
-        return false;
-    }
-};
+class SavedDateDamage : public SaveDamageCase {};
 
 // The clock of these tests stands at 2026-12-30 10:00; the middle tier was won today.
 std::string Challenge(const std::string& lastDate) {
@@ -94,16 +66,13 @@ class SavedDateDamageByCase : public SavedDateDamage, public ::testing::WithPara
 TEST_P(SavedDateDamageByCase, KeptAsideAndPaysNothing) {
     const DateCase& c = GetParam();
     const std::string model = c.model;
-    const std::string other = model == "LevelManager" ? "SkinManager" : "LevelManager";
-    PlantSave(other, other == "SkinManager"
-                         ? R"({"alreadyUnLockSkinInfo":"101_201_203","curUseBgSkinId":1,"curUseCupSkinId":3})"
-                         : R"({"CurLevelIndex":7,"coinNum":321,"isFirstEnterGame":false,"challengeLevelIndexs":""})");
+    const std::string other = PlantOtherSave(model);
     PlantSave(model, c.text);
     ASSERT_FALSE(HasFatalFailure());
     const std::string damaged = Bytes(GameFrame::DataManagerHelper::LocalDataPath(model));
     StartGame();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(ErrorNaming(model)) << "no error line names " << model;
+    EXPECT_GE(ErrorsNaming(model + ".txt"), 1) << "no error line names " << model;
     c.check();
     if (other == "LevelManager") {
         EXPECT_EQ(LevelControl::I().CoinNum(), 321);
@@ -111,9 +80,7 @@ TEST_P(SavedDateDamageByCase, KeptAsideAndPaysNothing) {
         EXPECT_EQ(SkinControl::I().CurUseCupSkinId(), 3);
     }
     GameFrame::DataManagerPool::Instance().SaveData(true);
-    const auto kept = KeptAside(model);
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(Bytes(kept.front()), damaged);
+    ASSERT_NO_FATAL_FAILURE(ExpectKeptAside(model, damaged));
     EXPECT_TRUE(KeptAside(other).empty());
 }
 

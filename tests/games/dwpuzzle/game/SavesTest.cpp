@@ -5,9 +5,6 @@
 // the other saves, and is kept aside byte for byte before the next save replaces it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
@@ -17,13 +14,11 @@
 #include "games/dwpuzzle/GuideControl.h"
 #include "games/dwpuzzle/LevelControl.h"
 #include "games/dwpuzzle/SkinControl.h"
-#include "tests/games/dwpuzzle/game/DwPuzzleGameTest.h"
+#include "tests/games/dwpuzzle/game/SaveDamageCase.h"
 
 namespace DwPuzzle::testing {
 namespace {
 
-namespace fs = std::filesystem;
-using engine::LogLevel;
 
 enum class Damage { DoesNotParse, CutShort, OutOfRange, NaN, BareWord, Null, NoFields, PastBound };
 
@@ -48,35 +43,13 @@ const char* Name(Damage d) {
     }
 }
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A new level record: level 1 and the table's starting coins.
 void NewLevelRecord() {
     EXPECT_EQ(LevelControl::I().CurLevelIndex(), 1);
     EXPECT_EQ(LevelControl::I().CoinNum(), ConfigMgr::Instance().Setting().initCoinNum);
 }
 
-class Saves : public DwPuzzleGameTest {
-protected:
-    std::vector<fs::path> KeptAside(const std::string& model) {
-        std::vector<fs::path> out;
-        const fs::path file = GameFrame::DataManagerHelper::LocalDataPath(model);
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
-            if (entry.path().filename().string().rfind(model + ".txt.corrupt-", 0) == 0) out.push_back(entry.path());
-        }
-        return out;
-    }
-    bool ErrorNaming(const std::string& model) {
-        for (const auto& line : log().lines()) {
-            if (line.level == LogLevel::Error && line.text.find(model) != std::string::npos) return true;
-        }
-        return false;
-    }
-};
+class Saves : public SaveDamageCase {};
 
 const SaveCase kCases[] = {
     {"LevelManager", Damage::DoesNotParse, "]]not a save[[", NewLevelRecord},
@@ -179,16 +152,13 @@ TEST_P(SavesByCase, LoggedKeptAsideAndTheReadablePartKept) {
     const SaveCase& c = GetParam();
     // Another save of the player, which the damage must leave alone.
     const bool levelDamaged = std::string(c.model) == "LevelManager";
-    const std::string other = levelDamaged ? "SkinManager" : "LevelManager";
-    PlantSave(other, levelDamaged
-                         ? R"({"alreadyUnLockSkinInfo":"101_201_203","curUseBgSkinId":1,"curUseCupSkinId":3})"
-                         : R"({"CurLevelIndex":7,"coinNum":321,"isFirstEnterGame":false,"challengeLevelIndexs":""})");
+    const std::string other = PlantOtherSave(c.model);
     PlantSave(c.model, c.text);
     ASSERT_FALSE(HasFatalFailure());
     const std::string damaged = Bytes(GameFrame::DataManagerHelper::LocalDataPath(c.model));
     StartGame();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(ErrorNaming(c.model)) << "no error line names " << c.model;
+    EXPECT_GE(ErrorsNaming(c.model), 1) << "no error line names " << c.model;
     c.check();
     if (levelDamaged) {
         EXPECT_EQ(SkinControl::I().CurUseCupSkinId(), 3);
@@ -198,9 +168,7 @@ TEST_P(SavesByCase, LoggedKeptAsideAndTheReadablePartKept) {
     }
     // The app's save keeps the damaged file aside, byte for byte, before it writes the new one.
     GameFrame::DataManagerPool::Instance().SaveData(true);
-    const auto kept = KeptAside(c.model);
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(Bytes(kept.front()), damaged);
+    ASSERT_NO_FATAL_FAILURE(ExpectKeptAside(c.model, damaged));
     EXPECT_TRUE(KeptAside(other).empty());
     // The new file reads cleanly: the next start finds no damage.
     const std::string text = GameFrame::DataManagerHelper::ReadLocalDataFile(c.model);

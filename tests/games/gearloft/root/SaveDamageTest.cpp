@@ -4,18 +4,10 @@
 // read is kept. Values out of range are refused by field and replaced by a neutral value.
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "framework/kernel/core/GameConst.h"
-#include "framework/kernel/core/GameFrameEntry.h"
-#include "framework/kernel/core/GameFrameHooks.h"
-#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
-#include "framework/resources/files/XXTEAHelper.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/player/PlayerControl.h"
 #include "games/gearloft/economy/BoxControl.h"
@@ -24,60 +16,14 @@
 #include "games/gearloft/economy/ResearchControl.h"
 #include "games/gearloft/economy/research/ResearchManager.h"
 #include "games/gearloft/root/MineGameMain.h"
-#include "tests/games/gearloft/root/GearloftGameTest.h"
+#include "tests/games/gearloft/root/SaveDamageCase.h"
 
 namespace Proj_Gearloft::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
-class SaveDamageTest : public GearloftGameTest {
-protected:
-    // Plays a first session and saves: every model's file as the game writes it, by data key.
-    std::map<std::string, std::string> FirstSession() {
-        EnterGearloft();
-        Player::PlayerControl::I().AddVirtualCurrency(VirtualCurrency::Diamond, engine::BigInteger(0), 25, false);
-        engine().SendApplicationFocus(false);
-        std::map<std::string, std::string> saved;
-        for (const auto& [type, model] : *DataManagerPool::Instance().Models()) {
-            const std::string key = model->DataKey();
-            const std::string text = DataManagerHelper::ReadLocalDataFile(key);
-            if (!text.empty()) saved[key] = text;
-        }
-        Leave();
-        return saved;
-    }
-    void Leave() {
-        GameFrameHooks::Current().isGameHomeVorixEngine = [] { return true; };
-        const int before = menuScenes;
-        GameFrameEntry::BackToGameGameMenu();
-        ASSERT_TRUE(StepUntil([&] { return menuScenes > before; }));
-    }
-    // Writes the plain text enciphered as the game writes its files.
-    static void Damage(const std::string& key, const std::string& plain) {
-        const auto bytes = XXTEAHelper::Encrypt(
-            std::span(reinterpret_cast<const uint8_t*>(plain.data()), plain.size()), GameConst::encryptKey());
-        std::ofstream out(DataFile(key), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    static std::vector<fs::path> KeptAside(const std::string& key) {
-        std::vector<fs::path> kept;
-        const fs::path file = DataFile(key);
-        for (const auto& entry : fs::directory_iterator(file.parent_path())) {
-            if (entry.path().filename().string().rfind(file.filename().string() + ".corrupt-", 0) == 0) {
-                kept.push_back(entry.path());
-            }
-        }
-        return kept;
-    }
-    bool LoggedErrorOf(const std::string& key) {
-        for (const auto& line : log().lines()) {
-            if (line.level == LogLevel::Error && line.text.find(key + ".txt") != std::string::npos) return true;
-        }
-        return false;
-    }
-};
+class SaveDamageTest : public SaveDamageCase {};
 
 TEST_F(SaveDamageTest, EveryModelKeepsAFileThatDoesNotParseAsideAndTheGameStarts) {
     const auto saved = FirstSession();
@@ -247,13 +193,7 @@ TEST_F(SaveDamageTest, EachDamageKeepsACopyAnErrorLineAndTheOtherValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(saved.count(c.key)) << c.key << " was not saved by the first session";
-        for (const auto& [key, text] : saved) Damage(key, text);
-        for (const auto& [key, text] : saved) {
-            for (const fs::path& old : KeptAside(key)) fs::remove(old);
-        }
-        Damage(c.key, c.text);
-        std::ifstream in(DataFile(c.key), std::ios::binary);
-        const std::string damaged{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string damaged = DamageOne(saved, c.key, c.text);
         log().Clear();
         bool offlineShown = false;
         EnterGearloft();
@@ -273,15 +213,7 @@ TEST_F(SaveDamageTest, EachDamageKeepsACopyAnErrorLineAndTheOtherValues) {
             EXPECT_GE(OfflineControl::I().offlineMgr->exitTime, now);
         }
         engine().SendApplicationFocus(false);
-        const auto kept = KeptAside(c.key);
-        ASSERT_EQ(kept.size(), 1u);
-        std::ifstream aside(kept.front(), std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), std::istreambuf_iterator<char>()), damaged);
-        for (const auto& [key, text] : saved) {
-            if (key != c.key) {
-                EXPECT_TRUE(KeptAside(key).empty()) << key << " was kept aside too";
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectKeptAsideAlone(c.key, damaged, saved));
         Leave();
     }
 }

@@ -5,21 +5,14 @@
 // copy of the damaged file when the next save replaces it, and keeps the player's other values.
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/cs/DateTime.h"
-#include "framework/kernel/core/GameConst.h"
-#include "framework/kernel/core/GameFrameEntry.h"
-#include "framework/kernel/core/GameFrameHooks.h"
 #include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
-#include "framework/resources/files/XXTEAHelper.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
 #include "games/gearloft/core/module/ModuleOpenManager.h"
 #include "games/gearloft/core/player/PlayerControl.h"
@@ -38,12 +31,11 @@
 #include "games/gearloft/world/port/PortManager.h"
 #include "games/gearloft/world/travel/LocalClock.h"
 #include "games/gearloft/world/travel/TravelManager.h"
-#include "tests/games/gearloft/root/GearloftGameTest.h"
+#include "tests/games/gearloft/root/SaveDamageCase.h"
 
 namespace Proj_Gearloft::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 // 2017-01-01 on the framework clock: before any copy of the app ran.
@@ -56,55 +48,7 @@ Model& Loaded() {
     return *model;
 }
 
-class SavedTimeDamageTest : public GearloftGameTest {
-protected:
-    // A first session, saved: every model's file as the game writes it, by data key.
-    std::map<std::string, std::string> FirstSession() {
-        EnterGearloft();
-        Player::PlayerControl::I().AddVirtualCurrency(VirtualCurrency::Diamond, engine::BigInteger(0), 25, false);
-        engine().SendApplicationFocus(false);
-        std::map<std::string, std::string> saved;
-        for (const auto& [type, model] : *DataManagerPool::Instance().Models()) {
-            const std::string key = model->DataKey();
-            const std::string text = DataManagerHelper::ReadLocalDataFile(key);
-            if (!text.empty()) saved[key] = text;
-        }
-        Leave();
-        return saved;
-    }
-    void Leave() {
-        GameFrameHooks::Current().isGameHomeVorixEngine = [] { return true; };
-        const int before = menuScenes;
-        GameFrameEntry::BackToGameGameMenu();
-        ASSERT_TRUE(StepUntil([&] { return menuScenes > before; }));
-    }
-    static void Damage(const std::string& key, const std::string& plain) {
-        const auto bytes = XXTEAHelper::Encrypt(
-            std::span(reinterpret_cast<const uint8_t*>(plain.data()), plain.size()), GameConst::encryptKey());
-        std::ofstream out(DataFile(key), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    static std::string FileBytes(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static std::vector<fs::path> KeptAside(const std::string& key) {
-        std::vector<fs::path> kept;
-        const fs::path file = DataFile(key);
-        for (const auto& entry : fs::directory_iterator(file.parent_path())) {
-            if (entry.path().filename().string().rfind(file.filename().string() + ".corrupt-", 0) == 0) {
-                kept.push_back(entry.path());
-            }
-        }
-        return kept;
-    }
-    bool LoggedErrorOf(const std::string& key) {
-        for (const auto& line : log().lines()) {
-            if (line.level == LogLevel::Error && line.text.find(key + ".txt") != std::string::npos) return true;
-        }
-        return false;
-    }
-};
+class SavedTimeDamageTest : public SaveDamageCase {};
 
 TEST_F(SavedTimeDamageTest, EachDamagedTimeDayOrCounterIsKeptAsideAndPaysNothing) {
     const auto saved = FirstSession();
@@ -305,25 +249,17 @@ TEST_F(SavedTimeDamageTest, EachDamagedTimeDayOrCounterIsKeptAsideAndPaysNothing
         const json original = json::parse(saved.at(c.key));
         json damaged = original;
         ASSERT_TRUE(c.damage(damaged)) << "the first session left nothing of this kind in " << c.key;
-        for (const auto& [key, text] : saved) Damage(key, text);
-        for (const auto& [key, text] : saved) {
-            for (const fs::path& old : KeptAside(key)) fs::remove(old);
-        }
-        Damage(c.key, damaged.dump());
-        const std::string bytes = FileBytes(DataFile(c.key));
+        const std::string bytes = DamageOne(saved, c.key, damaged.dump());
         log().Clear();
         EnterGearloft();
         EXPECT_TRUE(MineGameMain::EnterGame);
         EXPECT_TRUE(LoggedErrorOf(c.key)) << "no error line names " << c.key;
         c.check(original);
-        if (c.key != "PlayerManager") EXPECT_EQ(Player::PlayerControl::I().Diamond(), 25);
-        engine().SendApplicationFocus(false);
-        const auto kept = KeptAside(c.key);
-        ASSERT_EQ(kept.size(), 1u);
-        EXPECT_EQ(FileBytes(kept.front()), bytes);
-        for (const auto& [key, text] : saved) {
-            if (key != c.key) EXPECT_TRUE(KeptAside(key).empty()) << key << " was kept aside too";
+        if (c.key != "PlayerManager") {
+            EXPECT_EQ(Player::PlayerControl::I().Diamond(), 25);
         }
+        engine().SendApplicationFocus(false);
+        ASSERT_NO_FATAL_FAILURE(ExpectKeptAsideAlone(c.key, bytes, saved));
         Leave();
     }
 }

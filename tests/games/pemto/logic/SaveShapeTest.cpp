@@ -4,8 +4,6 @@
 // the file, keeps what could be read, and leaves a byte-identical copy of the damaged file beside
 // the save that replaces it.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,31 +12,12 @@
 #include "games/pemto/logic/Ball.h"
 #include "games/pemto/root/Player.h"
 #include "tests/games/pemto/logic/PemtoTestScene.h"
+#include "tests/games/pemto/logic/SaveDamageCase.h"
 
 namespace Proj_pemto::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The copies of a model's file kept aside ("<file>.corrupt-<time>"), removed with `clear`.
-std::vector<fs::path> KeptAside(const std::string& dataKey, bool clear = false) {
-    const fs::path file = GameFrame::DataManagerHelper::LocalDataPath(dataKey);
-    std::vector<fs::path> kept;
-    if (!fs::exists(file.parent_path())) return kept;
-    for (const auto& e : fs::directory_iterator(file.parent_path())) {
-        if (e.path().filename().string().rfind(file.filename().string() + ".corrupt-", 0) == 0) kept.push_back(e.path());
-    }
-    if (clear) {
-        for (const fs::path& p : kept) fs::remove(p);
-        kept.clear();
-    }
-    return kept;
-}
 
 // Replaces the first `from` of `text` by `to`.
 std::string Damaged(std::string text, const std::string& from, const std::string& to) {
@@ -49,10 +28,7 @@ std::string Damaged(std::string text, const std::string& from, const std::string
 }
 
 TEST_F(PemtoTest, EachShapeOfThePlayerRecordIsLoggedKeptAsideAndTheRestKept) {
-    Player::PlayerUserData good = Player::PlayerManager::NewRecord();
-    good.gameOver = false;
-    good.levelOver = false;
-    good.highestScore = 777;
+    Player::PlayerUserData good = PlayedRecord();
     good.gold = 55;
     const std::string text = GameFrame::Json::ToJson(good);
     const std::string gold = "\"gold\":55";

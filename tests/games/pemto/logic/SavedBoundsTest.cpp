@@ -6,9 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,26 +17,13 @@
 #include "games/pemto/root/BallTask.h"
 #include "games/pemto/root/Player.h"
 #include "tests/games/pemto/logic/PemtoTestScene.h"
+#include "tests/games/pemto/logic/SaveDamageCase.h"
 
 namespace Proj_pemto::testing {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::string FileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<fs::path> KeptAside(const std::string& dataKey) {
-    const fs::path file = GameFrame::DataManagerHelper::LocalDataPath(dataKey);
-    std::vector<fs::path> kept;
-    for (const auto& e : fs::directory_iterator(file.parent_path())) {
-        if (e.path().filename().string().rfind(file.filename().string() + ".corrupt-", 0) == 0) kept.push_back(e.path());
-    }
-    return kept;
-}
 
 // Writes `text` as `Model`'s save, loads it with a fresh model, runs `check`, saves, and expects
 // the damaged file kept aside byte for byte with an error line naming it.
@@ -88,10 +73,7 @@ TEST_F(PemtoTest, ASkinSavedUnderAnIdNoRowHasIsDroppedAndTheFileKeptAside) {
 }
 
 TEST_F(PemtoTest, GoldPastTheSharedBoundIsReadAtItAndGrantsStopThere) {
-    Player::PlayerUserData good = Player::PlayerManager::NewRecord();
-    good.gameOver = false;
-    good.levelOver = false;
-    good.highestScore = 777;
+    const Player::PlayerUserData good = PlayedRecord();
     for (const int64_t gold : {int64_t{1000000000}, int64_t{2147483647}}) {
         SCOPED_TRACE(gold);
         json damaged = json::parse(GameFrame::Json::ToJson(good));

@@ -19,6 +19,7 @@
 #include "tests/support/LogCapture.h"
 
 #include "tests/games/pemto/logic/PemtoTestScene.h"
+#include "tests/games/pemto/logic/SaveDamageCase.h"
 
 namespace Proj_pemto::testing {
 namespace {
@@ -157,19 +158,11 @@ TEST_F(PemtoTest, DamagedTableAndSkinSavesAreKeptAsideBeforeTheyAreReplaced) {
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "SkinManager"));
 }
 
-std::string Bytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The player record damaged one way at a time and read by the game's loader over the shipped
 // tables: an error line names the file, what could be read stays, and a byte-identical copy of
 // the damaged file lies beside it by the time the next save has replaced it.
 TEST_F(PemtoTest, EachDamageOfThePlayerRecordIsLoggedKeptAsideAndTheRestKept) {
-    Player::PlayerUserData good = Player::PlayerManager::NewRecord();
-    good.gameOver = false;
-    good.levelOver = false;
-    good.highestScore = 777;
+    Player::PlayerUserData good = PlayedRecord();
     good.gold = 55;
     const std::string text = GameFrame::Json::ToJson(good);
     auto with = [&](const std::string& field, const std::string& value) {
@@ -206,7 +199,7 @@ TEST_F(PemtoTest, EachDamageOfThePlayerRecordIsLoggedKeptAsideAndTheRestKept) {
         }
         Player::PlayerManager writer;
         writer.SaveLocalData(c.text);
-        const std::string damaged = Bytes(file);
+        const std::string damaged = FileBytes(file);
         log().Clear();
         Player::PlayerManager player;
         player.OnInit();
@@ -218,7 +211,7 @@ TEST_F(PemtoTest, EachDamageOfThePlayerRecordIsLoggedKeptAsideAndTheRestKept) {
         EXPECT_EQ(KeptCopies("PlayerManager"), 1);
         for (const auto& e : std::filesystem::directory_iterator(file.parent_path())) {
             if (e.path().filename().string().rfind("PlayerManager.txt.corrupt-", 0) == 0) {
-                EXPECT_EQ(Bytes(e.path()), damaged);
+                EXPECT_EQ(FileBytes(e.path()), damaged);
             }
         }
     }
@@ -262,7 +255,7 @@ TEST_F(PemtoTest, SavedTaskIdsTheTableDoesNotHaveAreDroppedAndTheFileKeptAside) 
         saved.taskCD = 12.5;
         BallTask::BallTaskManager writer;
         writer.SaveLocalData(GameFrame::Json::ToJson(saved));
-        const std::string damaged = Bytes(file);
+        const std::string damaged = FileBytes(file);
         log().Clear();
         BallTask::BallTaskManager tasks;
         tasks.OnInit();
@@ -277,7 +270,7 @@ TEST_F(PemtoTest, SavedTaskIdsTheTableDoesNotHaveAreDroppedAndTheFileKeptAside) 
             ASSERT_EQ(KeptCopies("BallTaskManager"), 1);
             for (const auto& e : std::filesystem::directory_iterator(file.parent_path())) {
                 if (e.path().filename().string().rfind("BallTaskManager.txt.corrupt-", 0) == 0) {
-                    EXPECT_EQ(Bytes(e.path()), damaged);
+                    EXPECT_EQ(FileBytes(e.path()), damaged);
                 }
             }
         } else {
