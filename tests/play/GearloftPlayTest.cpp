@@ -1,7 +1,9 @@
 // The car-factory tycoon played in the app's window loop by taps where things are drawn: the
 // title's start, the tutorial followed where its guide points (a window element where the
-// window draws it, a stall or a map entry where the camera shows it), the first car of a stall
-// bought from the car choice, and each window of the function bar opened and closed.
+// window draws it, a stall or a map entry where the camera shows it) with what the first minutes
+// pay, the first car of a stall bought from the car choice, the floor's scene hints, and each
+// window of the function bar opened and closed. Also: time away with the window's focus lost
+// (with and without the game still running), and gift bags the store hands over together.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -752,7 +754,7 @@ TEST_P(GearloftGiftPlay, TwoGiftBagsHandedOverInOneFrameAreEachShown) {
     EXPECT_EQ(LogErrors(), "");
 }
 
-TEST_P(GearloftGiftPlay, RewardsWaitingAtTheGamesExitAreNotShownInTheNextVisit) {
+TEST_P(GearloftGiftPlay, RewardsWaitingAtTheGamesExitGoWithTheGame) {
     ASSERT_NO_FATAL_FAILURE(StartToFloor());
     RunSeconds(2.0f);
     StoreHandsOver({{"GIFT-1", "gl_gift_1"}, {"GIFT-2", "gl_gift_2"}});
