@@ -6,12 +6,15 @@
 // every request answers empty at once.
 //
 //   AtlasSprites::Request("Buttons", "icon_play", [image](Ref<Sprite> s) { if (image && s) image->SetSprite(s); });
+//   AtlasSprites::Show(image, "Buttons", "icon_play");
 #include <functional>
 #include <string>
 
 #include "engine/ui/Sprite.h"
 
 namespace engine::UI {
+
+class Image;
 
 class AtlasSprites {
 public:
@@ -24,6 +27,10 @@ public:
     static bool HasRequester();
     // `done` gets the sprite, or empty when nobody answers with an atlas that has it.
     static void Request(const std::string& atlas, const std::string& sprite, Done done);
+    // The image takes the sprite when the answer comes; a missing one is logged and noted as an
+    // unresolved picture. An image of a template (never shown) defers the request to each of
+    // its live copies (AtlasSpriteRequest).
+    static void Show(const Ref<Image>& image, const std::string& atlas, const std::string& sprite);
     static void ResetForTests();
 };
 

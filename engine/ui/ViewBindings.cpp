@@ -2,7 +2,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/cs/Color.h"
-#include "engine/platform/Log.h"
 #include "engine/reflect/JsonValue.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/AtlasSprites.h"
@@ -104,7 +103,8 @@ bool NotePicture(Component& c, const Json& v) {
 }
 
 // {"atlas": tag, "name": sprite}: a sprite already loaded at once; otherwise the atlas is
-// asked for and the image takes the sprite when the answer comes (white until then).
+// asked for (by each live copy, for a template) and the image takes the sprite when the
+// answer comes (white until then).
 bool ReadAtlasSprite(Image& img, const Json& v, const ViewContext& ctx) {
     if (!v.contains("atlas") || !v.contains("name") || !v["atlas"].is_string() || !v["name"].is_string()) return false;
     const std::string atlas = v["atlas"].get<std::string>();
@@ -114,16 +114,7 @@ bool ReadAtlasSprite(Image& img, const Json& v, const ViewContext& ctx) {
         img.SetSprite(s);
         return true;
     }
-    Ref<Image> image = img.SelfRef<Image>();
-    AtlasSprites::Request(atlas, name, [image, label = atlas + "/" + name](Ref<Sprite> s) {
-        if (!image) return;
-        if (s) {
-            image->SetSprite(s);
-        } else {
-            Log::Error("View: 图集[" + label + "]的精灵没有找到");
-            UnresolvedPictures::Note(*image, label);
-        }
-    });
+    AtlasSprites::Show(img.SelfRef<Image>(), atlas, name);
     return true;
 }
 

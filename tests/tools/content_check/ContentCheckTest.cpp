@@ -75,7 +75,7 @@ public:
         atlas = R"({"texture":"Icons.png","sprites":[{"name":"coin","rect":[0,0,32,32]},{"name":"gem","rect":[32,0,32,32]}]})";
         language = R"([{"id":"Item.Coin"},{"id":"Item.Gem"},{"id":"Shop.Title"}])";
         items = R"([{"id":1,"icon":"coin","name":{"key":"Item.Coin"},"effectId":[7]},{"id":2,"icon":"gem","name":{"key":"Item.Gem"},"effectId":[]}])";
-        shop = R"({"name":"Shop","components":[{"type":"Image","fields":{"color":"#FFFFFF"}}],
+        shop = R"({"name":"Shop","components":[{"type":"Image","fields":{"color":"#FFFFFF","sprite":{"atlas":"Icons","name":"coin"}}}],
                   "children":[{"name":"title","components":[{"type":"GameFrame.UILangText","fields":{"key":"Shop.Title"}}]}]})";
         source = "void Show() { UIExtension::SetSprite(image, \"coin\", \"Icons\", false); }\n";
     }
@@ -109,9 +109,9 @@ TEST_F(ContentCheckFixture, CompleteContentHasNoFindings) {
     const ContentCheck::Report report = PackAndCheck();
     EXPECT_TRUE(report.errors.empty()) << report.errors.front();
     EXPECT_TRUE(report.findings.empty()) << Texts(report).front();
-    // Two icons, two keys, one effect id, one sound, one effect view, the shop's title and
-    // colour, the source line's sprite.
-    EXPECT_EQ(report.checked.at("FixtureGame"), 10);
+    // Two icons, two keys, one effect id, one sound, one effect view, the shop's title, colour
+    // and atlas sprite, the source line's sprite.
+    EXPECT_EQ(report.checked.at("FixtureGame"), 11);
 }
 
 // Each damage, one at a time, gives exactly one finding naming what names the missing thing.
@@ -141,6 +141,21 @@ TEST_F(ContentCheckFixture, EachMissingNameIsReportedWithWhatNamesIt) {
         {"view colour that does not parse",
          [](ContentCheckFixture& f) { f.shop = R"({"name":"Shop","components":[{"type":"Image","fields":{"color":"quality_1"}}]})"; },
          "FixtureGame: missing color 'quality_1' named by view Shop (prefabs/ui/shop.prefab.vorix3d) node Shop Image.color"},
+        {"view names a sprite its atlas does not hold",
+         [](ContentCheckFixture& f) {
+             f.shop = R"({"name":"Shop","components":[{"type":"Image","fields":{"sprite":{"atlas":"Icons","name":"ruby"}}}]})";
+         },
+         "FixtureGame: missing sprite 'Icons/ruby' named by view Shop (prefabs/ui/shop.prefab.vorix3d) node Shop Image.sprite"},
+        {"view names a sprite of an atlas the game does not pack",
+         [](ContentCheckFixture& f) {
+             f.shop = R"({"name":"Shop","components":[{"type":"Image","fields":{"sprite":{"atlas":"Buttons","name":"coin"}}}]})";
+         },
+         "FixtureGame: missing atlas 'Buttons' named by view Shop (prefabs/ui/shop.prefab.vorix3d) node Shop Image.sprite (sprite 'coin')"},
+        {"view names an atlas sprite without its name",
+         [](ContentCheckFixture& f) {
+             f.shop = R"({"name":"Shop","components":[{"type":"Image","fields":{"sprite":{"atlas":"Icons"}}}]})";
+         },
+         "FixtureGame: missing sprite '{\"atlas\":\"Icons\"}' named by view Shop (prefabs/ui/shop.prefab.vorix3d) node Shop Image.sprite"},
         {"item names an effect row that does not exist",
          [](ContentCheckFixture& f) { f.items = R"([{"id":1,"icon":"coin","name":{"key":"Item.Coin"},"effectId":[8]}])"; },
          "FixtureGame: missing effect '8' named by table ItemConfig row id=1 column effectId"},
@@ -216,7 +231,8 @@ TEST_F(ContentCheckFixture, SceneRowsAndPrefabConstantsAreChecked) {
         EXPECT_EQ(report.errors, c.errors);
         EXPECT_EQ(Texts(report), c.findings);
         if (c.errors.empty()) {
-            EXPECT_EQ(report.checked.at("FixtureGame"), 5) << "two scenes, one prefab, the shop's title and colour";
+            EXPECT_EQ(report.checked.at("FixtureGame"), 6)
+                << "two scenes, one prefab, the shop's title, colour and atlas sprite";
         }
     }
 }

@@ -414,6 +414,18 @@ private:
                 const json fields = component.value("fields", json::object());
                 if (!fields.is_object()) continue;
                 for (const auto& [key, value] : fields.items()) {
+                    // {"atlas": tag, "name": sprite}: asked of the atlas loader, so the game's own
+                    // atlas must hold it.
+                    if (key == "sprite" && value.is_object()) {
+                        const json atlas = value.value("atlas", json());
+                        const json name = value.value("name", json());
+                        if (atlas.is_string() && name.is_string()) {
+                            CheckName("sprite", name.get<std::string>(), atlas.get<std::string>(), where + " " + type + ".sprite");
+                        } else {
+                            Missing("sprite", value.dump(), where + " " + type + ".sprite");
+                        }
+                        continue;
+                    }
                     if (!value.is_string()) continue;
                     const std::string text = value.get<std::string>();
                     const bool colour = key == "color" || (key.size() > 5 && key.compare(key.size() - 5, 5, "Color") == 0);

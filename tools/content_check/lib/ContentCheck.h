@@ -4,7 +4,8 @@
 // It reads a packed streaming folder (what tools/packer writes), indexes each game's bundles
 // (atlases and their sprites, sounds, views, textures, scenes, tables), then walks
 //   - the table columns a game's rule file lists (tools/content_check/rules/<Game>.json),
-//   - every view (language keys of localised texts, audio clips, colour fields; a caption in
+//   - every view (language keys of localised texts, audio clips, colour fields, sprites named
+//     by atlas and name ({"atlas": .., "name": ..}, which the game's atlases must hold); a caption in
 //     Chinese, Japanese or Korean with no language key is reported as a missing "captionKey"),
 //   - the literal names in the game's code that the rule file's patterns pick out,
 // and reports each name that resolves to nothing, with the table row, view node or source line

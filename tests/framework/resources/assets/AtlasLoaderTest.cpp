@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/SpriteAtlasManager.h"
+#include "engine/assets/ViewBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UnresolvedPictures.h"
@@ -84,6 +85,54 @@ TEST_F(AtlasLoaderTest, AViewNamingASpriteOfAnAtlasNotLoadedGetsItThroughTheLoad
     ASSERT_EQ(unresolved.size(), 1u);
     EXPECT_EQ(unresolved[0].name, "Common/zz");
     engine::UI::UnresolvedPictures::ResetForTests();
+}
+
+// A packed view is built once as a template, where nothing runs, and copied for each use: every
+// copy, including one made before any answer came, asks for the atlas and shows the sprite.
+class AtlasLoaderViewTest : public testing::AssetsTest {
+protected:
+    void SetUp() override {
+        AssetsTest::SetUp();
+        // The UI toolkit's own view loader builds the templates, images and all.
+        engine::ViewBuilder::ResetForTests();
+        engine::SpriteAtlasManager::ResetForTests();
+        engine::UI::UnresolvedPictures::ResetForTests();
+        WriteStandardGame();
+        WriteGame("Prefabs/UI/Badge.prefab", R"({"name":"Badge","children":[
+          {"name":"icon","components":[{"type":"Image","fields":{"sprite":{"atlas":"Common","name":"b"}}}]}]})");
+        Pack();
+        StartGame();
+    }
+    void TearDown() override {
+        engine::SpriteAtlasManager::ResetForTests();
+        engine::UI::UnresolvedPictures::ResetForTests();
+        AssetsTest::TearDown();
+    }
+    static engine::Ref<engine::UI::Image> Icon(const engine::Ref<engine::GameObject>& view) {
+        auto t = view ? view->transform()->Find("icon") : engine::Ref<engine::Transform>();
+        return t ? t->gameObject()->GetComponent<engine::UI::Image>() : engine::Ref<engine::UI::Image>();
+    }
+};
+
+TEST_F(AtlasLoaderViewTest, EveryCopyOfAPackedViewGetsItsSpriteThroughTheLoader) {
+    auto go = engine::GameObject::Create("Atlases");
+    go->AddComponent<AtlasLoader>();
+    auto first = bundles()->LoadPrefab("Prefabs/UI/Badge");
+    auto second = bundles()->LoadPrefab("Prefabs/UI/Badge");
+    auto view = Await(first);
+    auto one = Icon(view);
+    auto two = Icon(Await(second));
+    ASSERT_TRUE(one && two);
+    ASSERT_NE(one, two);
+    ASSERT_TRUE(RunUntil([&] { return one->sprite() && two->sprite(); })) << "a copy never got its sprite";
+    EXPECT_EQ(one->sprite()->name(), "b");
+    EXPECT_EQ(two->sprite(), one->sprite());
+    // A copy of a copy that already shows it keeps it.
+    auto three = Icon(engine::GameObject::Instantiate(view));
+    ASSERT_TRUE(three);
+    RunUntil([] { return false; }, 5);
+    EXPECT_EQ(three->sprite(), one->sprite());
+    EXPECT_TRUE(engine::UI::UnresolvedPictures::Live().empty());
 }
 
 }  // namespace

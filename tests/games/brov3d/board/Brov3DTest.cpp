@@ -94,7 +94,9 @@ void Brov3DTest::StartGame(const std::string& levelText) {
         children += std::string(R"({"name":")") + name + R"(","rect":{"anchorMin":[0,0],"anchorMax":[1,1]}})";
     }
     Write(std::string(kBrov) + "/" + GameFrame::UIModule::ViewAssetPath("UI/UIRoot") + ".prefab",
-          std::string(R"({"name":"UIRoot","rect":{"anchorMin":[0,0],"anchorMax":[1,1]},"children":[)") + children +
+          std::string(R"({"name":"UIRoot","rect":{"anchorMin":[0,0],"anchorMax":[1,1]},)") +
+              // As the shipped root: its atlas loader answers the windows' pictures named by atlas.
+              R"("components":[{"type":"GameFrame.AtlasLoader"}],"children":[)" + children +
               "]}");
     Pack();
     RegisterViewTypes();
