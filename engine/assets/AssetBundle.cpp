@@ -168,9 +168,16 @@ Ref<Object> AssetBundle::LoadAsset(std::string_view name, AssetType type) {
 std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(std::string_view name, AssetType type) {
     auto request = std::make_shared<AssetBundleRequest>();
     auto self = SelfRef<AssetBundle>();
-    Later([request, self, name = std::string(name), type] {
+    Later([request, self, name = std::string(name), type, askedLoaded = loaded_] {
         std::vector<Ref<Object>> found;
-        if (auto asset = self->LoadAsset(name, type)) found.push_back(asset);
+        if (askedLoaded && !self->loaded_) {
+            // The bundle was let go (its game left) after the load was asked for: the load ends
+            // empty, as a load cancelled by its owner; only a load asked of an unloaded bundle is
+            // a mistake.
+            Log::Warning("AssetBundle '" + self->name() + "' was unloaded before '" + name + "' finished loading.");
+        } else if (auto asset = self->LoadAsset(name, type)) {
+            found.push_back(asset);
+        }
         request->Finish(std::move(found));
     });
     return request;

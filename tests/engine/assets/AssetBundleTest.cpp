@@ -112,6 +112,27 @@ TEST_F(AssetBundleTest, AsyncOpenAndLoadFinishNoEarlierThanTheNextFrame) {
     EXPECT_EQ(load->GetAsset<TextAsset>(), bundle->LoadAsset<TextAsset>("ItemConfig"));
 }
 
+// A load overtaken by its bundle's unloading (the game left meanwhile) ends empty with a warning;
+// a load asked of a bundle already unloaded is a mistake and logs an error.
+TEST_F(AssetBundleTest, AsyncLoadOvertakenByTheUnloadEndsEmptyWithAWarning) {
+    PackSample();
+    auto bundle = Open("data/config.vorix3d");
+    ASSERT_TRUE(bundle);
+    auto overtaken = bundle->LoadAssetAsync<TextAsset>("ItemConfig");
+    bundle->Unload(false);
+    StepFrames(1);
+    ASSERT_TRUE(overtaken->isDone());
+    EXPECT_FALSE(overtaken->GetAsset<TextAsset>());
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+    EXPECT_TRUE(log().Contains(LogLevel::Warning, "was unloaded before 'ItemConfig' finished loading"));
+
+    auto late = bundle->LoadAssetAsync<TextAsset>("ItemConfig");
+    StepFrames(1);
+    ASSERT_TRUE(late->isDone());
+    EXPECT_FALSE(late->GetAsset<TextAsset>());
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "has been unloaded"));
+}
+
 TEST_F(AssetBundleTest, AsyncOpenOfMissingFileEndsWithoutBundle) {
     auto open = AssetBundle::LoadFromFileAsync((dataRoot().path() / "nothing.vorix3d").string());
     StepFrames(1);
