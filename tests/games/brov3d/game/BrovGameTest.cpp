@@ -33,6 +33,7 @@
 #include "games/brov3d/ui/Brov3DHooks.h"
 #include "games/brov3d/ui/GameActivityMgr.h"
 #include "games/brov3d/ui/GameStoreMgr.h"
+#include "tests/games/brov3d/FlowRecord.h"
 
 namespace Proj_Brov3D::testing {
 
@@ -68,6 +69,7 @@ void ResetBrovControllers() {
     GameFrame::UpdateManager::ResetForTests();
     GameFrame::GlobalData::ResetForTests();
     GameFrame::CLog::ResetForTests();
+    InstallFlowRecord();
 }
 
 void BrovGameTest::SetUp() {
