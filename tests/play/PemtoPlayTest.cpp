@@ -202,29 +202,37 @@ protected:
     }
     // Launches balls of the number below the target onto a table ball of that number until a
     // merge makes the target: a shot with no mate on the table goes straight, the next at the
-    // nearest such ball. A shot can glance off; a bounded number of shots still trips a real
-    // failure. A round that ends meanwhile is started again (the target then starts over).
+    // farthest such ball. A shot can glance off; a bounded number of shots still trips a real
+    // failure. A ball left on the line can end the round; the round is then started again
+    // (`restarts` counts it) and this returns, the target starting over.
     void MergeUpToTheTarget() {
-        const int best = Record().MaxTargetBallId;
         const int round = restarts;
         const int target = Record().targetBallId;
         for (int shot = 0; shot < 8; ++shot) {
             ASSERT_NO_FATAL_FAILURE(WaitReadyToLaunch());
-            const int aimed = Record().targetBallId - 1;
-            ASSERT_TRUE(BallUpTo(aimed)) << "the developer button did not raise the launch ball to " << aimed;
+            if (restarts != round) return;
+            ASSERT_TRUE(BallUpTo(target - 1)) << "the developer button did not raise the launch ball to " << target - 1;
             auto same = SameNumberOnTable();
             ASSERT_NO_FATAL_FAILURE(Launch(same ? same->transform()->position().x : 0.0f)) << "shot " << shot + 1;
-            RunUntil([&] { return Record().targetBallId != aimed + 1; }, 3);
+            RunUntil([&] { return Record().targetBallId != target || Window<GameSettleUI>(); }, 3);
             CloseRewards();
-            if (restarts == round ? Record().targetBallId != target : Record().MaxTargetBallId > best) return;
+            if (restarts != round || Record().targetBallId != target) return;
         }
         FAIL() << "eight shots made no target ball";
+    }
+
+    // The number the target display shows, or empty without one.
+    static std::string TargetShown() {
+        auto* l = Launcher();
+        auto text = l && l->textTargetScore ? l->textTargetScore->GetComponent<Text3D>() : engine::Ref<Text3D>();
+        return text ? text->text() : std::string();
     }
     // The table balls that lie off the table, each as its number and position; empty when none.
     static std::string TableBallsOffTheTable() {
         std::string off;
         const float floor = Launcher()->tableHigh - 0.5f;
         for (const auto& b : Ball::BallControl::I().tableBalls()) {
+            if (!b) continue;
             const engine::Vector3 p = b->transform()->position();
             if (p.y < floor || std::abs(p.x) > Ball::BallControl::kTableHalfWidth + 1 ||
                 p.z < Ball::BallControl::kTableNearZ - 1 || p.z > Ball::BallControl::kTableFarZ + 1)
@@ -365,7 +373,8 @@ TEST_P(PemtoPlay, FirstTargetsByTheDeveloperButtonKeepTheTableAndTheNumberPropSt
     ASSERT_TRUE(BallUpTo(startTarget - 1)) << "no developer button raised the launch ball";
     ASSERT_NO_FATAL_FAILURE(Launch(0.0f));
     for (int made = 0; Record().MaxTargetBallId < sellingBest; ++made) {
-        ASSERT_LT(made, 8) << "the best target stays " << Record().MaxTargetBallId;
+        // A round ended on the line starts the targets over: a few more are allowed for that.
+        ASSERT_LT(made, 16) << "the best target stays " << Record().MaxTargetBallId;
         SCOPED_TRACE("target " + std::to_string(Record().targetBallId));
         const int before = static_cast<int>(Ball::BallControl::I().tableBalls().size());
         mergeBase = Record().compoundCount;
@@ -382,7 +391,7 @@ TEST_P(PemtoPlay, FirstTargetsByTheDeveloperButtonKeepTheTableAndTheNumberPropSt
         EXPECT_EQ(TableBallsOffTheTable(), "") << "balls lie off the table";
         const BallPointConfig* next = ConfigMgr::Instance().BallPoint(Record().targetBallId);
         ASSERT_TRUE(next);
-        EXPECT_EQ(Launcher()->textTargetScore->GetComponent<Text3D>()->text(), next->point)
+        EXPECT_EQ(TargetShown(), next->point)
             << "the target display does not show the target";
         if (restarts == round) {
             // Every launch adds a ball and every merge takes one: none of the table went missing.
@@ -413,6 +422,7 @@ TEST_P(PemtoPlay, FirstTargetsByTheDeveloperButtonKeepTheTableAndTheNumberPropSt
     ASSERT_TRUE(Shown(boosts->btnCoinBuy ? boosts->btnCoinBuy->gameObject() : engine::Ref<engine::GameObject>())) << "the number prop is not sold";
     const BallPointConfig* shown = ConfigMgr::Instance().BallPoint(startFrom);
     ASSERT_TRUE(shown);
+    ASSERT_TRUE(boosts->textHint);
     EXPECT_NE(boosts->textHint->text().find(shown->point), std::string::npos) << boosts->textHint->text();
     if (Record().gold < 100) {
         ASSERT_TRUE(Tap(boosts->Get("btnAdBuy")));
@@ -426,7 +436,7 @@ TEST_P(PemtoPlay, FirstTargetsByTheDeveloperButtonKeepTheTableAndTheNumberPropSt
     ASSERT_TRUE(RunUntil([] { return !Window<OpenPropUI>(); }, 3)) << "the start boosts stayed";
     RunSeconds(1.0f);
     EXPECT_EQ(Record().targetBallId, startFrom) << "the bought prop did not start the game higher";
-    EXPECT_EQ(Launcher()->textTargetScore->GetComponent<Text3D>()->text(), shown->point);
+    EXPECT_EQ(TargetShown(), shown->point);
     EXPECT_EQ(LogErrors(), "");
 }
 

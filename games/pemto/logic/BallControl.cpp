@@ -539,11 +539,13 @@ void BallControl::ReStart(bool isUseItem) {
     Host().StopTask();
     if (launcherView) launcherView->IsReadyLaunch = false;
     ballMgr->ResetTableBall();
-    Level().RefreshTargetBallMesh(0);
-    Level().RefreshTargetBallMat(0);
     Host().SetCompoundTopBallCount(0);
     if (launcherView) launcherView->ChanageTable(0);
     Host().ResetPlayerData(isUseItem);
+    // The target display is dressed once the new game's target is set (a game without the start
+    // prop goes back to the start target).
+    Level().RefreshTargetBallMesh(0);
+    Level().RefreshTargetBallMat(0);
     MsgDispatcher::SendMessage(GlobalEventType::MainFunUI_Refresh_LevelScore);
     ABProcess_StartBlock(true);
     restarting_ = true;

@@ -292,7 +292,8 @@ TEST_F(PemtoTable, ARefusedLaunchPutsTheSameBallBackAndAToolBallKeepsItsLaunch) 
 }
 
 // A merge that makes the target moves the target on and play goes straight on: no raise shuts
-// the launcher, the merged ball stays on the table, the target display shows the next target.
+// the launcher, the merged ball stays on the table, the target display shows the next target,
+// and a new game shows the start target again.
 TEST_F(PemtoTable, MergeIntoTheTargetMovesTheTargetOnAndPlayGoesStraightOn) {
     EnterGame();
     auto& level = LevelControl::I();
@@ -314,6 +315,13 @@ TEST_F(PemtoTable, MergeIntoTheTargetMovesTheTargetOnAndPlayGoesStraightOn) {
     EXPECT_TRUE(made) << "the target ball left the table";
     EXPECT_TRUE(level.IsCompleteUpTarget);
     EXPECT_TRUE(DragAndRelease(40)) << "play goes on";
+    // A new game without the start prop (as the round-end and pause windows start one) goes back
+    // to the start target, and the target display shows it.
+    BallControl::I().ReStart(false);
+    StepFrames(5);
+    EXPECT_EQ(Record().targetBallId, target);
+    EXPECT_EQ(Launcher().textTargetScore->GetComponent<Text3D>()->text(), ConfigMgr::Instance().BallPoint(target)->point)
+        << "the target display kept the last game's target";
 }
 
 // The target raise, where it does run: the merged ball shows in the raise clip for the clip's
