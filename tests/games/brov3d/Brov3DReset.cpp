@@ -3,6 +3,12 @@
 #include "tests/games/brov3d/Brov3DReset.h"
 #include "tests/games/brov3d/FlowRecord.h"
 
+#include <exception>
+
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/ProcedureManager.h"
+#include "games/brov3d/root/Procedures.h"
+
 #include "framework/kernel/config/ConfigRead.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/ui/UIModule.h"
@@ -72,6 +78,16 @@ void ResetBrov3D() {
     GameFrame::AdsManager::ResetForTests();
     PLXSDK::ReportManager::ResetForTests();
     InstallFlowRecord();
+}
+
+bool InBrovMainProcedure() {
+    auto pm = GameFrame::GameFrameEntry::HaveModule<GameFrame::ProcedureManager>();
+    if (!pm) return false;
+    try {
+        return dynamic_cast<Procedure::ProcedureStarGame*>(pm->CurrentProcedure()) != nullptr;
+    } catch (const std::exception&) {
+        return false;  // no procedure registered yet
+    }
 }
 
 }  // namespace Proj_Brov3D::testing

@@ -6,4 +6,8 @@ namespace Proj_Brov3D::testing {
 
 void ResetBrov3D();
 
+// True once the running game's procedures have reached its main procedure (false before any
+// procedure is registered).
+bool InBrovMainProcedure();
+
 }  // namespace Proj_Brov3D::testing

@@ -46,15 +46,7 @@ protected:
         LaunchTest::TearDown();
     }
 
-    static bool InMainProcedure() {
-        auto pm = GameFrame::GameFrameEntry::HaveModule<GameFrame::ProcedureManager>();
-        if (!pm) return false;
-        try {
-            return dynamic_cast<Procedure::ProcedureStarGame*>(pm->CurrentProcedure()) != nullptr;
-        } catch (const std::exception&) {
-            return false;  // no procedure registered yet
-        }
-    }
+    static bool InMainProcedure() { return InBrovMainProcedure(); }
 
     // Same size and the same pixels, the atlas sprite read from its region of the atlas.
     static ::testing::AssertionResult SamePixels(const engine::Ref<engine::Sprite>& shown,

@@ -54,15 +54,7 @@ protected:
         GUI::ResetForTests();
         LaunchTest::TearDown();
     }
-    static bool InMainProcedure() {
-        auto pm = GameFrame::GameFrameEntry::HaveModule<GameFrame::ProcedureManager>();
-        if (!pm) return false;
-        try {
-            return dynamic_cast<Procedure::ProcedureStarGame*>(pm->CurrentProcedure()) != nullptr;
-        } catch (const std::exception&) {
-            return false;  // no procedure registered yet
-        }
-    }
+    static bool InMainProcedure() { return InBrovMainProcedure(); }
     bool TapOn(ElementKind kind, const std::string& text) { return engine::testing::ui::TapDebugGui(kind, text); }
     std::shared_ptr<native::NativeLayer> native_;
 };
