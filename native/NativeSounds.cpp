@@ -42,21 +42,12 @@ engine::Ref<engine::AudioClip> FromBundles(const std::string& relative) {
     return {};
 }
 
-float Finite(float value, float fallback) {
-    return std::isfinite(value) ? value : fallback;
-}
-
 }  // namespace
 
 void NativeSounds::Preload(const std::string& paths) {
-    size_t start = 0;
-    while (start < paths.size()) {
-        size_t end = paths.find(',', start);
-        if (end == std::string::npos) end = paths.size();
-        const std::string path = paths.substr(start, end - start);
-        // What is not packaged yet may come with a bundle loaded later; a play looks again.
-        if (!path.empty()) Find(path, false);
-        start = end + 1;
+    // What is not packaged yet may come with a bundle loaded later; a play looks again.
+    for (const std::string& path : engine::cs::Split(paths, ',', engine::cs::SplitOptions::RemoveEmptyEntries)) {
+        Find(path, false);
     }
 }
 
@@ -66,9 +57,10 @@ int32_t NativeSounds::Play(const std::string& path, bool loop, float pitch, floa
     if (!clip) return 0;
     Prune();
     Playing sound;
-    sound.settings.volume = std::clamp(Finite(gain, 0.0f) * Finite(effectsVolume, 1.0f), 0.0f, 1.0f);
-    sound.settings.pitch = Finite(pitch, 1.0f);
-    sound.settings.pan = Finite(pan, 0.0f);
+    // The mixer makes volume, pitch and pan sane; an unset effects volume is full.
+    sound.settings.volume = gain * (std::isfinite(effectsVolume) ? effectsVolume : 1.0f);
+    sound.settings.pitch = pitch;
+    sound.settings.pan = pan;
     sound.settings.loop = loop;
     sound.voice = engine::AudioMixer::Instance().Play(clip, 0.0f, sound.settings);
     const int32_t id = nextId_;
@@ -151,7 +143,7 @@ void NativeSounds::SetPaused(Playing& sound, bool paused) {
 void NativeSounds::Prune() {
     auto& mixer = engine::AudioMixer::Instance();
     std::erase_if(playing_, [&](const auto& entry) {
-        return entry.second.voice == 0 || !mixer.IsSounding(entry.second.voice);
+        return !mixer.IsSounding(entry.second.voice);
     });
 }
 

@@ -47,9 +47,11 @@ AudioMixer::VoiceId AudioMixer::Play(const Ref<AudioClip>& clip, float startSeco
     return voices_.back().id;
 }
 
-void AudioMixer::Set(VoiceId id, const AudioVoiceSettings& settings) {
+bool AudioMixer::Set(VoiceId id, const AudioVoiceSettings& settings) {
     std::lock_guard lock(mutex_);
-    if (Voice* v = FindLocked(id)) v->settings = Sane(settings);
+    Voice* v = FindLocked(id);
+    if (v) v->settings = Sane(settings);
+    return v != nullptr;
 }
 
 void AudioMixer::Seek(VoiceId id, float seconds) {

@@ -52,7 +52,8 @@ public:
     // Starts the clip `startSeconds` in; 0 (nothing plays) without a clip, without samples or
     // while nothing listens.
     VoiceId Play(const Ref<AudioClip>& clip, float startSeconds, const AudioVoiceSettings& settings);
-    void Set(VoiceId id, const AudioVoiceSettings& settings);
+    // False (and nothing set) when the voice is no longer sounding.
+    bool Set(VoiceId id, const AudioVoiceSettings& settings);
     void Seek(VoiceId id, float seconds);
     void Stop(VoiceId id);
     // Still playing or paused (not ended, not stopped).

@@ -116,8 +116,11 @@ void AudioSource::Update() {
 
 void AudioSource::OnDisable() {
     // A source that is switched off falls silent, as one that is destroyed.
-    if (playing_) Stop();
-    StopVoices();
+    if (playing_) {
+        Stop();
+    } else {
+        StopVoices();
+    }
 }
 
 void AudioSource::OnDestroy() {
@@ -135,15 +138,8 @@ AudioVoiceSettings AudioSource::ShotSettings(float volumeScale) const {
 
 void AudioSource::SyncVoices() {
     AudioMixer& mixer = AudioMixer::Instance();
-    if (voices_.main != 0) {
-        if (mixer.IsSounding(voices_.main)) {
-            mixer.Set(voices_.main, MainSettings());
-        } else {
-            voices_.main = 0;
-        }
-    }
-    std::erase_if(voices_.shots, [&](const Voices::Shot& s) { return !mixer.IsSounding(s.id); });
-    for (const Voices::Shot& s : voices_.shots) mixer.Set(s.id, ShotSettings(s.volumeScale));
+    if (voices_.main != 0 && !mixer.Set(voices_.main, MainSettings())) voices_.main = 0;
+    std::erase_if(voices_.shots, [&](const Voices::Shot& s) { return !mixer.Set(s.id, ShotSettings(s.volumeScale)); });
 }
 
 void AudioSource::StopVoices() {
@@ -155,6 +151,7 @@ void AudioSource::StopVoices() {
 }
 
 void AudioSource::Record(const Ref<AudioClip>& clip, float position, float volume, bool oneShot) const {
+    if (!AudioTrace::enabled()) return;
     AudioTrace::Add(AudioPlayRecord{clip->name(), gameObject() ? gameObject()->name() : std::string(),
                                     Time::unscaledTime(), position, volume, oneShot});
 }
