@@ -107,7 +107,7 @@ void GameRootBase::PlaceFramePieces() {
     // The root lives as long as its game, so the quality check measures the whole play. The
     // physics rate starts as the rate of the fixed step the project settings chose (50 per
     // second for 0.02 s), so placing it changes nothing until a game sets another rate.
-    if (!gameObject()->GetComponent<QualityCheck>()) gameObject()->AddComponent<QualityCheck>();
+    gameObject()->GetOrAddComponent<QualityCheck>();
     if (!gameObject()->GetComponent<PhysicsUpdateRate>()) {
         const float step = engine::Time::fixedDeltaTime();
         gameObject()->AddComponent<PhysicsUpdateRate>()->updatesPerSecond =

@@ -61,11 +61,33 @@ std::vector<std::string> LedgerIds(const std::string& text, bool& whole) {
     return ids;
 }
 
+// Appends the ids `into` lacks; an empty id is no order and is left out.
 void AddIds(std::vector<std::string>& into, const std::vector<std::string>& ids) {
     for (const std::string& id : ids) {
-        if (std::find(into.begin(), into.end(), id) == into.end()) into.push_back(id);
+        if (!id.empty() && std::find(into.begin(), into.end(), id) == into.end()) into.push_back(id);
     }
 }
+
+// The ledger as one handler sees it: read on the first question (never for an empty id, which is
+// no order) and kept for the rest of the handler, so a list of orders reads it once.
+class LedgerView {
+public:
+    explicit LedgerView(std::vector<std::string> (*load)()) : load_(load) {}
+
+    bool Holds(const std::string& orderId) {
+        if (orderId.empty()) return false;
+        if (!ids_) ids_ = load_();
+        return std::find(ids_->begin(), ids_->end(), orderId) != ids_->end();
+    }
+    // The ids just saved as delivered; a ledger not read yet reads them from the disk later.
+    void Add(const std::vector<std::string>& orderIds) {
+        if (ids_) AddIds(*ids_, orderIds);
+    }
+
+private:
+    std::vector<std::string> (*load_)();
+    std::optional<std::vector<std::string>> ids_;
+};
 
 // Reads the packaged file a frame later, as a fetch of the packaged assets would answer.
 engine::Routine LoadProductConfigs(std::function<void(const std::optional<std::string>&)> done) {
@@ -348,13 +370,14 @@ void IapProcedureBase::OnPlatformPaySucceeded(const std::string& orderId) {
         CloseWaiting();
         currProductID.clear();
     }
-    if (!IsOrderDelivered(orderId) && !Deliverable(orderId, productID)) {
+    const bool delivered = IsOrderDelivered(orderId);
+    if (!delivered && !Deliverable(orderId, productID)) {
         // Paid for something this game cannot give: not confirmed, so the store keeps it open.
         orderProducts_.erase(order);
         SDKToolManager::ShowToast(GameFrameWorkLang::Get(GameFrameWorkLangKey::BuyFailed));
         return;
     }
-    if (!IsOrderDelivered(orderId)) {
+    if (!delivered) {
         // What the order grants and the record of the order reach the disk in one group.
         SaveGroup group;
         SendProduct(productID);
@@ -424,16 +447,17 @@ void IapProcedureBase::OnPlatformOrders(bool isFix, const std::vector<PlatformOr
     std::vector<std::string> ids;
     std::vector<std::string> delivered;
     std::vector<std::string> undeliverable;
+    LedgerView ledger(&LoadLedger);
     for (const PlatformOrder& order : orders) {
         const bool wanted = isFix || (order.orderStats == "1" && order.clientStatus == "0");
         if (!wanted || order.productID.empty()) continue;
-        if (!IsOrderDelivered(order.orderId) && !Deliverable(order.orderId, order.productID)) {
+        if (!ledger.Holds(order.orderId) && !Deliverable(order.orderId, order.productID)) {
             undeliverable.push_back(order.orderId);
             continue;
         }
         // Each order once: not when an earlier answer, poll or restore delivered it, nor twice
         // within one list.
-        if (IsOrderDelivered(order.orderId) ||
+        if (ledger.Holds(order.orderId) ||
             std::find(delivered.begin(), delivered.end(), order.orderId) != delivered.end()) {
             continue;
         }
@@ -448,11 +472,12 @@ void IapProcedureBase::OnPlatformOrders(bool isFix, const std::vector<PlatformOr
             SendFailedOrdersProduct(ids);
         }
         SaveDelivery(delivered);
+        ledger.Add(delivered);
         group.Commit();
     }
     for (const PlatformOrder& order : orders) {
         // An order whose delivery found no product stays open for a later poll.
-        if (order.productID.empty() && !IsOrderDelivered(order.orderId)) continue;
+        if (order.productID.empty() && !ledger.Holds(order.orderId)) continue;
         if (std::find(undeliverable.begin(), undeliverable.end(), order.orderId) != undeliverable.end()) continue;
         if (isFix) {
             IapManager::FixOrderResultByPlatStatic(order.orderId, "1", "");
@@ -472,8 +497,9 @@ void IapProcedureBase::OnRestoreOrders(const std::vector<PlatformOrder>& orders)
     CloseWaiting();
     std::vector<std::string> ids;
     std::vector<std::string> delivered;
+    LedgerView ledger(&LoadLedger);
     for (const PlatformOrder& order : orders) {
-        if (order.productID.empty() || IsOrderDelivered(order.orderId) ||
+        if (order.productID.empty() || ledger.Holds(order.orderId) ||
             std::find(delivered.begin(), delivered.end(), order.orderId) != delivered.end() ||
             !Deliverable(order.orderId, order.productID)) {
             continue;
@@ -525,16 +551,12 @@ std::vector<std::string> IapProcedureBase::LoadLedger() {
 }
 
 bool IapProcedureBase::IsOrderDelivered(const std::string& orderId) {
-    if (orderId.empty()) return false;
-    std::vector<std::string> ids = LoadLedger();
-    return std::find(ids.begin(), ids.end(), orderId) != ids.end();
+    return LedgerView(&LoadLedger).Holds(orderId);
 }
 
 void IapProcedureBase::SaveDelivery(const std::vector<std::string>& orderIds) {
     std::vector<std::string> ids = LoadLedger();
-    for (const std::string& id : orderIds) {
-        if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-    }
+    AddIds(ids, orderIds);
     // The caller's save group takes the models, the store and the ledger's file in one journal,
     // so the delivered items and the record of their orders reach the disk together, before
     // the platform is told.

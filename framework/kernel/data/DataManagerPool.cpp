@@ -54,8 +54,9 @@ void DataManagerPool::ForEachModel(const char* what, const F& action) {
 }
 
 void DataManagerPool::OnInit() {
-    // Saves a kill interrupted are finished before any model reads its file.
-    FileManager::Instance().CompleteInterruptedSaves();
+    // Saves a kill interrupted were finished once, at the app's start (UserDataPrefs), before any
+    // model reads its file: a journal kept after a failed write must not be replayed over the
+    // newer saves made since.
     models_.emplace();
     const std::string& game = AppSetting::MineGameName();
     for (const Declaration& declaration : Declarations()) {

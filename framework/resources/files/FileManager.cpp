@@ -243,9 +243,24 @@ bool FileManager::WriteWhole(const std::string& path, std::span<const uint8_t> b
         held_.emplace_back(path, std::vector<uint8_t>(bytes.begin(), bytes.end()));
         return true;
     }
+    return WriteFileNow(path, bytes);
+}
+
+bool FileManager::WriteFileNow(const std::string& path, std::span<const uint8_t> bytes) {
     CheckFileSavePath(path);
     Stepped(path);
     return engine::File::WriteAllBytes(path, bytes);
+}
+
+bool FileManager::WriteEntries(const SaveJournal::Entries& entries) {
+    bool written = true;
+    for (const auto& [path, bytes] : entries) written = WriteFileNow(path, bytes) && written;
+    return written;
+}
+
+void FileManager::RemoveJournal(const std::string& journal) {
+    Stepped(journal);
+    engine::File::Delete(journal);
 }
 
 const std::vector<uint8_t>* FileManager::Held(const std::string& path) const {
@@ -292,20 +307,14 @@ bool FileManager::CommitSaveGroup() {
         CLog::Error("FileManager.CommitSaveGroup: the save journal could not be written; the " +
                     std::to_string(entries.size()) + " saves are written one by one");
     }
-    bool written = true;
-    for (const auto& [path, bytes] : entries) {
-        CheckFileSavePath(path);
-        Stepped(path);
-        written = engine::File::WriteAllBytes(path, bytes) && written;
-    }
+    const bool written = WriteEntries(entries);
     if (!journaled) return false;
     if (!written) {
         // Kept: the next start writes the files that failed.
         CLog::Error("FileManager.CommitSaveGroup: a save of the group could not be written; the journal is kept");
         return false;
     }
-    Stepped(journal);
-    engine::File::Delete(journal);
+    RemoveJournal(journal);
     return true;
 }
 
@@ -325,19 +334,13 @@ void FileManager::CompleteInterruptedSaves() {
                     "] and its saves are not written");
         return;
     }
-    bool written = true;
-    for (const auto& [path, content] : *entries) {
-        CheckFileSavePath(path);
-        Stepped(path);
-        written = engine::File::WriteAllBytes(path, content) && written;
-    }
+    const bool written = WriteEntries(*entries);
     if (!written) {
         CLog::Error(std::string("FileManager: a save of the interrupted group in ") + SaveJournal::FileName +
                     " could not be written; the journal is kept for the next start");
         return;
     }
-    Stepped(journal);
-    engine::File::Delete(journal);
+    RemoveJournal(journal);
     CLog::Warning("FileManager: the app stopped while saving; the " + std::to_string(entries->size()) +
                   " saves of that moment were completed from " + SaveJournal::FileName);
 }

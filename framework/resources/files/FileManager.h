@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/resources/files/SaveJournal.h"
+
 namespace GameFrame {
 
 class FileManager {
@@ -126,10 +128,16 @@ private:
     const std::vector<uint8_t>* Held(const std::string& path) const;
     // Writes (or holds, in a group) the whole file.
     bool WriteWhole(const std::string& path, std::span<const uint8_t> bytes);
+    // Writes the file now: its folder made, the observer told, the bytes written.
+    bool WriteFileNow(const std::string& path, std::span<const uint8_t> bytes);
+    // Writes every file of a journal in order, each one even after one failed; false when any failed.
+    bool WriteEntries(const SaveJournal::Entries& entries);
+    // Removes a journal whose files are all written, the observer told first.
+    static void RemoveJournal(const std::string& journal);
     static void Stepped(const std::string& path);
 
     int groupDepth_ = 0;
-    std::vector<std::pair<std::string, std::vector<uint8_t>>> held_;
+    SaveJournal::Entries held_;
 };
 
 }  // namespace GameFrame
