@@ -5,6 +5,7 @@
 
 #include "engine/cs/Parse.h"
 #include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/data/DataManagerHelper.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/kernel/numbers/RandomHelper.h"
@@ -55,7 +56,9 @@ void LevelControl::SetCoinNum(int value) { Record().coinNum = value; }
 
 int LevelControl::AddCoinNum(int64_t delta) {
     const int64_t sum = static_cast<int64_t>(CoinNum()) + delta;
-    const int64_t capped = std::clamp<int64_t>(sum, 0, LevelManager::MaxCoinNum);
+    // The sum as a whole kept within 0..LevelManager::MaxCoinNum (the bound of every saved
+    // count): coins held outside it are not brought into it before the change is added.
+    const int64_t capped = GameFrame::DataManagerHelper::AddSavedCount(0, sum);
     if (capped != sum) CLog::Error("DwPuzzle: 金币超出范围，已限制：", std::to_string(sum));
     SetCoinNum(static_cast<int>(capped));
     return CoinNum();

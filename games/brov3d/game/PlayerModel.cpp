@@ -75,15 +75,14 @@ int PlayerDataMgr::CheckRanges(PlayerModel& record, const std::string& file) {
     check("ChapterID", record.ChapterID, 1, intMax, fresh.ChapterID);
     if (lastChapter > 0) check("ChapterID", record.ChapterID, 1, lastChapter, lastChapter);
     check("BestScore", record.BestScore, 0, intMax, 0);
-    // Coins keep the bound every game keeps for a currency; grants stop there too.
-    check("CoinNum", record.CoinNum, 0, INT64_MAX, 0);
-    check("CoinNum", record.CoinNum, 0, GameFrame::DataManagerHelper::MaxSavedCount,
-          GameFrame::DataManagerHelper::MaxSavedCount);
+    const std::string dataKey = file.ends_with(".txt") ? file.substr(0, file.size() - 4) : file;
+    // Coins keep the bound every game keeps for a currency (below 0 reads as 0, above it as the
+    // bound); grants stop there too.
+    if (!GameFrame::DataManagerHelper::CheckSavedCount(dataKey, "CoinNum", record.CoinNum)) ++replaced;
     check("LoginDay", record.LoginDay, 0, intMax, 0);
     // Day stamps (0: never): one before any launch of the app or after today (beyond a clock
     // set back) is counted from today, so it pays no new day.
     const int64_t today = TimeUtilities::TodayStamp();
-    const std::string dataKey = file.ends_with(".txt") ? file.substr(0, file.size() - 4) : file;
     auto checkDay = [&](const std::string& field, int64_t& stamp) {
         if (stamp != 0 && !GameFrame::DataManagerHelper::CheckSavedTime(dataKey, field, stamp, today)) stamp = today;
     };

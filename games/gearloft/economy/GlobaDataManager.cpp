@@ -105,10 +105,7 @@ BigInteger GlobaDataManager::GetStallOnceProfitRate(int32_t stallId, bool IsFore
     if (!stall) return BigInteger(0);
     auto car = CarTypeControl::I().GetCarTypeDataByConfigId(stall->carTypeId);
     if (!car) return BigInteger(0);
-    const auto& qualities = ConfigMgr::Instance().dicQuality;
-    auto quality = qualities.find(car->qualityId);
-    // The table writes the quality rate per ten thousand (10000 = x1).
-    const double q = quality != qualities.end() && quality->second ? quality->second->rate / 10000.0 : 0;
+    const double q = ConfigMgr::Instance().QualityMultiple(car->qualityId, 0.0);
     return BigNumExtension::MulityWithFloat(GetStallMultiple(stallId, IsForeverMultiple),
                                             q * static_cast<double>(stall->level));
 }

@@ -46,11 +46,13 @@ std::optional<int> FitInt(const json& v) {
     return std::nullopt;
 }
 
-// True when an object of the text gives one key twice: the game writes each member once, so
-// the text was damaged and neither value is known to be the one written.
-bool RepeatsAKey(std::string_view text) {
+// The document of the text (discarded when it is no JSON), parsed once; `repeated` is set when
+// an object of it gives one key twice: the game writes each member once, so the text was
+// damaged and neither value is known to be the one written.
+json ParseNotingRepeatedKeys(std::string_view text, bool& repeated) {
     std::vector<std::vector<std::string>> open;
-    bool repeated = false;
+    repeated = false;
+    // Every value is kept, so the document is the one a plain parse gives.
     const json::parser_callback_t watch = [&](int, json::parse_event_t event, json& parsed) {
         if (event == json::parse_event_t::object_start) {
             open.emplace_back();
@@ -64,8 +66,7 @@ bool RepeatsAKey(std::string_view text) {
         }
         return true;
     };
-    const json parsed = json::parse(text.begin(), text.end(), watch, false);
-    return repeated && !parsed.is_discarded();
+    return json::parse(text.begin(), text.end(), watch, false);
 }
 
 bool OnTable(double x, double y, double z) {
@@ -107,7 +108,8 @@ BallUserData BallManager::FromJson(std::string_view text, bool* parsed, bool* cl
         if (clean) *clean = cleanOk;
         return data;
     };
-    json doc = json::parse(text.begin(), text.end(), nullptr, false);
+    bool repeatsAKey = false;
+    json doc = ParseNotingRepeatedKeys(text, repeatsAKey);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("BallManager: stored table is not readable; starting with an empty table");
         parsedOk = cleanOk = false;
@@ -122,7 +124,7 @@ BallUserData BallManager::FromJson(std::string_view text, bool* parsed, bool* cl
         parsedOk = cleanOk = false;
         return done();
     }
-    if (RepeatsAKey(text)) {
+    if (repeatsAKey) {
         Log::Error("BallManager: stored table gives a member twice; the last one is read");
         cleanOk = false;
     }

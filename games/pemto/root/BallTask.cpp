@@ -52,17 +52,12 @@ void BallTaskManager::CheckTaskTime(BallTaskUserData& record) {
     // ends (or ended before it began) is damage. Either is read at the nearest bound.
     const auto row = ConfigMgr::Instance().BallTask(record.taskId);
     const int longest = row ? std::max({row->timeDown, row->timeUp, 0}) : std::max(record.taskRangeTime, 0);
-    std::string refused;
-    if (record.taskRangeTime < 0 || record.taskRangeTime > longest) {
-        refused += "taskRangeTime " + std::to_string(record.taskRangeTime) + " out of range (0.." + std::to_string(longest) + ")";
-        record.taskRangeTime = std::clamp(record.taskRangeTime, 0, longest);
-    }
+    GameFrame::DataManagerHelper::CheckSavedCount(DataKey(), "taskRangeTime", record.taskRangeTime, longest);
+    // The time left is a fraction of seconds, which may also be no number at all.
     if (!std::isfinite(record.taskTime) || record.taskTime < 0 || record.taskTime > longest) {
-        refused += std::string(refused.empty() ? "" : ", ") + "taskTime " + std::to_string(record.taskTime) +
-                   " out of range (0.." + std::to_string(longest) + ")";
+        const std::string refused =
+            "taskTime " + std::to_string(record.taskTime) + " out of range (0.." + std::to_string(longest) + ")";
         record.taskTime = std::isfinite(record.taskTime) ? std::clamp<double>(record.taskTime, 0, longest) : longest;
-    }
-    if (!refused.empty()) {
         GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds " + refused + ", read at the nearest bound");
     }
 }

@@ -69,10 +69,9 @@ void PlayerManager::OnInit() {
             GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds a level out of range");
         }
         // Currencies, scores and counters only grow from 0 (and stop at the type's end): a
-        // negative one is damage, read as 0.
+        // negative one is damage, read as 0. Gold is checked with its bound below.
         std::string negative;
-        for (auto [field, value] : {std::pair<const char*, int*>{"gold", &userData.gold},
-                                    {"energy", &userData.energy},
+        for (auto [field, value] : {std::pair<const char*, int*>{"energy", &userData.energy},
                                     {"score", &userData.score},
                                     {"highestScore", &userData.highestScore},
                                     {"hadLaunchCount", &userData.hadLaunchCount},
@@ -88,7 +87,8 @@ void PlayerManager::OnInit() {
             *value = 0;
         }
         if (!negative.empty()) GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds " + negative + " below zero");
-        // Gold keeps the bound every game keeps for a currency; grants stop there too.
+        // Gold keeps the bound every game keeps for a currency (below 0 reads as 0); grants stop
+        // there too.
         GameFrame::DataManagerHelper::CheckSavedCount(DataKey(), "gold", userData.gold);
     }
     playerBallId.clear();

@@ -200,4 +200,9 @@ void ConfigMgr::InitReadConfig() {
     }
 }
 
+double ConfigMgr::QualityMultiple(int32_t qualityId, double missing) const {
+    auto row = dicQuality.find(qualityId);
+    return row != dicQuality.end() && row->second ? row->second->rate / 10000.0 : missing;
+}
+
 }  // namespace Proj_Gearloft

@@ -90,6 +90,10 @@ public:
         static_cast<Base&>(*baseRow) = static_cast<const Base&>(*copyRow);
     }
 
+    // The multiplier of a quality: its table rate, written per ten thousand (10000 = x1), or
+    // `missing` when the table has no row for it.
+    double QualityMultiple(int32_t qualityId, double missing) const;
+
     // The channel chosen by the last InitProcedure.
     int32_t Channel() const { return channel_; }
 

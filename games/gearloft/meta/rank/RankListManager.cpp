@@ -68,19 +68,17 @@ void RankListManager::OnInit() {
     // starts the hours again from now, so no rival moves for time that did not pass.
     const int64_t now = LocalClock::NowSeconds();
     const bool saved = !data.aIDatas.empty() || data.HourFirst != 0;
-    if (saved && !GameFrame::DataManagerHelper::CheckSavedTime(DataKey(), "HourFirst", data.HourFirst, now)) {
+    if (!saved) {
+        MakePlayers();
+        return;
+    }
+    if (!GameFrame::DataManagerHelper::CheckSavedTime(DataKey(), "HourFirst", data.HourFirst, now)) {
         data.HourFirst = now;
         data.Hour = 0;
     }
-    if (saved) {
-        const int64_t hours = (now + GameFrame::DataManagerHelper::ClockSetBackSlack - data.HourFirst) / 3600;
-        GameFrame::DataManagerHelper::CheckSavedCount(DataKey(), "Hour", data.Hour, std::max<int64_t>(hours, 0));
-    }
-    if (!data.aIDatas.empty() || data.HourFirst != 0) {
-        if (data.aIDatas.size() > kMaxPlayers) data.aIDatas.resize(kMaxPlayers);
-        return;
-    }
-    MakePlayers();
+    const int64_t hours = (now + GameFrame::DataManagerHelper::ClockSetBackSlack - data.HourFirst) / 3600;
+    GameFrame::DataManagerHelper::CheckSavedCount(DataKey(), "Hour", data.Hour, std::max<int64_t>(hours, 0));
+    if (data.aIDatas.size() > kMaxPlayers) data.aIDatas.resize(kMaxPlayers);
 }
 
 void RankListManager::MakePlayers() {

@@ -58,10 +58,10 @@ void AutoQualityItem::Refresh() {
     auto row = Quality(curId);
     if (imgQualityIcon) GameFrame::UIExtension::SetSprite(imgQualityIcon, qualityImg + std::to_string(curId), "PublickIcon", false);
     if (textQualityValue && config && row) {
-        // One batch of the car at this quality: the output times the rate (per ten thousand).
+        // One batch of the car at this quality: the output times the quality's multiplier.
         const auto output = GameFrame::BigNumExtension::GetPowByString(config->output, true);
         textQualityValue->SetText(GameFrame::BigNumExtension::BigToString(
-            GameFrame::BigNumExtension::MulityWithFloat(output, row->rate / 10000.0)));
+            GameFrame::BigNumExtension::MulityWithFloat(output, ConfigMgr::Instance().QualityMultiple(curId, 0.0))));
     }
     if (textQualityName) textQualityName->SetText(Format(nameLang, row ? row->name.Value() : std::string()));
     const bool locked = !Data || Data->qualityId == -1;

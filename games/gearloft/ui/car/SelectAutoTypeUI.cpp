@@ -75,11 +75,11 @@ void CarTypeItem::Refresh() {
     const bool collected = Collected(data_);
     const int32_t q = collected ? data_->qualityId : 1;
     if (imgCarTypeItemBg) GameFrame::UIExtension::SetSprite(imgCarTypeItemBg, "bgATDItem_" + std::to_string(q), "PublickBK", false);
-    auto quality = Quality(q);
-    // The quality rate is per ten thousand (10000 = x1).
-    carRate_ = config && quality ? GameFrame::BigNumExtension::MulityWithFloat(
-                                       GameFrame::BigNumExtension::GetPowByString(config->output, true), quality->rate / 10000.0)
-                                 : engine::BigInteger(0);
+    // A quality the table lacks earns nothing.
+    carRate_ = config && Quality(q) ? GameFrame::BigNumExtension::MulityWithFloat(
+                                          GameFrame::BigNumExtension::GetPowByString(config->output, true),
+                                          ConfigMgr::Instance().QualityMultiple(q, 0.0))
+                                    : engine::BigInteger(0);
     Grey(*this, !collected);
     if (carTypeName) carTypeName->material = {};
     if (textCarTypePayValue) {

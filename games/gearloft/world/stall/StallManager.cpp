@@ -313,9 +313,7 @@ BigInteger OnceProfitRate(const StallManager& mgr, int32_t stallId, bool forever
     if (!record || !cars || record->carTypeId == -1) return BigInteger(0);
     auto car = cars->GetCarTypeDataById(stallId, record->carTypeId);
     if (!car || car->qualityId < 1) return BigInteger(0);
-    auto& qualities = ConfigMgr::Instance().dicQuality;
-    auto q = qualities.find(car->qualityId);
-    const double rate = q == qualities.end() || !q->second ? 1.0 : q->second->rate / 10000.0;
+    const double rate = ConfigMgr::Instance().QualityMultiple(car->qualityId, 1.0);
     return BigNumExtension::MulityWithFloat(BigInteger(100), rate * record->level);
 }
 
