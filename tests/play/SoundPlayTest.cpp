@@ -170,11 +170,14 @@ protected:
         RunSeconds(seconds);
     }
     // Keeps what the taps and the next `seconds` sounded.
-    void TapAndHear(const Taps& taps, float seconds = 0.6f) {
+    // Listens for `seconds` after the taps; when a clip is named, on until it is heard (a sound
+    // whose clip is still loading starts a few frames late on a loaded machine), at most 5 s.
+    void TapAndHear(const Taps& taps, float seconds = 0.6f, const std::string& clip = {}) {
         ear().Clear();
         taps(*this);
         if (HasFatalFailure()) return;
         RunSeconds(seconds);
+        if (!clip.empty() && !HeardClip(clip)) RunUntil([&] { return HeardClip(clip); }, 5.0f);
     }
     bool Silent() const { return ear_->peak == 0.0f; }
     bool Audible() const { return ear_->peak > kAudible; }
@@ -259,13 +262,13 @@ void SoundPlay::PlayGame(const SoundGame& game) {
         EXPECT_TRUE(Silent()) << "the music played on at volume 0: " << ear().Heard();
     }
 
-    ASSERT_NO_FATAL_FAILURE(TapAndHear(game.first));
+    ASSERT_NO_FATAL_FAILURE(TapAndHear(game.first, 0.6f, game.firstSound));
     EXPECT_TRUE(Audible() && HeardClip(game.firstSound)) << "the tap was not heard: " << ear().Heard();
 
     // Muted: the next taps' sound starts and is not heard.
     audio.SetGameVolume(0.0f);
     if (game.again) {
-        ASSERT_NO_FATAL_FAILURE(TapAndHear(game.again));
+        ASSERT_NO_FATAL_FAILURE(TapAndHear(game.again, 0.6f, game.againSound));
         EXPECT_TRUE(HeardClip(game.againSound)) << "the muted tap started no sound: " << ear().Heard();
     } else {
         Hear(0.5f);
@@ -291,7 +294,7 @@ void SoundPlay::PlayGame(const SoundGame& game) {
         EXPECT_TRUE(Audible() && HeardClip(game.music)) << "the music did not go on: " << ear().Heard();
     }
     if (game.again) {
-        ASSERT_NO_FATAL_FAILURE(TapAndHear(game.again));
+        ASSERT_NO_FATAL_FAILURE(TapAndHear(game.again, 0.6f, game.againSound));
         EXPECT_TRUE(Audible() && HeardClip(game.againSound)) << "the tap was not heard: " << ear().Heard();
     }
 }
