@@ -113,7 +113,7 @@ std::string UsageText() {
            "  --screenshot FILE  write what the last frame shows as a PNG (no display needed)\n"
            "  --size WxH     screen size in pixels (default 720x1280)\n"
            "  --frames N     stop after N frames\n"
-           "  --data-dir DIR data root (default $XDG_DATA_HOME/playbox)\n"
+           "  --data-dir DIR data root (default $XDG_DATA_HOME/playbox); one running app per folder\n"
            "  --seed N       seed of the shared random source\n"
            "  --game NAME    start this game at once (Proj_Gearloft, Proj_Brov3D, Proj_pemto, DwPuzzle)\n"
            "  --streaming-dir DIR  packaged data (default: the folder the build packed)\n";

@@ -3,6 +3,8 @@
 
 #include "app/AppLoop.h"
 #include "app/AppOptions.h"
+#include "app/DataFolderLock.h"
+#include "engine/platform/Paths.h"
 
 namespace {
 
@@ -22,6 +24,13 @@ int main(int argc, char** argv) {
     if (options->showHelp) {
         std::cout << app::UsageText();
         return 0;
+    }
+    // One app per data folder, held until the process ends: a second one would tear the saves.
+    const std::string dataRoot = options->dataDir.empty() ? engine::Paths::DefaultRoot() : options->dataDir;
+    auto dataLock = app::DataFolderLock::Take(dataRoot, error);
+    if (!dataLock) {
+        std::cerr << "app: " << error << "\n";
+        return 2;
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

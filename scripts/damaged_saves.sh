@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Starts each game on damaged saves and checks that it copes: scripts/damaged_saves.sh [GAME...]
+# ("two-processes" as a GAME: only the case of two apps on one data folder).
 # (scripts/damaged_saves.sh --sweep [GAME...]: every model with edge values, see sweep below).
 #
 # Every case starts the app once on a fresh data folder (the game writes its saves), damages one
@@ -58,7 +59,7 @@ cut_half() { python3 -c 'import sys; t = sys.stdin.read(); sys.stdout.write(t[: 
 #   null, an id no table has, a value past play's bounds, a cut time; '^.*$' '{}' for no fields);
 #   KIND "cut": they are applied, then the plain text is cut in half;
 #   KIND "garbage": the file is enciphered text that is no JSON; KIND "bytes": the file itself is
-#   cut in half (it no longer deciphers).
+#   cut in half (it no longer deciphers); KIND "empty": the file is made 0 bytes.
 #   LOG_TEXT must appear in an error or warning line of the second start's log; each KEPT_REGEX must match the save after it.
 run_case() {
   local name=$1 game=$2 model=$3 kind=$4 logText=$5
@@ -83,6 +84,8 @@ run_case() {
     printf 'not a save at all' | "$CIPHER" --encipher "$file"
   elif [ "$kind" = bytes ]; then
     python3 -c 'import sys; p = sys.argv[1]; b = open(p, "rb").read(); open(p, "wb").write(b[: len(b) // 2])' "$file"
+  elif [ "$kind" = empty ]; then
+    : >"$file"
   else
     printf '%s' "$plain" | replace "$@" | "$CIPHER" --encipher "$file"
   fi
@@ -241,6 +244,8 @@ if wanted Proj_Gearloft; then
   # both kept aside at once, the models start afresh, every other save stays.
   run_case gearloft-achievement-garbage Proj_Gearloft AchievementModel garbage "AchievementModel.txt does not parse" --
   run_case gearloft-plane-bytes Proj_Gearloft PlaneManager bytes "PlaneManager.txt cannot be deciphered" --
+  # A file of 0 bytes (no model writes an empty text): kept aside as damage, not read as no save.
+  run_case gearloft-plane-empty Proj_Gearloft PlaneManager empty "PlaneManager.txt is empty (0 bytes)" --
   # The task list cut short: the tasks before the cut keep their states.
   run_case gearloft-task-cut Proj_Gearloft TaskManager cut "TaskManager.txt is cut short" \
     '"id":1,"taskState":\{"value__":2\}' -- '^' ''
@@ -261,6 +266,9 @@ if wanted Proj_Gearloft; then
     '"Diamond":[0-9]+,?' ''
   run_case gearloft-diamond-twice Proj_Gearloft PlayerManager value "could not read Diamond" "${GEARLOFT_GOLD[@]}" \
     '"Diamond":[0-9]+' '"Diamond":77,"Diamond":0'
+  # An achievement's saved reward that no reward row has: the row's reward again, the file kept aside.
+  run_case gearloft-achievement-reward Proj_Gearloft AchievementModel value "reward ids no reward row has" \
+    '"rewardId":96001' -- '"rewardId":96001' '"rewardId":999999'
 fi
 if wanted Proj_Brov3D; then
   # A last login at the 64-bit minimum and a level below the first: both refused, coins kept.
@@ -275,6 +283,8 @@ if wanted Proj_Brov3D; then
     '"CoinNum":0' '"CoinNum":4321' '"BattleModeTicket":[0-9]+' '"BattleModeTicket":2147483647'
   # A record holding none of its fields: kept aside, the game starts afresh.
   run_case brov3d-nofields Proj_Brov3D PlayerDataMgr value "PlayerDataMgr.txt holds none of the record's fields" -- '^.*$' '{}'
+  # The record made 0 bytes: kept aside as damage, not read as no save.
+  run_case brov3d-empty Proj_Brov3D PlayerDataMgr empty "PlayerDataMgr.txt is empty (0 bytes)" --
   # The owned skins as a number, as text, or with a null among them: reported, never saved back
   # emptied; the coins kept.
   run_case brov3d-skins-number Proj_Brov3D PlayerDataMgr value "could not read SkinIDs" "${BROV3D_COINS[@]}" \
@@ -306,12 +316,26 @@ if wanted Proj_pemto; then
     '"highestScore":777' -- '"gold":[0-9]+' '"gold":null' '"highestScore":0' '"highestScore":777'
   # The table's balls that are no JSON: kept aside, the game starts on an empty table.
   run_case pemto-balls-garbage Proj_pemto BallManager garbage "BallManager.txt does not parse" --
+  # The balls made 0 bytes: kept aside as damage, not read as no save.
+  run_case pemto-balls-empty Proj_pemto BallManager empty "BallManager.txt is empty (0 bytes)" --
   # The gold left out: reported, the best score kept.
   run_case pemto-gold-missing Proj_pemto PlayerManager value "could not read gold" '"highestScore":777' -- \
     '"gold":[0-9]+,?' '' '"highestScore":0' '"highestScore":777'
   # The skins cut short: the skins unlocked before the cut stay unlocked.
   run_case pemto-skin-cut Proj_pemto SkinManager cut "SkinManager.txt is cut short" \
     '\{"id":1002,"isUnlock":true' -- '\{"id":1002,"isUnlock":false' '{"id":1002,"isUnlock":true'
+  # The unlock list as a number, or as text: that member fails, the file is kept aside, the
+  # skin the player chose stays in use.
+  run_case pemto-skinlocks-number Proj_pemto SkinManager value "could not read skinLocks" '"useBallSkinId":1002' -- \
+    '"useBallSkinId":[0-9]+' '"useBallSkinId":1002' '"skinLocks":\[[^]]*\]' '"skinLocks":7'
+  run_case pemto-skinlocks-text Proj_pemto SkinManager value "could not read skinLocks" '"useBallSkinId":1002' -- \
+    '"useBallSkinId":[0-9]+' '"useBallSkinId":1002' '"skinLocks":\[[^]]*\]' '"skinLocks":"1001,1002"'
+  # Skins in use that no skin row has: the settings' skins are used, the file is kept aside, the
+  # skins unlocked stay unlocked.
+  run_case pemto-skin-unknown Proj_pemto SkinManager value "useBallSkinId 999999" \
+    '"useBallSkinId":1001' '"useTableSkinId":2001' '\{"id":1002,"isUnlock":true' -- \
+    '"useBallSkinId":[0-9]+' '"useBallSkinId":999999' '"useTableSkinId":[0-9]+' '"useTableSkinId":-5' \
+    '\{"id":1002,"isUnlock":false' '{"id":1002,"isUnlock":true'
 fi
 if wanted DwPuzzle; then
   # A level index at the 32-bit minimum: refused as the first level, the coins kept.
@@ -322,6 +346,8 @@ if wanted DwPuzzle; then
     '"CurLevelIndex":1' '"CurLevelIndex":2147483647' '"coinNum":[0-9]+' '"coinNum":2147483647'
   # Coins as a bare word: the record does not parse and is kept aside.
   run_case dwpuzzle-level-word DwPuzzle LevelManager value "LevelManager.txt does not parse" -- '"coinNum":[0-9]+' '"coinNum":lots'
+  # The level record made 0 bytes: kept aside as damage, not read as no save.
+  run_case dwpuzzle-level-empty DwPuzzle LevelManager empty "LevelManager.txt is empty (0 bytes)" --
   # The level record cut short: the level reached stays.
   run_case dwpuzzle-level-cut DwPuzzle LevelManager cut "LevelManager.txt is cut short" "${DWPUZZLE_LEVEL[@]}"
   # The coins left out, their key misspelt, or given twice: reported, the level reached kept.
@@ -335,6 +361,55 @@ if wanted DwPuzzle; then
   run_case dwpuzzle-level-missing DwPuzzle LevelManager value "could not read CurLevelIndex" '"coinNum":555' -- \
     '"coinNum":[0-9]+' '"coinNum":555' '"CurLevelIndex":[0-9]+,' ''
 fi
+
+# Two apps on one data folder: the second is refused on one line with exit 2 while the first
+# plays on; the first's saves are whole when it stops, and the folder starts again afterwards.
+two_processes() {
+  local game=Proj_pemto name=two-processes dir="$WORK/two-processes" problems=()
+  wait_for_app
+  "$APP" --data-dir "$dir" --game "$game" --frames 100000000 >"$dir.first.log" 2>&1 &
+  local first=$! waited=0
+  while [ "$(cat "$dir/app.lock" 2>/dev/null)" != "$first" ] && kill -0 "$first" 2>/dev/null && [ $waited -lt 1200 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  local second rc lines
+  second=$(app --data-dir "$dir" --game "$game" --frames "$FRAMES" 2>&1)
+  rc=$?
+  lines=$(printf '%s\n' "$second" | wc -l)
+  kill -0 "$first" 2>/dev/null || problems+=("the first app did not run on: $(tail -n 2 "$dir.first.log")")
+  kill -TERM "$first" 2>/dev/null
+  wait "$first"
+  local firstRc=$?
+  [ $rc -eq 2 ] || problems+=("the second app ended with $rc, not 2")
+  [ "$lines" -eq 1 ] || problems+=("the second app wrote $lines lines, not one")
+  printf '%s' "$second" | grep -q "is in use by another running app (process $first)" ||
+    problems+=("the second app did not say the folder is in use: $(printf '%s' "$second" | head -n 2)")
+  [ $firstRc -eq 0 ] || problems+=("the first app ended with $firstRc")
+  app --data-dir "$dir" --game "$game" --frames "$FRAMES" >"$dir.log" 2>&1 || problems+=("a start after both ended with $?")
+  local saves="$dir/persistent/LocalFile/$game"
+  for file in "$saves"/*.txt; do
+    [ -f "$file" ] || { problems+=("no save was written"); break; }
+    "$CIPHER" --decipher "$file" >/dev/null 2>&1 || problems+=("$(basename "$file") does not decipher")
+  done
+  local aside
+  aside=$(ls "$saves" 2>/dev/null | grep '\.corrupt-' | tr '\n' ' ')
+  [ -z "$aside" ] || problems+=("saves were kept aside as damaged: $aside")
+  if grep -q "ERROR: AddressSanitizer\|ERROR: LeakSanitizer\|runtime error:" "$dir.first.log" "$dir.log"; then
+    problems+=("a sanitizer report")
+  fi
+  if [ ${#problems[@]} -eq 0 ]; then
+    echo "ok   $name: $game twice on one data folder -> refused: ${second:0:200}"
+    echo "       the first played on; its saves are whole and the folder starts again"
+    passed=$((passed + 1))
+  else
+    echo "FAIL $name: $game twice on one data folder"
+    for p in "${problems[@]}"; do echo "       $p"; done
+    echo "       logs: $dir.first.log $dir.log"
+    failed=$((failed + 1))
+  fi
+}
+if wanted two-processes; then two_processes; fi
 
 echo "damaged_saves: $passed passed, $failed failed"
 [ $failed -eq 0 ]

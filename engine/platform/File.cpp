@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 #include "engine/platform/Log.h"
@@ -70,9 +72,16 @@ bool WriteAtomic(std::string_view what, const fs::path& path, const char* data, 
         Fail(what, path, "is a folder, not a file");
         return false;
     }
-    fs::path tmp = path;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of this write's own, made new (O_EXCL): another writer of the same file, in this
+    // process or another, never shares it, so the rename publishes only what this write wrote.
+    // A stale file of a writer that died under the same name is passed over for the next one.
+    fs::path tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        tmp = File::TempPathFor(path);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         Fail(what, path, std::string("cannot create ") + Quote(tmp) + ": " + std::strerror(errno));
         return false;
@@ -126,6 +135,13 @@ std::vector<std::string> List(std::string_view what, const fs::path& dir, std::s
 }
 
 }  // namespace
+
+File::Path File::TempPathFor(const Path& path) {
+    static std::atomic<uint64_t> counter{0};
+    Path tmp = path;
+    tmp += "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    return tmp;
+}
 
 std::optional<std::string> File::ReadAllText(const Path& path) { return ReadWhole<std::string>("ReadAllText", path); }
 

@@ -5,9 +5,11 @@
 //   if (auto text = File::ReadAllText(path)) Parse(*text);
 //
 // Failures are logged as errors and answered with a neutral result (nullopt,
-// false, an empty list); nothing throws. Writes are atomic: the data goes to
-// "<file>.tmp" in the same folder, is flushed to disk, then renamed over the
-// file, so a crash leaves either the old file or the new one. Writes do not
+// false, an empty list); nothing throws. Writes are atomic: the data goes to a
+// temporary file of its own in the same folder ("<file>.<pid>-<n>.tmp", see
+// TempPathFor), is flushed to disk, then renamed over the file, so a crash
+// leaves either the old file or the new one, and two writers of one file (two
+// threads, two processes) each publish a whole file of their own. Writes do not
 // create missing parent folders. Path strings returned use '/' separators.
 #include <cstdint>
 #include <filesystem>
@@ -27,6 +29,9 @@ public:
     static std::optional<std::vector<uint8_t>> ReadAllBytes(const Path& path);
     static bool WriteAllText(const Path& path, std::string_view text);
     static bool WriteAllBytes(const Path& path, std::span<const uint8_t> bytes);
+    // The temporary name a write of `path` uses: beside it, with this process's id and a
+    // count no other call in this process repeats ("save.txt.4242-7.tmp").
+    static Path TempPathFor(const Path& path);
     // Creates the file when missing. Not atomic: appends in place.
     static bool AppendAllText(const Path& path, std::string_view text);
 

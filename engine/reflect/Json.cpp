@@ -3,12 +3,44 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/reflect/JsonValue.h"
 
 namespace engine {
 
 namespace {
+
+// The float a float field reads. The parser keeps only the double nearest the text, and
+// narrowing that double is a second rounding: it differs from the text's own nearest float
+// only where the double lies exactly halfway between two floats (7.038531e-26, the shortest
+// text of 0x15ae43fd, is such a double, and narrows to 0x15ae43fe). There the float whose
+// shortest text reads as that same double is the one written. Float's largest, written as
+// 3.4028235e+38, is a double above it that still rounds to it; only a double rounding past it
+// does not fit.
+bool NearestFloat(double wide, float& out) {
+    if (!std::isfinite(wide)) {
+        out = static_cast<float>(wide);
+        return true;
+    }
+    const float narrow = static_cast<float>(wide);
+    if (std::isinf(narrow)) return false;
+    out = narrow;
+    if (static_cast<double>(narrow) == wide) return true;
+    const float other =
+        std::nextafter(narrow, wide > narrow ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity());
+    // Two neighbouring floats sum exactly in a double, so their midpoint is exact.
+    if (std::isinf(other) || (static_cast<double>(narrow) + static_cast<double>(other)) / 2 != wide) return true;
+    auto readsAsWide = [wide](float candidate) {
+        char text[32];
+        const auto written = std::to_chars(text, text + sizeof text, candidate);
+        double back = 0;
+        const auto read = std::from_chars(text, written.ptr, back);
+        return read.ec == std::errc() && back == wide;
+    };
+    if (readsAsWide(other) && !readsAsWide(narrow)) out = other;
+    return true;
+}
 
 class Reader {
 public:
@@ -51,9 +83,13 @@ private:
             case FieldKind::Int32:
             case FieldKind::Int64:
             case FieldKind::Integer:
-            case FieldKind::Float:
             case FieldKind::Double:
                 return json.is_number() && info.Set(value, NumberBox(json));
+            case FieldKind::Float: {
+                if (!json.is_number_float()) return json.is_number() && info.Set(value, NumberBox(json));
+                float narrow = 0;
+                return NearestFloat(json.get<double>(), narrow) && info.Set(value, Box(narrow));
+            }
             case FieldKind::Bool:
                 return json.is_boolean() && info.Set(value, Box(json.get<bool>()));
             case FieldKind::String:

@@ -40,7 +40,8 @@ public:
     virtual void OnRelease() = 0;
     // Writes the file (when writeLocal) and uploads for a logged-in real account.
     virtual void SaveLocalData(const std::string& json);
-    // The decrypted file text, "" when there is none or it cannot be read.
+    // The decrypted file text, "" when there is none or it cannot be read (an empty file is
+    // damage, moved aside as one that cannot be deciphered).
     virtual std::string ReadLocalData();
     // Asks the server (logged-in real account) or re-applies the local file.
     virtual void UpdataData(bool fromServer = true);

@@ -40,6 +40,15 @@ void KeepAside(const std::string& path, const std::string& dataKey, std::string_
         std::string(after));
 }
 
+// The same for a file about to be replaced: a copy is kept, and the file stays until its
+// replacement lands, so a kill before then (a save group not yet committed) leaves it in place.
+void KeepCopyAside(const std::string& path, const std::string& dataKey, std::string_view why) {
+    std::optional<std::string> kept = FileManager::Instance().KeepCorruptCopy(path);
+    CLog::Error(std::string("读取本地文件发生异常：") + dataKey + ".txt " + std::string(why) + "; it was kept aside as [" +
+                (kept ? kept->substr(path.size() - dataKey.size() - 4) : std::string("(could not be copied)")) +
+                "] and the model keeps what could be read from it");
+}
+
 bool IsPlainName(std::string_view name) {
     if (name.empty()) return false;
     for (char c : name) {
@@ -79,10 +88,16 @@ bool DataManagerHelper::WriteLocalData(const std::string& dataKey, const std::st
         CLog::Error(std::string("存储本地文件发生异常") + "[" + std::string(dataKey) + "]: no save path");
         return false;
     }
+    if (json.empty()) {
+        // No model writes an empty text, and an empty file reads as damage.
+        CLog::Error(std::string("存储本地文件发生异常") + "[" + std::string(dataKey) +
+                    "]: the text to save is empty; the old file is kept");
+        return false;
+    }
     if (auto unclean = UncleanFiles().find(path); unclean != UncleanFiles().end()) {
         const std::string why = unclean->second;
         UncleanFiles().erase(unclean);
-        KeepAside(path, dataKey, why, "the model keeps what could be read from it");
+        KeepCopyAside(path, dataKey, why);
     }
     if (!FileManager::Instance().SaveFileByEncrypt(path, json, GameConst::encryptKey())) {
         CLog::Error(std::string("存储本地文件发生异常") + "[" + std::string(dataKey) +
@@ -102,8 +117,17 @@ std::string DataManagerHelper::ReadLocalDataFile(const std::string& dataKey) {
         std::optional<std::vector<uint8_t>> bytes = files.ReadFileBytes(path);
         std::optional<std::vector<uint8_t>> plain =
             bytes ? XXTEAHelper::Decrypt(*bytes, GameConst::encryptKey()) : std::nullopt;
+        if (bytes && bytes->empty()) {
+            // No save is empty: an empty file is what a torn or interrupted write leaves.
+            KeepCorruptLocalData(dataKey, "is empty (0 bytes)");
+            return {};
+        }
         if (!plain) {
             KeepCorruptLocalData(dataKey, "cannot be deciphered");
+            return {};
+        }
+        if (plain->empty()) {
+            KeepCorruptLocalData(dataKey, "deciphers to an empty text");
             return {};
         }
         text.assign(plain->begin(), plain->end());

@@ -15,9 +15,11 @@ namespace GameFrame {
 
 class DataManagerHelper {
 public:
-    // Encrypts under `encryptKey` and replaces the file atomically; false (logged) on failure.
+    // Encrypts under `encryptKey` and replaces the file atomically; false (logged) on failure
+    // and for an empty text, which no model writes.
     static bool WriteLocalData(const std::string& dataKey, const std::string& json);
-    // "" when there is no file. A file that cannot be deciphered is moved aside (logged).
+    // "" when there is no file. A file that cannot be deciphered, or is empty (0 bytes, or an
+    // empty text), is moved aside (logged).
     static std::string ReadLocalDataFile(const std::string& dataKey);
     // How many times each key's file was read (ReadLocalDataFile of a file that is there) since
     // the last engine ended: a model reads its file once as the game starts.
@@ -38,7 +40,8 @@ public:
     // Moves the key's file to "<file>.corrupt-<time>" and logs why.
     static void KeepCorruptLocalData(const std::string& dataKey, std::string_view why);
     // The key's file was read, but not cleanly (cut short, values that did not fit): it stays
-    // in place, and the next write moves it to "<file>.corrupt-<time>" before replacing it.
+    // in place, and the next write keeps a copy as "<file>.corrupt-<time>" before replacing it
+    // (the file itself stays until its replacement lands, in a save group too).
     static void MarkUncleanLocalData(const std::string& dataKey, std::string_view why);
     // MarkUncleanLocalData for a model that dropped saved entries it could not place (an id no
     // table row has, a repeated id): names how many and their ids (the first few). Nothing

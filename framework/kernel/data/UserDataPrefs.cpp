@@ -59,6 +59,15 @@ void KeepAside(const std::string& path, std::string_view why, std::string_view t
                 std::string(kept ? *kept : std::string("(could not be moved)")) + "] and " + std::string(then));
 }
 
+// For a file about to be replaced: a copy is kept and the file stays until its replacement
+// lands, so a kill before then (a save group not yet committed) leaves the file in place.
+void KeepCopyAside(const std::string& path, std::string_view why) {
+    std::optional<std::string> kept = FileManager::Instance().KeepCorruptCopy(path);
+    CLog::Error(std::string("UserDataPrefs: ") + std::string(GameConst::UserDataFileName) + " " + std::string(why) +
+                "; it was kept aside as [" + std::string(kept ? *kept : std::string("(could not be copied)")) +
+                "] and a new one is written");
+}
+
 void LoadUserData() {
     const std::string path = UserDataPrefs::FilePath();
     FileManager& files = FileManager::Instance();
@@ -135,7 +144,7 @@ bool UserDataPrefs::OnSave() {
     const std::string path = FilePath();
     if (!store.unclean.empty()) {
         // The file on disk did not load cleanly: it is kept, not written over.
-        KeepAside(path, store.unclean, "a new one is written");
+        KeepCopyAside(path, store.unclean);
         store.unclean.clear();
     }
     // Only a summary: the store holds the user id and the games' own values.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/cs/DateTime.h"
 #include "engine/cs/Strings.h"
@@ -101,6 +102,17 @@ void LowerAll(std::vector<std::string>& exts) {
 FileManager::DiskStepObserver& Observer() {
     static FileManager::DiskStepObserver observer;
     return observer;
+}
+
+// "<path>.corrupt-<yyyyMMdd-HHmmss>" on the local wall clock, with "-<n>" when that is taken.
+std::string AsideName(const std::string& path) {
+    const engine::cs::DateTime now = engine::cs::DateTime::FromTicks(engine::Time::NowTicks());
+    const std::string stem = path + ".corrupt-" + now.ToString("yyyyMMdd-HHmmss");
+    std::string target = stem;
+    for (int n = 1; engine::File::Exists(target) || engine::File::DirectoryExists(target); ++n) {
+        target = stem + "-" + std::to_string(n);
+    }
+    return target;
 }
 
 bool Contains(const std::vector<std::string>& exts, const std::string& ext) {
@@ -243,6 +255,14 @@ bool FileManager::WriteWhole(const std::string& path, std::span<const uint8_t> b
         held_.emplace_back(path, std::vector<uint8_t>(bytes.begin(), bytes.end()));
         return true;
     }
+    if (IsKept(path)) {
+        // The kept journal holds an older copy of this file: it goes through the journal, so
+        // that the journal never holds less than the file.
+        bool journaled = false;
+        const std::vector<std::string> failed =
+            WriteThroughJournal({{path, std::vector<uint8_t>(bytes.begin(), bytes.end())}}, journaled);
+        return std::find(failed.begin(), failed.end(), path) == failed.end();
+    }
     return WriteFileNow(path, bytes);
 }
 
@@ -252,10 +272,99 @@ bool FileManager::WriteFileNow(const std::string& path, std::span<const uint8_t>
     return engine::File::WriteAllBytes(path, bytes);
 }
 
-bool FileManager::WriteEntries(const SaveJournal::Entries& entries) {
-    bool written = true;
-    for (const auto& [path, bytes] : entries) written = WriteFileNow(path, bytes) && written;
-    return written;
+std::vector<std::string> FileManager::WriteEntries(const SaveJournal::Entries& entries) {
+    std::vector<std::string> failed;
+    for (const auto& [path, bytes] : entries) {
+        if (!WriteFileNow(path, bytes)) failed.push_back(path);
+    }
+    return failed;
+}
+
+std::vector<std::string> FileManager::WriteThroughJournal(SaveJournal::Entries entries, bool& journaled) {
+    // What the kept journal holds and these saves do not replace is written again with them.
+    SaveJournal::Entries all;
+    for (const auto& kept : kept_) {
+        const bool replaced =
+            std::any_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == kept.first; });
+        if (!replaced) all.push_back(kept);
+    }
+    const size_t carried = all.size();
+    for (auto& entry : entries) all.push_back(std::move(entry));
+
+    const std::string root = GamePath::Instance().RootPath();
+    const std::string journal = SaveJournalPath();
+    CheckFileSavePath(journal);
+    // Once the journal is on the disk the saves are made: a kill from here on is completed at
+    // the next start.
+    Stepped(journal);
+    journaled = engine::File::WriteAllText(journal, SaveJournal::Encode(root, all));
+    if (!journaled) {
+        // The saves go one by one, as without a group. A journal kept earlier stays as it is:
+        // the files it holds are not written now, since it would write them back at the next
+        // start; the copies it holds stay the newest that reached the disk.
+        std::vector<std::string> failed;
+        SaveJournal::Entries unkept;
+        for (size_t i = carried; i < all.size(); ++i) {
+            if (IsKept(all[i].first)) {
+                failed.push_back(all[i].first);
+            } else {
+                unkept.push_back(std::move(all[i]));
+            }
+        }
+        CLog::Error("FileManager.CommitSaveGroup: the save journal could not be written; " +
+                    std::to_string(unkept.size()) + " saves are written one by one" +
+                    (failed.empty() ? std::string()
+                                    : ", " + std::to_string(failed.size()) +
+                                          " that the kept journal holds are not written"));
+        for (std::string& path : WriteEntries(unkept)) failed.push_back(std::move(path));
+        return failed;
+    }
+    kept_.clear();
+    const std::vector<std::string> failed = WriteEntries(all);
+    if (failed.empty()) {
+        RemoveJournal(journal);
+        return failed;
+    }
+    // Kept: the next start writes the files that failed, and until then a save of one of them
+    // replaces its copy here. The journal is cut down to those files.
+    SaveJournal::Entries left;
+    for (const auto& entry : all) {
+        if (std::find(failed.begin(), failed.end(), entry.first) != failed.end()) left.push_back(entry);
+    }
+    CLog::Error("FileManager.CommitSaveGroup: " + std::to_string(failed.size()) + " of " + std::to_string(all.size()) +
+                " saves could not be written; the save journal is kept for the next start");
+    Stepped(journal);
+    // When it cannot be cut, the whole journal stays on the disk, and stays known here as such.
+    kept_ = engine::File::WriteAllText(journal, SaveJournal::Encode(root, left)) ? std::move(left) : std::move(all);
+    return failed;
+}
+
+bool FileManager::IsKept(const std::string& path) const {
+    return std::any_of(kept_.begin(), kept_.end(), [&](const auto& entry) { return entry.first == path; });
+}
+
+void FileManager::ForgetKept(const std::function<bool(const std::string& path)>& picked) {
+    if (std::none_of(kept_.begin(), kept_.end(), [&](const auto& entry) { return picked(entry.first); })) return;
+    SaveJournal::Entries left = kept_;
+    std::erase_if(left, [&](const auto& entry) { return picked(entry.first); });
+    const std::string journal = SaveJournalPath();
+    if (left.empty()) {
+        RemoveJournal(journal);
+        kept_.clear();
+        return;
+    }
+    Stepped(journal);
+    if (!engine::File::WriteAllText(journal, SaveJournal::Encode(GamePath::Instance().RootPath(), left))) {
+        // Its other saves are not given up for it: the next start may write the removed files again.
+        CLog::Error("FileManager: the kept save journal could not be rewritten without the removed files; it "
+                    "stays as it is");
+        return;
+    }
+    kept_ = std::move(left);
+}
+
+void FileManager::ResetForTests() {
+    Instance().kept_.clear();
 }
 
 void FileManager::RemoveJournal(const std::string& journal) {
@@ -293,39 +402,24 @@ bool FileManager::CommitSaveGroup() {
         return false;
     }
     if (--groupDepth_ > 0) return true;
-    const SaveJournal::Entries entries = std::move(held_);
+    SaveJournal::Entries entries = std::move(held_);
     held_.clear();
     if (entries.empty()) return true;
-    const std::string journal = SaveJournalPath();
-    CheckFileSavePath(journal);
-    // Once the journal is on the disk the group is saved: a kill from here on is completed at
-    // the next start.
-    const std::string encoded = SaveJournal::Encode(GamePath::Instance().RootPath(), entries);
-    Stepped(journal);
-    const bool journaled = engine::File::WriteAllText(journal, encoded);
-    if (!journaled) {
-        CLog::Error("FileManager.CommitSaveGroup: the save journal could not be written; the " +
-                    std::to_string(entries.size()) + " saves are written one by one");
-    }
-    const bool written = WriteEntries(entries);
-    if (!journaled) return false;
-    if (!written) {
-        // Kept: the next start writes the files that failed.
-        CLog::Error("FileManager.CommitSaveGroup: a save of the group could not be written; the journal is kept");
-        return false;
-    }
-    RemoveJournal(journal);
-    return true;
+    bool journaled = false;
+    const std::vector<std::string> failed = WriteThroughJournal(std::move(entries), journaled);
+    return journaled && failed.empty();
 }
 
 void FileManager::CompleteInterruptedSaves() {
     if (groupDepth_ > 0) return;
+    // Whatever a journal of this run held is on the disk now, and is completed here.
+    kept_.clear();
     const std::string journal = SaveJournalPath();
     if (!engine::File::Exists(journal)) return;
+    const std::string root = GamePath::Instance().RootPath();
     const std::optional<std::vector<uint8_t>> bytes = engine::File::ReadAllBytes(journal);
     const std::optional<SaveJournal::Entries> entries =
-        bytes ? SaveJournal::Decode(GamePath::Instance().RootPath(),
-                                    std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
+        bytes ? SaveJournal::Decode(root, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
               : std::nullopt;
     if (!entries) {
         std::optional<std::string> kept = KeepCorruptFile(journal);
@@ -334,10 +428,31 @@ void FileManager::CompleteInterruptedSaves() {
                     "] and its saves are not written");
         return;
     }
-    const bool written = WriteEntries(*entries);
-    if (!written) {
-        CLog::Error(std::string("FileManager: a save of the interrupted group in ") + SaveJournal::FileName +
-                    " could not be written; the journal is kept for the next start");
+    // Entries the disk does not let stand as files are refused before anything is written: a
+    // file where a folder of the path belongs would have to be moved aside for them.
+    SaveJournal::Entries writable;
+    std::vector<std::string> notWritten;
+    for (const auto& entry : *entries) {
+        const std::optional<std::string> why = SaveJournal::RefusedOnDisk(root, entry.first);
+        if (why) {
+            notWritten.push_back(entry.first.substr(root.size()) + " (" + *why + ")");
+        } else {
+            writable.push_back(entry);
+        }
+    }
+    for (const std::string& failed : WriteEntries(writable)) {
+        notWritten.push_back(failed.substr(root.size()) + " (could not be written)");
+    }
+    if (!notWritten.empty()) {
+        // Tried once: a journal that cannot be completed is not tried again at every start.
+        std::optional<std::string> kept = KeepCorruptFile(journal);
+        std::string named;
+        for (size_t i = 0; i < notWritten.size() && i < 4; ++i) named += (i ? "; " : "") + notWritten[i];
+        if (notWritten.size() > 4) named += "; ...";
+        CLog::Error(std::string("FileManager: the save journal ") + SaveJournal::FileName + " of an interrupted save " +
+                    "could not be completed: " + std::to_string(notWritten.size()) + " of " +
+                    std::to_string(entries->size()) + " saves were not written [" + named + "]; it was moved to [" +
+                    (kept ? *kept : std::string("(could not be moved)")) + "] and is not tried again");
         return;
     }
     RemoveJournal(journal);
@@ -411,17 +526,28 @@ int64_t FileManager::GetFileSize(const std::string& path) {
 
 void FileManager::DelFile(const std::string& path) {
     std::erase_if(held_, [&](const auto& entry) { return entry.first == path; });
+    // A kept journal must not bring the file back at the next start.
+    ForgetKept([&](const std::string& kept) { return kept == path; });
     if (!engine::File::Exists(path)) return;
     Stepped(path);
     engine::File::Delete(path);
 }
 
+void FileManager::ForgetKeptUnder(const std::string& dir) {
+    std::string folder = StringTools::ChangePathFormat(dir);
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    ForgetKept([&](const std::string& kept) { return kept.rfind(folder, 0) == 0; });
+}
+
 void FileManager::DelFolder(const std::string& path) {
-    if (IsDirectoryExists(path)) engine::File::DeleteDirectory(path);
+    if (!IsDirectoryExists(path)) return;
+    ForgetKeptUnder(path);
+    engine::File::DeleteDirectory(path);
 }
 
 void FileManager::DelDir(const std::string& path) {
     if (!IsDirectoryExists(path)) return;
+    ForgetKeptUnder(path);
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {
         std::error_code each;
@@ -441,6 +567,7 @@ void FileManager::DelDir(const std::string& path) {
 
 void FileManager::DeletDir(const std::string& path) {
     if (!IsDirectoryExists(path)) return;
+    ForgetKeptUnder(path);
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {
         fs::remove_all(entry.path(), error);
@@ -504,11 +631,14 @@ void FileManager::CheckDirection(const std::string& path) {
 void FileManager::CopyFile(const std::string& source, const std::string& target) {
     if (!IsFileExists(source)) return;
     CheckFileSavePath(target);
+    // The file copied over the target is newer than a kept journal's copy of it.
+    ForgetKept([&](const std::string& kept) { return kept == target; });
     engine::File::Copy(source, target, true);
 }
 
 void FileManager::MoveFile(const std::string& source, const std::string& target) {
     if (!IsFileExists(source)) return;
+    ForgetKept([&](const std::string& kept) { return kept == target; });
     engine::File::Move(source, target, true);
 }
 
@@ -587,12 +717,7 @@ std::optional<std::vector<std::string>> FileManager::GetAllFilesExceptList(const
 
 std::optional<std::string> FileManager::KeepCorruptFile(const std::string& path) {
     if (!engine::File::Exists(path)) return std::nullopt;
-    const engine::cs::DateTime now = engine::cs::DateTime::FromTicks(engine::Time::NowTicks());
-    const std::string stem = path + ".corrupt-" + now.ToString("yyyyMMdd-HHmmss");
-    std::string target = stem;
-    for (int n = 1; engine::File::Exists(target) || engine::File::DirectoryExists(target); ++n) {
-        target = stem + "-" + std::to_string(n);
-    }
+    const std::string target = AsideName(path);
     Stepped(path);
     if (!engine::File::Move(path, target)) {
         CLog::Error(std::string("FileManager.KeepCorruptFile: could not move [") + std::string(path) +
@@ -602,4 +727,19 @@ std::optional<std::string> FileManager::KeepCorruptFile(const std::string& path)
     return target;
 }
 
+std::optional<std::string> FileManager::KeepCorruptCopy(const std::string& path) {
+    if (!engine::File::Exists(path)) return std::nullopt;
+    const std::optional<std::vector<uint8_t>> bytes = engine::File::ReadAllBytes(path);
+    const std::string target = AsideName(path);
+    // Written whole under its name, as any save: a kill while copying leaves no half copy.
+    Stepped(target);
+    if (!bytes || !engine::File::WriteAllBytes(target, *bytes)) {
+        CLog::Error(std::string("FileManager.KeepCorruptCopy: could not copy [") + std::string(path) + "] aside");
+        return std::nullopt;
+    }
+    return target;
+}
+
 }  // namespace GameFrame
+
+ENGINE_RESET_WITH_ENGINE(GameFrame::FileManager::ResetForTests)

@@ -5,8 +5,8 @@
 //   FileManager::Instance().SaveFile(path, json);           // folder made, file replaced atomically
 //   std::string text = FileManager::Instance().ReadFileText(path);
 //
-// Every write goes to "<file>.tmp" in the same folder, is flushed and then renamed over the
-// file, so a crash leaves the old file or the new one. File-system errors are logged through
+// Every write goes to a temporary file of its own in the same folder (engine::File), is flushed
+// and then renamed over the file, so a crash leaves the old file or the new one. File-system errors are logged through
 // CLog.Error and answered with a neutral result (false, "", nullopt, an empty list).
 #include <cstdint>
 #include <functional>
@@ -100,6 +100,11 @@ public:
     // Renames a file that could not be read to "<path>.corrupt-<yyyyMMdd-HHmmss>" (local wall
     // clock) so that it is never overwritten; the new path, or nullopt when it could not be moved.
     std::optional<std::string> KeepCorruptFile(const std::string& path);
+    // The same name for a copy of a file that is about to be replaced by a save: the file stays
+    // where it is until its replacement lands (written whole, under its own name), so a kill in
+    // between leaves the file or its replacement, and the copy. The copy's path, or nullopt
+    // (logged) when there is no file or it could not be copied.
+    std::optional<std::string> KeepCorruptCopy(const std::string& path);
 
     // Saves that reach the disk together. From BeginSaveGroup on, the whole-file saves of files
     // under the save root (SaveFile, SaveBytes, the encrypted saves) are held, and this class's
@@ -107,11 +112,19 @@ public:
     // after a kill at any moment the next start (CompleteInterruptedSaves) finds every one of
     // them on the disk or none. Groups nest: the outermost commit writes. False (logged) when
     // the journal could not be written: the saves are then written one by one, as without a group.
+    // When a file of the group cannot be written the journal stays on the disk, holding only the
+    // files that failed, for the next start to write; until then a save of one of them (in a
+    // group or not) replaces its copy in the journal before it reaches the file, and a removal
+    // drops it, so the next start never writes a copy older than the file.
     void BeginSaveGroup();
     bool CommitSaveGroup();
     bool InSaveGroup() const { return groupDepth_ > 0; }
     // Writes the files of a journal an earlier run left behind, then removes it; a journal that
-    // is damaged is kept aside (logged). Called at start, before any save is read.
+    // is damaged is kept aside (logged). An entry is refused when a part of its path is a file
+    // (a save would be moved aside for it) or when it names a folder; a journal with a refused
+    // entry or a file that cannot be written is completed as far as it can be, then kept aside
+    // with one error line, so that no later start tries it again. Called at start, before any
+    // save is read.
     void CompleteInterruptedSaves();
     // "<save root>SaveJournal.bin"
     static std::string SaveJournalPath();
@@ -122,6 +135,9 @@ public:
     using DiskStepObserver = std::function<void(const std::string& path)>;
     static void SetDiskStepObserver(DiskStepObserver observer);
 
+    // A fresh run knows of no journal of its own (its next start completes what is on the disk).
+    static void ResetForTests();
+
 private:
     FileManager() = default;
     // The bytes a held save will write, or null.
@@ -130,14 +146,24 @@ private:
     bool WriteWhole(const std::string& path, std::span<const uint8_t> bytes);
     // Writes the file now: its folder made, the observer told, the bytes written.
     bool WriteFileNow(const std::string& path, std::span<const uint8_t> bytes);
-    // Writes every file of a journal in order, each one even after one failed; false when any failed.
-    bool WriteEntries(const SaveJournal::Entries& entries);
+    // Writes every file of a journal in order, each one even after one failed; the paths that failed.
+    std::vector<std::string> WriteEntries(const SaveJournal::Entries& entries);
+    // Writes the files through the journal, together with what a journal kept earlier in this
+    // run still holds; keeps the journal (with the files that failed) when any failed. The
+    // paths that were not written; `journaled` tells whether the journal reached the disk.
+    std::vector<std::string> WriteThroughJournal(SaveJournal::Entries entries, bool& journaled);
+    bool IsKept(const std::string& path) const;
+    // Drops the kept journal's entries the predicate picks, rewriting or removing the journal.
+    void ForgetKept(const std::function<bool(const std::string& path)>& picked);
+    void ForgetKeptUnder(const std::string& dir);
     // Removes a journal whose files are all written, the observer told first.
     static void RemoveJournal(const std::string& journal);
     static void Stepped(const std::string& path);
 
     int groupDepth_ = 0;
     SaveJournal::Entries held_;
+    // What the journal this run kept on the disk holds, or nothing when it kept none.
+    SaveJournal::Entries kept_;
 };
 
 }  // namespace GameFrame

@@ -1,8 +1,11 @@
 #include "framework/resources/files/SaveJournal.h"
 
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/platform/Crypto.h"
+#include "engine/platform/File.h"
 
 namespace GameFrame {
 
@@ -87,6 +90,18 @@ std::optional<SaveJournal::Entries> SaveJournal::Decode(const std::string& root,
     }
     if (at != body.size()) return std::nullopt;
     return entries;
+}
+
+std::optional<std::string> SaveJournal::RefusedOnDisk(const std::string& root, const std::string& path) {
+    if (path.rfind(root, 0) != 0) return std::string("it lies outside the save root");
+    for (size_t cut = path.find('/', root.size()); cut != std::string::npos; cut = path.find('/', cut + 1)) {
+        std::error_code error;
+        const std::filesystem::file_status part = std::filesystem::status(path.substr(0, cut), error);
+        if (std::filesystem::exists(part) && !std::filesystem::is_directory(part))
+            return std::string("a part of its path is a file");
+    }
+    if (engine::File::DirectoryExists(path)) return std::string("it names a folder");
+    return std::nullopt;
 }
 
 }  // namespace GameFrame

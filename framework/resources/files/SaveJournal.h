@@ -30,6 +30,9 @@ public:
     static std::string Encode(const std::string& root, const Entries& entries);
     // Nullopt when the bytes are not one whole journal under `root`.
     static std::optional<Entries> Decode(const std::string& root, std::string_view bytes);
+    // Why the disk does not let an entry's path (under `root`) be written as a file: a part of
+    // the path below the root is a file, or the path is a folder; nullopt when it can be.
+    static std::optional<std::string> RefusedOnDisk(const std::string& root, const std::string& path);
 };
 
 }  // namespace GameFrame

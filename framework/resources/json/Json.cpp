@@ -372,6 +372,47 @@ bool ReadReal(const JsonData& node, double& out) {
     return false;
 }
 
+// A float read from its text, rounded once to the nearest float. Reading the double first and
+// narrowing it rounds twice: some texts the writer makes land one step off (7.038531e-26 is
+// 0x15ae43fd, its double narrows to 0x15ae43fe), and float's largest, written 3.4028235e+38,
+// reads as a double above it. The text follows the double's rules (blanks around, a sign);
+// an infinity (1e999) stays one, a text below the smallest float reads as zero, and one that
+// rounds past float's largest does not fit.
+bool ParseSingle(std::string_view text, float& out) {
+    double wide = 0;
+    if (!JsonHelper::ParseNumber(text, wide)) return false;
+    if (!std::isfinite(wide)) {
+        out = static_cast<float>(wide);
+        return true;
+    }
+    std::string_view body = text;
+    while (!body.empty() && engine::cs::IsWhiteSpace(static_cast<unsigned char>(body.front()))) body.remove_prefix(1);
+    while (!body.empty() && engine::cs::IsWhiteSpace(static_cast<unsigned char>(body.back()))) body.remove_suffix(1);
+    const bool negative = !body.empty() && body.front() == '-';
+    if (!body.empty() && (body.front() == '+' || body.front() == '-')) body.remove_prefix(1);
+    float value = 0;
+    const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (end != body.data() + body.size()) return false;
+    if (error == std::errc::result_out_of_range && std::fabs(wide) < 1) {
+        value = 0;
+    } else if (error != std::errc()) {
+        return false;
+    }
+    out = negative ? -value : value;
+    return true;
+}
+
+bool ReadSingle(const JsonData& node, float& out) {
+    if (node.type() == DataType::NUMBER && !node.NumberToken().empty()) return ParseSingle(node.NumberToken(), out);
+    if (node.type() == DataType::STRING) return ParseSingle(node.ToString(), out);
+    // A number made in code rather than read: only its double is there.
+    double number = 0;
+    if (!ReadReal(node, number)) return false;
+    if (std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(number);
+    return true;
+}
+
 bool ReadBig(const JsonData& node, engine::BigInteger& out) {
     if (node.type() == DataType::STRING) return engine::BigInteger::TryParse(node.ToString(), out);
     if (node.type() != DataType::NUMBER) return false;
@@ -636,14 +677,8 @@ ReadResult ReadAt(const ValueInfo& info, const JsonData* node, void* value, cons
             }
             return Fail(path, failed);
         }
-        case FieldKind::Float: {
-            double number = 0;
-            if (!ReadReal(*node, number)) return Fail(path, failed);
-            if (std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max())
-                return Fail(path, failed);
-            *static_cast<float*>(value) = static_cast<float>(number);
-            return ReadResult::Value;
-        }
+        case FieldKind::Float:
+            return ReadSingle(*node, *static_cast<float*>(value)) ? ReadResult::Value : Fail(path, failed);
         case FieldKind::Double:
             return ReadReal(*node, *static_cast<double*>(value)) ? ReadResult::Value : Fail(path, failed);
         case FieldKind::Bool: {

@@ -111,7 +111,13 @@ bool SkinManager::FromJson(std::string_view text, SkinUserData& out, bool* clean
     readInt("useTableSkinId", d.useTableSkinId);
     readInt("usePictureSkinId", d.usePictureSkinId);
     readInt("useSuperBallId", d.useSuperBallId);
-    if (auto it = doc.find("skinLocks"); it != doc.end() && it->is_array()) {
+    if (auto it = doc.find("skinLocks"); it != doc.end() && !it->is_array()) {
+        // The game writes a list: anything else is damage, and the unlocks it held are gone.
+        // The read fails for this member, so the file is kept aside before the next save.
+        engine::Log::Error(std::string("SkinManager: could not read skinLocks: stored ") + it->type_name() +
+                           " is no list of skins; the skins start from the table");
+        cleanOk = false;
+    } else if (it != doc.end()) {
         for (const auto& l : *it) {
             SkinLockData s;
             if (!l.is_object() || !l.contains("id") || !fit(l["id"], s.id)) {
@@ -168,7 +174,8 @@ void SkinManager::OnInit() {
     // what is open); it is kept aside at the next save.
     const bool cut = CloseCutSave(text);
     bool clean = true;
-    if (text.empty() || !FromJson(text, userData, &clean)) {
+    const bool read = !text.empty() && FromJson(text, userData, &clean);
+    if (!read) {
         if (!text.empty()) {
             engine::Log::Error("SkinManager: stored skin data is not readable; starting afresh");
             // The damaged file is kept aside, never silently replaced by the next save.
@@ -198,15 +205,24 @@ void SkinManager::OnInit() {
         playerSkinData.emplace(id, rec);
         userData.skinLocks.push_back(rec);
     }
-    // A skin in use that the table no longer has falls back to the settings' skin of that kind.
+    // A skin in use that no row has falls back to the settings' skin of that kind; a saved one
+    // was damaged (the game only chooses skins of the table), so the file is kept aside first.
+    // Without a skin table there is nothing to judge by: the saved choices stay.
     const SettingConfig& s = ConfigMgr::Instance().settingConfig;
-    auto keep = [](int& slot, int fallback) {
-        if (!ConfigMgr::Instance().dicSkin.count(slot)) slot = fallback;
+    std::string unknown;
+    auto keep = [&](const char* field, int& slot, int fallback) {
+        if (skins.empty() || skins.count(slot)) return;
+        if (read) unknown += (unknown.empty() ? "" : ", ") + std::string(field) + " " + std::to_string(slot);
+        slot = fallback;
     };
-    keep(userData.useBallSkinId, s.ball_SkinId);
-    keep(userData.useTableSkinId, s.table_SkinId);
-    keep(userData.usePictureSkinId, s.picture_SkinId);
-    keep(userData.useSuperBallId, s.superball__SkinId);
+    keep("useBallSkinId", userData.useBallSkinId, s.ball_SkinId);
+    keep("useTableSkinId", userData.useTableSkinId, s.table_SkinId);
+    keep("usePictureSkinId", userData.usePictureSkinId, s.picture_SkinId);
+    keep("useSuperBallId", userData.useSuperBallId, s.superball__SkinId);
+    if (!unknown.empty()) {
+        GameFrame::DataManagerHelper::MarkUncleanLocalData(
+            DataKey(), "holds skins in use that no skin row has (" + unknown + "); the settings' skins are used");
+    }
 }
 
 void SkinManager::OnSave() {

@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/engine/platform/LogCapture.h"
 #include "tests/engine/platform/TempDir.h"
+#include "tests/support/FullDisk.h"
 
 namespace engine {
 namespace {
@@ -49,7 +57,7 @@ TEST_F(FileTest, WriteReplacesWholeFileAndLeavesNoTemp) {
     ASSERT_TRUE(File::WriteAllText(P("a.txt"), "a much longer first version"));
     ASSERT_TRUE(File::WriteAllText(P("a.txt"), "short"));
     EXPECT_EQ(File::ReadAllText(P("a.txt")), "short");
-    EXPECT_FALSE(fs::exists(P("a.txt.tmp")));
+    EXPECT_EQ(File::GetFiles(dir_.path()), (std::vector<std::string>{P("a.txt")}));
 }
 
 TEST_F(FileTest, ReadingMissingOrFolderLogsAndGivesNothing) {
@@ -67,11 +75,99 @@ TEST_F(FileTest, WriteIntoMissingFolderFailsAndLogs) {
 
 TEST_F(FileTest, FailedWriteKeepsOldContents) {
     ASSERT_TRUE(File::WriteAllText(P("keep.txt"), "old"));
-    // A folder where the temp file must go makes the write fail before touching the target.
-    fs::create_directory(P("keep.txt.tmp"));
-    EXPECT_FALSE(File::WriteAllText(P("keep.txt"), "new"));
+    {
+        // No room left: the temporary file cannot take the text, so the target is never touched.
+        engine::testing::FullDisk full;
+        EXPECT_FALSE(File::WriteAllText(P("keep.txt"), "new"));
+    }
     EXPECT_EQ(File::ReadAllText(P("keep.txt")), "old");
     EXPECT_EQ(log_.errors(), 1);
+    EXPECT_TRUE(log_.HasError("write failed"));
+    EXPECT_EQ(File::GetFiles(dir_.path()), (std::vector<std::string>{P("keep.txt")})) << "the temporary file is removed";
+}
+
+// Each write has a temporary name of its own: another call, or another process, never gets the
+// same one, so two writers of one file cannot write into each other's temporary file.
+TEST_F(FileTest, TempNamesAreOwnedByOneWriter) {
+    const File::Path first = File::TempPathFor(P("s.txt"));
+    const File::Path second = File::TempPathFor(P("s.txt"));
+    EXPECT_NE(first, second);
+    for (const File::Path& name : {first, second}) {
+        EXPECT_EQ(name.parent_path(), dir_.path()) << name;
+        EXPECT_EQ(name.filename().string().rfind("s.txt." + std::to_string(::getpid()) + "-", 0), 0u) << name;
+        EXPECT_EQ(name.extension(), ".tmp") << name;
+    }
+    // A second process counts from where this one stood, yet names its files by its own id.
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string name = File::TempPathFor(P("s.txt")).string();
+        const ssize_t written = ::write(pipe[1], name.data(), name.size());
+        ::_exit(written == static_cast<ssize_t>(name.size()) ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    std::string theirs;
+    char chunk[256];
+    for (ssize_t n; (n = ::read(pipe[0], chunk, sizeof chunk)) > 0;) theirs.append(chunk, static_cast<size_t>(n));
+    ::close(pipe[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const File::Path mine = File::TempPathFor(P("s.txt"));
+    EXPECT_NE(theirs, mine.string());
+    EXPECT_NE(theirs.find("." + std::to_string(child) + "-"), std::string::npos) << theirs;
+}
+
+// A temporary file a killed writer left under the very name the next write would take is passed
+// over, not written into nor removed.
+TEST_F(FileTest, AStaleTempFileUnderTheNextNameIsPassedOver) {
+    const std::string last = File::TempPathFor(P("s.txt")).filename().string();
+    const size_t dash = last.rfind('-');
+    const int next = std::stoi(last.substr(dash + 1)) + 1;
+    const std::string stale = P(last.substr(0, dash + 1) + std::to_string(next) + ".tmp");
+    ASSERT_TRUE(File::WriteAllText(stale, "left by a killed write"));
+    ASSERT_TRUE(File::WriteAllText(P("s.txt"), "whole"));
+    EXPECT_EQ(File::ReadAllText(P("s.txt")), "whole");
+    EXPECT_EQ(File::ReadAllText(stale), "left by a killed write");
+    EXPECT_EQ(log_.errors(), 0);
+}
+
+// Writers of one file at the same time (threads here; processes share the same names' rule) each
+// publish a whole file: a reader only ever sees one writer's text in full.
+TEST_F(FileTest, WritersOfOneFileAtOnceNeverPublishAMixedFile) {
+    const std::string path = P("shared.txt");
+    constexpr int kWriters = 4;
+    constexpr int kWrites = 60;
+    std::vector<std::string> texts;
+    for (int w = 0; w < kWriters; ++w) texts.push_back(std::string(96 * 1024 + w * 4099, static_cast<char>('a' + w)));
+    ASSERT_TRUE(File::WriteAllText(path, texts[0]));
+    std::atomic<int> running{kWriters};
+    std::atomic<int> failedWrites{0};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back([&, w] {
+            for (int i = 0; i < kWrites; ++i) {
+                if (!File::WriteAllText(path, texts[w])) ++failedWrites;
+            }
+            --running;
+        });
+    }
+    int reads = 0;
+    int mixed = 0;
+    while (running > 0 || reads == 0) {
+        const std::optional<std::string> seen = File::ReadAllText(path);
+        ++reads;
+        if (!seen || std::find(texts.begin(), texts.end(), *seen) == texts.end()) ++mixed;
+    }
+    for (std::thread& t : writers) t.join();
+    EXPECT_EQ(failedWrites, 0);
+    EXPECT_EQ(mixed, 0) << "of " << reads << " reads";
+    const std::optional<std::string> last = File::ReadAllText(path);
+    ASSERT_TRUE(last);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), *last), texts.end());
+    EXPECT_EQ(File::GetFiles(dir_.path()), (std::vector<std::string>{path})) << "no temporary file is left";
 }
 
 TEST_F(FileTest, WriteOverFolderIsRefused) {

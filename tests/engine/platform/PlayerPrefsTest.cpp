@@ -10,6 +10,7 @@
 #include "engine/platform/File.h"
 #include "tests/engine/platform/LogCapture.h"
 #include "tests/engine/platform/TempDir.h"
+#include "tests/support/FullDisk.h"
 
 namespace engine {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(PlayerPrefsTest, SaveThenOpenRestoresEveryValue) {
     PlayerPrefs::SetString("text", "quote \" back\\slash \n new line, z\xc3\xa9ro");
     PlayerPrefs::SetString("", "empty key");
     ASSERT_TRUE(PlayerPrefs::Save());
-    EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
+    EXPECT_EQ(File::GetFiles(dir_.path()), (std::vector<std::string>{file_.generic_string()})) << "no temporary file is left";
 
     PlayerPrefs::Close();
     EXPECT_FALSE(PlayerPrefs::HasKey("min"));
@@ -128,9 +129,11 @@ TEST_F(PlayerPrefsTest, SaveWithoutOpenedFileKeepsValuesInMemory) {
 TEST_F(PlayerPrefsTest, FailedSaveLogsAndKeepsOldFile) {
     PlayerPrefs::SetInt("x", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
-    fs::create_directory(dir_ / "prefs.json.tmp");
     PlayerPrefs::SetInt("x", 2);
-    EXPECT_FALSE(PlayerPrefs::Save());
+    {
+        engine::testing::FullDisk full;
+        EXPECT_FALSE(PlayerPrefs::Save());
+    }
     EXPECT_TRUE(log_.HasError("not saved"));
     PlayerPrefs::Open(file_);
     EXPECT_EQ(PlayerPrefs::GetInt("x"), 1);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,6 +158,81 @@ TEST(Json, ScalarFieldsAcceptOnlyValuesOfTheirKindThatFit) {
         EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(failed, c.ok ? std::vector<std::string>{} : std::vector<std::string>{c.field});
     }
+}
+
+uint32_t BitsOf(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float FloatOf(uint32_t bits) {
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// A float field reads the float nearest its text, though the parser hands over a double: the
+// writer's shortest texts whose double lies halfway between two floats, float's largest (a double
+// just above it) and texts past it.
+TEST(Json, AFloatFieldReadsTheFloatNearestItsText) {
+    const struct {
+        const char* text;
+        std::optional<uint32_t> bits;  // none: the field does not fit
+    } cases[] = {
+        {"7.038531e-26", 0x15ae43fdu},
+        {"-7.038531e-26", 0x95ae43fdu},
+        {"3.4028235e+38", 0x7f7fffffu},
+        {"-3.4028235e+38", 0xff7fffffu},
+        {"3.4028236e38", std::nullopt},
+        {"1e39", std::nullopt},
+        {"1e-45", 0x00000001u},
+        {"1e-50", 0x00000000u},
+        {"0.1", 0x3dcccccdu},
+        {"0.10000000149011612", 0x3dcccccdu},
+        {"16777217", 0x4b800000u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        game::Everything value;
+        std::vector<std::string> failed;
+        const bool ok = FromJsonText(std::string("{\"f\": ") + c.text + "}", value, &failed);
+        EXPECT_EQ(ok, c.bits.has_value());
+        if (c.bits) {
+            EXPECT_EQ(BitsOf(value.f), *c.bits) << value.f;
+        } else {
+            EXPECT_EQ(failed, std::vector<std::string>{"f"});
+        }
+    }
+}
+
+// Every float written reads back to the same bits: a sweep across the bit patterns and the
+// edges of each binade, both signs.
+TEST(Json, EveryWrittenFloatReadsBackToTheSameBits) {
+    std::vector<float> values;
+    for (uint64_t bits = 0; bits <= 0xffffffffu; bits += 30011) {
+        const float value = FloatOf(static_cast<uint32_t>(bits));
+        if (std::isfinite(value)) values.push_back(value);
+    }
+    for (uint32_t exponent = 0; exponent < 255; ++exponent) {
+        for (uint32_t sign : {0u, 0x80000000u}) {
+            const uint32_t low = sign | (exponent << 23);
+            for (uint32_t bits : {low, low + 1, low + 0x3fffff, low + 0x400000, low + 0x7ffffe, low + 0x7fffff})
+                values.push_back(FloatOf(bits));
+        }
+    }
+    values.push_back(FloatOf(0x15ae43fdu));
+    std::vector<float> back;
+    std::vector<std::string> failed;
+    EXPECT_TRUE(FromJsonText(ToJsonText(values), back, &failed));
+    EXPECT_TRUE(failed.empty()) << failed.size() << " values did not fit, the first " << failed.front();
+    ASSERT_EQ(back.size(), values.size());
+    int differ = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (BitsOf(back[i]) == BitsOf(values[i])) continue;
+        if (++differ <= 5) ADD_FAILURE() << std::hex << "0x" << BitsOf(values[i]) << " read back as 0x" << BitsOf(back[i]);
+    }
+    EXPECT_EQ(differ, 0) << "of " << values.size() << " floats";
 }
 
 TEST(Json, ABadFieldFailsAloneAndTheRestAreRead) {

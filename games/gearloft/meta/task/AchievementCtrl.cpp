@@ -21,7 +21,10 @@ void AchievementModel::OnInit() {
     // A file that does not parse is kept aside; a damaged one gives the records it still holds.
     std::vector<int64_t> dropped;
     std::vector<int64_t> badProgress;
+    std::string badRewards;
+    int badRewardCount = 0;
     const auto& rows = ConfigMgr::Instance().dicAchievement;
+    const auto& rewards = ConfigMgr::Instance().dicReward;
     for (const AchievementData& record : LoadLocalRecord<AchievementDataList>().dataList) {
         // The game writes each achievement once: a repeated one is damage. One no row has keeps
         // working from its saved copy of its row, unless that copy names another id (its own id
@@ -32,6 +35,12 @@ void AchievementModel::OnInit() {
             continue;
         }
         auto kept = std::make_shared<AchievementData>(record);
+        // The saved copy of the row names a reward of the table: one no reward row has was
+        // damaged. The row's own reward replaces it below; the file is kept aside first.
+        if (!rewards.empty() && rewards.find(record.config.rewardId) == rewards.end() && ++badRewardCount <= 8) {
+            badRewards += (badRewards.empty() ? "" : ", ") + std::string("achievement ") + std::to_string(record.id) +
+                          ": " + std::to_string(record.config.rewardId);
+        }
         // Progress counts up from 0 as a decimal text.
         engine::BigInteger progress;
         if (!engine::BigInteger::TryParse(kept->curProgress, progress) || progress.Sign() < 0) {
@@ -45,6 +54,11 @@ void AchievementModel::OnInit() {
         GameFrame::CLog::Error("AchievementModel: " + DataKey() + ".txt curProgress of achievement " +
                                std::to_string(badProgress.front()) + " is no amount of 0 or more, read as 0");
         GameFrame::DataManagerHelper::MarkUncleanLocalData(DataKey(), "holds curProgress out of range");
+    }
+    if (badRewardCount > 0) {
+        GameFrame::DataManagerHelper::MarkUncleanLocalData(
+            DataKey(), "holds " + std::to_string(badRewardCount) + " reward ids no reward row has (" + badRewards +
+                           (badRewardCount > 8 ? ", ..." : "") + "); each achievement of the table takes its row's");
     }
     for (const auto& [id, row] : ConfigMgr::Instance().dicAchievement) {
         if (!row) continue;

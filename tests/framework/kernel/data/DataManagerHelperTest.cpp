@@ -36,10 +36,15 @@ TEST_F(DataManagerHelperTest, SaveFilesAreXxteaUnderTheSixLetterKey) {
     EXPECT_TRUE(log().Contains("Login:读取本地数据文件=savePath:[LevelManager.txt]  str[11 bytes]"));
 }
 
-TEST_F(DataManagerHelperTest, AnEmptyTextGivesAnEmptyFileAndMissingFilesReadEmpty) {
-    ASSERT_TRUE(DataManagerHelper::WriteLocalData("EmptyManager", ""));
-    EXPECT_EQ(File::ReadAllBytes(Root() + "Proj_Brov3D/EmptyManager.txt")->size(), 0u);
-    EXPECT_EQ(DataManagerHelper::ReadLocalDataFile("EmptyManager"), "");
+// No model writes an empty text, so an empty file is damage when it is read: writing one is
+// refused, and the file there stays.
+TEST_F(DataManagerHelperTest, AnEmptyTextIsNotWrittenAndMissingFilesReadEmpty) {
+    EXPECT_FALSE(DataManagerHelper::WriteLocalData("EmptyManager", ""));
+    EXPECT_FALSE(File::Exists(Root() + "Proj_Brov3D/EmptyManager.txt"));
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "[EmptyManager]: the text to save is empty"));
+    ASSERT_TRUE(DataManagerHelper::WriteLocalData("EmptyManager", R"({"level":3})"));
+    EXPECT_FALSE(DataManagerHelper::WriteLocalData("EmptyManager", ""));
+    EXPECT_EQ(DataManagerHelper::ReadLocalDataFile("EmptyManager"), R"({"level":3})");
     EXPECT_EQ(DataManagerHelper::ReadLocalDataFile("NoManager"), "");
     DataManagerHelper::DeleteLocalData("EmptyManager");
     EXPECT_FALSE(File::Exists(Root() + "Proj_Brov3D/EmptyManager.txt"));

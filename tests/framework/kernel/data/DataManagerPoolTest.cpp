@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/File.h"
+#include "engine/platform/Paths.h"
 #include "framework/kernel/data/DataManagerPool.h"
+#include "framework/resources/files/FileManager.h"
+#include "framework/resources/files/SaveGroup.h"
+#include "framework/resources/files/XXTEAHelper.h"
 #include "tests/framework/kernel/data/FrameworkStateTest.h"
 #include "tests/framework/kernel/data/TestModels.h"
 
@@ -234,6 +241,155 @@ TEST_F(DataManagerPoolTest, AFileWithABareWordOrNoneOfTheFieldsIsKeptAsideAtOnce
         EXPECT_EQ(*File::ReadAllBytes(File("PlayerManager") + ".corrupt-20260506-070809"), stored);
         File::Delete(File("PlayerManager") + ".corrupt-20260506-070809");
         EXPECT_TRUE(File::GetFiles(File::GetDirectoryName(File("PlayerManager")), "*.corrupt-*").empty());
+    }
+}
+
+// No model writes an empty text: a model file of 0 bytes, or one that deciphers to nothing, is
+// what a torn write leaves, and is kept aside as damage rather than read as no save.
+TEST_F(DataManagerPoolTest, AnEmptyModelFileIsKeptAsideAsDamage) {
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* why;
+    } cases[] = {
+        {"0 bytes", {}, "PlayerManager.txt is empty (0 bytes)"},
+        {"an empty text enciphered", {0, 0, 0, 0}, "PlayerManager.txt deciphers to an empty text"},
+    };
+    const std::string aside = File("PlayerManager") + ".corrupt-20260506-070809";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(XXTEAHelper::Decrypt(c.bytes, XXTEAHelper::KeyBytes(GameConst::encryptKey())),
+                  std::vector<uint8_t>{});
+        pool().GetModel<Proj_pemto::PlayerManager>()->data.coins = engine::BigInteger(555);
+        pool().SaveData();
+        ASSERT_TRUE(File::WriteAllBytes(File("PlayerManager"), c.bytes));
+        SetWallClock(2026, 5, 6, 7, 8, 9);
+        log().Clear();
+        Restart();
+        EXPECT_EQ(pool().GetModel<Proj_pemto::PlayerManager>()->data.coins.ToString(), "0");
+        EXPECT_EQ(log().CountContaining(c.why), 1);
+        EXPECT_TRUE(log().Contains(LogLevel::Error, c.why));
+        ASSERT_TRUE(File::Exists(aside));
+        EXPECT_EQ(*File::ReadAllBytes(aside), c.bytes);
+        // The model saves afresh; the copy stays.
+        pool().SaveData();
+        EXPECT_EQ(*File::ReadAllBytes(aside), c.bytes);
+        EXPECT_NE(DataManagerHelper::ReadLocalDataFile("PlayerManager"), "");
+        File::Delete(aside);
+    }
+}
+
+// A purchase's group saves two models; one of the files cannot be written (a folder stands where
+// it goes), so the journal is kept. The game saves again later, outside any group: the next two
+// starts give the later values, never the purchase-time copies the journal held.
+TEST_F(DataManagerPoolTest, ASaveAfterAFailedGroupIsNotTakenBackByTheNextStarts) {
+    struct Case {
+        const char* what;
+        std::function<void(DataManagerPool&)> later;
+        std::vector<std::string> tasks;  // the tasks after the next starts
+    };
+    const Case cases[] = {
+        {"every model saved again", [](DataManagerPool& p) { p.SaveData(); }, {"bought", "later"}},
+        {"only the coins saved again", [](DataManagerPool& p) { p.GetModel<Proj_pemto::PlayerManager>()->OnSave(); },
+         {"bought"}},
+        {"every model saved again in a group",
+         [](DataManagerPool& p) {
+             SaveGroup group;
+             p.SaveData();
+             EXPECT_TRUE(group.Commit());
+         },
+         {"bought", "later"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto player = pool().GetModel<Proj_pemto::PlayerManager>();
+        auto tasks = pool().GetModel<Proj_pemto::TaskManager>();
+        player->data.coins = engine::BigInteger(100);
+        tasks->data.done = {"bought"};
+        ASSERT_TRUE(File::Delete(File("TaskManager")));
+        ASSERT_TRUE(File::CreateDirectory(File("TaskManager")));
+        {
+            SaveGroup group;
+            pool().SaveData();
+            EXPECT_FALSE(group.Commit());
+        }
+        ASSERT_TRUE(File::DeleteDirectory(File("TaskManager")));
+        player->data.coins = engine::BigInteger(5000);
+        tasks->data.done = {"bought", "later"};
+        c.later(pool());
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            log().Clear();
+            Restart();
+            EXPECT_EQ(pool().GetModel<Proj_pemto::PlayerManager>()->data.coins.ToString(), "5000");
+            EXPECT_EQ(pool().GetModel<Proj_pemto::TaskManager>()->data.done, c.tasks);
+            EXPECT_EQ(log().Count(LogLevel::Error), 0);
+            EXPECT_FALSE(File::Exists(FileManager::SaveJournalPath()));
+        }
+    }
+}
+
+// Files read only in part (a model's and the store's) are kept aside as the group that saves
+// them commits. A kill before any step of that save (each copy, the journal, each file, the
+// journal's removal) leaves each file or its replacement, never neither: the next start reads
+// what could be read or the new save, and the copy is there before the file is replaced.
+TEST_F(DataManagerPoolTest, AKillAtAnyStepOfAGroupKeepsTheFilesReadInPartOrTheirReplacements) {
+    namespace fs = std::filesystem;
+    const std::string cut = R"({"coins":5,"name":"cut","stages":[{"level":1)";
+    const std::string cutStore = R"({"UserDataList":[{"Key":"a","StrVar":null,"IntVar":1,"FloatVar":0},{"Key":"b")";
+    ASSERT_TRUE(DataManagerHelper::WriteLocalData("PlayerManager", cut));
+    ASSERT_TRUE(File::WriteAllText(UserDataPrefs::FilePath(), cutStore));
+    const std::vector<uint8_t> stored = *File::ReadAllBytes(File("PlayerManager"));
+    SetWallClock(2026, 5, 6, 7, 8, 9);
+    Restart();
+    ASSERT_EQ(pool().GetModel<Proj_pemto::PlayerManager>()->data.name, "cut");
+    ASSERT_EQ(UserDataPrefs::GetInt("a"), 1);
+    const fs::path data = engine::Paths::persistentDataPath();
+    const fs::path steps = dataRoot().path() / "steps";
+    std::vector<fs::path> states;
+    auto snapshot = [&] {
+        const fs::path state = steps / std::to_string(states.size());
+        fs::create_directories(state);
+        fs::copy(data, state, fs::copy_options::recursive);
+        states.push_back(state);
+    };
+    FileManager::SetDiskStepObserver([&](const std::string&) { snapshot(); });
+    pool().GetModel<Proj_pemto::PlayerManager>()->data.name = "saved";
+    UserDataPrefs::SetInt("c", 3);
+    {
+        SaveGroup group;
+        pool().SaveData();
+        ASSERT_TRUE(UserDataPrefs::OnSave());
+        EXPECT_TRUE(group.Commit());
+    }
+    FileManager::SetDiskStepObserver({});
+    snapshot();
+    // Two copies, the journal, four files, the journal's removal, and the end.
+    ASSERT_GE(states.size(), 9u);
+    const auto keptCopies = [](const std::string& file) {
+        return File::GetFiles(File::GetDirectoryName(file), File::GetFileName(file) + ".corrupt-*");
+    };
+    for (size_t i = 0; i < states.size(); ++i) {
+        SCOPED_TRACE("killed before step " + std::to_string(i + 1));
+        fs::remove_all(data);
+        fs::copy(states[i], data, fs::copy_options::recursive);
+        EXPECT_TRUE(File::Exists(File("PlayerManager"))) << "the model's file or its replacement is on the disk";
+        EXPECT_TRUE(File::Exists(UserDataPrefs::FilePath())) << "the store or its replacement is on the disk";
+        Restart();
+        const Proj_pemto::PlayerData& read = pool().GetModel<Proj_pemto::PlayerManager>()->data;
+        EXPECT_EQ(read.coins.ToString(), "5");
+        EXPECT_TRUE(read.name == "cut" || read.name == "saved") << read.name;
+        if (read.name == "saved") {
+            const std::vector<std::string> kept = keptCopies(File("PlayerManager"));
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_EQ(*File::ReadAllBytes(kept[0]), stored);
+        }
+        EXPECT_EQ(UserDataPrefs::GetInt("a"), 1);
+        if (UserDataPrefs::GetInt("c") == 3) {
+            const std::vector<std::string> kept = keptCopies(UserDataPrefs::FilePath());
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_EQ(File::ReadAllText(kept[0]), cutStore);
+        }
     }
 }
 

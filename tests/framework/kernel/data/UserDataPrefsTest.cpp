@@ -4,6 +4,7 @@
 #include "framework/kernel/data/GlobalData.h"
 #include "framework/kernel/data/UserDataPrefs.h"
 #include "tests/framework/kernel/data/FrameworkStateTest.h"
+#include "tests/support/FullDisk.h"
 
 namespace GameFrame {
 namespace {
@@ -187,11 +188,12 @@ TEST_F(UserDataPrefsTest, AFailedSaveIsLoggedAndKeepsTheOldFile) {
     UserDataPrefs::OnInit();
     UserDataPrefs::SetInt("coins", 10);
     ASSERT_TRUE(UserDataPrefs::OnSave());
-    ASSERT_TRUE(File::CreateDirectory(Path() + ".tmp"));
     UserDataPrefs::SetInt("coins", 20);
-    EXPECT_FALSE(UserDataPrefs::OnSave());
+    {
+        engine::testing::FullDisk full;
+        EXPECT_FALSE(UserDataPrefs::OnSave());
+    }
     EXPECT_TRUE(log().Contains(LogLevel::Error, "UserData.txt could not be written"));
-    File::DeleteDirectory(Path() + ".tmp");
     Restart();
     EXPECT_EQ(UserDataPrefs::GetInt("coins"), 10);
 }

@@ -8,6 +8,7 @@
 #include "framework/resources/files/FileManager.h"
 #include "framework/resources/files/XXTEAHelper.h"
 #include "tests/framework/resources/files/FilesTest.h"
+#include "tests/support/FullDisk.h"
 
 namespace GameFrame {
 namespace {
@@ -85,9 +86,11 @@ TEST_F(FileManagerTest, LinesAreWrittenAndAppendedWithLineFeeds) {
 TEST_F(FileManagerTest, AWriteThatCannotHappenIsLoggedAndKeepsTheOldFile) {
     const std::string path = Dir() + "save.txt";
     ASSERT_TRUE(files.SaveFile(path, "old"));
-    // A folder where the temporary file would go makes the write fail before the rename.
-    ASSERT_TRUE(File::CreateDirectory(path + ".tmp"));
-    EXPECT_FALSE(files.SaveFile(path, "new"));
+    {
+        // No room left on the disk: the temporary file cannot take the text, so no rename happens.
+        engine::testing::FullDisk full;
+        EXPECT_FALSE(files.SaveFile(path, "new"));
+    }
     EXPECT_EQ(files.ReadFileText(path), "old");
     EXPECT_GT(log().Count(engine::LogLevel::Error), 0);
 }
@@ -180,6 +183,19 @@ TEST_F(FileManagerTest, KeepCorruptFileMovesItAsideUnderATimeStamp) {
               Dir() + "UserData.txt.corrupt-20260304-050607-1");
     EXPECT_EQ(files.ReadFileText(Dir() + "UserData.txt.corrupt-20260304-050607"), "{broken");
     EXPECT_FALSE(File::Exists(Dir() + "UserData.txt"));
+}
+
+// A file about to be replaced is copied aside under the same names, and stays where it is.
+TEST_F(FileManagerTest, KeepCorruptCopyLeavesTheFileInPlace) {
+    SetWallClock(2026, 3, 4, 5, 6, 7);
+    const std::vector<uint8_t> broken = {'{', 0, 0xFF, '\n'};
+    ASSERT_TRUE(files.SaveBytes(Dir() + "UserData.txt", broken));
+    EXPECT_EQ(files.KeepCorruptCopy(Dir() + "UserData.txt"), Dir() + "UserData.txt.corrupt-20260304-050607");
+    EXPECT_EQ(files.KeepCorruptCopy(Dir() + "UserData.txt"), Dir() + "UserData.txt.corrupt-20260304-050607-1");
+    EXPECT_EQ(File::ReadAllBytes(Dir() + "UserData.txt"), broken);
+    EXPECT_EQ(File::ReadAllBytes(Dir() + "UserData.txt.corrupt-20260304-050607"), broken);
+    EXPECT_EQ(files.KeepCorruptCopy(Dir() + "Missing.txt"), std::nullopt);
+    EXPECT_FALSE(File::Exists(Dir() + "Missing.txt.corrupt-20260304-050607"));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -168,6 +172,105 @@ TEST(Json, NumbersReadByTheFieldsType) {
     Everything big;
     big.f = 12345678.0f;
     EXPECT_NE(Json::ToJson(big).find("\"f\":12345678,"), std::string::npos);
+}
+
+uint32_t BitsOf(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float FloatOf(uint32_t bits) {
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// A float field is read from its text straight to the nearest float: no detour through a double,
+// whose second rounding lands some texts one step off and puts float's largest out of range.
+TEST(Json, AFloatFieldReadsItsTextToTheNearestFloat) {
+    const struct {
+        const char* text;
+        std::optional<uint32_t> bits;  // none: the field does not fit
+    } cases[] = {
+        // The writer's shortest texts whose double lies exactly between two floats.
+        {"7.038531e-26", 0x15ae43fdu},
+        {"-7.038531e-26", 0x95ae43fdu},
+        // Float's largest, as the writer writes it, and the texts just past it.
+        {"3.4028235e+38", 0x7f7fffffu},
+        {"-3.4028235E+38", 0xff7fffffu},
+        {"3.40282356e38", 0x7f7fffffu},
+        {"3.4028236e38", std::nullopt},
+        {"-3.5e38", std::nullopt},
+        // The smallest floats, and a text below them (zero, keeping its sign).
+        {"1E-45", 0x00000001u},
+        {"1.1754942E-38", 0x007fffffu},
+        {"1.17549435E-38", 0x00800000u},
+        {"1e-50", 0x00000000u},
+        {"-1e-50", 0x80000000u},
+        {"-0", 0x80000000u},
+        // The writer's infinities.
+        {"1e999", 0x7f800000u},
+        {"-1e999", 0xff800000u},
+        // Texts older writers left: a float widened to a double, a long integer, a quoted number.
+        {"0.10000000149011612", 0x3dcccccdu},
+        {"0.1", 0x3dcccccdu},
+        {"16777217", 0x4b800000u},
+        {"1.234568E+07", 0x4b3c6150u},
+        {R"("7.038531e-26")", 0x15ae43fdu},
+        {R"(" 2.5 ")", 0x40200000u},
+        {R"("plenty")", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::testing::LogCapture log;
+        std::vector<std::string> failed;
+        std::optional<Everything> back =
+            Json::ToObject<Everything>(Written(std::string(R"("b":true,"f":)") + c.text), &failed);
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(back->b);
+        if (c.bits) {
+            EXPECT_TRUE(failed.empty());
+            EXPECT_EQ(BitsOf(back->f), *c.bits) << back->f;
+        } else {
+            EXPECT_EQ(failed, std::vector<std::string>{"f"});
+            EXPECT_EQ(back->f, 0.0f) << "the field keeps its default";
+        }
+    }
+}
+
+// Every float the writer writes reads back to the same bits: a sweep across the bit patterns
+// (both signs, every exponent, the subnormals) and the edges of each binade.
+TEST(Json, EveryWrittenFloatReadsBackToTheSameBits) {
+    std::vector<float> values;
+    for (uint64_t bits = 0; bits <= 0xffffffffu; bits += 30011) {
+        const float value = FloatOf(static_cast<uint32_t>(bits));
+        if (!std::isnan(value)) values.push_back(value);
+    }
+    for (uint32_t exponent = 0; exponent < 255; ++exponent) {
+        for (uint32_t sign : {0u, 0x80000000u}) {
+            const uint32_t low = sign | (exponent << 23);
+            for (uint32_t bits : {low, low + 1, low + 0x3fffff, low + 0x400000, low + 0x7ffffe, low + 0x7fffff})
+                values.push_back(FloatOf(bits));
+        }
+    }
+    values.push_back(FloatOf(0x15ae43fdu));
+    values.push_back(std::numeric_limits<float>::infinity());
+    values.push_back(-std::numeric_limits<float>::infinity());
+    const std::string text = Json::ToJson(values);
+    std::vector<std::string> failed;
+    const std::optional<std::vector<float>> back = Json::ToObject<std::vector<float>>(text, &failed);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(failed.empty()) << failed.size() << " values did not fit, the first " << failed.front();
+    ASSERT_EQ(back->size(), values.size());
+    int differ = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (BitsOf((*back)[i]) == BitsOf(values[i])) continue;
+        if (++differ <= 5) {
+            ADD_FAILURE() << std::hex << "0x" << BitsOf(values[i]) << " read back as 0x" << BitsOf((*back)[i]);
+        }
+    }
+    EXPECT_EQ(differ, 0) << "of " << values.size() << " floats";
 }
 
 TEST(Json, MissingAndNullMembersKeepConstructorValuesAndFail) {

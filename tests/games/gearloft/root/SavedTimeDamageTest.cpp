@@ -236,6 +236,23 @@ TEST_F(SavedTimeDamageTest, EachDamagedTimeDayOrCounterIsKeptAsideAndPaysNothing
              return true;
          },
          [](const json&) { EXPECT_FALSE(Loaded<AchievementModel>().dataDic.contains(2147483647)); }},
+        {"achievement reward saved as 999999", "AchievementModel",
+         [](json& j) {
+             if (j["dataList"].empty()) return false;
+             j["dataList"][0]["config"]["rewardId"] = 999999;
+             return true;
+         },
+         [](const json& j) {
+             // The row's reward again; the progress and state stay as saved.
+             const json& first = j["dataList"][0];
+             const int32_t id = first["id"].get<int32_t>();
+             ASSERT_TRUE(Loaded<AchievementModel>().dataDic.contains(id));
+             const AchievementData& record = *Loaded<AchievementModel>().dataDic.at(id);
+             ASSERT_TRUE(ConfigMgr::Instance().dicAchievement.contains(id));
+             EXPECT_EQ(record.config.rewardId, ConfigMgr::Instance().dicAchievement.at(id)->rewardId);
+             EXPECT_EQ(record.curProgress, first["curProgress"].get<std::string>());
+             EXPECT_EQ(static_cast<int>(record.state), first["state"]["value__"].get<int>());
+         }},
         {"diamonds 2^31-1", "PlayerManager",
          [](json& j) {
              j["Diamond"] = 2147483647;

@@ -72,6 +72,69 @@ TEST_F(PemtoTest, ASkinSavedUnderAnIdNoRowHasIsDroppedAndTheFileKeptAside) {
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "SkinManager.txt holds 1 skins (999)"));
 }
 
+// The skin record damaged where the game never leaves it so: the unlock list as something other
+// than a list, a skin in use that no row has, one left out. The read of that member fails and
+// the file is kept aside before the next save replaces it; the skin in use falls back to the
+// settings' skin of its kind, and what else the record holds is kept.
+TEST_F(PemtoTest, SkinLocksThatAreNoListAndSkinsInUseNoRowHasAreKeptAside) {
+    const SettingConfig& settings = ConfigMgr::Instance().settingConfig;
+    int chosenBall = 0;
+    for (const auto& [id, row] : ConfigMgr::Instance().dicSkin) {
+        if (row && static_cast<Skin::SkinType>(row->skinType) == Skin::SkinType::Ball && id != settings.ball_SkinId) {
+            chosenBall = id;
+            break;
+        }
+    }
+    ASSERT_NE(chosenBall, 0) << "the table has a second ball skin";
+    // The record as the game writes it for a player who unlocked and chose that skin.
+    {
+        Skin::SkinManager player;
+        player.OnInit();
+        player.playerSkinData[chosenBall].isUnlock = true;
+        player.SelectBallSkin(chosenBall);
+        player.OnSave();
+    }
+    const json written = json::parse(GameFrame::DataManagerHelper::ReadLocalDataFile("SkinManager"));
+    ASSERT_EQ(written["useBallSkinId"], chosenBall);
+    struct Case {
+        const char* name;
+        const char* member;
+        json value;  // null: the member is left out
+        const char* logged;
+        // Whether the player's unlock and choice survive (the unlock list itself was damaged).
+        bool unlockKept;
+        bool choiceKept;
+    };
+    const Case cases[] = {
+        {"skinLocks a number", "skinLocks", 7, "could not read skinLocks: stored number", false, true},
+        {"skinLocks a text", "skinLocks", "1001,1002", "could not read skinLocks: stored string", false, true},
+        {"skinLocks one skin's record", "skinLocks", json{{"id", chosenBall}, {"isUnlock", true}},
+         "could not read skinLocks: stored object", false, true},
+        {"ball skin no row has", "useBallSkinId", 999999, "useBallSkinId 999999", true, false},
+        {"table skin no row has", "useTableSkinId", -5, "useTableSkinId -5", true, true},
+        {"super ball skin left out", "useSuperBallId", nullptr, "useSuperBallId 0", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json damaged = written;
+        if (c.value.is_null()) {
+            damaged.erase(c.member);
+        } else {
+            damaged[c.member] = c.value;
+        }
+        LoadDamaged<Skin::SkinManager>(log(), "SkinManager", damaged.dump(), [&](Skin::SkinManager& skins) {
+            EXPECT_EQ(skins.userData.skinLocks.size(), ConfigMgr::Instance().dicSkin.size()) << "every skin has a record";
+            ASSERT_TRUE(skins.playerSkinData.count(chosenBall));
+            EXPECT_EQ(skins.playerSkinData.at(chosenBall).isUnlock, c.unlockKept);
+            EXPECT_EQ(skins.userData.useBallSkinId, c.choiceKept ? chosenBall : settings.ball_SkinId);
+            EXPECT_EQ(skins.userData.useTableSkinId, settings.table_SkinId);
+            EXPECT_EQ(skins.userData.usePictureSkinId, settings.picture_SkinId);
+            EXPECT_EQ(skins.userData.useSuperBallId, settings.superball__SkinId);
+        });
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Error, c.logged));
+    }
+}
+
 TEST_F(PemtoTest, GoldPastTheSharedBoundIsReadAtItAndGrantsStopThere) {
     const Player::PlayerUserData good = PlayedRecord();
     for (const int64_t gold : {int64_t{1000000000}, int64_t{2147483647}}) {
