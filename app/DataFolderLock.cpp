@@ -7,12 +7,42 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
 namespace app {
 
 namespace {
+
+// A temp file of one write ("<file>.<pid>-<n>.tmp"): a writer killed between making it and its
+// rename leaves it behind.
+bool IsWriteTempName(const std::string& name) {
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::string stem = name.substr(0, name.size() - suffix.size());
+    const size_t dot = stem.rfind('.');
+    if (dot == std::string::npos || dot == 0) return false;
+    const std::string id = stem.substr(dot + 1);
+    const size_t dash = id.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == id.size()) return false;
+    return id.find_first_not_of("0123456789-") == std::string::npos && id.find('-', dash + 1) == std::string::npos;
+}
+
+// The temp files writers that died left in the folder. Only the lock's holder writes there, and
+// it has written nothing yet, so every such file is a leftover.
+void RemoveLeftTempFiles(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc) || !IsWriteTempName(it->path().filename().string())) continue;
+        std::error_code removeEc;
+        fs::remove(it->path(), removeEc);
+    }
+}
 
 // The process id the holder wrote, or "" when the file holds none (it is being written).
 std::string HolderOf(int fd) {
@@ -68,6 +98,7 @@ std::optional<DataFolderLock> DataFolderLock::Take(const std::string& folder, st
     const std::string id = std::to_string(::getpid()) + "\n";
     [[maybe_unused]] const bool noted =
         ::ftruncate(fd, 0) == 0 && ::pwrite(fd, id.data(), id.size(), 0) == static_cast<ssize_t>(id.size());
+    RemoveLeftTempFiles(folder);
     return DataFolderLock(fd);
 }
 

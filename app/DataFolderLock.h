@@ -8,6 +8,9 @@
 //   auto lock = app::DataFolderLock::Take(dataRoot, error);
 //   if (!lock) { std::cerr << "app: " << error << "\n"; return 2; }
 //
+// Once it holds the lock it removes the temp files ("<file>.<pid>-<n>.tmp") of writers that died
+// before their rename, as nobody else can be writing them.
+//
 // The lock is an exclusive flock on the file "app.lock" in the folder, which holds the id of
 // the process that has it (for the message a second app gives).
 #include <optional>
