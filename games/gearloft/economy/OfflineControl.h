@@ -23,16 +23,24 @@ namespace Proj_Gearloft {
 
 class OfflineManager : public GameFrame::DataManagerBase {
 public:
+    // The moment from which offline time counts. While a result waits it lies the offered
+    // seconds before the last moment the game ran, so a next check offers those seconds plus
+    // only the new absence.
     int64_t exitTime = 0;
     // Whether the last computed earnings were handed to the stalls.
     bool haveGet = true;
+    // Seconds (capped) the waiting result offers; meaningful while haveGet is false.
+    int64_t offeredTime = 0;
 
     void OnInit() override;
     void OnSave() override;
     void OnRelease() override {}
     int64_t GetExitTime() const { return exitTime; }
     void SetGetState(bool state) { haveGet = state; }
-    // A frame ran at `now` while the app was away: the absence starts no earlier than that frame.
+    // A result of `seconds` away waits to be handed out.
+    void Offered(int64_t seconds);
+    // The game ran at `now`: no time up to it is offered again. A waiting result keeps what it
+    // offered; the next absence starts here.
     void StillRunning(int64_t now);
 
     REFLECT(OfflineManager, "Proj_Gearloft.OfflineManager", GameFrame::DataManagerBase)

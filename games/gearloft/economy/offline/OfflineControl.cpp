@@ -47,17 +47,27 @@ void OfflineManager::OnInit() {
         exitTime = saved;
     }
     haveGet = true;
+    offeredTime = 0;
 }
 
 void OfflineManager::OnSave() {
-    // An absence whose earnings were not collected counts again from its start.
-    if (haveGet) exitTime = EconomyClock::Now();
+    // Saved while the game runs: an uncollected result is written as its offered seconds before
+    // now, so the next start offers them once more with only the time the app was gone.
+    StillRunning(EconomyClock::Now());
     SaveLocalData(std::to_string(exitTime));
 }
 
+void OfflineManager::Offered(int64_t seconds) {
+    haveGet = false;
+    offeredTime = seconds;
+}
+
 void OfflineManager::StillRunning(int64_t now) {
-    // Earnings computed but not handed out keep counting from their own start, as at a save.
-    if (haveGet) exitTime = now;
+    if (haveGet) {
+        exitTime = now;
+    } else if (__builtin_sub_overflow(now, offeredTime, &exitTime)) {
+        exitTime = now;
+    }
 }
 
 void OfflineCurve::Awake() { I = this; }
@@ -99,9 +109,10 @@ void OfflineControl::OnGamePause(const engine::BoxArray* args) {
 }
 
 // Only time in which the game did not run is paid as offline earnings: the frames that still run
-// while paused produce on the stalls themselves.
+// while paused produce on the stalls themselves, and so do those that run, in focus or not, while
+// the offline window waits.
 void OfflineControl::Updata(float, float) {
-    if (paused_ && offlineMgr) offlineMgr->StillRunning(EconomyClock::Now());
+    if (offlineMgr && (paused_ || !offlineMgr->haveGet)) offlineMgr->StillRunning(EconomyClock::Now());
 }
 
 void OfflineControl::EnterGameCheckOffline() {
@@ -126,10 +137,13 @@ void OfflineControl::CheckOffLine(int64_t StartTime, int64_t EndTime) {
     // A clock moved back is no time away; a long absence counts up to the cap.
     int64_t away = 0;
     if (EndTime > StartTime && __builtin_sub_overflow(EndTime, StartTime, &away)) away = INT64_MAX;
+    // A waiting result keeps what it offered: a new absence only adds to it, a clock moved back
+    // takes nothing from it.
+    if (offlineMgr && !offlineMgr->haveGet && away < offlineMgr->offeredTime) away = offlineMgr->offeredTime;
     if (maxTime > 0 && away > maxTime) away = maxTime;
     const float t = static_cast<float>(away);
     if (t <= 10.0f) return;
-    if (offlineMgr) offlineMgr->SetGetState(false);
+    if (offlineMgr) offlineMgr->Offered(away);
     stallOffline.clear();
     ReportValue = ReportOfflineTimes(t);
     GameFrame::CLog::Log(EconomyLog::Text("StartTime:", StartTime, "EndTime:", EndTime, "OffLineTime:", t));

@@ -10,7 +10,6 @@
 //   ui->Show<PubRewardPopUI>({engine::Box(list), engine::Box(PlayFunc::Treasure)});
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -76,9 +75,11 @@ public:
     void VideoClaim_Click();
     void Back_Click();
 
-    // The rewards this popup was opened with, until the opener's own buffering of the same list
-    // (which follows the opening) has been matched and skipped; then empty.
-    std::optional<std::vector<RewardItemData>> openedWith;
+    // The latest call that opened the reward window created this popup, and nothing has been
+    // buffered since. A delivery that opens and then buffers its list (a gift bag) finds it set
+    // only for its own list; any other opening call clears it, so a later delivery waits its
+    // turn whatever rewards it holds.
+    bool openedByLastCall = false;
     // A video was asked for and has not answered yet; the callback already ran.
     bool videoPending = false;
     bool adCallBackRun = false;

@@ -25,15 +25,7 @@ void OpenRewards(const std::vector<RewardItemData>& list, PlayFunc func, std::fu
     engine::BoxArray args{engine::Box(rewards), engine::Box(func)};
     if (grant) args.push_back(engine::Box(std::move(grant)));
     auto popup = ui->Show<PubRewardPopUI>(std::move(args));
-    if (popup && !wasOpen) popup->openedWith = list;
-}
-
-bool SameRewards(const std::vector<RewardItemData>& a, const std::vector<RewardItemData>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i].itemId != b[i].itemId || a[i].itemCount.ToString() != b[i].itemCount.ToString()) return false;
-    }
-    return true;
+    if (popup) popup->openedByLastCall = !wasOpen;
 }
 
 }  // namespace
@@ -54,11 +46,10 @@ void InstallRewardWindowHooks() {
         auto ui = GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>();
         auto popup = ui ? ui->GetUI<PubRewardPopUI>() : nullptr;
         if (!popup) return;
-        // The list the open popup was just opened with is shown already; only the buffering that
-        // follows that opening is the same list. Any later one (another delivery, even of the
-        // same rewards) waits its turn.
-        const bool shown = popup->openedWith && !popup->isDisposed && SameRewards(*popup->openedWith, list);
-        popup->openedWith.reset();
+        // Straight after the call that opened this popup, the list is that delivery's own, shown
+        // already. Otherwise it is another delivery (even of equal rewards): it waits its turn.
+        const bool shown = popup->openedByLastCall && !popup->isDisposed;
+        popup->openedByLastCall = false;
         if (shown) return;
         popup->AddBuffer(std::make_shared<std::vector<RewardItemData>>(list), func);
     };
