@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Log.h"
 
@@ -27,13 +29,21 @@ void Feed(void*, Uint8* stream, int bytes) {
 
 // Opens the output of the driver SDL picks (or the one named); false when there is none.
 bool TryOpen(const char* driver) {
-    // The hint names the driver for this start only; the environment's choice is kept.
-    const char* before = SDL_GetHint(SDL_HINT_AUDIODRIVER);
-    const std::string kept = before ? before : "";
-    if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (driver && before) SDL_SetHint(SDL_HINT_AUDIODRIVER, kept.c_str());
-    if (driver && !before) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    bool started = false;
+    if (driver) {
+        // The named driver for this start only. SDL_AUDIODRIVER in the environment outweighs a
+        // hint of normal priority, so the name is set over it and then taken back, leaving the
+        // environment's (or the app's) choice as it was.
+        const char* before = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+        const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        const char* after = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+        if (kept && (!after || *kept != after)) SDL_SetHint(SDL_HINT_AUDIODRIVER, kept->c_str());
+    } else {
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
     if (!started) return false;
     SDL_AudioSpec want{};
     want.freq = AudioMixer::DefaultSampleRate;
@@ -67,7 +77,10 @@ bool AudioDevice::Open(Output output) {
         return true;
     }
     if (output == Output::Speakers) {
-        Log::Warning(std::string("audio: no sound device (") + SDL_GetError() + "); sounds play silently");
+        const char* named = SDL_getenv("SDL_AUDIODRIVER");
+        Log::Warning(std::string("audio: no sound device") +
+                     (named && *named ? std::string(" through SDL_AUDIODRIVER=") + named : std::string()) + " (" +
+                     SDL_GetError() + "); sounds play silently");
     }
     if (TryOpen("dummy")) {
         Log::Info("audio: playing through the dummy driver at " + std::to_string(State().rate) + " Hz");

@@ -37,6 +37,7 @@ AudioMixer::VoiceId AudioMixer::Play(const Ref<AudioClip>& clip, float startSeco
     if (!clip || clip->samples() <= 0 || clip->frequency() <= 0 || !listening()) return 0;
     std::lock_guard lock(mutex_);
     CollectLocked();
+    GiveWayLocked();
     Voice voice;
     voice.id = nextId_++;
     voice.clip = clip.Shared();
@@ -93,38 +94,86 @@ void AudioMixer::Mix(float* out, int frames) {
     for (Voice& v : voices_) {
         if (v.ended || v.settings.paused || v.settings.pitch <= 0.0f) continue;
         const AudioClip& clip = *v.clip;
-        const std::vector<float>& data = clip.GetData();
+        const float* data = clip.GetData().data();
         const int channels = clip.channels();
         const int64_t count = clip.samples();
+        const double end = static_cast<double>(count);
         const double step = v.settings.pitch * clip.frequency() / outRate;
         const float gain = v.settings.volume * listenerVolume_;
         // Balance: the far side fades out, the near side stays whole, so centre is unchanged.
         const float left = gain * std::min(1.0f, 1.0f - v.settings.pan);
         const float right = gain * std::min(1.0f, 1.0f + v.settings.pan);
         const int rightChannel = channels > 1 ? 1 : 0;
+        const bool loop = v.settings.loop;
+        double position = v.position;
+        // A voice sought to its very end has nothing left to read.
+        if (position >= end) {
+            if (!loop) {
+                v.ended = true;
+                continue;
+            }
+            position = 0.0;
+        }
         for (int f = 0; f < frames; ++f) {
-            const auto i = static_cast<int64_t>(v.position);
-            const float t = static_cast<float>(v.position - static_cast<double>(i));
+            const auto i = static_cast<int64_t>(position);
+            const float t = static_cast<float>(position - static_cast<double>(i));
+            // The frame after the last is the first of a loop, silence otherwise.
             int64_t next = i + 1;
-            if (next >= count) next = v.settings.loop ? 0 : -1;
-            auto sample = [&](int channel) {
-                const float a = data[static_cast<size_t>(i * channels + channel)];
-                const float b = next < 0 ? 0.0f : data[static_cast<size_t>(next * channels + channel)];
-                return a + (b - a) * t;
-            };
-            out[2 * f] += left * sample(0);
-            out[2 * f + 1] += right * sample(rightChannel);
-            v.position += step;
-            if (v.position >= static_cast<double>(count)) {
-                if (!v.settings.loop) {
+            if (next >= count) next = loop ? 0 : -1;
+            const float* a = data + i * channels;
+            float l = a[0], r = a[rightChannel];
+            if (next >= 0) {
+                const float* b = data + next * channels;
+                l += (b[0] - l) * t;
+                r += (b[rightChannel] - r) * t;
+            } else {
+                l -= l * t;
+                r -= r * t;
+            }
+            out[2 * f] += left * l;
+            out[2 * f + 1] += right * r;
+            position += step;
+            if (position >= end) {
+                if (!loop) {
                     v.ended = true;
                     break;
                 }
-                v.position = std::fmod(v.position, static_cast<double>(count));
+                position = std::fmod(position, end);
             }
         }
+        v.position = position;
     }
-    for (int s = 0; s < frames * Channels; ++s) out[s] = std::clamp(out[s], -1.0f, 1.0f);
+    LimitLocked(out, frames, outRate);
+}
+
+void AudioMixer::LimitLocked(float* out, int frames, double rate) {
+    constexpr double knee = LimiterCeiling - LimiterThreshold;
+    // The gain's step back towards 1 each frame. Doubles: near 1 a float's steps are too coarse
+    // for the last of the way back.
+    const double recover = std::exp(-1.0 / (LimiterRelease * rate));
+    double gain = limiterGain_;
+    for (int f = 0; f < frames; ++f) {
+        float& l = out[2 * f];
+        float& r = out[2 * f + 1];
+        // A broken clip's sample is silence rather than a stuck limiter.
+        if (!std::isfinite(l)) l = 0.0f;
+        if (!std::isfinite(r)) r = 0.0f;
+        // Both sides share one gain, so a sound keeps its place between the speakers.
+        const double peak = std::max(std::fabs(l), std::fabs(r));
+        // The gain that brings this frame's peak onto a curve that leaves the threshold
+        // smoothly and nears the ceiling without reaching it.
+        double wanted = 1.0;
+        if (peak > LimiterThreshold) wanted = (LimiterThreshold + knee * std::tanh((peak - LimiterThreshold) / knee)) / peak;
+        // Down at once (so no frame passes the curve), up slowly (so the level does not pump).
+        gain = wanted < gain ? wanted : wanted - (wanted - gain) * recover;
+        // Back at 1 to well within a float's precision: later quiet sounds pass exactly as they are.
+        if (gain > 1.0 - 1e-9) gain = 1.0;
+        if (gain < 1.0) {
+            l = static_cast<float>(l * gain);
+            r = static_cast<float>(r * gain);
+        }
+    }
+    limiterGain_ = gain;
 }
 
 std::vector<std::string> AudioMixer::SoundingClips() const {
@@ -134,6 +183,17 @@ std::vector<std::string> AudioMixer::SoundingClips() const {
         if (!v.ended) names.push_back(v.clip->name());
     }
     return names;
+}
+
+std::vector<AudioMixer::SoundingVoice> AudioMixer::SoundingVoices() const {
+    std::lock_guard lock(mutex_);
+    std::vector<SoundingVoice> out;
+    for (const Voice& v : voices_) {
+        if (v.ended) continue;
+        out.push_back({v.id, v.clip->name(), v.settings.volume * listenerVolume_,
+                       v.settings.paused || listenerPaused_, v.settings.loop});
+    }
+    return out;
 }
 
 size_t AudioMixer::voiceCount() const {
@@ -189,10 +249,19 @@ void AudioMixer::ResetForTests() {
     m.pullRate_ = DefaultSampleRate;
     m.listenerVolume_ = 1.0f;
     m.listenerPaused_ = false;
+    m.limiterGain_ = 1.0;
 }
 
 void AudioMixer::CollectLocked() {
     std::erase_if(voices_, [](const Voice& v) { return v.ended; });
+}
+
+void AudioMixer::GiveWayLocked() {
+    if (voices_.size() < MaxVoices) return;
+    // Voices are kept oldest first.
+    auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.settings.loop; });
+    if (oldest == voices_.end()) oldest = voices_.begin();
+    voices_.erase(oldest);
 }
 
 AudioMixer::Voice* AudioMixer::FindLocked(VoiceId id) {

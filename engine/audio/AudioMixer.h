@@ -6,7 +6,13 @@
 // stream from its own thread; every other call comes from the engine's thread.
 //
 // Voices are kept only while something listens (an open device, or a test that pulls), so a
-// run without speakers holds nothing however long it plays.
+// run without speakers holds nothing however long it plays. At most MaxVoices sound at once: a
+// new voice beyond them makes the oldest one-shot (a voice that does not loop) give way, or the
+// oldest voice when every one loops, so a burst of taps never costs more mixing than the cap.
+//
+// The sum goes through a peak limiter before the speakers: below its threshold the mix passes
+// untouched (a single sound keeps its level exactly), above it the gain drops at once and comes
+// back smoothly, so sounds that start together never reach full scale, nor clip.
 //
 //   auto& mixer = AudioMixer::Instance();
 //   auto id = mixer.Play(clip, 0.0f, {.volume = 0.5f, .loop = true});
@@ -42,6 +48,14 @@ public:
     using VoiceId = uint64_t;
     static constexpr int Channels = 2;
     static constexpr int DefaultSampleRate = 48000;
+    // Voices sounding at once (paused ones included).
+    static constexpr size_t MaxVoices = 64;
+    // The limiter: a mix whose peak stays at or below LimiterThreshold is not touched; no
+    // output sample goes past LimiterCeiling. The gain, once lowered, recovers with a time
+    // constant of LimiterRelease seconds.
+    static constexpr float LimiterThreshold = 0.8f;
+    static constexpr float LimiterCeiling = 0.95f;
+    static constexpr float LimiterRelease = 0.08f;
 
     static AudioMixer& Instance();
 
@@ -50,7 +64,7 @@ public:
     int sampleRate() const;
 
     // Starts the clip `startSeconds` in; 0 (nothing plays) without a clip, without samples or
-    // while nothing listens.
+    // while nothing listens. With MaxVoices already sounding, the oldest one-shot gives way.
     VoiceId Play(const Ref<AudioClip>& clip, float startSeconds, const AudioVoiceSettings& settings);
     // False (and nothing set) when the voice is no longer sounding.
     bool Set(VoiceId id, const AudioVoiceSettings& settings);
@@ -68,6 +82,16 @@ public:
 
     // The names of the clips sounding now (paused voices included), oldest first.
     std::vector<std::string> SoundingClips() const;
+    struct SoundingVoice {
+        VoiceId id = 0;
+        std::string clip;
+        // The voice's volume times the listener's: 0 for a voice that sounds silently.
+        float volume = 0.0f;
+        bool paused = false;
+        bool loop = false;
+    };
+    // The same voices with what they are heard at.
+    std::vector<SoundingVoice> SoundingVoices() const;
     size_t voiceCount() const;
 
     // The device's side: it opens at `sampleRate`, and closing forgets every voice.
@@ -99,6 +123,10 @@ private:
     // Drops ended voices; on the engine's thread only, so a clip is never released by the
     // device's thread.
     void CollectLocked();
+    // Makes room for one more voice under the cap.
+    void GiveWayLocked();
+    // Scales the summed frames so that none passes the ceiling.
+    void LimitLocked(float* out, int frames, double rate);
     Voice* FindLocked(VoiceId id);
     const Voice* FindLocked(VoiceId id) const;
 
@@ -107,6 +135,8 @@ private:
     VoiceId nextId_ = 1;
     float listenerVolume_ = 1.0f;
     bool listenerPaused_ = false;
+    // The limiter's gain now, in (0, 1]; carried from one stretch of the stream to the next.
+    double limiterGain_ = 1.0;
     std::atomic<int> deviceRate_{0};
     std::atomic<bool> pulling_{false};
     int pullRate_ = DefaultSampleRate;

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/SortingLayer.h"
 #include "engine/ui/TextLayout.h"
 
 namespace engine::DebugGUI {
@@ -487,6 +488,12 @@ void GUI::ReadInput() {
         ScrollAt(FromScreen(Vector2(mouse.x, mouse.y)),
                  -wheel.y * 3 * static_cast<float>(kDefaultFontSize + kDefaultFontSize / 2));
     }
+}
+
+bool GUI::SortsAbove(int layerValue, int sortingOrder) {
+    const auto& layers = SortingLayer::layers();
+    const int front = layers.empty() ? 0 : SortingLayer::GetLayerValueFromName(layers.back());
+    return layerValue > front || (layerValue == front && sortingOrder > kSortingOrder);
 }
 
 void GUI::ResetForTests() {

@@ -2,8 +2,10 @@
 // GUI: a small immediate-mode GUI for debug tools. Drawers (components implementing
 // IGUIDrawer) are asked to draw once a frame, after the late updates, in registration order;
 // each call (area, label, text field, button, space, scroll view) is recorded as an element
-// of the frame with the rect the layout gives it, which the drawing back end shows (the UI pass
-// draws it over the scene's UI) and tests can read.
+// of the frame with the rect the layout gives it, which the drawing back end shows and tests
+// can read. The UI pass draws it among the canvases as one of its own on the frontmost sorting
+// layer at kSortingOrder: over every window, under what sorts above it there (the scene-change
+// curtain).
 //
 // Layout, in screen pixels with the origin at the top left and y going down: elements stack
 // downwards in the current area (the whole screen outside any), each as wide as the area;
@@ -71,6 +73,11 @@ public:
 
     // Font size of elements whose style gives none.
     static constexpr int kDefaultFontSize = 16;
+    // The GUI's place among the canvases of the frontmost sorting layer: a canvas there with a
+    // higher order draws over it.
+    static constexpr int kSortingOrder = 9000;
+    // Whether a canvas of that layer value and sorting order draws over the GUI.
+    static bool SortsAbove(int layerValue, int sortingOrder);
 
     // A drawer is added once; one that is drawing may add or remove drawers.
     static void AddDrawer(IGUIDrawer* drawer);

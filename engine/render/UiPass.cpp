@@ -111,7 +111,14 @@ void UiPass::Draw(int width, int height) {
     AnchorCanvasEffects();
 
     const UI::Canvas* lastCanvas = nullptr;
+    bool guiDrawn = false;
     for (const auto& entry : order) {
+        // The debug GUI goes in before the first canvas that sorts above it.
+        if (!guiDrawn && DebugGUI::GUI::SortsAbove(entry.layerValue, entry.sortingOrder)) {
+            Flush();
+            DrawDebugGui();
+            guiDrawn = true;
+        }
         UI::Graphic* g = entry.graphic;
         // A destroyed object or transform draws nothing.
         const GameObject* go = g ? g->gameObjectRaw() : nullptr;
@@ -169,7 +176,7 @@ void UiPass::Draw(int width, int height) {
     worldCamera_ = nullptr;
     for (const engine::Renderer* effect : looseEffects_) AppendCanvasEffect(*effect, 1.0f, State{});
     Flush();
-    DrawDebugGui();
+    if (!guiDrawn) DrawDebugGui();
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);

@@ -152,7 +152,7 @@ private:
     std::unordered_map<const UI::Graphic*, std::vector<const engine::Renderer*>> anchoredEffects_;
     std::vector<const engine::Renderer*> looseEffects_;
 
-    // The debug GUI's last pass (DebugGUI::GUI::Drawn), over everything the canvases drew.
+    // The debug GUI's last pass (DebugGUI::GUI::Drawn), at its place among the canvases.
     void DrawDebugGui();
 
     // World position to screen pixels: as is on screen canvases, through the camera on world-space ones.

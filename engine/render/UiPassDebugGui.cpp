@@ -1,5 +1,6 @@
 // The UI pass's drawing of the debug tools' immediate-mode GUI: each element of its last pass
-// as a background and a line of text, clipped to its area, over everything the canvases drew.
+// as a background and a line of text, clipped to its area, over the canvases drawn before it
+// (all but those that sort above it, see GUI::SortsAbove).
 #include <algorithm>
 #include <cmath>
 

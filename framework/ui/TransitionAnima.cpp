@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/StaticState.h"
+#include "engine/debuggui/GUI.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SortingLayer.h"
@@ -10,6 +11,9 @@
 namespace GameFrame {
 
 namespace {
+
+// The curtain covers the developer's debug tools too: it sorts above their place on the front layer.
+static_assert(TransitionAnima::SortingOrder > engine::DebugGUI::GUI::kSortingOrder);
 
 const engine::Color kClear(0, 0, 0, 0);
 const engine::Color kBlack(0, 0, 0, 1);

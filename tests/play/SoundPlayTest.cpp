@@ -13,11 +13,15 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/audio/AudioManager.h"
 #include "framework/ui/audio/VoiceType.h"
+#include "framework/ui/widgets/EventListener.h"
 #include "games/brov3d/ui/Brov3D_StartUI.h"
 #include "games/dwpuzzle/CupItem.h"
 #include "games/dwpuzzle/LevelControl.h"
@@ -28,28 +32,65 @@ namespace play {
 namespace {
 
 // The speakers of the play: each frame it takes that frame's stretch of the mix, as the
-// device would, and keeps what it heard since it was last cleared.
+// device would, and keeps what it heard since it was last cleared, frame by frame.
 class Ear : public engine::Behaviour {
 public:
     float peak = 0.0f;
     std::set<std::string> clips;
+    // Samples at full scale (clipped) in the whole play; never cleared.
+    int atFullScale = 0;
     void Clear() {
         peak = 0.0f;
         clips.clear();
+        frames_.clear();
+        since_ = engine::Time::unscaledTime();
     }
     std::string Heard() const {
         std::ostringstream out;
         out << "peak " << peak << ", clips:";
         for (const auto& c : clips) out << " " << c;
+        // The frames that sounded, to tell a late start from a sound that went on.
+        int shown = 0;
+        for (const Frame& f : frames_) {
+            if (f.peak == 0.0f && f.clips.empty()) continue;
+            if (++shown > 40) {
+                out << "\n  ...";
+                break;
+            }
+            out << "\n  at " << f.at << " s, " << f.seconds << " s of sound: peak " << f.peak << "," << f.clips;
+        }
         return out.str();
     }
 
 protected:
     void LateUpdate() override {
         auto& mixer = engine::AudioMixer::Instance();
-        for (const auto& c : mixer.SoundingClips()) clips.insert(c);
-        for (float v : mixer.Pull(engine::Time::unscaledDeltaTime())) peak = std::max(peak, std::fabs(v));
+        Frame frame;
+        frame.at = engine::Time::unscaledTime() - since_;
+        frame.seconds = engine::Time::unscaledDeltaTime();
+        for (const auto& voice : mixer.SoundingVoices()) {
+            clips.insert(voice.clip);
+            std::ostringstream heard;
+            heard << " " << voice.clip << (voice.paused ? " (paused)" : "") << " at " << voice.volume;
+            frame.clips += heard.str();
+        }
+        for (float v : mixer.Pull(frame.seconds)) {
+            frame.peak = std::max(frame.peak, std::fabs(v));
+            if (std::fabs(v) >= 1.0f) ++atFullScale;
+        }
+        peak = std::max(peak, frame.peak);
+        frames_.push_back(std::move(frame));
     }
+
+private:
+    struct Frame {
+        float at = 0.0f;
+        float seconds = 0.0f;
+        float peak = 0.0f;
+        std::string clips;
+    };
+    std::vector<Frame> frames_;
+    float since_ = 0.0f;
 };
 
 // Louder than this is heard; the games' sounds peak far above it.
@@ -85,6 +126,40 @@ engine::Ref<engine::GameObject> Brov3DHome(const std::string& outlet) {
     return go && go->activeInHierarchy() ? go : engine::Ref<engine::GameObject>();
 }
 
+// Whether a click on the object reaches a handler: the button's own click event or the
+// pointer listener the games' helpers attach.
+bool Bound(const engine::Ref<engine::GameObject>& go) {
+    if (auto button = go->GetComponent<engine::UI::Button>(); button && button->onClick.Count() > 0) return true;
+    auto listener = go->GetComponent<GameFrame::EventListener>();
+    return listener && listener->onClick.Count() > 0;
+}
+
+bool Interactable(const engine::Ref<engine::GameObject>& go) {
+    auto selectable = go->GetComponent<engine::UI::Selectable>();
+    return !selectable || selectable->IsInteractable();
+}
+
+// The alpha the object is drawn with through the canvas groups above it.
+float Alpha(const engine::Ref<engine::GameObject>& go) {
+    float alpha = 1.0f;
+    for (auto t = go->transform(); t; t = t->parent()) {
+        if (auto group = t->gameObject()->GetComponent<engine::UI::CanvasGroup>()) {
+            alpha *= group->alpha();
+            if (group->ignoreParentGroups) break;
+        }
+    }
+    return alpha;
+}
+
+// Where the object lies on the screen, as its rect's corners.
+engine::Rect ScreenRectOf(const engine::Ref<engine::GameObject>& go) {
+    auto rt = go->transform().As<engine::RectTransform>();
+    if (!rt) return {};
+    engine::Vector3 corners[4];
+    rt->GetWorldCorners(corners);
+    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
 ButtonAt OutletOf(std::string window, std::string outlet) {
     return [window, outlet] { return Outlet(window, outlet); };
 }
@@ -112,10 +187,30 @@ struct SoundGame {
 
 class SoundPlay : public AppPlay {
 public:
-    // Taps a button once it is shown and its window has opened.
+    // Taps a button once it can take the tap: shown, bound to its handler, interactable, and its
+    // window settled (fully faded in, no longer moving or growing).
     void Press(const ButtonAt& button, const std::string& what) {
-        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(button()); }, 10)) << what << " never showed";
-        RunSeconds(0.6f);
+        std::string state = "not shown";
+        engine::Rect last;
+        int still = 0;
+        const auto ready = [&] {
+            auto go = button();
+            if (!go) {
+                state = "not shown";
+                still = 0;
+                return false;
+            }
+            const engine::Rect at = ScreenRectOf(go);
+            still = at == last ? still + 1 : 0;
+            last = at;
+            state = !Bound(go)         ? "not bound to a handler"
+                    : !Interactable(go) ? "not interactable"
+                    : Alpha(go) < 1.0f  ? "still fading in"
+                    : still < 2         ? "still moving"
+                                        : "";
+            return state.empty();
+        };
+        ASSERT_TRUE(RunUntil(ready, 15)) << what << " never took taps: " << state;
         ASSERT_TRUE(Tap(button())) << what;
     }
     // The first move of a solution of the board: the source cup lifts, the target takes the water.
@@ -169,15 +264,38 @@ protected:
         ear().Clear();
         RunSeconds(seconds);
     }
-    // Keeps what the taps and the next `seconds` sounded.
-    // Listens for `seconds` after the taps; when a clip is named, on until it is heard (a sound
-    // whose clip is still loading starts a few frames late on a loaded machine), at most 5 s.
+    // Keeps what the taps sounded, listening at least `seconds` after them. When a clip is
+    // named, on until it is heard (a clip still loading starts a few frames late on a loaded
+    // machine) and has played out, so the next listen hears nothing of it.
     void TapAndHear(const Taps& taps, float seconds = 0.6f, const std::string& clip = {}) {
         ear().Clear();
         taps(*this);
         if (HasFatalFailure()) return;
         RunSeconds(seconds);
-        if (!clip.empty() && !HeardClip(clip)) RunUntil([&] { return HeardClip(clip); }, 5.0f);
+        if (clip.empty()) return;
+        RunUntil([&] { return HeardClip(clip); }, 5.0f);
+        RunUntil([&] { return !Sounding(clip); }, 5.0f);
+    }
+    // After a change to what is heard: lets the one-shots that sounded before it play out, so a
+    // listen hears only what sounds from the change on. A sound started after the change is not
+    // waited for.
+    void AfterChange() {
+        std::set<engine::AudioMixer::VoiceId> before;
+        for (const auto& voice : engine::AudioMixer::Instance().SoundingVoices()) {
+            if (!voice.loop && !voice.paused) before.insert(voice.id);
+        }
+        RunUntil(
+            [&] {
+                for (const auto& voice : engine::AudioMixer::Instance().SoundingVoices()) {
+                    if (before.count(voice.id)) return false;
+                }
+                return true;
+            },
+            5.0f);
+    }
+    static bool Sounding(const std::string& clip) {
+        const auto clips = engine::AudioMixer::Instance().SoundingClips();
+        return std::find(clips.begin(), clips.end(), clip) != clips.end();
     }
     bool Silent() const { return ear_->peak == 0.0f; }
     bool Audible() const { return ear_->peak > kAudible; }
@@ -258,6 +376,7 @@ void SoundPlay::PlayGame(const SoundGame& game) {
     if (!game.music.empty()) {
         // The music switched off: what the next taps sound is heard alone.
         audio.SetMusicGameVolume(GameFrame::VoiceType::Music, 0.0f);
+        AfterChange();
         Hear(0.5f);
         EXPECT_TRUE(Silent()) << "the music played on at volume 0: " << ear().Heard();
     }
@@ -267,6 +386,7 @@ void SoundPlay::PlayGame(const SoundGame& game) {
 
     // Muted: the next taps' sound starts and is not heard.
     audio.SetGameVolume(0.0f);
+    AfterChange();
     if (game.again) {
         ASSERT_NO_FATAL_FAILURE(TapAndHear(game.again, 0.6f, game.againSound));
         EXPECT_TRUE(HeardClip(game.againSound)) << "the muted tap started no sound: " << ear().Heard();
@@ -289,6 +409,8 @@ void SoundPlay::PlayGame(const SoundGame& game) {
     }
     EXPECT_TRUE(Silent()) << "heard while paused: " << ear().Heard();
     engine::AudioListener::SetPause(false);
+    // What the pause held plays out first, so the last tap is heard by its own sound.
+    AfterChange();
     if (!game.music.empty()) {
         Hear(1.0f);
         EXPECT_TRUE(Audible() && HeardClip(game.music)) << "the music did not go on: " << ear().Heard();
@@ -297,6 +419,7 @@ void SoundPlay::PlayGame(const SoundGame& game) {
         ASSERT_NO_FATAL_FAILURE(TapAndHear(game.again, 0.6f, game.againSound));
         EXPECT_TRUE(Audible() && HeardClip(game.againSound)) << "the tap was not heard: " << ear().Heard();
     }
+    EXPECT_EQ(ear().atFullScale, 0) << "samples of the play's sound at full scale";
 }
 
 // One app run per play (the games keep process-wide state), so one play per game.

@@ -1,5 +1,5 @@
 // The debug tools' immediate-mode GUI drawn over the scene's UI: its elements land where its
-// layout puts them, and a tap on what is drawn reaches it.
+// layout puts them, a tap on what is drawn reaches it, and the scene-change curtain covers it.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -7,7 +7,10 @@
 #include "engine/debuggui/LogViewer.h"
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
+#include "framework/ui/TransitionAnima.h"
+#include "app/launch/AppSortingLayers.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/UiTestHelpers.h"
 
@@ -82,6 +85,54 @@ TEST_F(DebugGuiRenderTest, TheDrawnLogButtonOpensTheLogPageOverTheSceneUi) {
     const Counted onRow = CountIn(page, line->rect, 0xCECEE8);
     EXPECT_GT(onRow.near, line->rect.width * line->rect.height / 2);
     EXPECT_GT(CountIn(page, close->rect, 0x333333).near, 0);
+}
+
+TEST_F(DebugGuiRenderTest, TheLogButtonDrawsOverEveryWindowAndUnderTheCurtain) {
+    GameFrame::AppSortingLayers::Register();
+    MakeRenderer(360, 640);
+    auto viewer = LogViewer::Create();
+    Shoot();
+    const Element* log = GUI::Find(ElementKind::Button, "Log");
+    ASSERT_NE(log, nullptr);
+    const Rect button = log->rect;
+    const auto grey = [&](const Render::PixelImage& shot) { return CountIn(shot, button, 0x2E2E47).near; };
+    const int most = static_cast<int>(button.width * button.height / 2);
+    // Windows on each layer, however high their order, in blue under the button.
+    struct Case {
+        const char* layer;
+        int order;
+    };
+    for (const Case& c : {Case{"Default", 0}, Case{"UIWindow", 30}, Case{"Top", 1000}, Case{"Top", 5000}}) {
+        SCOPED_TRACE(::testing::Message() << c.layer << " " << c.order);
+        auto canvas = ui::CreateCanvas("Window", c.order);
+        canvas->GetComponent<UI::Canvas>()->SetSortingLayerName(c.layer);
+        ui::CreateImage("Backdrop", canvas, Vector2(180, 320), Vector2(360, 640))
+            ->GetComponent<UI::Image>()
+            ->SetColor(Color(0, 0, 1, 1));
+        Shoot();
+        EXPECT_GT(grey(Shoot()), most) << "a window covers the log button";
+        Object::DestroyImmediate(canvas);
+    }
+    // The curtain drawn over the screen as a scene changes hides the button with the rest.
+    auto window = ui::CreateCanvas("Window", 1000);
+    window->GetComponent<UI::Canvas>()->SetSortingLayerName("Top");
+    ui::CreateImage("Backdrop", window, Vector2(180, 320), Vector2(360, 640))
+        ->GetComponent<UI::Image>()
+        ->SetColor(Color(0, 0, 1, 1));
+    bool covered = false;
+    GameFrame::TransitionAnima::I()->Hide([&] { covered = true; });
+    StepSeconds(0.6f);
+    ASSERT_TRUE(covered);
+    const Render::PixelImage shot = Shoot();
+    EXPECT_TRUE(GUI::Shows(ElementKind::Button, "Log")) << "the button is still laid out, only covered";
+    const Counted onButton = CountIn(shot, button, 0x000000);
+    EXPECT_GT(onButton.near, most) << "the log button draws over the curtain: " << std::hex << Rgb(shot, 10, 10);
+    EXPECT_EQ(onButton.bright, 0);
+    EXPECT_EQ(grey(shot), 0);
+    // Uncovered, the button is over the window again.
+    GameFrame::TransitionAnima::I()->Show({});
+    StepSeconds(0.6f);
+    EXPECT_GT(grey(Shoot()), most);
 }
 
 }  // namespace
