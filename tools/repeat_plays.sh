@@ -9,8 +9,10 @@
 # (default 20); JOBS processes at once (default: half the cores; a play uses a little more than one
 # core, and a loaded machine only makes real-clock frames longer, which the plays must bear);
 # PROGRAM defaults to build/tests/play_tests. Each run has its own data folder (the play fixture
-# makes one), so runs side by side share nothing. Logs go to ${TMPDIR:-/tmp}/playbox-repeats/;
-# the exit status is 1 when any run failed, and the failed runs' logs are listed.
+# makes one), so runs side by side share nothing. Logs go to a new folder
+# ${TMPDIR:-/tmp}/playbox-repeats.XXXXXX of each call, so calls side by side share nothing either;
+# the runs start a link (or copy) of the program made there, so a rebuild meanwhile changes no run.
+# The exit status is 1 when any run failed, and the failed runs' logs are listed.
 set -euo pipefail
 
 if [[ $# -lt 1 ]]; then
@@ -27,9 +29,10 @@ if [[ ! -x $program ]]; then
     exit 1
 fi
 
-out=${TMPDIR:-/tmp}/playbox-repeats
-rm -rf "$out"
-mkdir -p "$out"
+out=$(mktemp -d "${TMPDIR:-/tmp}/playbox-repeats.XXXXXX")
+run_dir=$(dirname "$program")
+ln "$program" "$out/program" 2>/dev/null || cp "$program" "$out/program"
+program=$out/program
 
 # The test names, suite and test joined, from the program's own list.
 mapfile -t tests < <("$program" --gtest_list_tests --gtest_filter="$filter" 2>/dev/null |
@@ -47,12 +50,12 @@ for run in $(seq 1 "$runs"); do
 done
 printf '%s\n' "${tests[@]}" > "$out/tests.txt"
 
-export program out
+export program out run_dir
 one() {
     local name
     name=$(sed -n "$(( $1 + 1 ))p" "$out/tests.txt")
     local log=$out/$1-$2.log start=$SECONDS
-    (cd "$(dirname "$program")" && "$program" --gtest_filter="$name" --gtest_also_run_disabled_tests) \
+    (cd "$run_dir" && "$program" --gtest_filter="$name" --gtest_also_run_disabled_tests) \
         > "$log" 2>&1 && rc=0 || rc=$?
     # A run passes only when the program passed and really ran the one test.
     if [[ $rc -eq 0 ]] && ! grep -q '^\[  PASSED  \] 1 test' "$log"; then rc=99; fi
