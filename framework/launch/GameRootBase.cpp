@@ -99,6 +99,9 @@ void GameRootBase::Awake() {
     CLog::Log("进入到小游戏场景:" + AppName);
     engine::Object::DontDestroyOnLoad(gameObject());
     UserDataPrefs::OnInit();
+    // A switch while this start still loads shuts the modules down under it: the root goes with
+    // them. Once the game is in, the exit procedure's "ExitGame" tears it down before that.
+    GameFrameEntry::beforeShutdown() += engine::Action<>(this, &GameRootBase::LeaveUnfinishedStart);
     RegisterModule();
 }
 
@@ -162,6 +165,7 @@ void GameRootBase::RegisterModule() {
 }
 
 void GameRootBase::Start() {
+    if (IsDestory) return;
     IsStartInitialize = true;
     queue = GameFrameEntry::GetAllModule();
     if (queue.empty()) {
@@ -189,6 +193,7 @@ void GameRootBase::UpdateInitialize() {
 }
 
 void GameRootBase::Update() {
+    if (IsDestory) return;
     UpdateInitialize();
     if (IsDestory) return;
     const float dt = engine::Time::deltaTime();
@@ -352,14 +357,42 @@ void GameRootBase::OnApplicationFocus(bool focus) {
 void GameRootBase::OnApplicationQuit() { SaveAll(); }
 
 void GameRootBase::ExitGame(const engine::BoxArray*) {
+    if (IsDestory) return;
     CLog::Log("客户端逻辑退出完成，开始释放资源");
+    TearDown(false);
+}
+
+void GameRootBase::LeaveUnfinishedStart() {
+    if (IsDestory) return;
+    // Nothing was played: the models are not saved, as some may not be read yet.
+    CLog::Log("游戏启动未完成就切换了, 放弃这次启动: " + AppName);
+    TearDown(true);
+}
+
+void GameRootBase::TearDown(bool now) {
+    // The fields stay readable to the end, however the object goes.
+    engine::Ref<GameRootBase> self = SelfRef<GameRootBase>();
     AudioManager::Instance().Destroy();
     IsDestory = true;
+    IsStartInitialize = false;
+    IsCanStartGame = false;
+    configPending_ = false;
+    queue.clear();
     OnExitGame();
     CloseIapProcedure();
     MsgDispatcher::RemoveEventListener("ExitGame", MsgDispatcher::EventHandler(this, &GameRootBase::ExitGame));
-    engine::Object::Destroy(gameObject());
-    if (auto updates = UpdateManager::Instance()) engine::Object::Destroy(updates->gameObject());
+    MsgDispatcher::RemoveEventListener("ReadyExitGame",
+                                       MsgDispatcher::EventHandler(this, &GameRootBase::ReadyExitGameWhileFailed));
+    GameFrameEntry::beforeShutdown() -= engine::Action<>(this, &GameRootBase::LeaveUnfinishedStart);
+    // Left mid-start, the next start begins in this very frame: the routines and per-frame
+    // handles of this one (on the update manager, and on this root) must be gone before it.
+    if (auto updates = UpdateManager::Instance()) {
+        if (now) {
+            engine::Object::DestroyImmediate(updates->gameObject());
+        } else {
+            engine::Object::Destroy(updates->gameObject());
+        }
+    }
     UserDataPrefs::OnSave();
     MsgDispatcher::ClearEvent();
     EnterGameFlag() = false;
@@ -367,6 +400,11 @@ void GameRootBase::ExitGame(const engine::BoxArray*) {
     // anew when its root is built again.
     HookRegistry::ClearOwner(DefaultAppName());
     HookRegistry::ClearOwner(HookOwner::RunningGame);
+    if (now) {
+        engine::Object::DestroyImmediate(gameObject());
+    } else {
+        engine::Object::Destroy(gameObject());
+    }
 }
 
 }  // namespace GameFrame

@@ -6,7 +6,9 @@
 // loads the configuration bundle and, on the next frame, starts the game: procedures, tables,
 // controllers, the first procedure. It then drives the framework each frame, saves on focus
 // loss and quit, and tears itself down on "ExitGame", clearing the hooks its game owns (the
-// owner named by DefaultAppName) and those of HookOwner::RunningGame.
+// owner named by DefaultAppName) and those of HookOwner::RunningGame. A root whose start has not
+// finished when the app shuts the modules down for another start goes with them
+// (LeaveUnfinishedStart).
 //
 // A game's root derives from this (through SdkGameRoot, which answers the native calls, or
 // SdkConfigGameRoot<ConfigMgr>, which also reads the game's configuration set) and overrides
@@ -99,6 +101,11 @@ public:
 
     void OneGameFrameModuleInitializeOver() { InitializeNextGameFrameModule = true; }
     void ExitGame(const engine::BoxArray* args);
+    // The app shuts the modules down for another start while this one has not finished (a
+    // second B, a game chosen again from the menu, while this one loads): the root goes at once,
+    // with its routines, its listeners and the update manager's handles, the game's models
+    // unsaved. Nothing once the root has exited.
+    void LeaveUnfinishedStart();
     void OnApplicationFocus(bool focus) override;
     void OnApplicationQuit() override;
 
@@ -195,6 +202,9 @@ private:
     // The frame-rate quality check and the physics rate, on the root for the game's whole run.
     void PlaceFramePieces();
     void ConfigLoadFailed(const std::string& why);
+    // What ExitGame and LeaveUnfinishedStart share; `now` destroys the root and the update
+    // manager at once rather than at the end of the frame.
+    void TearDown(bool now);
     void ReadyExitGameWhileFailed(const engine::BoxArray* args);
     engine::Routine WatchConfigLoad();
 

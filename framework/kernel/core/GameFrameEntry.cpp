@@ -80,7 +80,12 @@ void GameFrameEntry::ShutdownModule(const engine::TypeInfo& type) {
         if (engine::RuntimeTypeOf(**it) == &moduleType) {
             ModulePtr module = *it;
             moduleList_.erase(it);
-            module->Shutdown();
+            try {
+                module->Shutdown();
+            } catch (const std::exception& ex) {
+                LogPassError("ShutdownModule", *module, ex);
+            }
+            module->Retire();
             return;
         }
     }
@@ -153,8 +158,18 @@ void GameFrameEntry::LateUpdate() {
 }
 
 void GameFrameEntry::Shutdown() {
+    isLeaving_ = false;
+    // Taken first: a watcher may ask to be called at the shutdown after this one.
+    engine::Event<> watchers = std::move(beforeShutdown_);
+    beforeShutdown_.Clear();
+    try {
+        watchers.Invoke();
+    } catch (const std::exception& ex) {
+        CLog::Error(std::string("GameFrameEntry.Shutdown: ") + ex.what());
+    }
     // Every module is shut down even when one fails: a module left half-running would
-    // leak its state into the next game.
+    // leak its state into the next game. Retired as well: a routine a module started and a
+    // callback it holds would otherwise resume on a module the list no longer has.
     std::vector<ModulePtr> modules = moduleList_;
     for (auto it = modules.rbegin(); it != modules.rend(); ++it) {
         try {
@@ -162,6 +177,7 @@ void GameFrameEntry::Shutdown() {
         } catch (const std::exception& ex) {
             LogPassError("Shutdown", **it, ex);
         }
+        (*it)->Retire();
     }
     moduleList_.clear();
     GameFrameHooks& hooks = GameFrameHooks::Current();
@@ -169,7 +185,10 @@ void GameFrameEntry::Shutdown() {
     hooks.clearPermissions();
 }
 
-void GameFrameEntry::LeaveForLoadScene() { engine::SceneManager::LoadScene(LoadSceneName); }
+void GameFrameEntry::LeaveForLoadScene() {
+    isLeaving_ = true;
+    engine::SceneManager::LoadScene(LoadSceneName);
+}
 
 void GameFrameEntry::StartGame(const std::string& appName, const std::string& gameMenuScene) {
     auto proceed = [appName, gameMenuScene] {
@@ -223,6 +242,8 @@ void GameFrameEntry::EnterHomeUI() {
 void GameFrameEntry::ResetForTests() {
     moduleList_.clear();
     isStarted_ = false;
+    isLeaving_ = false;
+    beforeShutdown_.Clear();
     gameMenuSceneName_.clear();
     isGoGameMenu_ = false;
     homeUIEnterCount_ = 0;

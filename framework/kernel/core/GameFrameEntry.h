@@ -14,6 +14,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/signal/Action.h"
+#include "engine/signal/Event.h"
 #include "framework/kernel/core/GameFrameModule.h"
 
 namespace GameFrame {
@@ -33,7 +34,8 @@ public:
     static std::shared_ptr<T> HaveModule() {
         return std::dynamic_pointer_cast<T>(HaveModule(engine::TypeOf<T>()));
     }
-    // Takes the module out of the list, then shuts it down; nothing when absent.
+    // Takes the module out of the list, then shuts it down and retires it (its routines stop, its
+    // init callback is dropped); nothing when absent.
     template <class T>
     static void ShutdownModule() {
         ShutdownModule(engine::TypeOf<T>());
@@ -57,7 +59,13 @@ public:
     // Updates only the resources module (creating it when absent), once started.
     static void ResourcesModuleUpdate(float elapseSeconds, float realElapseSeconds);
     static void LateUpdate();
+    // Calls what waits for the next shutdown (beforeShutdown), then shuts every module down, last
+    // to first, and retires it.
     static void Shutdown();
+    // Called once, by the next Shutdown, before the modules go: whatever still runs on them and
+    // is not a module (a game root whose start never finished) leaves with them. Receivers are
+    // held weakly, so one destroyed before then is skipped.
+    static engine::Event<>& beforeShutdown() { return beforeShutdown_; }
 
     static void StartGame(const std::string& appName, const std::string& gameMenuScene);
     static void BackToGameGameMenu();
@@ -65,6 +73,9 @@ public:
     static void EnterHomeUI();
 
     static bool IsStarted() { return isStarted_; }
+    // True from a switch's request for the loader scene until the loader shuts the modules down:
+    // the start being left must not load a scene of its own meanwhile.
+    static bool IsLeaving() { return isLeaving_; }
     static const std::string& GameMenuSceneName() { return gameMenuSceneName_; }
     static void SetGameMenuSceneName(std::string name) { gameMenuSceneName_ = std::move(name); }
     static bool IsGoGameMenu() { return isGoGameMenu_; }
@@ -85,6 +96,8 @@ private:
 
     static inline std::vector<ModulePtr> moduleList_;
     static inline bool isStarted_ = false;
+    static inline bool isLeaving_ = false;
+    static inline engine::Event<> beforeShutdown_;
     static inline std::string gameMenuSceneName_;
     static inline bool isGoGameMenu_ = false;
     static inline int homeUIEnterCount_ = 0;

@@ -11,7 +11,17 @@
 //       REFLECT(TimeModule, "GameFrame.TimeModule", GameFrameModule)
 //   };
 //
+// A module that waits across frames (an Init that reads files, a load it runs) does it in a
+// routine started with StartModuleRoutine, never on a host of its own choosing: a module that is
+// shut down while a routine of it still waits (the app switched games while this one loaded)
+// has the routine destroyed, never resumed, and its init callback dropped.
+//
+//   void Init() override { StartModuleRoutine(ReadManifest()); }
+//
 // Every module is reflected under a "GameFrame." full name; that is how the registry finds it.
+#include <vector>
+
+#include "engine/core/Routine.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/signal/Action.h"
 
@@ -19,7 +29,8 @@ namespace GameFrame {
 
 class GameFrameModule {
 public:
-    virtual ~GameFrameModule() = default;
+    // Stops what is left of the module's routines.
+    virtual ~GameFrameModule();
 
     virtual int Priority() const { return 0; }
     virtual void Init() = 0;
@@ -28,16 +39,27 @@ public:
     virtual void LateUpdate() {}
     virtual void Shutdown() = 0;
 
+    // Stops every routine the module started and drops its init callback, so nothing of the
+    // module runs after its shutdown; GameFrameEntry calls it right after Shutdown.
+    void Retire();
+    // Routines of the module that have not ended.
+    int runningRoutineCount() const;
+
     bool isInitialized = false;
     // Stored by GameFrameEntry::Initialize before Init runs.
     engine::Action<> initCompleted;
 
 protected:
-    void InvokeInitCompleted() const {
-        if (initCompleted) initCompleted();
-    }
+    // Calls initCompleted; nothing once the module is retired.
+    void InvokeInitCompleted() const;
+    // Runs `routine` on the framework's routine host (UpdateManager) on behalf of this module;
+    // Retire and the destructor stop it.
+    engine::Coroutine StartModuleRoutine(engine::Routine routine);
 
     REFLECT_ROOT(GameFrameModule, "GameFrame.GameFrameModule")
+
+private:
+    std::vector<engine::Coroutine> routines_;
 };
 
 }  // namespace GameFrame

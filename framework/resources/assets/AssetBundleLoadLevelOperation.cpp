@@ -2,12 +2,14 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
+#include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/resources/assets/AssetBundleManager.h"
 
 namespace AssetBundles {
 
 bool AssetBundleLoadLevelOperation::Update() {
     if (m_Request) return false;
+    if (GameFrame::GameFrameEntry::IsLeaving()) return true;
     auto bundle = builtIn_ ? nullptr : AssetBundleManager::GetLoadedAssetBundle(m_AssetBundleName, m_DownloadingError);
     if (bundle || builtIn_) {
         m_Request = engine::SceneManager::LoadSceneAsync(

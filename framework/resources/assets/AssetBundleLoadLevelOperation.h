@@ -1,6 +1,8 @@
 #pragma once
 // AssetBundleLoadLevelOperation: loads a scene of a scene bundle once the bundle is open.
-// Done without a scene when the bundle failed.
+// Done without a scene when the bundle failed. While the app is leaving the running start for
+// the loader scene the scene is not asked for: the loader's shutdown drops the operation, and a
+// scene of the start being left must not replace the loader's.
 #include <memory>
 #include <string>
 

@@ -273,6 +273,8 @@ void AssetBundleManager::Tick() {
 }
 
 void AssetBundleManager::Shutdown() {
+    // What is still loading belongs to the start being shut down: dropped, never reported.
+    AssetBundleLoadOperation::AbandonAll();
     for (auto& [name, record] : loadedBundles_) {
         if (record->m_AssetBundle) record->m_AssetBundle->Unload(true);
     }

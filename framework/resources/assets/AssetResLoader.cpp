@@ -35,6 +35,7 @@ engine::Routine AssetResLoader::LoadFromPackage(std::shared_ptr<AssetResLoader> 
     std::shared_ptr<AssetBundles::AssetBundleLoadOperationFull> op =
         AssetBundles::AssetBundleManager::LoadAssetBundleAsync(self->bundleName);
     co_await AssetBundles::AssetBundleLoadOperation::Run(op);
+    if (op->abandoned()) co_return;
     CLog::LogFrame("LoadrID" + self->bundleName + "加载完成");
     std::shared_ptr<AssetBundles::LoadedAssetBundle> loaded = op->GetAssetBundle();
     if (!loaded || !loaded->m_AssetBundle) {

@@ -6,7 +6,6 @@
 #include "engine/cs/Format.h"
 #include "engine/platform/Log.h"
 #include "framework/kernel/core/AppSetting.h"
-#include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/core/Utils.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/resources/assets/AssetBundleManager.h"
@@ -28,7 +27,7 @@ void AssetbundleModule::Init() {
     AssetBundleManager::Initialize();
     state_->spriteCache.clear();
     state_->textureCache.clear();
-    UpdateManager::Instance()->StartCoroutine(LoadManifestRoutine());
+    StartModuleRoutine(LoadManifestRoutine());
 }
 
 void AssetbundleModule::Shutdown() {
@@ -43,6 +42,7 @@ engine::Routine AssetbundleModule::LoadManifestRoutine() {
     std::string game = AppSetting::MineGameName();
     std::shared_ptr<AssetBundleLoadOperation> op = AssetBundleManager::LoadManifest(game);
     co_await AssetBundleLoadOperation::Run(op);
+    if (op->abandoned()) co_return;
     if (!AssetBundleManager::AssetBundleManifestObject()) {
         CLog::Error("AssetbundleModule: " + game + " 的资源目录加载失败, 其他资源包都不能加载");
     }
@@ -140,6 +140,7 @@ engine::Routine AssetbundleModule::LoadSceneAsync(std::string bundleName, std::s
         AssetBundleManager::LoadLevelAsync(bundleName, sceneName, isAdditive);
     while (op->Progress() < 1.0f) {
         co_await engine::WaitForEndOfFrame{};
+        if (op->abandoned()) co_return;
         if (cbProgress) cbProgress(op->Progress());
         if (op->IsDone()) break;
     }
@@ -160,9 +161,8 @@ engine::Task<bool> AssetbundleModule::LoadScene(std::string sceneName, bool isAd
         done.SetResult(false);
         return done.GetTask();
     }
-    UpdateManager::Instance()->StartCoroutine(LoadSceneAsync(AssetPath::SceneBundleName(sceneName),
-                                                             AssetPath::LastPart(sceneName), isAdditive,
-                                                             std::move(cbProgress), done));
+    StartModuleRoutine(LoadSceneAsync(AssetPath::SceneBundleName(sceneName), AssetPath::LastPart(sceneName), isAdditive,
+                                      std::move(cbProgress), done));
     return done.GetTask();
 }
 

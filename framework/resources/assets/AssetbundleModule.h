@@ -10,7 +10,9 @@
 //   Ref<GameObject> shop = co_await module->LoadPrefab("Prefabs/UI/Shop");   // a new copy
 //
 // A load that fails (bundle missing, unlisted or broken, no such asset, a path that would leave
-// the packaged folders) logs an error and answers none; it never waits for ever.
+// the packaged folders) logs an error and answers none; it never waits for ever. Shut down, the
+// module drops what it still loads: the catalogue's reading and scene loads stop where they
+// wait, and no one is called back.
 #include <functional>
 #include <map>
 #include <memory>

@@ -9,6 +9,12 @@ ResLoader::ResLoader(ResourcesModule* owner, std::string key)
 
 void ResLoader::Start() { id = NextId(); }
 
+void ResLoader::Detach() {
+    owner_ = nullptr;
+    completeHandlers_.clear();
+    progressHandlers_.clear();
+}
+
 void ResLoader::AddHandlers(LoadAssetCompleteHandler complete, LoadProgressHandler progress) {
     if (complete) completeHandlers_.push_back(std::move(complete));
     if (progress) progressHandlers_.push_back(std::move(progress));

@@ -36,8 +36,9 @@ public:
     void FireEvent();
     void AddHandlers(LoadAssetCompleteHandler complete, LoadProgressHandler progress);
     void FireProgress(float progress) const;
-    // The module is gone (shut down): loads still running finish without reporting to it.
-    void Detach() { owner_ = nullptr; }
+    // The module is gone (shut down): its requesters go with it (their handlers are dropped,
+    // never called), and a load still running ends without reporting to it.
+    void Detach();
 
     int id = 0;
     std::optional<engine::BoxArray> args;

@@ -34,6 +34,7 @@ engine::Routine SceneLoader::LoadFromPackage(std::shared_ptr<SceneLoader> self) 
     }
     while (op->Progress() < 1.0f) {
         co_await engine::WaitForEndOfFrame{};
+        if (op->abandoned()) co_return;
         self->FireProgress(op->Progress());
         if (op->IsDone() || op->Progress() >= 1.0f) break;
     }

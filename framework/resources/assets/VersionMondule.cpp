@@ -4,7 +4,6 @@
 #include "engine/platform/Log.h"
 #include "framework/kernel/core/AppSetting.h"
 #include "framework/kernel/core/GameFrameEntry.h"
-#include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/resources/assets/BundleServices.h"
 #include "framework/resources/assets/KeywordEncryption.h"
@@ -18,7 +17,7 @@ void VersionMondule::Init() {
         InvokeInitCompleted();
         return;
     }
-    UpdateManager::Instance()->StartCoroutine(PrepareBundleServices());
+    StartModuleRoutine(PrepareBundleServices());
 }
 
 engine::Routine VersionMondule::PrepareBundleServices() {
@@ -29,7 +28,7 @@ engine::Routine VersionMondule::PrepareBundleServices() {
         OnManifestReady();
         co_return;
     }
-    UpdateManager::Instance()->StartCoroutine(LoadStreamingManifest());
+    StartModuleRoutine(LoadStreamingManifest());
 }
 
 engine::Routine VersionMondule::LoadStreamingManifest() {

@@ -5,7 +5,9 @@
 //
 // A manifest that cannot be fetched or read ends the initialisation with an error: the module
 // calls back without being initialised, the resources module gets services that list nothing
-// (every bundle load then fails with a logged error), and the next Init tries again.
+// (every bundle load then fails with a logged error), and the next Init tries again. A module
+// shut down before the manifest is in ends with its reading: nothing of it resumes, no one is
+// called back.
 #include <map>
 #include <memory>
 #include <string>

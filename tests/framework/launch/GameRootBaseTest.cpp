@@ -8,7 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
+#include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/UpdateManager.h"
+#include "framework/resources/assets/VersionMondule.h"
 #include "tests/support/EngineTest.h"
 
 namespace GameFrame::testing {
@@ -102,6 +106,88 @@ TEST(GameRootBaseTables, RowsByValueOrPointerBuildTheSameTables) {
     ASSERT_EQ(fx->count(7), 1u);
     EXPECT_EQ(fx->at(7)->res, "Effect/Star");
     EXPECT_FLOAT_EQ(fx->at(7)->duration, 1.5f);
+}
+
+// A root with nothing of a game: the shared start-up sequence alone, as far as it gets.
+class BareRoot : public GameRootBase {
+public:
+    static inline bool entered = false;
+    static inline int exits = 0;
+
+protected:
+    std::string DefaultAppName() const override { return "BareGame"; }
+    bool& EnterGameFlag() override { return entered; }
+    bool IsConfigInitialize() override { return false; }
+    void InstallConfig(std::shared_ptr<ResourcesInfo>) override {}
+    void RegisterProcedure() override {}
+    void RegisterLogicCtr() override {}
+    void StartFirstProcedure() override {}
+    void OnExitGame() override { ++exits; }
+    void InitSDK() override {}
+    void NotifyGameStart() override {}
+    void SetNativeGameId(int) override {}
+    void ReportStartMineGame() override {}
+    void CloseIapProcedure() override {}
+};
+
+class GameRootBaseLeaving : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        BareRoot::entered = true;
+        BareRoot::exits = 0;
+    }
+    void TearDown() override {
+        GameFrameEntry::ResetForTests();
+        UpdateManager::ResetForTests();
+        VersionMondule::ResetForTests();
+        EngineTest::TearDown();
+    }
+};
+
+// The app switches games (a second B) while this start still initialises its modules: the
+// loader's shutdown of the modules takes the root with them, before the next start begins.
+TEST_F(GameRootBaseLeaving, ARootWhoseStartHasNotFinishedGoesWithTheModules) {
+    auto go = engine::GameObject::Create("MineGameMain");
+    engine::Ref<BareRoot> root = go->AddComponent<BareRoot>();
+    // A per-frame handle of the start, as its pre-load's controllers register them.
+    int ticks = 0;
+    UpdateManager::AddHandle(UpdateManager::UpdateHandle([&ticks] { ++ticks; }));
+    StepFrames(2);
+    auto version = GameFrameEntry::HaveModule<VersionMondule>();
+    ASSERT_TRUE(version);
+    ASSERT_FALSE(version->isInitialized) << "the first module was meant to be still initialising";
+    ASSERT_GT(ticks, 0);
+
+    GameFrameEntry::Shutdown();
+    EXPECT_FALSE(root);
+    EXPECT_FALSE(go);
+    EXPECT_EQ(BareRoot::exits, 1);
+    EXPECT_FALSE(BareRoot::entered);
+    EXPECT_TRUE(log().Contains("游戏启动未完成就切换了, 放弃这次启动: BareGame"));
+    const int ticked = ticks;
+    StepFrames(30);
+    EXPECT_EQ(ticks, ticked) << "a handle of the left start still runs";
+    EXPECT_FALSE(version->isInitialized);
+    EXPECT_EQ(version->runningRoutineCount(), 0);
+    // Nothing of the left start came back to register or initialise modules.
+    EXPECT_TRUE(GameFrameEntry::Modules().empty());
+}
+
+// A root built after the loader had shut the modules down once is not taken by that shutdown,
+// and a root that exited is not torn down a second time by the next one.
+TEST_F(GameRootBaseLeaving, OnlyAStartStillRunningIsLeft) {
+    GameFrameEntry::Shutdown();
+    auto go = engine::GameObject::Create("MineGameMain");
+    engine::Ref<BareRoot> root = go->AddComponent<BareRoot>();
+    StepFrames(1);
+    ASSERT_TRUE(root);
+    root->ExitGame(nullptr);
+    EXPECT_EQ(BareRoot::exits, 1);
+    StepFrames(1);
+    GameFrameEntry::Shutdown();
+    EXPECT_EQ(BareRoot::exits, 1);
+    EXPECT_FALSE(log().Contains("游戏启动未完成就切换了"));
 }
 
 }  // namespace

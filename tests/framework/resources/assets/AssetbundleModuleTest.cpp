@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/assets/TextAsset.h"
 #include "engine/core/SceneManager.h"
 #include "framework/resources/assets/BundleServices.h"
@@ -133,6 +136,49 @@ TEST_F(AssetbundleModuleTest, ShutdownEmptiesTheCachesAndClosesTheBundles) {
     EXPECT_FALSE(bundles()->GetSprite("s"));
     EXPECT_TRUE(AssetBundles::AssetBundleManager::LoadedBundles().empty());
     EXPECT_FALSE(text);
+}
+
+// The app switches games while the catalogue or an asset still loads: the modules' shutdown
+// drops both (the init never calls back, the load's task never completes, no error is logged),
+// and the next start of the same game loads them again. The shutdown comes after each number of
+// frames the load takes.
+TEST_F(AssetbundleModuleTest, AShutdownDropsWhatTheStartStillLoads) {
+    for (bool catalogue : {true, false}) {
+        int cut = 0;
+        for (int frames = 0; frames < 8; ++frames) {
+            SCOPED_TRACE(std::string(catalogue ? "catalogue" : "asset") + " after " + std::to_string(frames) + " frames");
+            Reset();
+            log().Clear();
+            AppSetting::SetMineGameName(kGame);
+            ASSERT_TRUE(InitModule(GameFrameEntry::GetModule<VersionMondule>()));
+            auto module = GameFrameEntry::GetModule<AssetbundleModule>();
+            bool initCalled = false;
+            GameFrameEntry::Initialize(module, engine::Action<>([&initCalled] { initCalled = true; }));
+            engine::Task<engine::Ref<engine::TextAsset>> load;
+            std::function<bool()> answered = [&initCalled] { return initCalled; };
+            if (!catalogue) {
+                ASSERT_TRUE(RunUntil([&initCalled] { return initCalled; }));
+                ASSERT_TRUE(InitModule(GameFrameEntry::GetModule<ResourcesModule>()));
+                load = module->LoadAsset<engine::TextAsset>("Data/Config", "ItemConfig");
+                answered = [&load] { return load.IsCompleted(); };
+            }
+            for (int i = 0; i < frames && !answered(); ++i) Frame();
+            if (answered()) break;
+            ++cut;
+            GameFrameEntry::Shutdown();
+            EXPECT_EQ(module->runningRoutineCount(), 0);
+
+            StartGame();
+            auto again = Await(bundles()->LoadAsset<engine::TextAsset>("Data/Config", "ItemConfig"));
+            ASSERT_TRUE(again);
+            for (int i = 0; i < 20; ++i) Frame();
+            EXPECT_FALSE(answered()) << "what the shutdown cut answered after all";
+            EXPECT_FALSE(module->isInitialized);
+            EXPECT_EQ(ErrorLines(), "");
+        }
+        // Each load takes several frames: the first cases cut it short.
+        EXPECT_GE(cut, 2) << (catalogue ? "catalogue" : "asset");
+    }
 }
 
 }  // namespace

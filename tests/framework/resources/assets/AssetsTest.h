@@ -72,6 +72,18 @@ protected:
         return go;
     }
 
+    // Error lines of the log, leaving out the notices of hooks the app would install (the
+    // modules' shutdown calls some) that these tests have no app for.
+    std::string ErrorLines() {
+        std::string out;
+        for (const auto& line : log().lines()) {
+            if (line.level != engine::LogLevel::Error) continue;
+            if (line.text.rfind("hook ", 0) == 0 && line.text.find(" is empty") != std::string::npos) continue;
+            out += line.text + "\n";
+        }
+        return out;
+    }
+
     std::filesystem::path assets() const { return dataRoot().path() / "assets"; }
     void Write(const std::string& rel, std::string_view text) {
         auto path = assets() / rel;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/SceneManager.h"
+#include "framework/kernel/core/GameFrameHooks.h"
 #include "framework/resources/assets/BundleServices.h"
 #include "tests/framework/resources/assets/AssetsTest.h"
 
@@ -187,6 +188,50 @@ TEST_F(ResourcesModuleTest, RequestWithoutFreeSlotsWaitsInTheQueue) {
 TEST_F(ResourcesModuleTest, EveryBundleCountsAsPresentSoNothingDownloads) {
     EXPECT_EQ(resources()->DownloadAsset("data/config.vorix3d", 1), -1);
     EXPECT_TRUE(log().Contains("不进行资源下载-因为资源已经存在与本地=data/config.vorix3d"));
+}
+
+// The resources module shut down while a bundle still loads for it: the load's requesters are
+// dropped with it, even though the bundle goes on loading for whoever else asks.
+TEST_F(ResourcesModuleTest, ShutDownMidLoadItCallsNoneOfItsRequesters) {
+    bool called = false;
+    resources()->LoadAsset("Data/Config", [&called](auto) { called = true; });
+    Frame();
+    ASSERT_FALSE(called) << "the load was meant to be still running";
+    GameFrameEntry::ShutdownModule<ResourcesModule>();
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_FALSE(called);
+    // The next module loads the same bundle as ever.
+    ASSERT_TRUE(InitModule(GameFrameEntry::GetModule<ResourcesModule>()));
+    std::shared_ptr<ResourcesInfo> info;
+    resources()->LoadAsset("Data/Config", [&info](auto i) { info = i; });
+    ASSERT_TRUE(RunUntil([&info] { return info != nullptr; }));
+    EXPECT_FALSE(called);
+}
+
+// Once the app has asked for the loader scene (B, the menu), a scene the start being left asks
+// for is not loaded over the loader: it waits, and the loader's shutdown of the modules drops it.
+TEST_F(ResourcesModuleTest, NoSceneOfTheStartBeingLeftReplacesTheLoader) {
+    int built = 0;
+    engine::SceneBuilders::Register("TestMain", [&built](engine::Scene&, const engine::SceneAsset&) { ++built; });
+    engine::SceneManager::RegisterScene(GameFrameEntry::LoadSceneName, [](engine::Scene&) {});
+    GameFrameHooks& hooks = GameFrameHooks::Current();
+    hooks.hideTransition = [](engine::Action<> onDone) { onDone(); };
+    hooks.hideBanner = [] {};
+    hooks.setMineAppName = [](const std::string&) {};
+    bool done = false;
+    resources()->LoadScene("Game/Main", [&done](auto) { done = true; });
+    GameFrameEntry::StartGame(kGame, "");
+    ASSERT_TRUE(GameFrameEntry::IsLeaving());
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(built, 0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), GameFrameEntry::LoadSceneName);
+    // The loader's start.
+    GameFrameEntry::Shutdown();
+    EXPECT_FALSE(GameFrameEntry::IsLeaving());
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(built, 0);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), GameFrameEntry::LoadSceneName);
 }
 
 }  // namespace

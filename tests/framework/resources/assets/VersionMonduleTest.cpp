@@ -89,5 +89,42 @@ TEST_F(VersionMonduleTest, UnreadableManifestEndsInitWithAnErrorAndServicesListi
     }
 }
 
+// The app switches games while the manifest is still being read: the reading ends with the
+// modules, wherever it waits (for the name map or for the manifest), and the next start reads
+// the manifest afresh.
+TEST_F(VersionMonduleTest, AShutdownWhileTheManifestIsReadEndsTheReading) {
+    Pack();
+    int cut = 0;
+    for (int frames = 0; frames < 6; ++frames) {
+        SCOPED_TRACE(frames);
+        Reset();
+        log().Clear();
+        AppSetting::SetMineGameName(kGame);
+        auto version = GameFrameEntry::GetModule<VersionMondule>();
+        bool called = false;
+        GameFrameEntry::Initialize(version, engine::Action<>([&called] { called = true; }));
+        for (int i = 0; i < frames && !called; ++i) Frame();
+        if (called) break;
+        ++cut;
+        GameFrameEntry::Shutdown();
+        EXPECT_EQ(version->runningRoutineCount(), 0);
+        for (int i = 0; i < 20; ++i) Frame();
+        EXPECT_FALSE(called);
+        EXPECT_FALSE(version->isInitialized);
+        EXPECT_FALSE(version->bundleServices());
+        // A late reading would have handed its services to a resources module made for it.
+        EXPECT_FALSE(GameFrameEntry::HaveModule<ResourcesModule>());
+
+        auto next = GameFrameEntry::GetModule<VersionMondule>();
+        ASSERT_TRUE(InitModule(next));
+        EXPECT_TRUE(next->isInitialized);
+        EXPECT_EQ(resources()->bundleServices, next->bundleServices());
+        EXPECT_FALSE(called);
+        EXPECT_EQ(ErrorLines(), "");
+    }
+    // The reading takes more than one frame, so at least the first cases cut it short.
+    EXPECT_GE(cut, 2);
+}
+
 }  // namespace
 }  // namespace GameFrame
