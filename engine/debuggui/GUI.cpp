@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RaycastResult.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/TextLayout.h"
@@ -97,8 +98,10 @@ void EnsureRunner() {
     s.runner = GameObject::Create("DebugGUI");
     s.runner->AddComponent<GUIRunner>();
     Object::DontDestroyOnLoad(s.runner);
-    // What the GUI draws lies over every canvas: a press there is the GUI's alone.
-    UI::EventSystem::SetOverlay([](const Vector2& p) { return GUI::Covers(GUI::FromScreen(p)); });
+    // What the GUI draws lies over every canvas but those sorting above it: a press there is the
+    // GUI's alone, unless such a canvas (the scene-change curtain) takes it first.
+    UI::EventSystem::SetOverlay(
+        [](const Vector2& p) { return GUI::Covers(GUI::FromScreen(p)) && !GUI::TakenAbove(p); });
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -109,6 +112,11 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 bool Inside(const Rect& r, const Vector2& p) {
     return p.x >= r.xMin() && p.x < r.xMax() && p.y >= r.yMin() && p.y < r.yMax();
+}
+
+// The GUI's coordinates (top-left origin) to engine screen pixels (bottom-left origin).
+Vector2 ToScreen(const Vector2& point) {
+    return Vector2(point.x, static_cast<float>(Screen::height()) - point.y);
 }
 
 Rect ScreenRect() {
@@ -384,6 +392,8 @@ void GUI::Click(std::string label) { S().clicks.push_back(std::move(label)); }
 void GUI::Type(std::string text) { S().typed = std::move(text); }
 
 bool GUI::Press(const Vector2& point) {
+    // A canvas drawn over the GUI takes the press: nothing of the GUI changes.
+    if (TakenAbove(ToScreen(point))) return false;
     State& s = S();
     int buttons = 0;
     int fields = 0;
@@ -418,6 +428,7 @@ bool GUI::Press(const Vector2& point) {
 }
 
 void GUI::ScrollAt(const Vector2& point, float pixels) {
+    if (TakenAbove(ToScreen(point))) return;
     State& s = S();
     int ordinal = 0;
     int hit = -1;
@@ -465,6 +476,9 @@ void GUI::ReadInput() {
         const Touch touch = Input::GetTouch(i);
         const Vector2 at = FromScreen(touch.position);
         if (touch.phase == TouchPhase::Began) {
+            // A finger that goes down on a canvas drawn over the GUI is that canvas's: it
+            // neither presses nor drags anything here, even if the canvas is gone by its lift.
+            if (TakenAbove(touch.position)) continue;
             s.downFinger = touch.fingerId;
             s.downAt = at;
             s.dragged = false;
@@ -494,6 +508,18 @@ bool GUI::SortsAbove(int layerValue, int sortingOrder) {
     const auto& layers = SortingLayer::layers();
     const int front = layers.empty() ? 0 : SortingLayer::GetLayerValueFromName(layers.back());
     return layerValue > front || (layerValue == front && sortingOrder > kSortingOrder);
+}
+
+bool GUI::TakenAbove(const Vector2& screenPoint) {
+    // The event system's own hit test, so the GUI yields exactly where such a canvas gets the
+    // pointer; without an event system no canvas takes pointers.
+    const UI::EventSystem* events = UI::EventSystem::current();
+    if (!events) return false;
+    std::vector<UI::RaycastResult> hits;
+    events->RaycastAll(screenPoint, hits);
+    if (hits.empty()) return false;
+    const UI::RaycastResult& top = hits.front();
+    return SortsAbove(SortingLayer::GetLayerValueFromID(top.sortingLayer), top.sortingOrder);
 }
 
 void GUI::ResetForTests() {

@@ -16,7 +16,8 @@
 // return true, Type(text) makes the next pass's first text field return that text. The engine's
 // input reaches it each frame before the pass: a finger lifted where it went down on a drawn
 // button presses it, on a text field focuses it (typed characters and backspace then edit it, see
-// TypeText); a drag or the mouse wheel over a scroll view scrolls it.
+// TypeText); a drag or the mouse wheel over a scroll view scrolls it. A canvas drawn over the GUI
+// (one that sorts above it) takes the pointer where it is hit: the GUI then ignores the tap.
 //
 //   class Panel : public Behaviour, public IGUIDrawer {
 //       void OnEnable() override { GUI::AddDrawer(this); }
@@ -106,10 +107,11 @@ public:
 
     // Pointer input, at a point in the GUI's coordinates (top-left origin). A press on a button
     // of the last pass presses it in the next; on a text field focuses it; anywhere else takes
-    // the focus away. True when it landed on an element that takes presses.
+    // the focus away. True when it landed on an element that takes presses. A point that a
+    // canvas over the GUI takes (TakenAbove) changes nothing.
     static bool Press(const Vector2& point);
     // Scrolls the scroll view of the last pass under `point` by `pixels` (positive: further down
-    // its content) in the next pass.
+    // its content) in the next pass; nothing where a canvas over the GUI takes the point.
     static void ScrollAt(const Vector2& point, float pixels);
     // Characters typed into the focused text field (nothing without one); a backspace deletes
     // its last character.
@@ -118,6 +120,10 @@ public:
     // Whether a point (top-left origin) lies on an element of the last pass that takes presses
     // or has a background: what the debug GUI covers there.
     static bool Covers(const Vector2& point);
+    // Whether a canvas that draws over the GUI (see SortsAbove; the scene-change curtain) takes
+    // a pointer at the screen point (bottom-left origin). Presses, scrolls and fingers going down
+    // there are that canvas's: the GUI ignores them, and hands them on to the event system.
+    static bool TakenAbove(const Vector2& screenPoint);
     // Engine screen pixels (bottom-left origin) to the GUI's coordinates.
     static Vector2 FromScreen(const Vector2& screenPoint);
     // The engine's input of this frame (touches, the mouse wheel) given to the GUI as the calls

@@ -18,6 +18,9 @@ engine::Task<engine::Ref<engine::AudioSource>> AudioFadeAction::OnPlay(AudioData
     fadeBaseVolume_ = v * GetSettingVolume();
     engine::Ref<engine::AudioClip> clip = co_await LoadRowClip(row.ResPath);
     if (IsDisposed() || !clip) co_return engine::Ref<engine::AudioSource>();
+    // The fade-in rises to the setting in force now: a mute or unmute made while the clip
+    // loaded holds, whether or not a volume change was announced meanwhile.
+    fadeBaseVolume_ = v * GetSettingVolume();
     // An end beyond the clip would never be reached: such a play fades out before the clip's end.
     if (endTime_ > clip->length()) endTime_ = 0.0f;
     auto source = StartSource(clip, NamePrefix(), row.Atype, 0.0f, startTime_, Loops());

@@ -19,10 +19,11 @@ engine::Task<engine::Ref<engine::AudioSource>> AudioOnceAction::OnPlay(AudioData
     startTime_ = static_cast<float>(row.StartTime);
     endTime_ = static_cast<float>(row.EndTime);
     const float v = row.Vol > 0.0f ? row.Vol : 1.0f;
-    const float s = GetSettingVolume();
     engine::Ref<engine::AudioClip> clip = co_await LoadRowClip(row.ResPath);
     // Stopped while the clip loaded: the end has been announced, nothing may sound any more.
     if (IsDisposed()) co_return engine::Ref<engine::AudioSource>();
+    // The setting is read only now: a mute or unmute made while the clip loaded holds.
+    const float s = GetSettingVolume();
     const std::string nativePath = AudioManager::Instance().GetAndroidAudioID(row.id);
     if (!nativePath.empty()) nativeSoundId_ = AudioHooks::Get().playEffect(nativePath, false, 1.0f, 0.0f, v * s);
     if (!clip) co_return engine::Ref<engine::AudioSource>();

@@ -7,8 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/debuggui/LogViewer.h"
 #include "engine/input/InputInjector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/SortingLayer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace engine::DebugGUI {
 namespace {
@@ -37,6 +42,7 @@ protected:
     }
     void TearDown() override {
         GUI::ResetForTests();
+        SortingLayer::Reset();
         EngineTest::TearDown();
     }
 };
@@ -204,6 +210,80 @@ TEST_F(GUITest, TapsPressButtonsFocusFieldsAndDragsScrollTheList) {
     InputInjector::Tap(0, ScreenPointOf(last));
     StepFrames(2);
     EXPECT_EQ(panel->pressed, (std::vector<std::string>{"fn9:3 7"}));
+}
+
+// A canvas that draws over the GUI (the front layer, an order above the GUI's) takes a tap on a
+// GUI button it covers: the canvas's own button gets the click and the GUI's is not pressed,
+// with fingers, drags and the wheel alike. Anything drawn below the GUI leaves the tap to it, and
+// once the covering canvas is gone the GUI's button works again.
+TEST_F(GUITest, ACanvasDrawnOverTheGuiTakesTapsOnTheButtonsItCovers) {
+    Screen::SetResolution(720, 1280);
+    SortingLayer::SetLayers({"Default", "Top"});
+    struct Case {
+        const char* what;
+        const char* layer;
+        int order;
+        bool raycaster;
+        bool takesTap;
+    };
+    const Case cases[] = {
+        {"front layer, above the GUI", "Top", GUI::kSortingOrder + 1, true, true},
+        {"front layer, the GUI's own order", "Top", GUI::kSortingOrder, true, false},
+        {"front layer, below the GUI", "Top", GUI::kSortingOrder - 1000, true, false},
+        {"earlier layer, a high order", "Default", GUI::kSortingOrder + 1, true, false},
+        {"above the GUI, taking no pointers", "Top", GUI::kSortingOrder + 1, false, false},
+    };
+    auto counter = GameObject::Create("Panel")->AddComponent<Counter>();
+    auto panel = GameObject::Create("List")->AddComponent<ListPanel>();
+    StepFrames(1);
+    const Vector2 plus = ScreenPointOf(*GUI::Find(ElementKind::Button, "+"));
+    const Vector2 field = ScreenPointOf(*GUI::Find(ElementKind::TextField, "start"));
+    std::optional<Element> view;
+    for (const Element& e : GUI::Drawn()) {
+        if (e.kind == ElementKind::BeginScrollView) view = e;
+    }
+    ASSERT_TRUE(view);
+    const Vector2 inList(200, static_cast<float>(Screen::height()) - view->rect.center().y);
+    const Vector2 empty(600, 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::ui::TapAt(field);
+        StepFrames(2);
+        ASSERT_TRUE(GUI::Find(ElementKind::TextField, counter->value)->focused);
+        auto cover = testing::ui::CreateCanvas("Cover", c.order);
+        cover->GetComponent<UI::Canvas>()->SetSortingLayerName(c.layer);
+        cover->GetComponent<UI::GraphicRaycaster>()->SetEnabled(c.raycaster);
+        int coverClicks = 0;
+        auto sheet = testing::ui::CreateImage("Sheet", cover, Vector2(360, 640), Vector2(720, 1280));
+        sheet->AddComponent<UI::Button>()->onClick += [&] { ++coverClicks; };
+        StepFrames(1);
+        const int before = counter->presses;
+        testing::ui::TapAt(plus);
+        StepFrames(2);
+        EXPECT_EQ(counter->presses - before, c.takesTap ? 0 : 1);
+        EXPECT_EQ(coverClicks, c.takesTap ? 1 : 0);
+        // A tap beside every element takes the focus from the field only when the GUI gets it.
+        testing::ui::TapAt(empty);
+        StepFrames(2);
+        EXPECT_EQ(GUI::Find(ElementKind::TextField, counter->value)->focused, c.takesTap);
+        // A drag over the list and the mouse wheel scroll it only when the GUI gets them.
+        panel->scroll = Vector2::zero();
+        testing::ui::DragTouch(inList, inList + Vector2(0, 60));
+        StepFrames(2);
+        EXPECT_EQ(panel->scroll.y > 0, !c.takesTap);
+        panel->scroll = Vector2::zero();
+        InputInjector::MouseMove(inList);
+        InputInjector::Scroll(Vector2(0, -1));
+        StepFrames(2);
+        EXPECT_EQ(panel->scroll.y > 0, !c.takesTap);
+        EXPECT_TRUE(panel->pressed.empty()) << ::testing::PrintToString(panel->pressed);
+
+        Object::DestroyImmediate(cover);
+        StepFrames(1);
+        testing::ui::TapAt(plus);
+        StepFrames(2);
+        EXPECT_EQ(counter->presses - before, c.takesTap ? 1 : 2) << "the button works once the cover is gone";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioMixer.h"
 #include "framework/ui/audio/AudioFadeAction.h"
 #include "framework/ui/audio/AudioOnceAction.h"
 #include "framework/ui/audio/AudioParallel.h"
@@ -111,6 +112,74 @@ TEST_F(AudioActionTest, ShortOrMalformedVolumePayloadsAreIgnored) {
     // Games may send the channel as its number.
     MsgDispatcher::SendMessage("GlobalVolumeChange", engine::BoxArray{engine::Box(2), engine::Box(0.5f)});
     EXPECT_FLOAT_EQ(Volume(a), 0.5f);
+}
+
+// A mute or unmute made after a sound was asked for but before its clip loaded holds once it
+// starts, whether the switch went through the audio manager (announced) or only changed the
+// setting; what the mixer sounds is the proof.
+TEST_F(AudioActionTest, VolumeSwitchMadeWhileTheClipLoadsHoldsWhenTheSoundStarts) {
+    auto& mixer = engine::AudioMixer::Instance();
+    mixer.BeginPull();
+    loadDelay = 0.2f;
+    const auto heard = [&mixer](const std::string& clip) {
+        for (const auto& voice : mixer.SoundingVoices()) {
+            if (voice.clip == clip) return voice.volume;
+        }
+        return -1.0f;
+    };
+    const auto setting = [](VoiceType voice, float volume, bool announced) {
+        if (announced) {
+            AudioManager::Instance().SetMusicGameVolume(voice, volume);
+        } else if (voice == VoiceType::Sound) {
+            GlobalData::SetSoundGameVolume(volume);
+        } else {
+            GlobalData::SetMusicGameVolume(volume);
+        }
+    };
+    int id = 1;
+    for (AudioActionType type :
+         {AudioActionType::Once, AudioActionType::Loop, AudioActionType::Fade, AudioActionType::LoopFade}) {
+        for (VoiceType voice : {VoiceType::Sound, VoiceType::Music}) {
+            for (float after : {0.0f, 1.0f}) {
+                for (bool announced : {true, false}) {
+                    SCOPED_TRACE(::testing::Message() << "type " << static_cast<int>(type) << ", voice "
+                                                      << static_cast<int>(voice) << ", switched to " << after
+                                                      << (announced ? ", announced" : ", setting only"));
+                    setting(voice, 1.0f - after, true);
+                    AudioData r = Row(id++, type, 5.0f, voice);
+                    r.Vol = 0.6f;
+                    auto a = PlayRow(r);
+                    ASSERT_FALSE(a->GetSoundSource()) << "the clip is still loading";
+                    setting(voice, after, announced);
+                    StepSeconds(0.3f);
+                    ASSERT_TRUE(a->GetSoundSource());
+                    const bool fades = type == AudioActionType::Fade || type == AudioActionType::LoopFade;
+                    if (fades) StepSeconds(1.1f);
+                    EXPECT_FLOAT_EQ(heard(r.ResPath), 0.6f * after);
+                    // It keeps following the setting from then on.
+                    setting(voice, 1.0f - after, true);
+                    EXPECT_FLOAT_EQ(heard(r.ResPath), 0.6f * (1.0f - after));
+                    while (!a->IsDisposed()) a->OnStop();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(AudioActionTest, NativeOneShotMutedWhileTheClipLoadsPlaysSilently) {
+    nativeIds = true;
+    loadDelay = 0.2f;
+    AudioData r = Row(1, AudioActionType::Once);
+    r.ResPath = "Audio/Once/pop.wav";
+    AddClip(r.ResPath, 2.0f);
+    auto a = PlayRow(r);
+    AudioManager::Instance().SetMusicGameVolume(VoiceType::Sound, 0.0f);
+    ASSERT_TRUE(native.empty() || native.back().op != "play") << "the native sound waits for the clip";
+    StepSeconds(0.3f);
+    ASSERT_FALSE(native.empty());
+    EXPECT_EQ(native.back().op, "play");
+    EXPECT_FLOAT_EQ(native.back().value, 0.0f);
+    EXPECT_FLOAT_EQ(Volume(a), 0.0f);
 }
 
 TEST_F(AudioActionTest, OneShotStartsAtStartTimeAndEndsAtEndTime) {

@@ -7,11 +7,13 @@
 #include <exception>
 #include <string>
 
+#include "app/launch/AppSortingLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/debuggui/GUI.h"
 #include "engine/debuggui/LogViewer.h"
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/SortingLayer.h"
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/core/ProcedureManager.h"
@@ -44,6 +46,8 @@ protected:
         ReportExtensionGameCustom::ResetForTests();
         native_ = native::NativeLayer::Install();
         native_->SetAnswer("isDebugVersion", true);
+        // The app's sorting layers, as its collection scene registers them before any game.
+        GameFrame::AppSortingLayers::Register();
         games::brov3d::RegisterGame();
         GameFrame::GameRootRegistry::RegisterScene([](engine::Scene&) {});
         PackRealAssets();
@@ -52,6 +56,7 @@ protected:
         ResetBrov3D();
         ReportExtensionGameCustom::ResetForTests();
         GUI::ResetForTests();
+        engine::SortingLayer::Reset();
         LaunchTest::TearDown();
     }
     static bool InMainProcedure() { return InBrovMainProcedure(); }
