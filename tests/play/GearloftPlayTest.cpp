@@ -8,9 +8,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <vector>
 #include <cstdio>
 #include <string>
@@ -26,6 +29,7 @@
 #include "games/gearloft/core/module/ModuleOpenControl.h"
 #include "games/gearloft/root/MineGameMain.h"
 #include "games/gearloft/core/config/ConfigMgr.h"
+#include "games/gearloft/economy/ItemConst.h"
 #include "games/gearloft/economy/ItemsControl.h"
 #include "games/gearloft/ui/reward/PubRewardPopUI.h"
 #include "engine/core/Time.h"
@@ -36,6 +40,9 @@
 #include "games/gearloft/meta/TaskSystemControl.h"
 #include "games/gearloft/meta/hint/HitPointControl.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Ray.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/ui/SortingLayer.h"
 #include "games/gearloft/meta/task/TaskManager.h"
 #include "games/gearloft/world/stall/Stall.h"
 #include "games/gearloft/world/stall/StallGroup.h"
@@ -165,16 +172,11 @@ protected:
     }
     int levelUps_ = 0;
 
+    static constexpr int kBoxButtonStep = 14;
+    static constexpr int kOpenBoxStep = 15;
+    // The game's time the tutorial may take at most, the supply plane's steps included (they
+    // start when the plane lands, whenever the floor is free of the guide's window).
     static constexpr double kLongest = 900;
-    // The supply plane's steps start when the plane lands, whenever that is; the play waits
-    // for it this long into the game.
-    static constexpr double kPlaneWait = 240;
-    static bool OnlyThePlaneLeft() {
-        for (const auto& [sid, step] : GuideSystem::I().dataManager->dicGuides) {
-            if (step->state != EGuideState::Over && step->GuideList() != 5) return false;
-        }
-        return true;
-    }
     static constexpr std::pair<const char*, const char*> kBackButtons[] = {
         {"AutoTypeDrawUI", "objAutoTypeDrawArea/btnAutoTypeDrawBack"},
         {"InvestUI", "objInvestArea/btnInvestBack"},
@@ -202,6 +204,7 @@ protected:
     // One round of a growing floor: every batch waiting is collected; the next seat is bought
     // once the gold pays for it (a tap on the seat, a tap on its first car).
     void Grow(bool closeWindows = true) {
+        const std::shared_ptr<GuideData> running = Running();
         // A reward shown is claimed by its button (it answers once every cell has come in).
         if (Window("PubRewardPopUI")) {
             std::printf("play: reward claimed at %.1f s\n", playedSeconds());
@@ -211,6 +214,14 @@ protected:
                 RunSeconds(0.5f);
             }
             ASSERT_TRUE(Closes("PubRewardPopUI")) << "the reward stayed";
+            return;
+        }
+        // A treasure hunt announced (the supply plane's reward starts one): its start button
+        // puts the hunt's button on the main screen.
+        if (Window("UnlockTreasureUI")) {
+            std::printf("play: treasure hunt started at %.1f s\n", playedSeconds());
+            ASSERT_TRUE(Press("UnlockTreasureUI", "StartBtn"));
+            Closes("UnlockTreasureUI");
             return;
         }
         // A window left open by the tutorial goes by its back button.
@@ -230,14 +241,6 @@ protected:
         if (task && task->taskState == TaskState::Over && bar && Shown(bar->btnTaskInfo)) {
             std::printf("play: task %d claimed at %.1f s\n", task->id, playedSeconds());
             ASSERT_TRUE(Tap(bar->btnTaskInfo));
-            RunSeconds(1.0f);
-            return;
-        }
-        // Boxes held while the tutorial waits to open one: the function bar's box button.
-        if (State(15) == EGuideState::Active && BoxControl::I().CuCount() > 0 && bar && Shown(bar->btnTreasureBox) &&
-            Open(Module::ModuleOpenConst::Box)) {
-            std::printf("play: box window for the tutorial at %.1f s\n", playedSeconds());
-            ASSERT_TRUE(Tap(bar->btnTreasureBox));
             RunSeconds(1.0f);
             return;
         }
@@ -268,6 +271,9 @@ protected:
         }
         bool collected = false;
         for (int id = 1; id < next; ++id) {
+            // A step that comes up meanwhile (the supply plane's, when it lands) is read first:
+            // the next tap would be taken as the touch that ends it.
+            if (Running() != running) return;
             if (Stalls()->GetAddUpMoneyById(id).IsZero()) continue;
             ASSERT_TRUE(Tap(StallAt(id)));
             collected = true;
@@ -386,6 +392,20 @@ protected:
         EXPECT_FALSE(text->text().empty()) << "the bubble says nothing";
     }
 
+    // A button of the function bar whose feature is not open now (its tap only says when it opens).
+    static bool Shut(const engine::Ref<engine::GameObject>& target) {
+        auto bar = UI() ? UI()->GetUI<UI::MainSceneFunUI>() : nullptr;
+        if (!bar || !target) return false;
+        const std::pair<engine::Ref<engine::GameObject>, int32_t> buttons[] = {
+            {bar->btnTreasureBox, Module::ModuleOpenConst::Box},
+            {bar->btnInvest, Module::ModuleOpenConst::invest},
+            {bar->btnGlobalTravel, Module::ModuleOpenConst::World}};
+        for (const auto& [button, module] : buttons) {
+            if (button == target) return !Open(module);
+        }
+        return false;
+    }
+
     // Where the step's guide points.
     static engine::Ref<engine::GameObject> Target(const std::shared_ptr<GuideData>& step) {
         const auto arrows = step->ArrowId();
@@ -412,12 +432,220 @@ protected:
                 << "step " << step->SID << ": the finger points at " << tip.x << "," << tip.y << ", away from "
                 << target->name() << " around " << at.x << "," << at.y;
         } else {
-            // A seat of the floor is 3 by 2.2 of the 14.4 units the camera shows across.
-            const float unit = static_cast<float>(width()) / 14.4f;
-            EXPECT_TRUE(std::abs(tip.x - at.x) < 1.5f * unit && std::abs(tip.y - at.y) < 1.1f * unit)
+            // On the floor object's picture, as the camera shows it.
+            const ScreenRect drawn = DrawnRect(target);
+            EXPECT_TRUE(!drawn.empty() && drawn.Contains(tip.x, tip.y))
                 << "step " << step->SID << ": the finger points at " << tip.x << "," << tip.y << ", away from "
-                << target->name() << " at " << at.x << "," << at.y;
+                << target->name() << " drawn at " << drawn.Text();
         }
+    }
+
+    struct ScreenRect {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool any = false;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        bool Contains(float x, float y) const { return !empty() && x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+        void Add(float x, float y) {
+            if (!any) {
+                x0 = x1 = x;
+                y0 = y1 = y;
+                any = true;
+                return;
+            }
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+        std::string Text() const {
+            if (empty()) return "nowhere (no picture)";
+            char out[96];
+            std::snprintf(out, sizeof out, "%.0f,%.0f to %.0f,%.0f", x0, y0, x1, y1);
+            return out;
+        }
+    };
+    // Where `go` is drawn on the screen (pixels, origin bottom left): a window element's rect, or
+    // the bounds of the pictures of a floor object and its children as the main camera shows
+    // them, empty when the floor object draws no picture.
+    static ScreenRect DrawnRect(const engine::Ref<engine::GameObject>& go) {
+        ScreenRect r;
+        if (!go) return r;
+        if (auto rect = go->transform().As<engine::RectTransform>(); rect && go->GetComponentInParent<engine::UI::Canvas>()) {
+            engine::Vector3 corners[4];
+            rect->GetWorldCorners(corners);
+            for (const auto& c : corners) r.Add(c.x, c.y);
+            return r;
+        }
+        auto camera = engine::Camera::main();
+        if (!camera) return r;
+        for (const auto& picture : go->GetComponentsInChildren<engine::SpriteRenderer>()) {
+            if (!picture->isVisible()) continue;
+            const engine::Bounds b = picture->bounds();
+            const engine::Vector3 lo = b.min(), hi = b.max();
+            for (int i = 0; i < 8; ++i) {
+                const engine::Vector3 p = camera->WorldToScreenPoint(
+                    engine::Vector3((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z));
+                r.Add(p.x, p.y);
+            }
+        }
+        return r;
+    }
+
+    // The object's path from its scene root, each part marked "-" when it is inactive itself.
+    static std::string PathOf(const engine::Ref<engine::GameObject>& go) {
+        std::string path;
+        for (auto t = go ? go->transform() : engine::Ref<engine::Transform>(); t; t = t->parent()) {
+            path = t->gameObject()->name() + (t->gameObject()->activeSelf() ? "" : "-") + (path.empty() ? "" : "/") + path;
+        }
+        return path;
+    }
+
+    // The colour the topmost of `pictures` gives a screen point (pixels, origin bottom left): its
+    // texel under the point, tinted; nothing where none is, or where the topmost is see-through.
+    static std::optional<engine::Color> PictureAt(const std::vector<engine::Ref<engine::SpriteRenderer>>& pictures, float x, float y) {
+        auto camera = engine::Camera::main();
+        if (!camera) return std::nullopt;
+        const engine::Ray ray = camera->ScreenPointToRay(engine::Vector3(x, y, 0));
+        std::optional<engine::Color> found;
+        bool any = false;
+        std::pair<int, int> top{0, 0};
+        for (const auto& sr : pictures) {
+            if (!sr || !sr->isVisible() || !sr->sprite || !sr->sprite->texture() || !sr->sprite->texture()->isReadable()) continue;
+            const auto t = sr->transform();
+            const engine::Vector3 normal = t->forward();
+            const float facing = engine::Vector3::Dot(ray.direction, normal);
+            if (std::abs(facing) < 1e-4f) continue;
+            const engine::Vector3 hit = ray.GetPoint(engine::Vector3::Dot(t->position() - ray.origin, normal) / facing);
+            const engine::Vector3 local = t->InverseTransformPoint(hit);
+            const engine::Vector2 size = sr->drawnSize(), pivot = sr->sprite->pivot();
+            if (size.x <= 0 || size.y <= 0) continue;
+            const float u = ((sr->flipX ? -local.x : local.x) + pivot.x * size.x) / size.x;
+            const float v = ((sr->flipY ? -local.y : local.y) + pivot.y * size.y) / size.y;
+            if (u < 0 || u > 1 || v < 0 || v > 1) continue;
+            const std::pair<int, int> order{engine::SortingLayer::GetLayerValueFromID(sr->sortingLayerID), sr->sortingOrder};
+            if (any && order < top) continue;
+            const engine::Rect r = sr->sprite->rect();
+            const engine::Color32 texel = sr->sprite->texture()->GetPixel32(static_cast<int>(r.x + u * (r.width - 1)),
+                                                                            static_cast<int>(r.y + v * (r.height - 1)));
+            const engine::Color c(texel.r / 255.0f * sr->color.r, texel.g / 255.0f * sr->color.g, texel.b / 255.0f * sr->color.b,
+                                  texel.a / 255.0f * sr->color.a);
+            any = true;
+            top = order;
+            found = c.a >= 0.7f ? std::optional<engine::Color>(c) : std::nullopt;
+        }
+        return found;
+    }
+
+    // Under the step's target the frame shows the object's own picture, not the background.
+    // A floor object: of the points where its sprites are opaque, at least half differ from what
+    // the floor's other pictures show there (as drawn, or dimmed by the guide's shade). A window
+    // element (lifted above the guide's window): at least half the points inside it differ from
+    // every point of a ring just outside it. The guide's hand and continue text, drawn over
+    // everything, are left out; so are, from the ring, other objects the step names.
+    void ExpectTargetDrawn(const std::shared_ptr<GuideData>& step) {
+        const int sid = step->SID;
+        const auto arrows = step->ArrowId();
+        auto targetOf = [](int32_t id) {
+            IArrowTargetMono* mono = GuideSystem::I().GetArrowMono(id);
+            return mono ? mono->Target() : engine::Ref<engine::GameObject>();
+        };
+        auto target = arrows.empty() ? engine::Ref<engine::GameObject>() : targetOf(arrows.front());
+        ASSERT_TRUE(target) << "step " << sid << " names nothing";
+        // While the harbour runs, the floor's entries are drawn by their background pictures
+        // ("PortBg" for "Port"): the step's finger stands on that picture.
+        auto parent = target->transform()->parent();
+        auto standIn = parent ? parent->Find(target->name() + "Bg") : engine::Ref<engine::Transform>();
+        if (!Shown(target) && standIn && Shown(standIn->gameObject())) target = standIn->gameObject();
+        // A target that comes back once a window has gone is waited for, as the player would.
+        ASSERT_TRUE(RunUntil([&] { return Shown(target); }, 20)) << "step " << sid << ": " << PathOf(target) << " is not shown";
+        const ScreenRect drawn = DrawnRect(target);
+        if (drawn.empty()) {
+            ADD_FAILURE() << "step " << sid << ": " << target->name() << " draws no picture";
+            SaveFrame("step" + std::to_string(sid));
+            return;
+        }
+        std::vector<ScreenRect> over;
+        auto guide = UI()->GetUI<UI::GuideUI>();
+        if (guide && guide->ImgFocus && Shown(guide->ImgFocus->gameObject())) over.push_back(DrawnRect(guide->ImgFocus->gameObject()));
+        if (guide && guide->clickEveryWhere && Shown(guide->clickEveryWhere)) {
+            if (auto words = guide->clickEveryWhere->transform()->Find("txtContinue")) over.push_back(DrawnRect(words->gameObject()));
+        }
+        std::vector<ScreenRect> aside = over;
+        for (size_t i = 1; i < arrows.size(); ++i) {
+            if (auto other = targetOf(arrows[i])) aside.push_back(DrawnRect(other));
+        }
+        auto hidden = [&](float x, float y, const std::vector<ScreenRect>& rects) {
+            if (x < 0 || y < 0 || x >= static_cast<float>(width()) || y >= static_cast<float>(height())) return true;
+            return std::any_of(rects.begin(), rects.end(), [&](const ScreenRect& r) { return r.Contains(x, y); });
+        };
+        const auto frame = DrawnFrame();
+        auto colour = [&](float x, float y) { return frame.At(static_cast<int>(x), frame.height - 1 - static_cast<int>(y)); };
+        auto channel = [](uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
+        auto apart = [&](uint32_t a, uint32_t b) {
+            int most = 0;
+            for (int shift : {24, 16, 8}) most = std::max(most, std::abs(channel(a, shift) - channel(b, shift)));
+            return most;
+        };
+        const float w = drawn.x1 - drawn.x0, h = drawn.y1 - drawn.y0;
+        std::vector<std::pair<float, float>> points;
+        for (int i = 0; i < 9; ++i) {
+            for (int j = 0; j < 9; ++j) {
+                const float x = drawn.x0 + w * (0.1f + 0.8f * static_cast<float>(i) / 8);
+                const float y = drawn.y0 + h * (0.1f + 0.8f * static_cast<float>(j) / 8);
+                if (!hidden(x, y, over)) points.emplace_back(x, y);
+            }
+        }
+        int looked = 0, shown = 0;
+        std::string how;
+        if (!target->GetComponentInParent<engine::UI::Canvas>()) {
+            const auto own = target->GetComponentsInChildren<engine::SpriteRenderer>();
+            std::vector<engine::Ref<engine::SpriteRenderer>> floor;
+            for (const auto& sr : target->transform()->root()->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
+                if (sr->gameObject() != target && !sr->transform()->IsChildOf(*target->transform())) floor.push_back(sr);
+            }
+            for (const auto& [x, y] : points) {
+                if (!PictureAt(own, x, y)) continue;
+                ++looked;
+                const uint32_t at = colour(x, y);
+                // The floor's pictures around the point (a texel or two either way), as drawn or shaded.
+                bool background = false;
+                for (float dx : {-2.0f, 0.0f, 2.0f}) {
+                    for (float dy : {-2.0f, 0.0f, 2.0f}) {
+                        const auto behind = PictureAt(floor, x + dx, y + dy);
+                        if (!behind) continue;
+                        for (float shade : {1.0f, 0.6f}) {
+                            const uint32_t c = (static_cast<uint32_t>(behind->r * shade * 255) << 24) |
+                                               (static_cast<uint32_t>(behind->g * shade * 255) << 16) |
+                                               (static_cast<uint32_t>(behind->b * shade * 255) << 8);
+                            background = background || apart(at, c) <= 30;
+                        }
+                    }
+                }
+                shown += !background;
+            }
+            how = "points unlike the floor behind it, of " + std::to_string(looked) + " where it is opaque";
+        } else {
+            const float margin = std::max(10.0f, 0.2f * std::min(w, h));
+            std::vector<uint32_t> ring;
+            for (int i = 0; i <= 8; ++i) {
+                const float x = drawn.x0 - margin + (w + 2 * margin) * static_cast<float>(i) / 8;
+                const float y = drawn.y0 - margin + (h + 2 * margin) * static_cast<float>(i) / 8;
+                const std::pair<float, float> around[] = {{x, drawn.y0 - margin}, {x, drawn.y1 + margin}, {drawn.x0 - margin, y},
+                                                          {drawn.x1 + margin, y}};
+                for (const auto& [px, py] : around) {
+                    if (!hidden(px, py, aside)) ring.push_back(colour(px, py));
+                }
+            }
+            for (const auto& [x, y] : points) {
+                if (ring.empty()) break;
+                ++looked;
+                int nearest = 255;
+                for (uint32_t q : ring) nearest = std::min(nearest, apart(colour(x, y), q));
+                shown += nearest > 24;
+            }
+            how = "points of " + std::to_string(looked) + " unlike the " + std::to_string(ring.size()) + " around it";
+        }
+        const bool drawnThere = looked >= 8 && shown * 2 >= looked;
+        EXPECT_TRUE(drawnThere) << "step " << sid << ": " << target->name() << " drawn at " << drawn.Text() << ": " << shown
+                                << " " << how;
+        if (!drawnThere) SaveFrame("step" + std::to_string(sid));
     }
 
     // Plays the running step as its guide asks, by taps, until it is over.
@@ -428,15 +656,25 @@ protected:
         SCOPED_TRACE("guide step " + std::to_string(sid));
         ASSERT_TRUE(RunUntil([&] {
             auto guide = UI()->GetUI<UI::GuideUI>();
-            return guide && guide->presentGuideData && guide->presentGuideData->SID == sid && GuideSystem::I().showWholeTxt;
-        }, 20)) << "the guide window never showed the step's dialog";
+            return guide && guide->presentGuideData && guide->presentGuideData->SID == sid && GuideSystem::I().showWholeTxt &&
+                   guide->txtDialog && guide->txtDialog->text() == step->DialogContent();
+        }, 20)) << "the guide window never showed the step's dialog typed out";
         RunSeconds(0.3f);
         ExpectFingerOnTarget(step);
         std::printf("play: step %d (over %d) at %.1f s, gold %s\n", sid, step->OverType(), playedSeconds(), Gold().ToString().c_str());
+        // What the step names is looked at where it is drawn as the player comes to it (a window
+        // the step itself opens, the car choice, may cover it at first).
+        bool looked = false;
+        auto look = [&] {
+            if (looked) return;
+            looked = true;
+            ExpectTargetDrawn(step);
+        };
         const double until = playedSeconds() + 120;
         for (int tries = 0; tries < 400 && playedSeconds() < until && State(sid) == EGuideState::Runing; ++tries) {
             switch (static_cast<EGuideOver>(step->OverType())) {
                 case EGuideOver::ClickEveryWhere: {
+                    ASSERT_NO_FATAL_FAILURE(look());
                     auto guide = UI()->GetUI<UI::GuideUI>();
                     ASSERT_TRUE(guide && Tap(guide->clickEveryWhere));
                     break;
@@ -445,6 +683,7 @@ protected:
                     if (Window("SelectAutoTypeUI")) {
                         ASSERT_NO_FATAL_FAILURE(ChooseFirstCar());
                     } else {
+                        ASSERT_NO_FATAL_FAILURE(look());
                         const bool first = Gold().IsZero() && collections_ == 0;
                         ASSERT_TRUE(CollectFrom(1)) << "no batch to collect";
                         // Car 101 makes "10" a batch at quality 1 (x1) and level 1: 10 coins.
@@ -456,18 +695,23 @@ protected:
                     break;
                 case EGuideOver::Event:
                     if (step->overArgs1 == GuideConst::OverEvent::HarborOpenExit) {
+                        ASSERT_NO_FATAL_FAILURE(look());
                         ASSERT_NO_FATAL_FAILURE(HarbourRun());
                         break;
                     }
                     if (step->overArgs1 == GuideConst::OverEvent::CarLvTo5) {
+                        if (Window("StallUpdateUI")) {
+                            ASSERT_NO_FATAL_FAILURE(look());
+                        }
                         ASSERT_NO_FATAL_FAILURE(LevelStallOne());
                         break;
                     }
                     [[fallthrough]];
                 case EGuideOver::ClickTarget: {
-                    // A target that does not answer yet (its feature shut again) waits while
-                    // the floor grows.
-                    if (tries >= 6 && tries % 2 == 1) {
+                    // A target that does not answer yet (its feature shut again, as the boxes
+                    // after a car show until the stalls they need are open) waits while the
+                    // floor grows.
+                    if ((tries >= 6 && tries % 2 == 1) || Shut(Target(step))) {
                         ASSERT_NO_FATAL_FAILURE(Grow(false));
                         break;
                     }
@@ -485,15 +729,33 @@ protected:
                         RunSeconds(0.5f);
                         break;
                     }
-                    // A window cell's own button, else the target itself.
+                    ASSERT_NO_FATAL_FAILURE(look());
+                    // A window cell's own button, else the target itself; a priced cell's price is
+                    // what the step's words name.
                     auto button = target->transform()->Find("objInvestProject/btnInvestProject");
+                    if (auto price = target->transform()->Find("objInvestProject/btnInvestProject/textInvestValue"); price && tries == 0) {
+                        auto shown = price->gameObject()->GetComponent<engine::UI::Text>();
+                        ASSERT_TRUE(shown);
+                        EXPECT_NE(step->DialogContent().find(shown->text()), std::string::npos)
+                            << "step " << sid << ": \"" << step->DialogContent() << "\" does not name the price " << shown->text();
+                    }
                     ASSERT_TRUE(Tap(button ? button->gameObject() : target));
+                    // What the tap starts (a box opening under its animation) is let finish.
+                    RunUntil([&] { return State(sid) != EGuideState::Runing; }, 3);
                     break;
                 }
             }
             RunSeconds(0.3f);
         }
         ASSERT_NE(State(sid), EGuideState::Runing) << "the step never ended";
+        EXPECT_TRUE(looked) << "step " << sid << " ended before its target was seen";
+        played_.push_back(sid);
+        // The box window's open step follows its box button at once, on a box the player holds or
+        // one the guide hands over: it never waits for a box to come from elsewhere.
+        if (sid == kBoxButtonStep) {
+            ASSERT_TRUE(RunUntil([] { return State(kOpenBoxStep) == EGuideState::Runing; }, 10))
+                << "the open step waits for a box; copper boxes held: " << BoxControl::I().CuCount();
+        }
         // A goal of gold or of levels is reached by playing, not passed with what the first tap
         // brought: 50 coins are five batches of car 101; stall 1 from level 2 to 5 costs 175 more.
         if (step->OverType() == static_cast<int32_t>(EGuideOver::GainMoney)) {
@@ -507,46 +769,94 @@ protected:
                     collections_ - collectionsBefore, Gold().ToString().c_str());
     }
     engine::BigInteger firstBatch_;
+
+    // The tutorial played to its last step as a player plays it: each running step as its guide
+    // asks, the car choice when it comes up, and otherwise the floor grown until the next step
+    // starts. `beforeStep` runs as each step shows, before it is played.
+    void PlayTheTutorial(const std::function<void(const std::shared_ptr<GuideData>&)>& beforeStep = {}) {
+        std::shared_ptr<GuideData> shown;
+        while (!TutorialOver() && !HasFatalFailure() && playedSeconds() <= kLongest) {
+            std::shared_ptr<GuideData> step;
+            bool choosing = false;
+            RunUntil([&] {
+                step = Running();
+                choosing = Window("SelectAutoTypeUI") != nullptr;
+                return step || choosing;
+            }, 3);
+            if (choosing && (!step || step->OverType() != static_cast<int32_t>(EGuideOver::GainMoney))) {
+                ASSERT_NO_FATAL_FAILURE(ChooseFirstCar());
+                continue;
+            }
+            if (step) {
+                if (beforeStep && step != shown) {
+                    shown = step;
+                    ASSERT_NO_FATAL_FAILURE(beforeStep(step));
+                    continue;
+                }
+                ASSERT_NO_FATAL_FAILURE(PlayStep(step));
+                continue;
+            }
+            // No step to play: the floor grows as a player grows it, which opens the next steps.
+            ASSERT_NO_FATAL_FAILURE(Grow());
+        }
+        std::string states;
+        for (const auto& [sid, step] : GuideSystem::I().dataManager->dicGuides) {
+            states += std::to_string(sid) + ":" + std::to_string(static_cast<int>(step->state)) + " ";
+        }
+        ASSERT_TRUE(TutorialOver()) << "the tutorial stopped at " << playedSeconds() << " s: " << states;
+        std::printf("play: the tutorial's last step over at %.1f s\n", playedSeconds());
+        // Each step was shown and played as its guide asks, none passed by a stray tap.
+        for (const auto& [sid, step] : GuideSystem::I().dataManager->dicGuides) {
+            EXPECT_NE(std::find(played_.begin(), played_.end(), sid), played_.end()) << "step " << sid << " was never played";
+        }
+    }
+    std::vector<int> played_;
+    // At the box button's step, before its button: the box window by the function bar's car-type
+    // button, turned to its boxes, and one copper box bought with gold there, which the draw opens
+    // at once; the window closed again by its back button.
+    void BuyACopperBoxWithGold() {
+        VirtualCurrency currency = VirtualCurrency::Gold;
+        engine::BigInteger price;
+        int64_t whole = 0;
+        BoxControl::I().Price(ItemConst::CuItemId, 1, currency, price, whole);
+        for (int i = 0; i < 400 && Gold() < price && !HasFailure(); ++i) ASSERT_NO_FATAL_FAILURE(Grow(false));
+        ASSERT_GE(Gold(), price) << "no gold for a copper box";
+        std::printf("play: a copper box bought with gold at %.1f s, gold %s\n", playedSeconds(), Gold().ToString().c_str());
+        auto bar = UI()->GetUI<UI::MainSceneFunUI>();
+        ASSERT_TRUE(bar && Tap(bar->btnCarType));
+        ASSERT_TRUE(Press("AutoTypeDrawUI", "objAutoTypeDrawArea/objATDProjectArea/toggleATDAward"));
+        const int held = BoxControl::I().CuCount();
+        const engine::BigInteger before = Gold();
+        ASSERT_TRUE(Press("AutoTypeDrawUI", "objAutoTypeDrawArea/objATDAwardArea/ATDAwardItem1/btnATDAwardPay1"));
+        ASSERT_TRUE(RunUntil([] { return Window("PubRewardPopUI") != nullptr; }, 10)) << "the bought box showed no draw";
+        EXPECT_EQ(before - Gold(), price) << "the box's price";
+        EXPECT_EQ(BoxControl::I().CuCount(), held) << "the bought box was not opened at once";
+        ASSERT_NO_FATAL_FAILURE(Grow(false));
+        ASSERT_TRUE(Press("AutoTypeDrawUI", "objAutoTypeDrawArea/btnAutoTypeDrawBack"));
+        ASSERT_TRUE(Closes("AutoTypeDrawUI"));
+        ASSERT_EQ(State(kBoxButtonStep), EGuideState::Runing) << "the car-type button's window ended the box button's step";
+        boughtWithGold_ = true;
+    }
+    bool boughtWithGold_ = false;
+
+    // What the last steps left over the floor (a reward, a window) is taken.
+    void TakeWhatTheTutorialLeft() {
+        for (int i = 0; i < 10; ++i) {
+            RunSeconds(1.0f);
+            bool left = Window("PubRewardPopUI") != nullptr;
+            for (const auto& [name, back] : kBackButtons) left = left || Window(name);
+            if (!left) return;
+            ASSERT_NO_FATAL_FAILURE(Grow());
+        }
+    }
 };
 
 TEST_P(GearloftPlay, TheTutorialByItsGuideTheFirstCarAndTheFunctionBarsWindows) {
     ASSERT_NO_FATAL_FAILURE(StartToFloor());
-    for (int guard = 0; guard < 400 && !TutorialOver(); ++guard) {
-        std::shared_ptr<GuideData> step;
-        bool choosing = false;
-        RunUntil([&] {
-            step = Running();
-            choosing = Window("SelectAutoTypeUI") != nullptr;
-            return step || choosing;
-        }, 3);
-        if (choosing && (!step || step->OverType() != static_cast<int32_t>(EGuideOver::GainMoney))) {
-            ASSERT_NO_FATAL_FAILURE(ChooseFirstCar());
-            continue;
-        }
-        if (step) {
-            ASSERT_NO_FATAL_FAILURE(PlayStep(step));
-            continue;
-        }
-        // No step to play: the floor grows as a player grows it, which opens the next steps.
-        ASSERT_NO_FATAL_FAILURE(Grow());
-        if (HasFailure() || playedSeconds() > kLongest || (OnlyThePlaneLeft() && playedSeconds() > kPlaneWait)) break;
-    }
-    std::string states;
-    for (const auto& [sid, step] : GuideSystem::I().dataManager->dicGuides) {
-        states += std::to_string(sid) + ":" + std::to_string(static_cast<int>(step->state)) + " ";
-    }
-    EXPECT_TRUE(TutorialOver() || OnlyThePlaneLeft()) << "the tutorial stopped at " << playedSeconds() << " s: " << states;
+    ASSERT_NO_FATAL_FAILURE(PlayTheTutorial());
     EXPECT_EQ(firstBatch_, engine::BigInteger(1000)) << "no first batch of 10 coins";
     EXPECT_GE(Working(), 2) << "no seat bought";
-
-    // What the last steps left over the floor (a reward, a window) is taken first.
-    for (int i = 0; i < 10; ++i) {
-        RunSeconds(1.0f);
-        bool left = Window("PubRewardPopUI") != nullptr;
-        for (const auto& [name, back] : kBackButtons) left = left || Window(name);
-        if (!left) break;
-        ASSERT_NO_FATAL_FAILURE(Grow());
-    }
+    ASSERT_NO_FATAL_FAILURE(TakeWhatTheTutorialLeft());
 
     ASSERT_NO_FATAL_FAILURE(ExpectFloorHints());
 
@@ -572,6 +882,20 @@ TEST_P(GearloftPlay, TheTutorialByItsGuideTheFirstCarAndTheFunctionBarsWindows) 
         ASSERT_TRUE(Closes(window)) << "the back button left the window open";
     }
 
+    EXPECT_EQ(LogErrors(), "");
+}
+
+// The tutorial again, with a copper box bought with gold while the box button's step shows: the
+// open step that follows still plays (on a box the guide hands over) and the tutorial ends.
+TEST_P(GearloftPlay, TheTutorialWithACopperBoxBoughtWithGoldAtTheBoxStep) {
+    ASSERT_NO_FATAL_FAILURE(StartToFloor());
+    ASSERT_NO_FATAL_FAILURE(PlayTheTutorial([this](const std::shared_ptr<GuideData>& step) {
+        if (step->SID == kBoxButtonStep) BuyACopperBoxWithGold();
+    }));
+    EXPECT_TRUE(boughtWithGold_);
+    ASSERT_NO_FATAL_FAILURE(TakeWhatTheTutorialLeft());
+    EXPECT_FALSE(UI()->GetUI(GuideSystem::kGuideUI)) << "the guide's window stayed after its last step";
+    EXPECT_FALSE(GuideSystem::I().guideIsRuning());
     EXPECT_EQ(LogErrors(), "");
 }
 

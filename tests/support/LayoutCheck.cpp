@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -102,6 +103,74 @@ struct Element {
     bool interactive;
     int layer;
     bool overlay;
+    size_t order;  // place in the drawing order
+};
+
+// Whether `go` is `root` or lies below it.
+bool Within(const GameObject& go, const GameObject* root) {
+    return root && (&go == root || IsAncestor(root->transform().get(), *go.transform()));
+}
+
+// The nearest object at or above `go` named in `names`, or null.
+const GameObject* NearestNamed(const GameObject& go, const std::vector<std::string>& names) {
+    if (names.empty()) return nullptr;
+    for (auto t = go.transform(); t; t = t->parent()) {
+        if (std::find(names.begin(), names.end(), t->gameObject()->name()) != names.end()) return t->gameObject().get();
+    }
+    return nullptr;
+}
+
+// The rect of an element of a world-space canvas on the screen, as the main camera shows it; an
+// empty box without a camera.
+Box ProjectedBox(const RectTransform& rt) {
+    auto camera = Camera::main();
+    if (!camera) return {0, 0, 0, 0};
+    Vector3 c[4];
+    rt.GetWorldCorners(c);
+    Box b{};
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 p = camera->WorldToScreenPoint(c[i]);
+        if (i == 0) b = {p.x, p.y, p.x, p.y};
+        b.x0 = std::min(b.x0, p.x), b.y0 = std::min(b.y0, p.y);
+        b.x1 = std::max(b.x1, p.x), b.y1 = std::max(b.y1, p.y);
+    }
+    return b;
+}
+
+// The first Latin word of two letters or more in `words` that `allowed` does not list; "" when none.
+std::string LatinWord(const std::string& words, const std::vector<std::string>& allowed) {
+    for (size_t i = 0; i < words.size();) {
+        if (!std::isalpha(static_cast<unsigned char>(words[i]))) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < words.size() && std::isalpha(static_cast<unsigned char>(words[j]))) ++j;
+        const std::string word = words.substr(i, j - i);
+        if (word.size() >= 2 && std::find(allowed.begin(), allowed.end(), word) == allowed.end()) return word;
+        i = j;
+    }
+    return "";
+}
+
+// Whether the words hold a format's place: "{" then digits then "}" (or ":" and a format).
+bool HasPlaceholder(const std::string& words) {
+    for (size_t i = 0; i + 2 < words.size(); ++i) {
+        if (words[i] != '{' || !std::isdigit(static_cast<unsigned char>(words[i + 1]))) continue;
+        size_t j = i + 1;
+        while (j < words.size() && std::isdigit(static_cast<unsigned char>(words[j]))) ++j;
+        if (j < words.size() && (words[j] == '}' || words[j] == ':')) return true;
+    }
+    return false;
+}
+
+// A picture drawn over the others: the cover it belongs to, its place in the drawing order and
+// where it lies on the screen.
+struct CoverPart {
+    size_t cover;
+    size_t order;
+    std::string path;
+    Box box;
 };
 
 // Takes taps: an interactable control, or a running component that handles clicks or presses.
@@ -216,16 +285,43 @@ std::vector<LayoutCheck::Offence> LayoutCheck::Run(const Options& options) {
                          : screen;
 
     std::vector<Element> elements;
+    std::vector<CoverPart> coverParts;
     int layer = 0;
-    for (const auto& entry : UI::UIDrawOrder::Collect()) {
+    const std::vector<UI::DrawEntry> entries = UI::UIDrawOrder::Collect();
+    for (size_t order = 0; order < entries.size(); ++order) {
+        const UI::DrawEntry& entry = entries[order];
         UI::Graphic* g = entry.graphic;
         if (!g || !entry.canvas) continue;
         auto go = g->gameObject();
         auto rt = g->rectTransform();
         if (!go || !rt || NamedIn(*go, options.ignored)) continue;
+        const bool worldSpace = entry.canvas->renderMode == UI::RenderMode::WorldSpace;
+        if (Visible(*g)) {
+            for (size_t c = 0; c < options.covers.size(); ++c) {
+                if (!Within(*go, options.covers[c].object.get())) continue;
+                const Box shown = worldSpace ? ProjectedBox(*rt) : Clipped(*go, ScreenBox(*rt));
+                if (!shown.Empty(0)) coverParts.push_back({c, order, PathOf(*go), shown});
+            }
+        }
+        auto* shownText = dynamic_cast<UI::Text*>(g);
+        if (options.placeholders && shownText && Visible(*g) && HasPlaceholder(shownText->visibleText()) &&
+            !(worldSpace ? ProjectedBox(*rt) : ScreenBox(*rt)).Empty(0)) {
+            out.push_back({Offence::Kind::Language, PathOf(*go), "",
+                           "text \"" + shownText->visibleText() + "\" shows a format's place no code filled"});
+        }
+        // A text scaled down to nothing (a layer put out of sight) shows no words.
+        if (options.chineseDevice && shownText && Visible(*g) &&
+            !(worldSpace ? ProjectedBox(*rt) : ScreenBox(*rt)).Empty(0)) {
+            const std::string word = LatinWord(shownText->visibleText(), options.latinWords);
+            if (!word.empty()) {
+                out.push_back({Offence::Kind::Language, PathOf(*go), "",
+                               "text \"" + shownText->visibleText() + "\" holds the Latin word \"" + word +
+                                   "\" on a device whose language is Chinese"});
+            }
+        }
         // A label standing in the 3D scene (a world-space canvas) has no screen box to compare,
         // but must still fit its rect and speak the device's language.
-        if (entry.canvas->renderMode == UI::RenderMode::WorldSpace) {
+        if (worldSpace) {
             auto* text = dynamic_cast<UI::Text*>(g);
             if (!text || !Visible(*g) || text->visibleText().find_first_not_of(" \t\n") == std::string::npos) continue;
             const TextExtent e = Measure(*text);
@@ -263,6 +359,33 @@ std::vector<LayoutCheck::Offence> LayoutCheck::Run(const Options& options) {
                                "a plain white panel " + BoxText(shown) + " with no picture"});
             }
         }
+        // A blank white square: an image with no picture or a raw image with no texture, plain white.
+        if (options.blankPictures && !isText && Visible(*g)) {
+            const Color c = g->color();
+            auto* image = dynamic_cast<UI::Image*>(g);
+            auto* rawImage = dynamic_cast<UI::RawImage*>(g);
+            const bool blank = (image && !image->activeSprite()) || (rawImage && !rawImage->HasTexture());
+            const Box shown = Intersect(Clipped(*go, raw), screen);
+            if (blank && c.r >= 0.94f && c.g >= 0.94f && c.b >= 0.94f && c.a >= 0.9f && !shown.Empty(tol)) {
+                out.push_back({Offence::Kind::NoPicture, PathOf(*go), "",
+                               std::string(image ? "an image" : "a raw image") + " drawn as a blank white square " +
+                                   BoxText(shown) + " with no picture"});
+            }
+        }
+        // A card's graphics stay on the card.
+        if (const GameObject* card = NearestNamed(*go, options.contained); card && card != go.get() && Visible(*g)) {
+            if (auto cardRect = card->transform().As<RectTransform>()) {
+                const Box cardBox = ScreenBox(*cardRect);
+                Box drawn = raw;
+                if (isText) drawn = GlyphBox(*text, rt->rect(), raw, Measure(*text));
+                drawn = Clipped(*go, drawn);
+                if (!drawn.Empty(0) && (drawn.x0 < cardBox.x0 - tol || drawn.y0 < cardBox.y0 - tol ||
+                                        drawn.x1 > cardBox.x1 + tol || drawn.y1 > cardBox.y1 + tol)) {
+                    out.push_back({Offence::Kind::Spill, PathOf(*go), PathOf(*card),
+                                   "drawn at " + BoxText(drawn) + ", outside its card " + BoxText(cardBox)});
+                }
+            }
+        }
         if (!isText && !isInteractive) continue;
         // Hidden graphics show nothing; one that takes taps is still there to be tapped.
         if (!Visible(*g) && !isInteractive) continue;
@@ -271,7 +394,7 @@ std::vector<LayoutCheck::Offence> LayoutCheck::Run(const Options& options) {
         const Box box = Clipped(*go, isText && !isInteractive ? GlyphBox(*text, rt->rect(), raw, extent) : raw);
         if (box.Empty(0)) continue;  // wholly clipped away by a mask
         elements.push_back({go.get(), go->transform().get(), PathOf(*go), box, isText, isInteractive, layer,
-                            NamedIn(*go, options.overlays)});
+                            NamedIn(*go, options.overlays), order});
 
         if (isInteractive) {
             const bool onScreen = box.x0 >= safe.x0 - tol && box.y0 >= safe.y0 - tol && box.x1 <= safe.x1 + tol &&
@@ -327,6 +450,34 @@ std::vector<LayoutCheck::Offence> LayoutCheck::Run(const Options& options) {
                            "\", which was not found"});
     }
 
+    for (const auto& part : options.whole) {
+        auto rt = part ? part->transform().As<RectTransform>() : Ref<RectTransform>();
+        if (!rt || !part->activeInHierarchy()) {
+            out.push_back({Offence::Kind::Clipped, part ? PathOf(*part) : "(gone)", "", "is not shown"});
+            continue;
+        }
+        const Box box = ScreenBox(*rt);
+        const Box shown = Intersect(Clipped(*part, box), screen);
+        if (shown.Empty(0) || shown.w() < box.w() - tol || shown.h() < box.h() - tol) {
+            out.push_back({Offence::Kind::Clipped, PathOf(*part), "",
+                           "drawn cut: " + (shown.Empty(0) ? std::string("nothing") : BoxText(shown)) + " shown of " +
+                               BoxText(box)});
+        }
+    }
+
+    for (const auto& part : coverParts) {
+        const GameObject* coverRoot = options.covers[part.cover].object.get();
+        const GameObject* target = options.covers[part.cover].target.get();
+        for (const Element& e : elements) {
+            if (e.order >= part.order || Within(*e.go, coverRoot)) continue;
+            if (coverRoot && IsAncestor(e.transform, *coverRoot->transform())) continue;
+            if (target && (Within(*e.go, target) || IsAncestor(e.transform, *target->transform()))) continue;
+            const Box both = Intersect(part.box, e.box);
+            if (both.Empty(tol)) continue;
+            out.push_back({Offence::Kind::Covered, part.path, e.path, "drawn over it at " + BoxText(both)});
+        }
+    }
+
     for (size_t i = 0; i < elements.size(); ++i) {
         for (size_t j = i + 1; j < elements.size(); ++j) {
             const Element& a = elements[i];
@@ -350,6 +501,9 @@ std::string LayoutCheck::Describe(const std::vector<Offence>& offences) {
             case Offence::Kind::Overflow: s << "overflow: " << o.path; break;
             case Offence::Kind::NoPicture: s << "no picture: " << o.path; break;
             case Offence::Kind::Language: s << "language: " << o.path; break;
+            case Offence::Kind::Clipped: s << "cut: " << o.path; break;
+            case Offence::Kind::Spill: s << "spills: " << o.path << " off " << o.other; break;
+            case Offence::Kind::Covered: s << "covers: " << o.path << " over " << o.other; break;
         }
         s << " (" << o.detail << ")\n";
     }

@@ -17,6 +17,21 @@
 //     picture drawn as a plain white panel over a tenth of the screen or more;
 //   - with `latinOnly` (an English device), a visible text in Chinese, Japanese or Korean script;
 //   - with `isLanguageKey`, a visible text that is a language key shown raw.
+//   - with `chineseDevice` (a device whose language is written in Chinese), a visible text holding
+//     a Latin word of two letters or more that `latinWords` does not allow: an English caption
+//     shown where the device's language belongs;
+//   - with `placeholders`, a visible text still holding a format's place ("{0}") that no code
+//     filled;
+//   - with `blankPictures`, a shown image with no picture drawn plain white at any size, and a
+//     shown raw image with no texture (each draws a blank white square where a picture belongs);
+//   - an object of `whole` that its masks or the screen's edges cut (a list's cell that must be
+//     seen in full);
+//   - a shown graphic below an object named in `contained` (a card of a list or grid) that lies,
+//     wholly or partly, outside that object's rect, spilling over its neighbours;
+//   - a shown graphic below an object of `covers` (a pointer, a badge) lying over a text or an
+//     interactive element drawn before it, other than the cover's own target and what lies below
+//     or above that target. A graphic of a world-space canvas is placed where the main camera
+//     shows it.
 // Each offence names the objects by their paths from the scene root.
 //
 //   auto offences = engine::testing::LayoutCheck::Run();
@@ -25,7 +40,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace engine::testing {
 
@@ -45,9 +65,27 @@ public:
         // Whether a text is a key of the running language table: a visible text that is one
         // shows the key in place of its translation. Unset: not checked.
         std::function<bool(const std::string&)> isLanguageKey;
+        // The device's language is written in Chinese script: a visible text with a Latin word is
+        // untranslated, unless the word is one of `latinWords` (unit letters, abbreviations).
+        bool chineseDevice = false;
+        std::vector<std::string> latinWords;
+        // A visible text holding "{0}" (a format's unfilled place) is an offence.
+        bool placeholders = false;
+        // Blank white images and raw images count at any size (see above).
+        bool blankPictures = false;
+        // Objects that must be drawn whole.
+        std::vector<Ref<GameObject>> whole;
+        // Names of the objects whose shown graphics must lie inside their rects.
+        std::vector<std::string> contained;
+        // Pictures drawn over others and what each points at (empty: nothing).
+        struct Cover {
+            Ref<GameObject> object;
+            Ref<GameObject> target;
+        };
+        std::vector<Cover> covers;
     };
     struct Offence {
-        enum class Kind { Overlap, OffScreen, Overflow, NoPicture, Language };
+        enum class Kind { Overlap, OffScreen, Overflow, NoPicture, Language, Clipped, Spill, Covered };
         Kind kind;
         std::string path;
         std::string other;  // the second object of an overlap

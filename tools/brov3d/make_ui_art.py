@@ -44,19 +44,21 @@ BUTTON_ICONS = {
 TAB_ICONS = {"Tab0": "cart", "Tab1": "gift", "Tab2": "home", "Tab3": "trophy", "Tab4": "menu"}
 # Buttons whose own picture is the game's (a board tile, the test menu's cells) keep it.
 PLAIN_BUTTONS = {"BlockItem", "GCTestItem"}
-COIN_IMAGES = {"Img_CoinIcon", "Img_GoodsPriceIcon", "Img_CatCoinIcon", "Img_PriceIcon"}
+# Images of the game's coin: price marks, the cat bank's coins and the in-game gift box's coin
+# (its left half: the coins the box holds, the right half showing the prop drawn for it).
+COIN_IMAGES = {"Img_CoinIcon", "Img_GoodsPriceIcon", "Img_CatCoinIcon", "Img_PriceIcon", "Img_LeftIcon"}
 # The stars a level earns: on the play screen's progress bar and in the level-end window.
 STAR_IMAGES = {"Img_Start1", "Img_Start2", "Img_Start3", "Img_Star1", "Img_Star2", "Img_Star3"}
 # Images that show a picture the code takes from a table (a prop, a reward, a chapter, a head, a
 # skin): drawn untinted, so the picture keeps its own colours.
-TABLE_PICTURES = {"Img_ChapterIcon", "Img_GoodsIcon", "Img_RewardIcon", "Img_PropIcon", "Img_Prop", "Img_LeftIcon",
-                  "Img_RightIcon", "Img_Voice", "Img_Vibration", "Img_Skin", "Img_SkinPop", "Img_ItemSkin",
-                  "Img_HeadMe", "Img_HeadEnemy", "Img_MeHead", "Img_EnemyHead"}
+TABLE_PICTURES = {"Img_ChapterIcon", "Img_GoodsIcon", "Img_RewardIcon", "Img_PropIcon", "Img_Prop", "Img_RightIcon",
+                  "Img_Voice", "Img_Vibration", "Img_Skin", "Img_SkinPop", "Img_ItemSkin", "Img_HeadMe", "Img_HeadEnemy",
+                  "Img_MeHead", "Img_EnemyHead"}
 # Marks the views draw as pictures of the game's own (a padlock on what is locked, a battle ticket,
 # the battle page's score marker) where a flat box stood: image name -> sprite in the buttons folder.
 MARK_IMAGES = {"Img_LockUndo": "pic_lock", "Img_LockAnswer": "pic_lock", "Img_LockRefresh": "pic_lock",
                "Img_MapLock": "pic_lock", "Img_Lock": "pic_lock", "Img_TicketIcon": "pic_ticket",
-               "Img_Ticket": "pic_ticket", "Img_ScoreBG": "pic_marker"}
+               "Img_Ticket": "pic_ticket", "Img_ScoreBG": "pic_marker", "Img_Clock": "pic_clock"}
 # The battle page's reward cards: a rounded card per state (not reached, to claim, claimed) and a
 # light frame behind a prop's picture, nine-sliced from the button faces.
 CARD_IMAGES = {"Img_RewardUnPass": "face_grey", "Img_RewardNew": "face_amber", "Img_RewardPass": "face_green",
@@ -143,6 +145,10 @@ def _pictures():
     box_shut = union(rrect(12, 26, 52, 54, 3), rrect(8, 18, 56, 28, 3))
     box_open = union(rrect(12, 30, 52, 54, 3), poly([(8, 26), (30, 10), (34, 16), (12, 32)]))
     star = u.star()
+    # A dial's face with its hands at ten past two and a tick at each quarter.
+    clock = minus(disc(32, 32, 26), bar(32, 32, 32, 14, 5), bar(32, 32, 44, 25, 5), disc(32, 32, 4),
+                  *(bar(32 + 20 * c, 32 + 20 * s_, 32 + 24 * c, 32 + 24 * s_, 3) for c, s_ in
+                    [(1, 0), (-1, 0), (0, 1), (0, -1)]))
     white, dark = (255, 255, 255), (60, 40, 30)
     return {
         "prop_undo": ("#3A7BD5", u.undo(), white), "prop_answer": ("#F9A825", bulb, white),
@@ -153,7 +159,7 @@ def _pictures():
         "bnt_music_open": ("#26A69A", note, white), "bnt_music_close": ("#9E9E9E", union(note, slash), white),
         "bnt_shock_open": ("#26A69A", phone, white), "bnt_shock_close": ("#9E9E9E", union(phone, slash), white),
         "battle_ticket": ("#FFB74D", ticket, white), "box_close": ("#8D6E63", box_shut, (255, 213, 79)),
-        "box_open": ("#FFCA28", box_open, (141, 110, 99)),
+        "box_open": ("#FFCA28", box_open, (141, 110, 99)), "clock": ("#1E88E5", clock, white),
         "chapter_1": ("#81C784", tree, (46, 125, 50)), "chapter_2": ("#4FC3F7", wave, white),
         "chapter_3": ("#A1887F", peaks, white),
         "head_player": ("#42A5F5", face, white), "head_ai_1": ("#EF5350", face, white),
@@ -182,11 +188,12 @@ def marker_layers():
 
 
 def write_marks(folder):
-    """The pictures of MARK_IMAGES: the padlock and the ticket as the atlas draws them, and the marker."""
+    """The pictures of MARK_IMAGES: the padlock, the ticket and the quick mode's clock as the atlas
+    draws them, and the marker."""
     u = _ui_art()
     pictures, edge = _pictures()
     os.makedirs(folder, exist_ok=True)
-    for name, sprite in (("pic_lock", "lock"), ("pic_ticket", "battle_ticket")):
+    for name, sprite in (("pic_lock", "lock"), ("pic_ticket", "battle_ticket"), ("pic_clock", "clock")):
         with open(os.path.join(folder, name + ".png"), "wb") as f:
             f.write(png(CELL, CELL, picture_rows(sprite, pictures, edge)))
         with open(os.path.join(folder, name + ".sprite"), "w", encoding="utf-8") as f:

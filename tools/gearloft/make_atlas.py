@@ -11,14 +11,16 @@ each), one 64x64 placeholder icon per sprite name:
 - "PublicScene": the stall seats of the factory floor seen from above ("seat1" open: a striped
   awning over a parking bay, with the floor's road along its front; "seat2" locked: the same in
   grey with a padlock), so the seats of a row join into a street of stalls;
-- the soft round glow "glow_soft" and the logo of each language ("logo_<language>") beside the
-  button faces (UIAtlas/MainButtons);
+- the soft round glow "glow_soft", the logo of each language ("logo_<language>"), and the blueprint
+  page's covering paper ("blueprint_cover", a texture its tiles show pieces of) and padlock
+  ("blueprint_lock") beside the button faces (UIAtlas/MainButtons);
 - "PublicLangS": every sprite of the language-image table, one per language column, each drawn in
   its own colour with a bar per language so the languages can be told apart.
 Run it again after adding icons to a table or to code."""
 import glob
 import hashlib
 import json
+import math
 import os
 import re
 import struct
@@ -40,6 +42,9 @@ EXTRA += ["iconGlod", "iconStock", "iconDiamond"]
 EXTRA += [f"iconGiftBtn_{i}" for i in range(1, 4)]
 # The sprite setter's stand-in for a name the atlas lacks.
 EXTRA += ["Default"]
+# Pictures views name themselves: the sales window's clocks, the energy red packet, and the car and
+# the reached badge over a reached series' announcement.
+EXTRA += ["icon_clock", "icon_red_packet", "icon_car", "icon_series_reached"]
 # Tables whose rows name an icon of this atlas without an `atlas` column of their own.
 ICON_TABLES = ["GoldSupplyConfig"]
 # The stall seats ("seat1" open or producing, "seat2" locked).
@@ -115,7 +120,9 @@ ICON_KINDS = [(("gold_supply_1",), "amber", "coin"), (("gold_supply_2",), "orang
               (("diamond",), "purple", "diamond"), (("box_cu", "itembox_cu"), "brown", "box"),
               (("box_ag",), "slate", "box"), (("box_au", "itembox_go"), "amber", "box"), (("gift",), "red", "gift"),
               (("chip",), "teal", "star"), (("staff",), "green", "list"), (("map",), "teal", "globe"),
-              (("audiobgm",), "blue", "note"), (("audioeffect",), "blue", "speaker")]
+              (("audiobgm",), "blue", "note"), (("audioeffect",), "blue", "speaker"), (("clock",), "blue", "clock"),
+              (("red_packet",), "red", "packet"), (("icon_car",), "teal", "car"),
+              (("series_reached",), "amber", "trophy")]
 
 
 def icon_kind(name):
@@ -407,6 +414,20 @@ def icon_shape(kind, x, y):
         return tag and math.hypot(x - 0.34, y - 0.50) > 0.08
     if kind == "coin":
         return d < 0.34 and not (0.22 < d < 0.26)
+    if kind == "clock":
+        # A round dial with a tick at each quarter and its two hands at ten past two.
+        dial = 0.30 < d < 0.36
+        ticks = d < 0.28 and d > 0.22 and (abs(cx) < 0.03 or abs(cy) < 0.03)
+        hands = _near_segment(x, y, 0.5, 0.5, 0.5, 0.28, 0.035) or _near_segment(x, y, 0.5, 0.5, 0.66, 0.42, 0.035)
+        return dial or ticks or hands or d < 0.05
+    if kind == "packet":
+        # A red envelope standing up: its flap folded down over the top, a round seal below it.
+        envelope = _in_round_rect(x, y, 0.24, 0.14, 0.76, 0.86, 0.06)
+        flap = _inside_polygon(x, y, [(0.24, 0.14), (0.76, 0.14), (0.76, 0.30), (0.5, 0.46), (0.24, 0.30)])
+        fold = envelope and not flap and _inside_polygon(x, y, [(0.24, 0.26), (0.5, 0.50), (0.76, 0.26), (0.76, 0.33),
+                                                                (0.5, 0.56), (0.24, 0.33)])
+        seal = math.hypot(cx, y - 0.52) < 0.09
+        return envelope and not fold and not seal or math.hypot(cx, y - 0.52) < 0.06
     if kind == "diamond":
         return _inside_polygon(x, y, [(0.30, 0.24), (0.70, 0.24), (0.86, 0.40), (0.5, 0.82), (0.14, 0.40)])
     return False
@@ -480,7 +501,7 @@ GLOW_SIZE = 128
 # The effect prefabs drawn with the glow (they load the button faces' bundle with them): the
 # reward glow, the attention glows behind the main screen's buttons and its task bar, and the
 # floor's lights behind the top bar's figures and on the stalls.
-GLOW_EFFECTS = ["car/reward_glow"] + [f"main/{n}" for n in (
+GLOW_EFFECTS = ["car/reward_glow", "car/quality_select"] + [f"main/{n}" for n in (
     "task_flash", "task_running", "glow_day_reward", "glow_travel", "glow_gold_supply", "glow_treasure",
     "glow_addup_login", "button_burst", "staff_working", "staff_waiting")] + [f"floor/{n}" for n in (
     "stall_levelup", "stall_open", "bar_light", "tier_up", "tier_down", "rebuild_done", "car_out", "icon_gold",
@@ -510,6 +531,59 @@ def write_glow():
     with open(os.path.join(BUTTON_DIR, GLOW + ".sprite"), "w", encoding="utf-8") as f:
         json.dump({"texture": GLOW + "_face.png"}, f)
         f.write("\n")
+
+# The blueprint page's covering tiles (make_views_car.py): the card of a car not owned lays tiles
+# of blueprint paper over its picture, one for each chip still missing, each showing its own piece
+# of the paper and a padlock. The paper repeats every 16 pixels, so any piece of it looks alike.
+BLUEPRINT_COVER = "blueprint_cover"
+BLUEPRINT_LOCK = "blueprint_lock"
+COVER_SIZE = 128
+
+
+def write_blueprint_art():
+    os.makedirs(BUTTON_DIR, exist_ok=True)
+    rows = []
+    for y in range(COVER_SIZE):
+        row = []
+        for x in range(COVER_SIZE):
+            fine = x % 16 in (0, 15) or y % 16 in (0, 15)
+            bold = x % 64 in (0, 1, 63) or y % 64 in (0, 1, 63)
+            c = (170, 205, 240) if bold else (88, 140, 200) if fine else (30, 78, 140)
+            row += list(c) + [255]
+        rows.append(row)
+    # A texture of its own: the tiles are raw images, each showing a piece of it.
+    with open(os.path.join(BUTTON_DIR, BLUEPRINT_COVER + ".png"), "wb") as f:
+        f.write(png(COVER_SIZE, COVER_SIZE, rows))
+    size = CELL
+    rows = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            acc, hits = [0, 0, 0], 0
+            for sy in (0.25, 0.75):
+                for sx in (0.25, 0.75):
+                    u, v = (px + sx) / size - 0.5, (py + sy) / size - 0.5
+                    shackle = 0.13 < math.hypot(u, v + 0.02) < 0.21 and v < 0.0
+                    body = _in_round_rect(u, v, -0.28, -0.02, 0.28, 0.40, 0.06)
+                    hole = math.hypot(u, v - 0.14) < 0.06 or (abs(u) < 0.025 and 0.14 < v < 0.28)
+                    if body and not hole:
+                        c = (255, 193, 7)
+                    elif body:
+                        c = (110, 70, 0)
+                    elif shackle:
+                        c = (225, 228, 232)
+                    else:
+                        continue
+                    acc = [acc[0] + c[0], acc[1] + c[1], acc[2] + c[2]]
+                    hits += 1
+            row += [a // hits for a in acc] + [hits * 255 // 4] if hits else [0, 0, 0, 0]
+        rows.append(row)
+    with open(os.path.join(BUTTON_DIR, BLUEPRINT_LOCK + "_face.png"), "wb") as f:
+        f.write(png(size, size, rows))
+    with open(os.path.join(BUTTON_DIR, BLUEPRINT_LOCK + ".sprite"), "w", encoding="utf-8") as f:
+        json.dump({"texture": BLUEPRINT_LOCK + "_face.png"}, f)
+        f.write("\n")
+
 
 # The game's logo, one picture per language of the language table (LangImgLogo on the title and
 # loading windows picks the device's): a blue plate with a gold rule under it and, so each
@@ -635,6 +709,7 @@ def main():
         write_car_atlas(atlas, icons)
     write_buttons()
     write_glow()
+    write_blueprint_art()
     write_logos()
     write_atlas("QualityIcon", [f"quality_{row['id']}" for row in table("QualityConfig")])
     setting = table("SettingConfig")

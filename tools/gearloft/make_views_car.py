@@ -45,12 +45,17 @@ ARROW_BOX = {"type": "Proj_Gearloft.GuideArrowTargetUI", "fields": {"id": 9, "fo
 EFFECT_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs", "Effect", "UI")
 
 
+# Effects drawn round a reward's icon in a cell of its own (a sign-in day, a seventh-day reward
+# 110 wide): as wide as the narrowest such cell, so the glow stays on its cell.
+EFFECT_SIZES = {"car/quality_select": (110, 110)}
+
+
 def effect_prefabs():
     """Stand-in effects: one tinted square each (a glow: the soft round glow, tinted)."""
     for res, color in EFFECTS.values():
         path = os.path.join(EFFECT_DIR, res + ".prefab")
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        view = {"name": res.split("/")[-1], "rect": rect((160, 160)), "components": [image(color, False)]}
+        view = {"name": res.split("/")[-1], "rect": rect(EFFECT_SIZES.get(res, (160, 160))), "components": [image(color, False)]}
         if res in make_atlas.GLOW_EFFECTS:
             make_atlas.soft_glow(view["components"][0]["fields"])
         if res.startswith("car/box_open"):
@@ -71,15 +76,24 @@ def slider(name, size, pos):
                                                                       "fillRect": "Fill"}}], [fill])
 
 
-def announcement(name, extra, extra_outlets):
-    """The common frame of both car announcements."""
+def car_picture(sprite):
+    """The car announcement's car or badge: blank for the window to fill, or a picture of the icon atlas."""
+    fields = {"color": "#FFFFFF", "raycastTarget": False}
+    if sprite:
+        fields["sprite"] = {"atlas": "PublickIcon", "name": sprite}
+    return {"type": "Image", "fields": fields}
+
+
+def announcement(name, extra, extra_outlets, car=None, badge=None):
+    """The common frame of both car announcements. The quality-up window puts its car and quality
+    into the blank pictures; a window that leaves them names its own (`car`, `badge`)."""
     area = node("objAirborneSupplyArea", rect((720, 820), (0, 40)), None, [
         node("imgAirborneSupplyBg", rect((700, 700)), [image("#FFE08040", False)]),
         node("bgEffect", rect((10, 10), (0, 120))),
         label("", 44, name="textAirborneSupplyTitle", r=rect((600, 80), (0, 340))),
         node("objCarType", rect((300, 300), (0, 120)), None, [
-            node("imgCarType", rect((260, 200)), [image("#FFFFFF", False)]),
-            node("imgCarQualityIcon", rect((90, 90), (120, 110)), [image("#FFFFFF", False)]),
+            node("imgCarType", rect((260, 200)), [car_picture(car)]),
+            node("imgCarQualityIcon", rect((90, 90), (120, 110)), [car_picture(badge)]),
         ]),
         label("", 36, name="textCarTypeName", r=rect((500, 60), (0, -60))),
     ] + extra + [label("", 28, "#FFFFFFB0", "textClickToNext", rect((600, 50), (0, -360)))])
@@ -116,7 +130,8 @@ def car_fetter_reach_ui():
     announcement("CarFetterReachUI", [fetter, cell], [
         ("fetterName", "Text", a + "fetterName"), ("layout", "GameObject", a + "layout"),
         ("fetterRate", "Text", a + "fetterRate"), ("objCarTypeItem", "GameObject", "objAirborneSupplyArea/objCarTypeItem"),
-        ("FetterArea", "GameObject", "objAirborneSupplyArea/FetterArea"), ("imgButton", "Button", a + "imgButton")])
+        ("FetterArea", "GameObject", "objAirborneSupplyArea/FetterArea"), ("imgButton", "Button", a + "imgButton")],
+        car="icon_car", badge="icon_series_reached")
 
 
 def auto_type_draw_quality_ui():
@@ -159,7 +174,9 @@ def select_auto_type_ui():
         node("imgSelect", rect((310, 270)), [image("#FFD54FA0", False)], active=False),
         node("imgCarType", rect((220, 140), (0, 30)), [image("#FFFFFF", False)]),
         node("objName", rect((280, 50), (0, -70)), None, [label("", 28, name="carTypeName")]),
-        node("imgCarTypePayIcon", rect((40, 40), (-90, -110)), [image("#FFD700", False)]),
+        # The earnings' coin: the window never changes it.
+        node("imgCarTypePayIcon", rect((40, 40), (-90, -110)), [{"type": "Image", "fields": {
+            "color": "#FFFFFF", "sprite": {"atlas": "PublickIcon", "name": "icon_gold"}, "raycastTarget": False}}]),
         label("", 26, name="textCarTypePayValue", r=rect((200, 40), (20, -110))),
     ], active=False, outlets=[("imgCarTypeItemBg", "Image", "imgCarTypeItemBg"), ("imgCarType", "Image", "imgCarType"),
                               ("imgCarTypePayIcon", "Image", "imgCarTypePayIcon"),
@@ -199,17 +216,25 @@ def toggle(name, size, pos, caption, on=False, color="#3949AB", caption_when_on=
 
 
 def blueprint_cell():
-    """ATDFiledItem: icon under the chip grids, name, quality badge and chip bar."""
+    """ATDFiledItem: icon under the chip grids, name, quality badge and chip bar. The window sizes
+    the grids' tiles to split the picture into rows of equal tiles; each grid takes as many tiles
+    a row as fit its width and shows nothing beyond the picture, so no tile lies on a neighbour."""
     grid_rect = rect((200, 200), (0, 30))
-    clock_part = node("imgATDFiledClockPart", rect((66, 66)), [{"type": "RawImage", "fields": {"color": "#FFFFFF"}}],
-                      [node("mark", rect((30, 30)), [image("#607D8B", False)])], active=False)
+
+    def tiles(name, child):
+        return node(name, grid_rect, [grid((66, 66), (0, 0), "Flexible", 1, "UpperLeft"), {"type": "RectMask2D"}], [child])
+    # A car not owned: a tile of blueprint paper (make_atlas.py) with its padlock per missing chip.
+    clock_part = node("imgATDFiledClockPart", rect((66, 66)),
+                      [{"type": "RawImage", "fields": {"color": "#FFFFFF", "texture": make_atlas.BLUEPRINT_COVER}}],
+                      [node("mark", rect((36, 36)), [{"type": "Image", "fields": {
+                          "color": "#FFFFFF", "sprite": make_atlas.BLUEPRINT_LOCK, "raycastTarget": False}}])], active=False)
     part = node("imgATDFiledPart", rect((66, 66)), [{"type": "RawImage", "fields": {"color": "#FFFFFF"}}], active=False)
     return node("ATDFiledItem", rect((220, 300)), [image("#FFFFFF10")], [
         node("imgNowQuality", STRETCH, [image("#FFFFFF", False)]),
         node("imgATDFiledBg", grid_rect, [image("#263238", False)]),
         node("imgAutoBg", grid_rect, [image("#FFFFFF", False)]),
-        node("objATDFiledInfo", grid_rect, [grid((66, 66), (0, 0), "FixedColumnCount", 3, "UpperLeft")], [part]),
-        node("objATDFiledClock", grid_rect, [grid((66, 66), (0, 0), "FixedColumnCount", 3, "UpperLeft")], [clock_part]),
+        tiles("objATDFiledInfo", part),
+        tiles("objATDFiledClock", clock_part),
         node("objRow", grid_rect, [grid((200, 2), (0, 64), "FixedColumnCount", 1, "UpperLeft")],
              [node("imgRowLine", rect((200, 2)), [image("#FFFFFF80", False)], active=False)]),
         node("objCol", grid_rect, [grid((2, 200), (64, 0), "FixedRowCount", 1, "UpperLeft")],

@@ -108,8 +108,12 @@ def btn(name, size, pos, color, caption, children=None, active=True):
     return n
 
 
-def img(name, size, pos, color, children=None, active=True, raycast=False):
-    return node(name, rect(size, pos), [image(color, raycast)], children, active=active)
+def img(name, size, pos, color, children=None, active=True, raycast=False, sprite=None):
+    """An image; `sprite` names a picture of the icon atlas it shows (make_atlas.py)."""
+    component = image(color, raycast)
+    if sprite:
+        component["fields"]["sprite"] = {"atlas": "PublickIcon", "name": sprite}
+    return node(name, rect(size, pos), [component], children, active=active)
 
 
 # Cell templates: each copy binds its own elements, so the template carries outlets of its own.
@@ -184,9 +188,13 @@ def badge(name):
 
 
 def fun_ui():
+    def audio(name, x, caption):
+        # The caption in the band under the note or speaker the bar puts on the button.
+        n = btn(name, (90, 90), (x, 0), "#FFFFFF40", caption)
+        n["children"][0] = label(caption, 20) | {"rect": rect((82, 27), (0, 15), (0.5, 0), (0.5, 0))}
+        return n
     setting = img("objSetting", (220, 120), (170, 0), "#2B3A55F0", [
-        btn("btnAudioBGM", (90, 90), (-52, 0), "#FFFFFF40", "BGM"),
-        btn("btnAudioEffect", (90, 90), (52, 0), "#FFFFFF40", "SFX")], active=False)
+        audio("btnAudioBGM", -52, "音乐"), audio("btnAudioEffect", 52, "音效")], active=False)
     # The task row leaves its left end to the floor's relocation sign, which stands there.
     task = img("btnTaskInfoFa", (460, 90), (TASK_X, TASK_ROW), "#00000060", [
         node("btnTaskInfo", rect((440, 80)), [image("#3C4F76"), {"type": "Button", "fields": {"targetGraphic": "."}}], [
@@ -248,14 +256,19 @@ def invest_ui():
         node("objInvestProject", STRETCH, None, [
             img("imgInvestProjectIcon", (100, 100), (-250, 0), "#FFFFFF"),
             img("imgInfoBg", (220, 110), (-90, 0), "#00000040", [
-                text("textParkingInfo", "", (0, 30), (220, 40), 22, key="GL.Invest.InvestProjectItem.ParkingInfo"),
+                # The cell writes the stall's number into its format (InvestProjectItem.SetData).
+                text("textParkingInfo", "", (0, 30), (220, 40), 22),
                 text("textAutoTypeInfo", "", (0, -20), (220, 60), 20)]),
-            text("textInvestInfo", "", (60, 20), (260, 80), 22),
-            node("btnInvestProject", rect((160, 70), (220, -30)), [image("#3C8D5A"), {"type": "Button", "fields": {"targetGraphic": "."}}], [
+            # The description above the buy button, right of the stall's lines.
+            text("textInvestInfo", "", (170, 38), (280, 60), 22),
+            node("btnInvestProject", rect((160, 60), (230, -35)), [image("#3C8D5A"), {"type": "Button", "fields": {"targetGraphic": "."}}], [
                 img("imgInvestTypeIcon", (40, 40), (-50, 0), "#FFFFFF"),
                 text("textInvestValue", "", (20, 0), (110, 60), 24)])]),
         img("UIOutLine", (650, 160), (0, 0), "#FFEB3B60", active=False),
-        img("imgFingerAnima", (80, 80), (220, 30), "#FFFFFF", active=False)], active=False)
+        # The finger a task points at the cell with: the tutorial's drawn hand, its tip on the button.
+        node("imgFingerAnima", dict(rect((70, 70), (230, -35)), pivot=[0.5, 0.95]),
+             [{"type": "Image", "fields": {"color": "#FFFFFF", "sprite": "guide_hand", "raycastTarget": False}}],
+             active=False)], active=False)
     toggles = node("objInvestArea", rect((680, 1000)), [image("#1E2A40F0")], [
         node("toggleGroupPage", rect((660, 90), (0, 440)), [{"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}], [
             node("toggleMoneyInvest", rect((180, 80), (-230, 0)), [image("#3C8D5A"), {"type": "Toggle", "fields": {"group": "..", "isOn": True}}],
@@ -270,7 +283,9 @@ def invest_ui():
              active=False),
         node("scvMoneyInvestProject", rect((660, 640), (0, -20)), [image("#00000030"), {"type": "Proj_Gearloft.UI.ScrollVIewDrag", "fields": {
             "content": "contentInvestProject", "horizontal": False}}, {"type": "RectMask2D", "fields": {}}], [
-            node("contentInvestProject", rect((640, 0), (0, 0), (0.5, 1), (0.5, 1)), [
+            # The list hangs from the top of the view and grows downwards with its cells, so its
+            # first cell is whole at the top; the window puts it back there on every page.
+            node("contentInvestProject", rect((640, 0), (0, 0), (0.5, 1), (0.5, 1)) | {"pivot": [0.5, 1]}, [
                 {"type": "VerticalLayoutGroup", "fields": {"spacing": 10, "childControlHeight": False, "childControlWidth": False}},
                 {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}], [cell])]),
         node("btnInvestAll", rect((240, 80), (-150, -420)), [image("#FF9800"), {"type": "Button", "fields": {"targetGraphic": "."}}],
@@ -283,7 +298,7 @@ def invest_ui():
 
 def staff_cell():
     return node("StaffManagerItem", rect((120, 160)), [image("#2E3B55")], [
-        img("imgClock", (30, 30), (-40, 60), "#FFFFFF"),
+        img("imgClock", (30, 30), (-40, 60), "#FFFFFF", sprite="icon_clock"),
         node("btnStaffManager1", rect((110, 110), (0, 10)), [image("#3C8D5A"), {"type": "Button", "fields": {"targetGraphic": "."}}], [
             img("imgStaffManager1", (100, 100), (0, 0), "#FFFFFF20"),
             img("iconImg", (80, 80), (0, 0), "#FFFFFF"),
@@ -297,7 +312,7 @@ def staff_cell():
 
 def sell_ui():
     area = node("objSellArea", rect((680, 1000)), [image("#1E2A40F0")], [
-        img("imgSellClockIcon", (60, 60), (-250, 400), "#FFFFFF", raycast=True),
+        img("imgSellClockIcon", (60, 60), (-250, 400), "#FFFFFF", raycast=True, sprite="icon_clock"),
         text("textSellWorkTime", "", (-60, 400), (300, 60), 30, key="GL.Sell.WorkTime"),
         img("objBuff", (80, 80), (200, 400), "#4CAF50", raycast=True),
         node("textSellRateValue", rect((200, 60), (-60, 320)), [

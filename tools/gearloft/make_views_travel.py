@@ -201,7 +201,8 @@ def global_travel_ui():
 def energy_red_packet_item():
     return node("EnergyRedPacketItem", rect((600, 150)), [image("#00000001")], [
         node("imgERPItemBg", STRETCH, [image("#5A2A2A")]),
-        node("imgRedPacketIcon", rect((100, 100), (-220, 0)), [image("#FFFFFF", False)]),
+        node("imgRedPacketIcon", rect((100, 100), (-220, 0)), [{"type": "Image", "fields": {
+            "color": "#FFFFFF", "sprite": {"atlas": "PublickIcon", "name": "icon_red_packet"}, "raycastTarget": False}}]),
         label("textERPAddInfo", "", rect((260, 60), (-40, 0)), 28, key="GL.EnergyRedPacket.AddInfo"),
         button("btnGetERP", (180, 80), (190, 0), "#B07A2A",
                [colour_art(label("textGetERP", "打开", rect((180, 40), (0, 15)), 28, key="GL.EnergyRedPacket.Open")),

@@ -105,8 +105,10 @@ def treasure_ui():
             label("name", str(i + 1), rect((60, 40), (0, -90)), 26),
             pic("mark", rect((50, 50), (55, 55)), "#404040", active=False),
         ]))
-        cars.append(node(f"car{i + 1}", rect((90, 60), (x, y - 110)), [image("#15CBF3", False)], [
-            pic("lit", rect((90, 60)), "#FFFFFF", active=False)]))
+        # The lit car: a warm soft light over the car while it travels.
+        lit = pic("lit", rect((90, 60)), "#FFF59DC0", active=False)
+        make_atlas.soft_glow(lit["components"][0]["fields"])
+        cars.append(node(f"car{i + 1}", rect((90, 60), (x, y - 110)), [image("#15CBF3", False)], [lit]))
     preview = node("nextRewardItem", rect((120, 150)), None, [
         pic("imgicon", rect((100, 100), (0, 20)), raycast=True),
         pic("imgQuality", rect((100, 100), (0, 20)), raycast=True, active=False,
@@ -264,16 +266,30 @@ def reward_widgets(size=100):
             pic("qualityBg", rect((size, size), (0, 10)), active=False, children=[pic("carImg", rect((size - 10, size - 10)))])]
 
 
+# The sign-in grid: three days a row, cells 200 x 220 with 20 between them.
+DAY_CELL, DAY_GAP, DAY_COLUMNS = (200, 220), 20, 3
+# The seventh day spans the row under the other six, hung from the grid's top edge: the grid
+# leaves it out of its own placing.
+SEVENTH_DAY = (DAY_COLUMNS * DAY_CELL[0] + (DAY_COLUMNS - 1) * DAY_GAP, 250)
+SEVENTH_DAY_TOP = -2 * (DAY_CELL[1] + DAY_GAP)
+
+
 def day_cell(name, seven=False):
-    slot = node("SlotRewardItem", rect((110, 130)), None, reward_widgets(80) + [label("count", "", rect((110, 30), (0, -50)), 22)],
+    # A seventh-day reward without a picture of its own (a currency) shows the template's: the
+    # shipped rounds open the seventh day with diamonds.
+    icon, quality = reward_widgets(80)
+    icon["components"][0]["fields"]["sprite"] = {"atlas": "PublickIcon", "name": "icon_diamond"}
+    slot = node("SlotRewardItem", rect((110, 130)), None, [icon, quality, label("count", "", rect((110, 30), (0, -50)), 22)],
                 active=False, outlets=[("icon", "Image", "icon"), ("count", "Text", "count"),
                                        ("qualityBg", "Image", "qualityBg"), ("carImg", "Image", "qualityBg/carImg")])
-    size = (660, 200) if seven else (200, 220)
-    kids = [node("itemBg", STRETCH, [image("#2B3A55F0")], [label("LastText", "", rect((600, 40), (0, -80)), 22)] if seven else None),
-            label("dayNum", "", rect((180, 40), (0, size[1] / 2 - 25)), 26)]
-    kids += [node("layoutSlot", rect((600, 130), (0, 0)), [grid((110, 130), (10, 0), "FixedRowCount", 1)]), slot] if seven else \
+    size = SEVENTH_DAY if seven else DAY_CELL
+    half_w, half_h = size[0] / 2, size[1] / 2
+    kids = [node("itemBg", STRETCH, [image("#2B3A55F0")],
+                 [label("LastText", "", rect((600, 40), (0, 25 - half_h)), 24)] if seven else None),
+            label("dayNum", "", rect((180, 40), (0, half_h - 25)), 26)]
+    kids += [node("layoutSlot", rect((600, 130), (0, 5)), [grid((110, 130), (10, 0), "FixedRowCount", 1)]), slot] if seven else \
         reward_widgets() + [label("count", "", rect((190, 40), (0, -75)), 22)]
-    kids += [button("infoBtn", (40, 40), (size[0] / 2 - 25, size[1] / 2 - 25), "#3C7AC0", "i"),
+    kids += [button("infoBtn", (40, 40), (half_w - 25, half_h - 25), "#3C7AC0", "i"),
              pic("completeImg", rect((120, 80)), "#60C060", active=False)]
     outlets = [("dayNum", "Text", "dayNum"), ("itemBg", "GameObject", "itemBg"), ("completeImg", "GameObject", "completeImg"),
                ("infoBtn", "Button", "infoBtn")]
@@ -282,7 +298,11 @@ def day_cell(name, seven=False):
     else:
         outlets += [("icon", "Image", "icon"), ("count", "Text", "count"), ("qualityBg", "Image", "qualityBg"),
                     ("carImg", "Image", "qualityBg/carImg")]
-    return node(name, rect(size), None, kids, active=False, outlets=outlets)
+    cell = node(name, rect(size), None, kids, active=False, outlets=outlets)
+    if seven:
+        cell["rect"] = rect(size, (0, SEVENTH_DAY_TOP), (0.5, 1), (0.5, 1), (0.5, 1))
+        cell["components"] = [{"type": "LayoutElement", "fields": {"ignoreLayout": True}}]
+    return cell
 
 
 def seven_days_in_ui():
@@ -290,7 +310,8 @@ def seven_days_in_ui():
         mask(),
         node("Panel", rect((720, 1180)), [image("#203048F0")], [
             label("titleTxt", "七日签到", rect((500, 80), (0, 540)), 44, extra=[GRADIENT]),
-            node("layout", rect((680, 760), (0, 80)), [grid((200, 220), (20, 20), "FixedColumnCount", 3, "UpperCenter")]),
+            node("layout", rect((680, 760), (0, 80)), [grid(DAY_CELL, (DAY_GAP, DAY_GAP), "FixedColumnCount", DAY_COLUMNS,
+                                                             "UpperCenter")]),
             day_cell("SevenDayItem"), day_cell("SevenDayItemSeven", True),
             label("LastText", "", rect((600, 40), (0, -340)), 24),
             node("btnParent", rect((680, 110), (0, -470)), None, [

@@ -10,6 +10,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_atlas  # noqa: E402
+import make_floor_art as floor_art  # noqa: E402
+from view_texts import CAPTIONS, FILLED  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from view_lang import localise  # noqa: E402
 
 LEVEL_CAP = 300
 # First level of each speed-up tier.
@@ -141,9 +145,9 @@ def views():
         node("mask", rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), [image("#00000080", True)]),
         node("objTip", rect((0, 0), (620, 360)), [image("#263238F0", True)],
              [node("textTip", rect((0, 50), (560, 200)), [text("", 30)])] + buttons)])
-    v["UI/TipOneClickUI"] = dialog("TipOneClickUI", [btn("btnOKClick", (0, -120), (220, 80), "OK")])
-    v["UI/TipTwoClickUI"] = dialog("TipTwoClickUI", [btn("btnOKClick", (120, -120), (200, 80), "OK"),
-                                                     btn("btnBackClick", (-120, -120), (200, 80), "Back", "#607D8BFF")])
+    v["UI/TipOneClickUI"] = dialog("TipOneClickUI", [btn("btnOKClick", (0, -120), (220, 80), "确定")])
+    v["UI/TipTwoClickUI"] = dialog("TipTwoClickUI", [btn("btnOKClick", (120, -120), (200, 80), "确定"),
+                                                     btn("btnBackClick", (-120, -120), (200, 80), "返回", "#607D8BFF")])
     v["UI/DesUI"] = full("DesUI", [node("mask", rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), [image("#00000080", True)]),
                                    node("panel", rect((0, 0), (680, 600)), [image("#263238F0", True)], [
                                        node("TittleText", rect((0, 250), (600, 60)), [text("", 36, "#FFD54AFF")]),
@@ -162,8 +166,8 @@ def views():
                 toggle("toggleUp1", (-255, 0), "+1", ".."), toggle("toggleUp2", (-85, 0), "+10", ".."),
                 toggle("toggleUp3", (85, 0), "+25", ".."), toggle("toggleUpMax", (255, 0), "+Max", "..")]),
             node("textStallUpValue", rect((0, -50), (300, 50)), [text("+1", 34, "#FFEB3BFF")]),
-            btn("btnStallUp", (250, -50), (160, 60), "Up", "#2E7D32FF"),
-            arrow_target(btn("btnAutoUpdateBack", (-250, -50), (160, 60), "Back", "#607D8BFF"), 4)])])
+            btn("btnStallUp", (250, -50), (160, 60), "升级", "#2E7D32FF"),
+            arrow_target(btn("btnAutoUpdateBack", (-250, -50), (160, 60), "返回", "#607D8BFF"), 4)])])
     cell = node("GoldInfoItem", rect((0, 0), (600, 90)), [image("#37474FFF", True), {"type": "Button", "fields": {}}], [
         node("objInfo", rect((0, 0), (600, 90)), None, [
             node("textGoldInfo", rect((-230, 0), (120, 80)), [text("", 34, "#FFD54AFF")]),
@@ -180,7 +184,7 @@ def views():
                 node("contentGoldInfo", rect((0, 0), (620, 640)),
                      [{"type": "VerticalLayoutGroup", "fields": {"spacing": 8, "childControlHeight": False, "childControlWidth": False}}],
                      [cell])]),
-            btn("btnBack", (0, -400), (200, 70), "Back", "#607D8BFF")])])
+            btn("btnBack", (0, -400), (200, 70), "返回", "#607D8BFF")])])
     # The fingers are the tutorial's drawn hand ("guide_hand", made with the tutorial's overlay in
     # make_views_main.py), the fingertip their pivot, so the tip lands on the stall's centre.
     def finger(name, active, comps=()):
@@ -193,7 +197,7 @@ def views():
         node("portProfitBg", rect((0, -240), (360, 70), (0.5, 1), (0.5, 1)), [image("#004D40D0")], [
             node("txtPortProfit", rect((-40, 0), (240, 60)), [text("0", 32, "#FFD54AFF")],
                  [node("textMul", rect((160, 0), (100, 60)), [text("X1", 32, "#FF7043FF")])])], False),
-        btn("btnRightNowClose", (0, -320), (240, 60), "Close", "#B71C1CFF") | {"active": False},
+        btn("btnRightNowClose", (0, -320), (240, 60), "关闭", "#B71C1CFF") | {"active": False},
         node("GuideDialog", rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), None, [
             node("imgMask", rect(size=(0, 0), amin=(0, 0), amax=(1, 1)), [image("#00000090", True)]),
             node("txtDialog", rect((0, 0), (600, 240)),
@@ -256,7 +260,8 @@ def with_outlets(view):
     return view
 
 
-# The supply plane's park place (PlaneControl::kParkPos) under "Plane", which sits in front of the stalls.
+# The supply plane's park place (PlaneControl::kParkPos) under "Plane", which sits in front of the
+# stalls; "Plane" is placed so that the plane parks on the airport (floor_art.LAYOUT).
 PLANE_PARK = (5.07, -3.98, 0.0)
 PLANE_DEPTH = 30.0
 
@@ -266,34 +271,45 @@ PLANE_SOUND_BUNDLE = "audio/once/plane_idle.wav.vorix3d"
 
 def supply_plane():
     """The plane of a map model: "Plane" with its path (way points in, out), the engine sound and
-    the model "fj_1" (collider, tap, propeller animator), and the airport it parks at."""
+    the model "fj_1" (collider, tap, propeller animator) with its picture, and the airport it parks
+    at. The flights come in from above the right side buttons and leave over the left ones."""
+    ax, ay = floor_art.LAYOUT["Airport"][:2]
+    dx, dy = ax - PLANE_PARK[0], ay - PLANE_PARK[1]
+
     def point(name, x, y):
-        return {"name": name, "rect": {"localPosition": [x, y, 0.0]}}
-    way_in = [point("in0", 12.0, 5.0), point("in1", 9.0, 1.0), point("in2", 6.5, -2.5), point("in3", *PLANE_PARK[:2])]
-    way_out = [point("out0", 3.0, -3.0), point("out1", -2.0, 0.5), point("out2", -7.0, 3.5), point("out3", -13.0, 6.0)]
-    plane = {"name": "Plane", "rect": {"localPosition": [0.0, 0.0, PLANE_DEPTH]}, "components": [
+        # Way points are local to "Plane": given here where they lie on the floor.
+        return {"name": name, "rect": {"localPosition": [round(x - dx, 3), round(y - dy, 3), 0.0]}}
+    way_in = [point("in0", 13.0, 11.0), point("in1", 9.5, 9.8), point("in2", 6.2, 8.4), point("in3", ax, ay)]
+    way_out = [point("out0", 1.2, 7.8), point("out1", -2.5, 9.2), point("out2", -7.0, 10.6), point("out3", -13.5, 12.5)]
+    # The model turns as it flies (the flight states set its angles); its picture keeps facing the
+    # camera, and the collider is sized so that, turned as the model waits at the airport, it
+    # covers the picture.
+    body = {"name": "body", "rect": {"rotation": floor_art.plane_body_rotation()}, "components": [
+        {"type": "SpriteRenderer", "fields": {"sprite": floor_art.PLANE_SPRITE, "color": "#FFFFFF",
+                                              "sortingLayerName": "Top", "sortingOrder": 6}}]}
+    plane = {"name": "Plane", "rect": {"localPosition": [round(dx, 3), round(dy, 3), PLANE_DEPTH]}, "components": [
         {"type": "Proj_Gearloft.MovePath", "fields": {
             "moveInPath": [p["name"] for p in way_in], "moveOutPath": [p["name"] for p in way_out],
             "startFog": 1, "inSpeed": 2, "outSpeed": 2}},
         {"type": "AudioSource", "fields": {"clip": "plane_idle", "loop": True}}],
         "children": way_in + way_out + [
             {"name": "fj_1", "rect": {"localPosition": list(PLANE_PARK)}, "components": [
-                {"type": "SpriteRenderer", "fields": {"color": "#E0E0E0"}},
-                {"type": "BoxCollider", "fields": {"size": [1.6, 1.0, 0.6]}},
+                {"type": "BoxCollider", "fields": {"size": floor_art.plane_collider_size()}},
                 {"type": "Proj_Gearloft.PlaneModelClick"},
                 {"type": "Proj_Gearloft.GuideArrowPlaneTarget3D", "fields": {"id": 7}}],
-             "children": [{"name": "propeller", "components": [{"type": "Animator"}]}]}]}
-    airport = {"name": "Airport", "rect": {"localPosition": [PLANE_PARK[0], PLANE_PARK[1], PLANE_DEPTH + 1.0]},
-               "components": [{"type": "SpriteRenderer", "fields": {"color": "#9E9E9E", "sortingOrder": 2}}]}
+             "children": [body, {"name": "propeller", "components": [{"type": "Animator"}]}]}]}
+    airport = {"name": "Airport", "rect": {"localPosition": [ax, ay, PLANE_DEPTH + 1.0]},
+               "components": [{"type": "SpriteRenderer", "fields": {
+                   "sprite": floor_art.SPRITES["Airport"], "color": "#FFFFFF", "sortingOrder": 2}}]}
     return [plane, airport]
 
 
-# The map model's fixed entries, tapped in the world: (name, x, y, colour, arrow target kind and id).
-# Their centres stay clear of the window buttons drawn over the floor (the side columns, the bottom
-# bar and the "more" button), so a tap on an entry reaches it.
-ENTRIES = [("Stell", -1.95, 4.4, "#42A5F5", "GuideArrowTarget3D", 10), ("CarShow", 0.0, 4.4, "#AB47BC", None, 0),
-           ("Port", 1.95, 4.4, "#26A69A", "GuideArrowTarget3D", 13),
-           ("Removal", -1.95, -3.6, "#FFA726", "GuideArrowRebuildTarget3D", 15)]
+# The map model's fixed entries, tapped in the world: (name, arrow target kind and id); where each
+# stands and how large it is drawn is floor_art.LAYOUT. They stay clear of the window buttons drawn
+# over the floor (the side columns, the bottom bar and the "more" button) and of the stalls, so a
+# tap where an entry is drawn reaches it.
+ENTRIES = [("Stell", "GuideArrowTarget3D", 10), ("CarShow", None, 0), ("Port", "GuideArrowTarget3D", 13),
+           ("Removal", "GuideArrowRebuildTarget3D", 15)]
 ENTRY_DEPTH = 35.0
 # The element of each entry that its scene hint (a bubble, the harbour's dot) sits on: the UI node
 # the hint tables name, a small world-space canvas over the entry.
@@ -315,37 +331,59 @@ SCENE_EFFECTS = {2001: ("plane_fog", "#FFFFFF50", 1.5), 2002: ("ambient_clouds",
                  # The offline coins landing on a stall (plain and multiplied) and the airport's highlight.
                  10001: ("offline_coins", "#FFD700A0", 1.0), 10002: ("offline_coins_double", "#FF8F00C0", 1.0),
                  12004: ("airport_flash", "#FFFFFF80", 0)}
-# The map previews' ground colours (the map models' own).
-MAP_COLOURS = ["#5D8A3A", "#7A8F3A", "#3A7A8F", "#8F6A3A", "#6A3A8F", "#C9A227", "#A23A3A"]
 
 
 def scene_entries():
-    """The market, car-show, harbour and relocation entries of a map model, each with a grey stand-in
-    ("<name>Bg") shown while the harbour view covers the floor, and the ambient effects' parent "bg"."""
+    """The market, car-show, harbour and relocation entries of a map model, each with its picture and
+    a collider over it, and a grey stand-in ("<name>Bg") shown while the harbour view covers the
+    floor; and the ambient effects' parent "bg"."""
     out = [{"name": "bg", "rect": {"localPosition": [0.0, 0.0, ENTRY_DEPTH + 5.0]}}]
-    for name, x, y, colour, arrow, arrow_id in ENTRIES:
+    for name, arrow, arrow_id in ENTRIES:
+        x, y, w, h = floor_art.LAYOUT[name]
+        sprite = floor_art.SPRITES[name]
         # The sales building's press is its own component (a model click that opens the sales window).
         click = "Proj_Gearloft.Sell.SellEnter" if name == "Stell" else "GameFrame.ModelClick"
-        comps = [{"type": "SpriteRenderer", "fields": {"color": colour, "sortingOrder": 3}},
-                 {"type": "BoxCollider", "fields": {"size": [1.8, 1.0, 0.6]}},
+        comps = [{"type": "SpriteRenderer", "fields": {"sprite": sprite, "color": "#FFFFFF", "sortingOrder": 3}},
+                 {"type": "BoxCollider", "fields": {"size": [w, h, 0.6]}},
                  {"type": click}]
         if arrow:
             comps.append({"type": "Proj_Gearloft." + arrow, "fields": {"id": arrow_id}})
         where = {"localPosition": [x, y, ENTRY_DEPTH]}
         out.append({"name": name, "rect": where, "components": comps, "children": [entry_hint(name)]})
-        out.append({"name": name + "Bg", "rect": where, "active": False,
-                    "components": [{"type": "SpriteRenderer", "fields": {"color": "#757575", "sortingOrder": 3}}]})
+        out.append({"name": name + "Bg", "rect": where, "active": False, "components": [
+            {"type": "SpriteRenderer", "fields": {"sprite": floor_art.grey_sprite(sprite), "color": "#FFFFFF",
+                                                  "sortingOrder": 3}}]})
     return out
+
+
+def map_ground(map_id):
+    """The map's ground: its tile repeated far past the floor camera's view on any screen, behind
+    everything on the floor."""
+    return {"name": "ground", "rect": {"localPosition": [0.0, 0.0, 50.0]}, "components": [
+        {"type": "SpriteRenderer", "fields": {"sprite": floor_art.ground_sprite(map_id), "color": "#FFFFFF",
+                                              "drawMode": "Tiled", "size": [24, 32], "sortingOrder": -10}}]}
+
+
+def map_preview(map_id):
+    """The relocation window's preview of a map: its ground and its buildings, drawn only."""
+    children = [map_ground(map_id)]
+    for name in ("Stell", "CarShow", "Port", "Removal", "Airport"):
+        x, y, _, _ = floor_art.LAYOUT[name]
+        children.append({"name": name, "rect": {"localPosition": [x, y, 0.0]}, "components": [
+            {"type": "SpriteRenderer", "fields": {"sprite": floor_art.SPRITES[name], "color": "#FFFFFF", "sortingOrder": 3}}]})
+    return {"name": f"map_{map_id}", "children": children}
 
 
 def write_views():
     root = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Proj_Gearloft", "Prefabs")
-    out = {os.path.join("UI", k + ".prefab"): with_outlets(v) for k, v in views().items()}
+    # Each caption shows the device's language through its key (tools/view_lang.py).
+    out = {os.path.join("UI", k + ".prefab"): with_outlets(localise(v, CAPTIONS, FILLED)) for k, v in views().items()}
     for i, (res, _, color) in EFFECTS.items():
         out[os.path.join("Effect", "UI", res + ".prefab")] = effect_prefab(res, color)
     for res, color, _ in SCENE_EFFECTS.values():
         out[os.path.join("Effect", "Scene", res + ".prefab")] = {
-            "name": res, "components": [{"type": "SpriteRenderer", "fields": {"color": color, "sortingOrder": 9}}]}
+            "name": res, "components": [{"type": "SpriteRenderer", "fields": {
+                "sprite": floor_art.EFFECT_SPRITES[res][0], "color": color, "sortingOrder": 9}}]}
     # The car on its seat: its picture (64 pixels, 0.64 across) untinted and grown to fill half
     # the seat's 3.0, one order above the seat (the view puts it on the seat's sorting layer).
     car = {"name": "res1", "rect": {"scale": [2.4, 2.4, 1]},
@@ -355,9 +393,7 @@ def write_views():
     os.makedirs(models, exist_ok=True)
     for i in range(1, 8):
         ground = {"name": f"map_{i}", "components": [{"type": "Proj_Gearloft.GameSceneMono"}], "children": [
-            {"name": "ground", "components": [
-                {"type": "SpriteRenderer", "fields": {"color": MAP_COLOURS[i - 1]}}]},
-            *scene_entries(), *supply_plane()]}
+            map_ground(i), *scene_entries(), *supply_plane()]}
         with open(os.path.join(models, f"map_{i}.prefab"), "w", encoding="utf-8") as f:
             json.dump(ground, f, ensure_ascii=False, indent=1)
             f.write("\n")
@@ -365,8 +401,7 @@ def write_views():
     previews = os.path.join(root, "..", "Model", "SceneMapShow")
     os.makedirs(previews, exist_ok=True)
     for i in range(1, 8):
-        preview = {"name": f"map_{i}", "children": [
-            {"name": "ground", "components": [{"type": "SpriteRenderer", "fields": {"color": MAP_COLOURS[i - 1]}}]}]}
+        preview = map_preview(i)
         with open(os.path.join(previews, f"map_{i}.prefab"), "w", encoding="utf-8") as f:
             json.dump(preview, f, ensure_ascii=False, indent=1)
             f.write("\n")
@@ -375,8 +410,14 @@ def write_views():
         "name": "Money", "rect": rect(size=(60, 60)),
         "children": [{"name": "coin", "rect": rect(size=(60, 60)), "components": [image("#FFD700FF")]}]}
     # The plane's engine sound is named by the map models: its bundle loads with theirs.
-    rules = {"dependencies": {f"model/scenemap/map_{i}.prefab.vorix3d": [PLANE_SOUND_BUNDLE] for i in range(1, 8)}}
-    rules["folders"] = ["Data/Config", "UIAtlas/MainButtons"]
+    rules = {"dependencies": {f"model/scenemap/map_{i}.prefab.vorix3d": [PLANE_SOUND_BUNDLE, floor_art.BUNDLE]
+                              for i in range(1, 8)}}
+    rules["folders"] = ["Data/Config", "UIAtlas/MainButtons", floor_art.FOLDER]
+    # The floor's pictures (make_floor_art.py) load with the map previews and the scene effects too.
+    for i in range(1, 8):
+        rules["dependencies"][f"model/scenemapshow/map_{i}.prefab.vorix3d"] = [floor_art.BUNDLE]
+    for res, _, _ in SCENE_EFFECTS.values():
+        rules["dependencies"][f"prefabs/effect/scene/{res}.prefab.vorix3d"] = [floor_art.BUNDLE]
     # The button faces (make_atlas.py) are one bundle, loaded with every window's view; the list
     # is taken from the views on disk, so this runs after the other view generators.
     ui = os.path.join(root, "UI")

@@ -8,8 +8,17 @@ Arrow targets (the id a view or scene object carries on its arrow-target compone
   15 removal sign (rebuild target), 16 world travel button, 17 travel start button, 18 task button.
 """
 
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_floor_art as floor_art  # noqa: E402
+
 # Guide steps: (id, group, focus, kind, open type, open arg1, open arg2, over type, over arg, arrows, zh, en)
 # kinds: 1 dialog and arrow; open: 1 after a step, 2 event, 3 module; over: 1 click, 2 gold, 3 event, 4 touch.
+# A text says what its step asks of the player where the player may not have it yet: the amounts
+# in braces are read from the tables ({project}: the guided project's price, {seat}: stall 2's
+# price, {box_seats}: the open stalls the boxes need, which a car show closes again).
 # The second stall is opened in group 4, right after the first stall's level-ups; its car opens the
 # investments (group 3). Modules that open together (the investments and boxes with the second
 # stall, the harbour and the relocation with the sixth) start one group, and the other group
@@ -19,23 +28,28 @@ GUIDE = [
     (2, 1, 0, 1, 1, 1, "", 1, "", [1], "点击车位，开始生产汽车。", "Tap the stall to start making cars."),
     (3, 1, 1, 1, 1, 2, "", 2, "50", [1], "收集车位赚到的金币，攒到50金币。", "Collect the stall's gold until you have 50."),
     (4, 2, 0, 1, 1, 3, "", 1, "", [3], "点击升级按钮，提升车位等级。", "Tap the level-up button to raise your stalls."),
-    (5, 2, 0, 1, 1, 4, "", 3, "CarLvTo5", [1], "把1号车位升到5级。", "Raise stall 1 to level 5."),
+    (5, 2, 0, 1, 1, 4, "", 3, "CarLvTo5", [1], "把1号车位升到5级。金币不够时，点击返回，收集车位的金币再来升级。",
+     "Raise stall 1 to level 5. Short of gold? Tap back, collect the stall's gold and come back."),
     (6, 2, 1, 1, 1, 5, "", 1, "", [4], "做得好！点击返回。", "Well done! Tap back."),
     (7, 3, 0, 1, 3, 1, "", 1, "", [5], "投资已开放，点击投资按钮。", "Investment is open: tap the investment button."),
-    (8, 3, 0, 1, 1, 7, "", 3, "Car_1_AutoProduct", [12], "购买这个项目，车位会自动生产。", "Buy this project and the stall produces by itself."),
+    (8, 3, 0, 1, 1, 7, "", 3, "Car_1_AutoProduct", [12], "购买这个项目（{project}金币），1号车位会自动生产。金币不够就先返回收集。",
+     "Buy this project ({project} gold) and stall 1 produces by itself. Short of gold? Go back and collect first."),
     (9, 3, 1, 1, 1, 8, "", 1, "", [6], "点击返回工厂。", "Tap back to the factory."),
     (10, 4, 0, 1, 1, 6, "", 4, "", [1, 2], "两个车位一起生产，收入更多。", "Two stalls working together earn more."),
-    (11, 4, 1, 1, 1, 10, "", 1, "", [2], "点击2号车位选择车型。", "Tap stall 2 to choose its car."),
+    (11, 4, 1, 1, 1, 10, "", 1, "", [2], "点击2号车位选择车型。开通它需要{seat}金币，不够就先收集。",
+     "Tap stall 2 to choose its car. Opening it costs {seat} gold: collect first if you are short."),
     (12, 5, 0, 1, 2, 0, "Plane_Guide", 4, "", [7], "空投补给来了！", "A supply plane has landed!"),
     (13, 5, 1, 1, 1, 12, "", 1, "", [7], "点击飞机领取补给。", "Tap the plane to collect its supplies."),
     (14, 6, 0, 1, 1, 9, "", 1, "", [8], "宝箱已开放，点击宝箱按钮。", "Boxes are open: tap the box button."),
-    (15, 6, 1, 1, 1, 14, "", 1, "", [9], "打开宝箱获得新车型图纸。", "Open a box for new car blueprints."),
+    (15, 6, 1, 1, 1, 14, "", 1, "", [9], "打开宝箱获得车型图纸。", "Open the box for car blueprints."),
     (20, 7, 0, 1, 3, 5, "", 1, "", [10], "销售部已开放，点击销售楼。", "Sales are open: tap the sales building."),
-    (21, 7, 1, 1, 1, 20, "", 1, "", [11], "增加销售时间，收入翻倍。", "Add sales time to double your income."),
+    (21, 7, 1, 1, 1, 20, "", 1, "", [11], "点击免费增加销售时间。销售时间内，雇佣的销售员会让收入更高。",
+     "Tap to add sales time for free. While it runs, the sales staff you hire raise your income."),
     (22, 8, 0, 1, 3, 17, "", 1, "", [16], "环球旅行已开放，点击旅行按钮。", "World travel is open: tap the travel button."),
     (23, 8, 1, 1, 1, 22, "", 1, "", [17], "出发去旅行吧！", "Off you go!"),
     (30, 9, 0, 1, 2, 0, "Guide_CarShowBox", 4, "", [8], "车展送来了宝箱，去打开吧。", "The car show sent boxes: go and open them."),
-    (31, 9, 1, 1, 1, 30, "", 1, "", [8], "点击宝箱按钮。", "Tap the box button."),
+    (31, 9, 1, 1, 1, 30, "", 1, "", [8], "车展后车位需要重新开通，开通{box_seats}个车位后点击宝箱按钮。",
+     "After the car show, open {box_seats} stalls again, then tap the box button."),
     (35, 10, 0, 1, 3, 9, "", 1, "", [13], "港口已开放，点击港口。", "The harbour is open: tap it."),
     (36, 10, 0, 1, 1, 35, "", 1, "", [14], "开启港口，收入大增。", "Open the harbour for a big income boost."),
     (37, 10, 1, 1, 1, 36, "", 3, "HarborOpenExit", [13], "港口营业结束后会结算收益。", "When the harbour closes you collect its earnings."),
@@ -119,7 +133,10 @@ ACHIEVEMENT_CHAINS = [
 # middle of the screen, y up. A window target gives its own position (its arrow target's
 # "foucsPos"); its row keeps the fallback below the middle.
 FLOOR_UNIT = 50
-SCENE_TARGETS = {1: (-3.3, 2.2), 2: (0.0, 2.2), 7: (5.07, -3.98), 10: (-1.95, 4.4), 13: (1.95, 4.4), 15: (-1.95, -3.6)}
+# The stalls, then the floor objects where make_floor_art.LAYOUT stands them (the plane parks on the
+# airport).
+SCENE_TARGETS = {1: (-3.3, 2.2), 2: (0.0, 2.2), 7: floor_art.LAYOUT["Airport"][:2], 10: floor_art.LAYOUT["Stell"][:2],
+                 13: floor_art.LAYOUT["Port"][:2], 15: floor_art.LAYOUT["Removal"][:2]}
 FINGER_FALLBACK = [0, -120]
 
 
@@ -130,11 +147,23 @@ def finger_pos(arrows):
     return [round(x * FLOOR_UNIT), round(y * FLOOR_UNIT)]
 
 
+def guide_prices(t):
+    """The amounts the guide's texts name, as the tables set them: the guided project's price (the
+    first gold project, automatic production of stall 1) and stall 2's seat on the first map, in
+    whole gold, and the number of open stalls the boxes need."""
+    project = next(r for r in t["ResearchConfig"] if r["PreID"] == 0 and r["moneyID"] == 1)
+    assert project["rType"] == 8 and project["parkingID"] == 1, "the guided project is no longer the first"
+    first_map = next(r for r in t["RebuildConfig"] if r["id"] == 1)
+    boxes = next(r for r in t["ModuleOpenConfig"] if r["moduleId"] == 3)
+    return dict(project=project["priceBigNum"], seat=first_map["unlock"][1], box_seats=boxes["openParam"])
+
+
 def extend(t, L):
+    prices = guide_prices(t)
     t["GuideConfig"] = [
         dict(id=i, openArgs1=a1, guideList=g, isFocus=f, eGuideType=k, openType=o, openArgs2=a2, dialogPos=[0, -420],
-             dialogContent=L(f"GL.Guide.{i}", zh, en), fingerPos=finger_pos(arrows), overType=ov, overArgs1=oa,
-             arrowId=arrows)
+             dialogContent=L(f"GL.Guide.{i}", zh.format(**prices), en.format(**prices)), fingerPos=finger_pos(arrows),
+             overType=ov, overArgs1=oa, arrowId=arrows)
         for i, g, f, k, o, a1, a2, ov, oa, arrows, zh, en in GUIDE]
     t["TaskTypeDefineConfig"] = [dict(id=i, statisticsEvent=e) for i, e in TASK_TYPES]
     t["TaskConfig"] = [

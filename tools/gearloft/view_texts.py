@@ -86,6 +86,7 @@ CAPTIONS = {
     "GL.View.DiamondInvest": ("钻石投资", "鑽石投資", "Gem invest", "ダイヤ投資", "다이아 투자"),
     "GL.View.InvestAll": ("一键投资", "一鍵投資", "Invest all", "一括投資", "일괄 투자"),
     "GL.View.Back": ("返回", "返回", "Back", "戻る", "뒤로"),
+    "GL.View.Close": ("关闭", "關閉", "Close", "閉じる", "닫기"),
     "GL.View.OfflineEarn": ("离线收益", "離線收益", "Offline income", "オフライン収益", "오프라인 수익"),
     "GL.View.ClaimNow": ("直接领取", "直接領取", "Just claim", "そのまま受取", "그냥 받기"),
     "GL.View.SellChampion": ("销售冠军", "銷售冠軍", "Top seller", "販売王", "판매왕"),

@@ -253,6 +253,17 @@ def _(c):
     c.fill(eye, PALETTE["white"])
     c.fill(disc(n / 2, n / 2, n * .23), PALETTE["orange"])
     label(c, "2", n / 2, n / 2 + 1, n * .22)
+# The guide's finger: a hand pointing up, its fingertip at the top middle, skin-coloured with a
+# dark edge so it reads over the darkened screen.
+@icon("icon_finger")
+def _(c):
+    n = c.n
+    hand = union(rounded(n * .42, n * .05, n * .58, n * .56, n * .08), rounded(n * .56, n * .38, n * .7, n * .6, n * .06),
+                 rounded(n * .68, n * .42, n * .82, n * .62, n * .06), rounded(n * .34, n * .46, n * .84, n * .92, n * .14),
+                 line(n * .44, n * .7, n * .22, n * .5, n * .14))
+    c.fill(grow(hand, 2.5), (92, 52, 30))
+    c.fill(hand, (255, 213, 170))
+    c.fill(rounded(n * .45, n * .08, n * .55, n * .2, n * .04), (255, 236, 214))
 # A white disc: the face of round gauges (tinted, and filled round for a countdown).
 @icon("img_disc")
 def _(c): c.fill(disc(c.n / 2, c.n / 2, c.n / 2 - 1), PALETTE["white"])

@@ -34,7 +34,9 @@ def node(name, kind=None, x=0, y=0, w=100, h=60, color=None, text=None, kids=(),
         fields.update(f)
         comps.append({"type": "Image", "fields": fields})
     label = None
-    if kind == "img": img(color or "#3A4A6A", kw.get("raycast", False))
+    # An image may show a picture of the icon atlas (make_atlas.py), kept to its own shape.
+    picture = {"sprite": {"atlas": "PublickIcon", "name": kw["sprite"]}, "preserveAspect": True} if kw.get("sprite") else {}
+    if kind == "img": img(color or "#3A4A6A", kw.get("raycast", False), **picture)
     elif kind == "click": img(color or "#3A4A6A", True)
     elif kind == "fill": img(color or "#4CAF50", False, type="Filled", fillMethod=kw.get("fillMethod", "Horizontal"), fillAmount=kw.get("fill", 0))
     elif kind == "raw": comps.append({"type": "RawImage", "fields": {"color": "#FFFFFF", "raycastTarget": False}})
@@ -255,7 +257,7 @@ view("HomeUI", [node("_bg", "click", stretch=True, color="#1B2340"), node("imgLo
     node("btnShare", "btn", 420, -50, 120, 80, color="#5C6BC0", text="", icon="icon_share", anchor="top"),
     node("btnFeedBack", "btn", 280, -50, 120, 80, text="反馈", size=24, anchor="top")], bg="#1B2340")
 
-view("GuideUI", [node("imgMask", "img", stretch=True, color="#00000088"), node("imgFinger", "img", 0, 0, 120, 120, color="#FFFFFF")])
+view("GuideUI", [node("imgMask", "img", stretch=True, color="#00000088"), node("imgFinger", "img", 0, 0, 120, 120, color="#FFFFFF", sprite="icon_finger")])
 
 view("NeltStartUI", [node("imgMask", "img", 0, -600, 900, 240, color="#00000088"), node("top", "img", 0, -520, 900, 60, color="#3949AB"),
     node("texTaskDscr", T, 0, -600, 860, 100, text="", size=32), node("btnGoNelt3D", "btn", 0, -680, 300, 80, color="#00897B", text="前往", size=30, icon="nelkIton", iconX=-110)])

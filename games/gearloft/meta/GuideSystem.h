@@ -2,7 +2,8 @@
 // GuideSystem: the tutorial's controller. It makes one action per dialog-and-arrow step, keeps
 // the registry of arrow targets, turns start reports (a step over, a named event, a module
 // opened) into active steps, plays active steps once their targets exist, passes end reports
-// (clicks, events, gold) to the running steps and opens the dialog in the guide window.
+// (clicks, events, gold) to the running steps and opens the dialog in the guide window. A step
+// that opens a copper box is handed one while the player holds none.
 //
 //   GuideSystem::I().SendStarEvnet("Plane_Guide");
 //   GuideSystem::I().SendClickTarget(button->gameObject());
@@ -16,12 +17,15 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
 #include "engine/numeric/BigInteger.h"
+#include "engine/reflect/Box.h"
 #include "games/gearloft/core/GearloftControl.h"
 #include "games/gearloft/meta/guide/GuideAction.h"
 #include "games/gearloft/meta/guide/GuideArrowTarget.h"
 #include "games/gearloft/meta/guide/GuideData.h"
 
 namespace Proj_Gearloft {
+
+struct ResearchData;
 
 // What the guide needs of its overlay window (the window lives in the windows layer).
 class IGuideDialog {
@@ -38,6 +42,15 @@ public:
     static constexpr float kNoFocus = 9999.0f;
     // Frames the dialog waits at most for the element it points at to stop moving.
     static constexpr int kFocusSettleFrames = 90;
+    // The arrow target on the copper box's open button, which the draw window shows only while a
+    // copper box is held: a step pointing there is handed a box when the player holds none.
+    static constexpr int32_t kCopperBoxOpenArrow = 9;
+    // The investment project the player is shown how to buy: the automatic production of this
+    // stall. Its cell in the investment window carries the buy step's arrow target.
+    static constexpr int32_t kGuidedInvestStall = 1;
+    static bool IsGuidedInvestProject(const ResearchData& data);
+    // Whether the guided project was bought (in this or an earlier session).
+    static bool GuidedInvestProjectBought();
 
     std::shared_ptr<GuideManager> dataManager;
     // Registered targets; an entry whose component was destroyed without unregistering reads as none.
@@ -85,6 +98,14 @@ private:
     engine::Routine PlayRoutine();
     engine::Routine DialogRoutine(std::shared_ptr<GuideData> step);
     void StartRoutine(engine::Routine routine);
+    // Hands one copper box when a step waits to open one (its main target is the box's open
+    // button) and the player holds none, so that the step can show.
+    void HandTheBoxItsStepOpens();
+    void CopperBoxesChanged(const engine::BoxArray* args);
+    // A step that has the player buy the guided project ends at once when it is already bought
+    // (its cell is no longer offered, so its arrow target never comes up): the guide goes on.
+    void EndStepsAlreadyDone();
+    engine::Routine CopperBoxRoutine();
 
     bool isAllOver_ = false;
     // Routines started on the update manager outlive a disposed controller; they check this.

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <set>
 
 #include "engine/assets/AssetPacker.h"
 #include "tests/support/EngineTest.h"
@@ -50,6 +49,9 @@ public:
         root = dataRoot().path() / "fixture";
         game = root / "assets" / "FixtureGame";
         WriteText(game / "UIAtlas/Icons.png.solid", R"({"width":64,"height":64,"color":"#FF0000"})");
+        // A picture of its own (a sprite named alone, as a floor's model names its pictures).
+        WriteText(game / "Art/badge.png.solid", R"({"width":8,"height":8,"color":"#00FF00"})");
+        WriteText(game / "Art/badge.sprite", R"({"texture":"badge.png","pixelsPerUnit":8})");
         Reset();
         WriteText(game / "Audio/click.wav", Wav());
         WriteText(game / "Data/Config/AudioConfig.json", R"([{"id":1,"ResPath":"Audio/click.wav"}])");
@@ -76,7 +78,8 @@ public:
         language = R"([{"id":"Item.Coin"},{"id":"Item.Gem"},{"id":"Shop.Title"}])";
         items = R"([{"id":1,"icon":"coin","name":{"key":"Item.Coin"},"effectId":[7]},{"id":2,"icon":"gem","name":{"key":"Item.Gem"},"effectId":[]}])";
         shop = R"({"name":"Shop","components":[{"type":"Image","fields":{"color":"#FFFFFF","sprite":{"atlas":"Icons","name":"coin"}}}],
-                  "children":[{"name":"title","components":[{"type":"GameFrame.UILangText","fields":{"key":"Shop.Title"}}]}]})";
+                  "children":[{"name":"title","components":[{"type":"GameFrame.UILangText","fields":{"key":"Shop.Title"}}]},
+                              {"name":"badge","components":[{"type":"SpriteRenderer","fields":{"sprite":"badge"}}]}]})";
         source = "void Show() { UIExtension::SetSprite(image, \"coin\", \"Icons\", false); }\n";
     }
     ContentCheck::Report PackAndCheck() {
@@ -110,8 +113,8 @@ TEST_F(ContentCheckFixture, CompleteContentHasNoFindings) {
     EXPECT_TRUE(report.errors.empty()) << report.errors.front();
     EXPECT_TRUE(report.findings.empty()) << Texts(report).front();
     // Two icons, two keys, one effect id, one sound, one effect view, the shop's title, colour
-    // and atlas sprite, the source line's sprite.
-    EXPECT_EQ(report.checked.at("FixtureGame"), 11);
+    // and atlas sprite, the pictures of its image and of its badge, the source line's sprite.
+    EXPECT_EQ(report.checked.at("FixtureGame"), 13);
 }
 
 // Each damage, one at a time, gives exactly one finding naming what names the missing thing.
@@ -159,6 +162,35 @@ TEST_F(ContentCheckFixture, EachMissingNameIsReportedWithWhatNamesIt) {
         {"item names an effect row that does not exist",
          [](ContentCheckFixture& f) { f.items = R"([{"id":1,"icon":"coin","name":{"key":"Item.Coin"},"effectId":[8]}])"; },
          "FixtureGame: missing effect '8' named by table ItemConfig row id=1 column effectId"},
+        {"view image left white without a picture",
+         [](ContentCheckFixture& f) {
+             f.shop = R"({"name":"Shop","children":[{"name":"icon","components":[{"type":"Image","fields":{"color":"#FFFFFF"}}]}]})";
+         },
+         "FixtureGame: missing picture 'Shop/icon' named by view Shop (prefabs/ui/shop.prefab.vorix3d) Image, drawn as a plain "
+         "white panel without a sprite"},
+        {"view image with neither colour nor picture (white)",
+         [](ContentCheckFixture& f) {
+             f.shop = R"({"name":"Shop","children":[{"name":"icon","components":[{"type":"Image","fields":{"raycastTarget":false}}]}]})";
+         },
+         "FixtureGame: missing picture 'Shop/icon' named by view Shop (prefabs/ui/shop.prefab.vorix3d) Image, drawn as a plain "
+         "white panel without a sprite"},
+        {"view raw image without a texture",
+         [](ContentCheckFixture& f) {
+             f.shop = R"({"name":"Shop","children":[{"name":"preview","components":[{"type":"RawImage","fields":{"color":"#FFFFFFFF"}}]}]})";
+         },
+         "FixtureGame: missing picture 'Shop/preview' named by view Shop (prefabs/ui/shop.prefab.vorix3d) RawImage, drawn as a "
+         "plain white panel without a texture"},
+        {"model's sprite renderer with a colour and no sprite",
+         [](ContentCheckFixture& f) {
+             f.shop = R"({"name":"Shop","children":[{"name":"Stell","components":[{"type":"SpriteRenderer","fields":{"color":"#42A5F5"}}]}]})";
+         },
+         "FixtureGame: missing picture 'Shop/Stell' named by view Shop (prefabs/ui/shop.prefab.vorix3d) SpriteRenderer, which "
+         "draws nothing without a sprite"},
+        {"model names a sprite no bundle holds",
+         [](ContentCheckFixture& f) {
+             f.shop = R"({"name":"Shop","children":[{"name":"Stell","components":[{"type":"SpriteRenderer","fields":{"sprite":"market"}}]}]})";
+         },
+         "FixtureGame: missing sprite 'market' named by view Shop (prefabs/ui/shop.prefab.vorix3d) node Shop/Stell SpriteRenderer.sprite"},
         {"code names a sprite of another atlas",
          [](ContentCheckFixture& f) { f.source = "\n  SetSprite(img, \"coin\", \"Buttons\", true);\n"; },
          "FixtureGame: missing atlas 'Buttons' named by src/Shop.cpp:2 (sprite 'coin')"},
@@ -185,6 +217,71 @@ TEST_F(ContentCheckFixture, AMissingSoundOrTableIsFoundAndABrokenRuleFileIsAnErr
                                  "FixtureGame: missing table 'NoSuchConfig' named by rule for column x"}));
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_EQ(report.errors[0], "rule file of Other is missing or not a JSON object");
+}
+
+// Graphics without a picture that are no fault: a panel of a colour, a white card behind its own
+// text, a mask that hides its graphic, and graphics the rule file says the code (or a component)
+// gives their picture or colour, or that are white on purpose. Each list entry must still be
+// true: its quote in its source, its node a white graphic without a picture; otherwise the check
+// says so.
+TEST_F(ContentCheckFixture, GraphicsTheCodeOrTheViewAccountsForAreNoFindingsAndEachListEntryIsChecked) {
+    const std::string shopCode = "void Fill(Shop& s) { s.icon->SetSprite(CoinOf(s)); s.bar->SetColor(Tint()); }\n";
+    const auto view = [](const std::string& icon, const std::string& kids) {
+        return R"j({"name":"Shop","children":[{"name":"icon","components":[)j" + icon + "]" +
+               (kids.empty() ? std::string() : ",\"children\":[" + kids + "]") + "}]}";
+    };
+    const std::string white = R"j({"type":"Image","fields":{"color":"#FFFFFF"}})j";
+    const std::string listed =
+        R"j("codeFilled": [{"view": "Shop", "nodes": ["Shop/icon"], "code": "src/Shop.cpp", "sets": "s.icon->SetSprite(CoinOf(s))"}])j";
+    const std::string noPicture = "FixtureGame: missing picture 'Shop/icon' named by view Shop (prefabs/ui/shop.prefab.vorix3d) ";
+    struct Case {
+        const char* what;
+        std::string icon;   // the icon node's components
+        std::string rules;  // what the rule file adds
+        std::vector<std::string> findings;
+        std::vector<std::string> errors;
+        std::string kids = {};  // the icon node's children
+    };
+    const Case cases[] = {
+        {"a white card behind its own text", white, "", {}, {},
+         R"j({"name":"txt","components":[{"type":"Text","fields":{"text":"Sale"}}]})j"},
+        {"a panel of a colour", R"j({"type":"Image","fields":{"color":"#2E7D32"}})j", "", {}, {}},
+        {"a faint white light", R"j({"type":"Image","fields":{"color":"#FFFFFF30"}})j", "", {}, {}},
+        {"a mask that hides its graphic", white + R"j(,{"type":"Mask","fields":{"showMaskGraphic":false}})j", "", {}, {}},
+        {"an input field's white box", white + R"j(,{"type":"InputField","fields":{"text":"1"}})j", "", {}, {}},
+        {"filled by the code it quotes", white, listed, {}, {}},
+        {"a component that gives the picture", white + R"j(,{"type":"Game.LangImage","fields":{"key":"banner"}})j",
+         R"j("pictureComponents": [{"type": "Game.LangImage", "code": "src/Shop.cpp", "sets": "s.icon->SetSprite"}])j", {}, {}},
+        {"white on purpose", white, R"j("plainPanels": [{"view": "Shop", "nodes": ["Shop/icon"], "why": "the shop's white sign"}])j",
+         {}, {}},
+        {"a quote its source does not hold", white,
+         R"j("codeFilled": [{"view": "Shop", "nodes": ["Shop/icon"], "code": "src/Shop.cpp", "sets": "s.icon->SetSprite(Gem())"}])j",
+         {}, {"FixtureGame: codeFilled for Shop Shop/icon quotes \"s.icon->SetSprite(Gem())\", which src/Shop.cpp does not contain"}},
+        {"a source that is not there", white,
+         R"j("codeFilled": [{"view": "Shop", "nodes": ["Shop/icon"], "code": "src/Gone.cpp", "sets": "SetSprite"}])j", {},
+         {"FixtureGame: codeFilled for Shop Shop/icon names the source src/Gone.cpp, which does not exist"}},
+        {"listed though the view gives it a picture", R"j({"type":"Image","fields":{"sprite":"badge"}})j", listed, {},
+         {"FixtureGame: codeFilled for Shop Shop/icon: no graphic of that view is left there without a picture"}},
+        {"white on purpose with no reason given", white,
+         R"j("plainPanels": [{"view": "Shop", "nodes": ["Shop/icon"], "why": ""}])j",
+         {noPicture + "Image, drawn as a plain white panel without a sprite"},
+         {R"j(FixtureGame: a plainPanels entry needs "view", "nodes" and "why": {"nodes":["Shop/icon"],"view":"Shop","why":""})j"}},
+        {"a sprite renderer is never a panel", R"j({"type":"SpriteRenderer","fields":{"color":"#FFFFFF"}})j",
+         R"j("plainPanels": [{"view": "Shop", "nodes": ["Shop/icon"], "why": "a white square"}])j",
+         {noPicture + "SpriteRenderer, which draws nothing without a sprite"},
+         {"FixtureGame: plainPanels for Shop Shop/icon: no graphic of that view is left there without a picture"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        source = shopCode;
+        shop = view(c.icon, c.kids);
+        WriteText(root / "rules/FixtureGame.json", R"j({"sources": ["src"], "language": {"table": "LanguageConfig", "column": "id"})j" +
+                                                      (c.rules.empty() ? std::string() : ", " + c.rules) + "}");
+        const ContentCheck::Report report = PackAndCheck();
+        EXPECT_EQ(report.errors, c.errors);
+        EXPECT_EQ(Texts(report), c.findings);
+    }
 }
 
 // Names a game builds: a scene per table-skin row (the other rows name no scene; the art set is
@@ -231,8 +328,8 @@ TEST_F(ContentCheckFixture, SceneRowsAndPrefabConstantsAreChecked) {
         EXPECT_EQ(report.errors, c.errors);
         EXPECT_EQ(Texts(report), c.findings);
         if (c.errors.empty()) {
-            EXPECT_EQ(report.checked.at("FixtureGame"), 6)
-                << "two scenes, one prefab, the shop's title, colour and atlas sprite";
+            EXPECT_EQ(report.checked.at("FixtureGame"), 8)
+                << "two scenes, one prefab, the shop's title, colour and atlas sprite, the pictures of its image and badge";
         }
     }
 }
@@ -252,6 +349,8 @@ TEST_F(ContentCheckFixture, ShippedGamesNameOnlyContentTheirBundlesHold) {
     for (const char* game : {"DwPuzzle", "Proj_Brov3D", "Proj_Gearloft", "Proj_pemto"}) {
         EXPECT_GT(report.checked.count(game) ? report.checked.at(game) : 0, 0) << game;
     }
+    // Every graphic of the shipped views shows a picture, has a colour of its own or is filled by
+    // the code its rule names: any finding is a fault.
     for (const auto& finding : report.findings) ADD_FAILURE() << finding.Text();
 }
 

@@ -190,8 +190,10 @@ public:
     }
 
     void Run() {
+        ReadCodePictures();
         for (const json& rule : rules_.value("columns", json::array())) Columns(rule);
         for (const auto& view : index_.views) View(view);
+        CheckCodePictures();
         for (const json& rule : rules_.value("code", json::array())) Code(rule);
     }
 
@@ -383,6 +385,146 @@ private:
         }
     }
 
+
+    // ---- pictures
+
+    // "codeFilled": [{"view": asset, "nodes": [node paths from the view's root], "code": source
+    // file, "sets": a text of that file}]: graphics a view leaves white without a picture because
+    // the code gives them their picture (or the colour they are drawn in) at run time; each entry
+    // quotes the statement that does it. "pictureComponents": [{"type", "code", "sets"}]:
+    // components that give the graphic of their object its picture. "plainPanels": [{"view",
+    // "nodes", "why"}]: graphics drawn as plain white panels on purpose, each with the reason.
+    struct CodeFill {
+        std::string code;
+        std::string sets;
+        bool met = false;
+    };
+    static bool Quotes(const json& entry, const char* first) {
+        return entry.is_object() && entry.value(first, json()).is_string() && entry.value("code", json()).is_string() &&
+               entry.value("sets", json()).is_string();
+    }
+    void ReadCodePictures() {
+        for (const json& entry : rules_.value("codeFilled", json::array())) {
+            if (!Quotes(entry, "view") || !entry.value("nodes", json()).is_array()) {
+                report_.errors.push_back(game_ + ": a codeFilled entry needs \"view\", \"nodes\", \"code\" and \"sets\": " +
+                                         entry.dump());
+                continue;
+            }
+            const std::string view = entry["view"].get<std::string>();
+            for (const json& node : entry["nodes"]) {
+                if (!node.is_string()) continue;
+                codeFilled_[{view, node.get<std::string>()}] = {entry["code"].get<std::string>(), entry["sets"].get<std::string>()};
+            }
+        }
+        for (const json& entry : rules_.value("plainPanels", json::array())) {
+            if (!entry.is_object() || !entry.value("view", json()).is_string() || !entry.value("why", json()).is_string() ||
+                entry["why"].get<std::string>().empty() || !entry.value("nodes", json()).is_array()) {
+                report_.errors.push_back(game_ + ": a plainPanels entry needs \"view\", \"nodes\" and \"why\": " + entry.dump());
+                continue;
+            }
+            for (const json& node : entry["nodes"]) {
+                if (node.is_string()) plainPanels_[{entry["view"].get<std::string>(), node.get<std::string>()}] = false;
+            }
+        }
+        for (const json& entry : rules_.value("pictureComponents", json::array())) {
+            if (!Quotes(entry, "type")) {
+                report_.errors.push_back(game_ + ": a pictureComponents entry needs \"type\", \"code\" and \"sets\": " +
+                                         entry.dump());
+                continue;
+            }
+            pictureComponents_[entry["type"].get<std::string>()] = {entry["code"].get<std::string>(),
+                                                                     entry["sets"].get<std::string>()};
+        }
+    }
+    // The quoted statement is in its source.
+    void CheckQuote(const CodeFill& entry, const std::string& what) {
+        auto it = sources_.find(entry.code);
+        if (it == sources_.end()) it = sources_.emplace(entry.code, ReadFile(options_.sourceRoot / entry.code)).first;
+        if (!it->second) {
+            report_.errors.push_back(game_ + ": " + what + " names the source " + entry.code + ", which does not exist");
+        } else if (it->second->find(entry.sets) == std::string::npos) {
+            report_.errors.push_back(game_ + ": " + what + " quotes \"" + entry.sets + "\", which " + entry.code +
+                                     " does not contain");
+        }
+    }
+    // Every listed graphic was met white and without a picture, and each quote is in its source.
+    void CheckCodePictures() {
+        for (const auto& [node, entry] : codeFilled_) {
+            const std::string what = "codeFilled for " + node.first + " " + node.second;
+            if (!entry.met) report_.errors.push_back(game_ + ": " + what + ": no graphic of that view is left there without a picture");
+            CheckQuote(entry, what);
+        }
+        for (const auto& [type, entry] : pictureComponents_) CheckQuote(entry, "pictureComponents for " + type);
+        for (const auto& [node, met] : plainPanels_) {
+            if (!met) {
+                report_.errors.push_back(game_ + ": plainPanels for " + node.first + " " + node.second +
+                                         ": no graphic of that view is left there without a picture");
+            }
+        }
+    }
+    // Whether a colour field draws a plain white panel: white and opaque, or no colour at all.
+    static bool PlainWhite(const json& fields) {
+        const json colour = fields.value("color", json("#FFFFFF"));
+        float r = 1, g = 1, b = 1, a = 1;
+        if (!colour.is_string() || !engine::cs::TryParseHtmlColor(colour.get<std::string>(), r, g, b, a)) return false;
+        return r >= 0.94f && g >= 0.94f && b >= 0.94f && a >= 0.9f;
+    }
+    // A graphic of a view with no picture of its own: a sprite renderer without a sprite draws
+    // nothing, an image (or raw image) without one a plain panel of its colour, which passes as a
+    // panel unless it is white; a white card behind its own text (a label's, an input field's)
+    // passes too. Graphics the code fills (codeFilled, pictureComponents) pass.
+    void Picture(const GameIndex::View& view, const json& node, const std::string& path, const std::string& type,
+                 const json& fields, bool maskOnly) {
+        const bool renderer = type == "SpriteRenderer";
+        const bool image = type == "Image" || type == "RawImage";
+        if (!renderer && !image) return;
+        ++report_.checked[game_];
+        const char* key = type == "RawImage" ? "texture" : "sprite";
+        const json picture = fields.value(key, json());
+        if (!picture.is_null() && !(picture.is_string() && picture.get<std::string>().empty())) {
+            // A sprite named alone is loaded from the bundles the view loads with: one of the
+            // game's bundles must hold a sprite of that name.
+            if (picture.is_string() && type != "RawImage") {
+                const std::string name = picture.get<std::string>();
+                auto sprites = index_.names.find(engine::AssetType::Sprite);
+                if (sprites == index_.names.end() || !sprites->second.contains(name)) {
+                    Missing("sprite", name, "view " + view.asset + " (" + view.bundle + ") node " + path + " " + type + ".sprite");
+                }
+            }
+            return;
+        }
+        if (image && (maskOnly || !PlainWhite(fields) || BehindText(node))) return;
+        for (const json& component : node.value("components", json::array())) {
+            if (component.is_object() && pictureComponents_.contains(component.value("type", ""))) return;
+        }
+        auto listed = codeFilled_.find({view.asset, path});
+        if (listed != codeFilled_.end()) {
+            listed->second.met = true;
+            return;
+        }
+        auto plain = plainPanels_.find({view.asset, path});
+        if (plain != plainPanels_.end() && !renderer) {
+            plain->second = true;
+            return;
+        }
+        Missing("picture", path, "view " + view.asset + " (" + view.bundle + ") " + type +
+                                     (renderer ? ", which draws nothing without a sprite"
+                                               : std::string(", drawn as a plain white panel without a ") + key));
+    }
+    // Whether the node holds text of its own: an input field, or a text among its children.
+    static bool BehindText(const json& node) {
+        for (const json& component : node.value("components", json::array())) {
+            if (component.is_object() && component.value("type", "") == "InputField") return true;
+        }
+        for (const json& child : node.value("children", json::array())) {
+            if (!child.is_object()) continue;
+            for (const json& component : child.value("components", json::array())) {
+                if (component.is_object() && component.value("type", "") == "Text") return true;
+            }
+        }
+        return false;
+    }
+
     void View(const GameIndex::View& view) {
         std::vector<std::pair<const json*, std::string>> stack;
         if (view.doc.contains("roots") && view.doc["roots"].is_array()) {
@@ -408,11 +550,19 @@ private:
                 const std::string text = fields.is_object() ? fields.value("text", "") : "";
                 if (HasCjk(text)) Missing("captionKey", text, where);
             }
+            // A mask that hides its own graphic draws nothing of it.
+            bool maskOnly = false;
+            for (const json& component : components) {
+                if (!component.is_object() || component.value("type", "") != "Mask") continue;
+                const json fields = component.value("fields", json::object());
+                maskOnly = fields.is_object() && fields.value("showMaskGraphic", true) == false;
+            }
             for (const json& component : components) {
                 if (!component.is_object()) continue;
                 const std::string type = component.value("type", "");
                 const json fields = component.value("fields", json::object());
                 if (!fields.is_object()) continue;
+                Picture(view, *node, path, type, fields, maskOnly);
                 for (const auto& [key, value] : fields.items()) {
                     // {"atlas": tag, "name": sprite}: asked of the atlas loader, so the game's own
                     // atlas must hold it.
@@ -540,6 +690,14 @@ private:
     std::set<std::string> language_, languageImage_, effects_, builtScenes_;
     // Further kinds whose names are the ids of a table ("idTables": {"audioId": {...}}).
     std::map<std::string, std::set<std::string>> idTables_;
+    // (view asset, node path) -> the code that gives that graphic its picture or its colour.
+    std::map<std::pair<std::string, std::string>, CodeFill> codeFilled_;
+    // (view asset, node path) of the white panels drawn so on purpose -> whether one was met.
+    std::map<std::pair<std::string, std::string>, bool> plainPanels_;
+    // Component type -> the code by which it gives its object's graphic a picture.
+    std::map<std::string, CodeFill> pictureComponents_;
+    // Sources read for the quotes, by path (empty when unreadable).
+    std::map<std::string, std::optional<std::string>> sources_;
     // Constant name -> its text, read once when a "constant" code rule needs it.
     std::map<std::string, std::string> constants_;
     bool constantsRead_ = false;

@@ -5,8 +5,12 @@
 // (atlases and their sprites, sounds, views, textures, scenes, tables), then walks
 //   - the table columns a game's rule file lists (tools/content_check/rules/<Game>.json),
 //   - every view (language keys of localised texts, audio clips, colour fields, sprites named
-//     by atlas and name ({"atlas": .., "name": ..}, which the game's atlases must hold); a caption in
-//     Chinese, Japanese or Korean with no language key is reported as a missing "captionKey"),
+//     by atlas and name ({"atlas": .., "name": ..}, which the game's atlases must hold) or alone
+//     (which a sprite of the game's bundles must be); a caption in Chinese, Japanese or Korean
+//     with no language key is reported as a missing "captionKey"; a graphic with no picture of
+//     its own, a sprite renderer without a sprite (it draws nothing) or a white image or raw
+//     image without one (a blank white panel), is reported as a missing "picture" unless it is a
+//     white card behind its own text or the rule file accounts for it),
 //   - the literal names in the game's code that the rule file's patterns pick out,
 // and reports each name that resolves to nothing, with the table row, view node or source line
 // that names it.
@@ -22,7 +26,12 @@
 //               "name", "split", "part", "skip":[..], "maps":{..}, "repeat":{"from","to"},
 //               "only":{column:[cell texts]} (just the rows whose cells are among those)}],
 //   "code":[{"pattern", "kind", "name":group or [groups], "atlas":group|"atlasName", "path",
-//            "constant":true (the groups name constants; their "NAME = \"text\"" texts are checked)}]}
+//            "constant":true (the groups name constants; their "NAME = \"text\"" texts are checked)}],
+//   "codeFilled":[{"view", "nodes":[paths from the view's root], "code":source, "sets":a text of it}]
+//     (graphics the code gives their picture or colour: the quoted statement must be in the source
+//     and each node a white graphic without a picture of that view),
+//   "pictureComponents":[{"type", "code", "sets"}] (components that give their graphic a picture),
+//   "plainPanels":[{"view", "nodes", "why"}] (white panels on purpose, each with its reason)}
 // Kinds: sprite, spriteAny (in any atlas), atlas, sound, prefab (LoadPrefab: path + ".prefab"),
 // view (a whole asset path), texture, langKey, langImgKey, color, effect, product, scene, and
 // each "idTables" kind.

@@ -5,11 +5,18 @@
 
 #include "engine/platform/Log.h"
 #include "framework/kernel/core/GameFrameEntry.h"
+#include "framework/kernel/core/MsgDispatcher.h"
 #include "framework/kernel/core/UpdateManager.h"
 #include "framework/kernel/data/DataManagerPool.h"
 #include "framework/kernel/log/CLog.h"
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/UIModule.h"
+#include "games/gearloft/core/GlobalEventType.h"
+#include "games/gearloft/core/module/ModuleOpenControl.h"
+#include "games/gearloft/economy/BoxControl.h"
+#include "games/gearloft/economy/ItemConst.h"
+#include "games/gearloft/economy/ItemsControl.h"
+#include "games/gearloft/economy/ResearchControl.h"
 
 namespace Proj_Gearloft {
 
@@ -30,9 +37,14 @@ void GuideSystem::OnInit() {
         }
     }
     engine::Log::Info("指引个数：" + std::to_string(dicGuideAction.size()));
+    const GameFrame::MsgDispatcher::EventHandler boxes(this, &GuideSystem::CopperBoxesChanged);
+    GameFrame::MsgDispatcher::RemoveEventListener(GlobalEventType::RefreshCu, boxes);
+    GameFrame::MsgDispatcher::AddEventListener(GlobalEventType::RefreshCu, boxes);
 }
 
 void GuideSystem::OnDispose() {
+    GameFrame::MsgDispatcher::RemoveEventListener(
+        GlobalEventType::RefreshCu, GameFrame::MsgDispatcher::EventHandler(this, &GuideSystem::CopperBoxesChanged));
     *alive_ = false;
     dicArrow.clear();
     dicGuideAction.clear();
@@ -82,10 +94,15 @@ void GuideSystem::SendStarEvnet(const std::string& eventName) {
 }
 
 void GuideSystem::SendModuleOpen(int32_t moduleId) {
+    // At start-up only the last module of the leading run of open modules is reported, and a module
+    // opened in an earlier session is never reported again: a group that waits on a module is
+    // started by any report once its module is open, so a relaunch resumes it from its start.
+    const bool modules = Module::ModuleOpenControl::HasInstance();
     for (const auto& [sid, action] : dicGuideAction) {
         const auto& step = action->data();
-        if (step && step->state == EGuideState::Lock && step->guideOpen == EGuideOpen::ModuleOpen &&
-            step->OpenArgs1() == moduleId) {
+        if (!step || step->state != EGuideState::Lock || step->guideOpen != EGuideOpen::ModuleOpen) continue;
+        const int32_t module = step->OpenArgs1();
+        if (module == moduleId || (modules && Module::ModuleOpenControl::I().GetModuleIsOpen(module))) {
             action->SetGuideState(EGuideState::Active);
         }
     }
@@ -96,6 +113,61 @@ void GuideSystem::SetGuideToRuning() {
     if (!IsStar) return;
     CheckAllOver();
     StartRoutine(PlayRoutine());
+}
+
+void GuideSystem::HandTheBoxItsStepOpens() {
+    if (!IsStar || !BoxControl::HasInstance() || BoxControl::I().CuCount() > 0) return;
+    for (const auto& [sid, action] : dicGuideAction) {
+        const auto& step = action->data();
+        if (!step || (step->state != EGuideState::Active && step->state != EGuideState::Runing)) continue;
+        const std::vector<int32_t> arrows = step->ArrowId();
+        if (arrows.empty() || arrows.front() != kCopperBoxOpenArrow) continue;
+        GameFrame::CLog::Log(Bracket("指引送出铜宝箱", step->SID));
+        ItemsControl::I().AddItem(ItemConst::CuItemId, engine::Box(1));
+        return;
+    }
+}
+
+void GuideSystem::CopperBoxesChanged(const engine::BoxArray*) {
+    if (IsStar) StartRoutine(CopperBoxRoutine());
+}
+
+bool GuideSystem::IsGuidedInvestProject(const ResearchData& data) {
+    return data.researchType() == ResearchType::AutoProduce && data.parkingID() == kGuidedInvestStall;
+}
+
+bool GuideSystem::GuidedInvestProjectBought() {
+    if (!ResearchControl::HasInstance() || !ResearchControl::I().dataManager) return false;
+    for (const auto& [id, data] : ResearchControl::I().dataManager->dicResearchs) {
+        if (data && IsGuidedInvestProject(*data) && data->researchState == ResearchState::Over) return true;
+    }
+    return false;
+}
+
+void GuideSystem::EndStepsAlreadyDone() {
+    if (!IsStar || !GuidedInvestProjectBought()) return;
+    std::vector<std::shared_ptr<IGuideAction>> actions;
+    for (const auto& [sid, action] : dicGuideAction) actions.push_back(action);
+    for (const auto& action : actions) {
+        const auto& step = action->data();
+        if (!step || step->state != EGuideState::Active) continue;
+        if (step->OverType() != static_cast<int32_t>(EGuideOver::Event) || step->overArgs1 != GuideConst::OverEvent::Car_1_AutoProduct) {
+            continue;
+        }
+        auto* base = dynamic_cast<GuideActionBase*>(action.get());
+        if (!base) continue;
+        GameFrame::CLog::Log(Bracket("投资项目已购买，指引直接完成", step->SID));
+        base->OverGuideAction();
+    }
+}
+
+engine::Routine GuideSystem::CopperBoxRoutine() {
+    // A box opened by its step's own button is reported to the step after the count has dropped:
+    // the step is looked at once the frame's work is done (so is it in the play routine).
+    std::shared_ptr<bool> alive = alive_;
+    co_await engine::WaitForEndOfFrame();
+    if (!*alive) co_return;
+    HandTheBoxItsStepOpens();
 }
 
 void GuideSystem::StartRoutine(engine::Routine routine) {
@@ -109,6 +181,8 @@ engine::Routine GuideSystem::PlayRoutine() {
     co_await engine::WaitForEndOfFrame();
     if (!*alive) co_return;
     engine::Log::Info("Play指引");
+    HandTheBoxItsStepOpens();
+    EndStepsAlreadyDone();
     std::vector<std::shared_ptr<IGuideAction>> actions;
     for (const auto& [sid, action] : dicGuideAction) actions.push_back(action);
     for (const auto& action : actions) {

@@ -2,10 +2,14 @@
 // GuideUI: the tutorial's overlay: a dialog box whose text is typed out, a focus image placed on
 // the point the step is about, and a full-screen touch layer for steps that end on any touch.
 // The guide opens it and fills it (Refresh with the step and the focus point).
+// While a window the player opened covers the floor object a step points at (the car choice a
+// stall's tap opens), the overlay steps aside: the dim, the dialog and the hand are hidden and a
+// stall the step lifted above the windows goes back below them; all return once it is uncovered.
 #include <functional>
 #include <memory>
 
 #include "engine/core/RectTransform.h"
+#include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/kernel/hook/Hook.h"
@@ -40,6 +44,15 @@ public:
 
 protected:
     void CloseBefore() override;
+
+private:
+    static engine::Routine WatchCover(std::weak_ptr<GuideUI> weak);
+    // Whether a window takes the taps where the hand points at the step's floor object.
+    bool FloorTargetCovered() const;
+    void SetCovered(bool covered);
+
+    bool covered_ = false;
+    bool watching_ = false;
 };
 
 }  // namespace Proj_Gearloft::UI

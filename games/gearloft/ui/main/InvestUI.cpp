@@ -164,7 +164,7 @@ void InvestProjectItem::SetData(const std::shared_ptr<ResearchData>& itemData) {
     }
 
     if (GuideSystem::I().IsAllOver()) return;
-    if (data.researchType() == ResearchType::AutoProduce && parking == 1) {
+    if (GuideSystem::IsGuidedInvestProject(data)) {
         guideNumberTemp = 12;
         if (!guideHandler_) {
             // Added once: the cell is refilled on every reload of the list.
@@ -186,7 +186,7 @@ void InvestProjectItem::SetScroll(bool on) {
 }
 
 void InvestProjectItem::SendGuideItem(const std::shared_ptr<ResearchData>&) {
-    GuideSystem::I().SendGuideOverEvent("Car_1_AutoProduct");
+    GuideSystem::I().SendGuideOverEvent(GuideConst::OverEvent::Car_1_AutoProduct);
     SetScroll(true);
 }
 

@@ -32,6 +32,9 @@ void FormatOwnKey(const engine::Ref<engine::UI::Text>& text, int32_t value) {
     auto lang = text->gameObject()->GetComponent<GameFrame::UILangText>();
     if (!lang || lang->Key().empty()) return;
     text->SetText(Format(lang->Key(), value));
+    // The key stays for the next format; the component, which would put the bare format back
+    // when it starts, leaves the label to this window from now on.
+    lang->SetEnabled(false);
 }
 
 }  // namespace

@@ -349,6 +349,9 @@ void SellUI::OpenSellUI() {
 
 void SellUI::SetVisible(bool visible) {
     isVisible_ = visible;
+    // The window module's flag follows the slide, so that what reads it (the supply plane's
+    // tutorial start) sees the window hidden.
+    m_isVisible = visible;
     if (!viewObject) return;
     auto t = viewObject->transform();
     engine::Vector3 target = t->position();

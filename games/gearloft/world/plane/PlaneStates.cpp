@@ -39,6 +39,19 @@ void StartRoutine(engine::Routine routine) {
 }
 
 std::shared_ptr<GameFrame::UIModule> UI() { return GameFrame::GameFrameEntry::HaveModule<GameFrame::UIModule>(); }
+
+// The toast window is opened by the first toast and then stays in the window list for the whole
+// session, empty once its toasts have faded: it never covers the screen the plane's step needs.
+constexpr const char* kToastWindow = "TipTextUI";
+
+// The open windows that can stand between the player and the plane.
+int WindowsOverThePlane(const GameFrame::UIModule& ui) {
+    int windows = 0;
+    for (const auto& [name, window] : ui.UIList()) {
+        if (window && name != kToastWindow) ++windows;
+    }
+    return windows;
+}
 }  // namespace
 
 // Shared sound and window rules.
@@ -203,7 +216,7 @@ void PlaneIdleState::OnEnter(GameFrame::IFsm<IPlane>* fsm) {
     }
     if (auto ui = UI()) {
         auto sell = ui->GetUI("SellUI");
-        const int windows = static_cast<int>(ui->UIList().size());
+        const int windows = WindowsOverThePlane(*ui);
         if (GuideStartAllowed(windows, ui->GetUI("StallUpdateUI") != nullptr, sell != nullptr, sell && !sell->IsVisible()) &&
             GearloftHooks::StartGuideEvent) {
             GearloftHooks::StartGuideEvent("Plane_Guide");

@@ -136,8 +136,8 @@ void BuildStallView(const Ref<GameObject>& stall, int id) {
 constexpr int32_t kArrowStalls[] = {1, 2};
 constexpr const char* kArrowTarget = "Proj_Gearloft.GuideArrowTarget3D";
 // Half the floor's width the camera shows at the least: the outer seats' centres lie 3.3 from
-// the middle and their edges 4.8, and the side buttons take the outer sixth of each side, where
-// the supply plane lands (about 5.1 from the middle).
+// the middle and their edges 4.8, and the side buttons take the outer sixth of each side; the
+// map model's buildings, relocation sign and airport stand between them.
 constexpr float kFloorHalfWidth = 7.2f;
 
 void AddArrowTarget(const Ref<GameObject>& stall, int32_t id) {
@@ -156,8 +156,8 @@ void BuildFactoryScene() {
     cameraObj->SetTag("MainCamera");
     auto camera = cameraObj->AddComponent<engine::Camera>();
     camera->orthographic = true;
-    // The three columns of seats and the plane's landing spot fit between the side buttons; a
-    // tall screen shows more floor above and below.
+    // The three columns of seats and the map's buildings fit between the side buttons; a tall
+    // screen shows more floor above and below.
     const float aspect = engine::Screen::height() > 0
                              ? static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height())
                              : 1.0f;

@@ -2,7 +2,7 @@
 // window of the game, drawn at the two screen sizes the game ships for on a Chinese and on an
 // English phone, pass the layout check: nothing visible overlaps, nothing to tap lies off the
 // screen, no text runs out of its rect or off the screen, nothing is drawn with a missing
-// picture, and on the English phone no text is Chinese.
+// picture, on the English phone no text is Chinese and on the Chinese phone no caption English.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "framework/kernel/core/GameFrameEntry.h"
 #include "framework/kernel/lang/LangModule.h"
 #include "framework/kernel/lang/LocalLangLibrary.h"
+#include "framework/kernel/numbers/BigNumExtension.h"
 #include "framework/ui/BaseUI.h"
 #include "games/gearloft/economy/ItemsControl.h"
 #include "games/gearloft/ui/MainSceneFunUI.h"
@@ -62,6 +63,12 @@ protected:
     static LayoutCheck::Options MainScreenOptions() { return {}; }
     void ExpectClean(const std::string& screen, LayoutCheck::Options o) {
         o.latinOnly = GetParam().english;
+        o.chineseDevice = !GetParam().english;
+        o.placeholders = true;
+        // Latin words every language shows: the big numbers' unit names, a stall's "Lv." and the
+        // level-up sheet's "+Max" choice.
+        o.latinWords = GameFrame::BigNumExtension::BigNumSymbol();
+        o.latinWords.insert(o.latinWords.end(), {"Lv", "Max"});
         auto offences = LayoutCheck::Run(o);
         EXPECT_TRUE(offences.empty()) << screen << " at " << GetParam().w << "x" << GetParam().h
                                       << (GetParam().english ? " in English" : "") << ":\n"

@@ -1,5 +1,6 @@
 // The supply plane as the map models carry it: found by its controller in a real start, with its
 // path, collider, propeller and sound, flying in on its timer and tapped through the main camera.
+#include <algorithm>
 #include <memory>
 
 #include "engine/anim/Animator.h"
@@ -69,7 +70,9 @@ TEST_F(PlaneMapModelTest, ARealStartFindsThePlaneWithItsPathColliderPropellerAnd
     // The way in ends where the plane parks.
     EXPECT_EQ(control.moveInPath.back(), PlaneControl::kParkPos);
     ASSERT_TRUE(control.collider);
-    EXPECT_GT(control.collider->size.x, 1.0f);
+    // A box of some depth: turned as the plane flies, it covers the plane's picture (where it
+    // covers it is FloorPicturesTest's).
+    EXPECT_GT(std::min({control.collider->size.x, control.collider->size.y, control.collider->size.z}), 0.3f);
     EXPECT_TRUE(control.propellerAnim);
     auto audio = control.PlaneAudioSource();
     ASSERT_TRUE(audio);
