@@ -105,12 +105,28 @@ protected:
     static EGuideState State(int id) { return GuideSystem::I().dataManager->Get(id)->state; }
 
     // A window's element, once the window has been shown a moment (its opening played).
+    // A window's element, once it is shown and its window has settled: the element stands in
+    // the same place for a few frames (a window slides or grows in before it takes taps, and on a
+    // loaded machine its opening spans few frames or many).
     bool Press(const std::string& window, const std::string& path) {
-        if (!RunUntil([&] { return In(Window(window), path) && In(Window(window), path)->activeInHierarchy(); }, 10)) {
-            ADD_FAILURE() << window << "/" << path << " never showed";
+        engine::Vector2 last{-1e9f, -1e9f};
+        int still = 0;
+        const bool settled = RunUntil([&] {
+            auto go = In(Window(window), path);
+            if (!go || !go->activeInHierarchy()) {
+                still = 0;
+                return false;
+            }
+            const engine::Vector2 at = ScreenCenterOf(go);
+            still = std::abs(at.x - last.x) < 0.5f && std::abs(at.y - last.y) < 0.5f ? still + 1 : 0;
+            last = at;
+            return still >= 3;
+        }, 10);
+        if (!settled) {
+            ADD_FAILURE() << window << "/" << path << " never showed and settled";
             return false;
         }
-        RunSeconds(0.6f);
+        RunSeconds(0.2f);
         return Tap(In(Window(window), path));
     }
     bool Closes(const std::string& window) {
